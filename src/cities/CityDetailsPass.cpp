@@ -1,0 +1,123 @@
+// The stock and factory pass.
+#include "cities/CityDetailsPass.h"
+
+#include "report/TextRules.h"
+
+namespace zm {
+namespace {
+
+// A scan ends this many lines after its last matched line (see each table).
+constexpr int kMissLimit = 9;
+
+Figure Cleaned(std::string_view line, std::size_t column, std::size_t width) {
+    return ToInteger(CleanField(Field(line, column, width)));
+}
+
+void FillStock(std::string_view line, StockPart& s) {
+    s.Present = true;
+    s.AIR = Cleaned(line, 18, 5);
+    s.ARM = Cleaned(line, 27, 5);
+    s.CP = Cleaned(line, 35, 5);
+    s.FUEL = Cleaned(line, 44, 5);
+    s.MUN = Cleaned(line, 52, 5);
+    s.GEN = Cleaned(line, 59, 5);
+    s.SHIP = Cleaned(line, 67, 5);
+    s.COAL = Cleaned(line, 77, 5);
+    s.FOOD = Cleaned(line, 84, 5);
+    s.HVY = Cleaned(line, 91, 5);
+    s.LGT = Cleaned(line, 98, 5);
+    s.PET = Cleaned(line, 105, 5);
+    s.AR = Cleaned(line, 115, 5);
+    s.IR = Cleaned(line, 126, 5);
+}
+
+void FillFactories(std::string_view line, FactoryPart& f) {
+    f.Present = true;
+    f.AIR = Cleaned(line, 24, 2);
+    f.ARM = Cleaned(line, 33, 2);
+    f.GEN = Cleaned(line, 43, 2);
+    f.HVY = Cleaned(line, 51, 2);
+    f.MUN = Cleaned(line, 59, 2);
+    f.OIL = Cleaned(line, 67, 2);
+    f.SHIP = Cleaned(line, 75, 2);
+    f.Extra102 = Cleaned(line, 102, 2);
+    f.Extra108 = Cleaned(line, 108, 4);
+    f.Extra115 = Cleaned(line, 115, 4);
+    f.Extra121 = Cleaned(line, 121, 4);
+    f.Extra128 = Cleaned(line, 128, 4);
+}
+
+// Matches a table line against the cities from the cursor on: every city passed
+// over is marked not present; returns true at the city whose name is equal
+// (after filling it), with the cursor past it.
+template <typename PartOf, typename Fill>
+bool MatchFromCursor(std::string_view line, CityList& cities, std::size_t& cursor, PartOf partOf, Fill fill) {
+    const std::string_view name = Left(line, 17);
+    for (; cursor < cities.records.size(); ++cursor) {
+        CityRecord& city = cities.records[cursor];
+        if (city.Name == name) {
+            fill(line, partOf(city));
+            ++cursor;
+            return true;
+        }
+        partOf(city).Present = false;
+    }
+    return false;
+}
+
+} // namespace
+
+bool IsStockLine(std::string_view line) {
+    return BeginsWith(line, "x") && DigitAtColumn(line, 22) && DigitAtColumn(line, 31);
+}
+
+bool IsFactoryLine(std::string_view line) {
+    return BeginsWith(line, "x") && DigitAtColumn(line, 92) && DigitAtColumn(line, 76) &&
+           !CharAtColumn(line, 61, '/');
+}
+
+void ReadStockTable(ReportFile& file, CityList& cities) {
+    file.Rewind();
+    std::size_t cursor = 0;
+    bool found = false;
+    int miss = 0;
+    // Nine lines that are not stock lines after the last matched one end the table.
+    while (!file.AtEnd() && cursor < cities.records.size() && !(found && miss >= kMissLimit)) {
+        const std::string& line = file.ReadLine();
+        if (IsStockLine(line)) {
+            if (MatchFromCursor(line, cities, cursor, [](CityRecord& c) -> StockPart& { return c.Stock; }, FillStock)) {
+                found = true;
+                miss = 0;
+            }
+        } else {
+            ++miss;
+        }
+    }
+}
+
+void ReadFactoryTable(ReportFile& file, CityList& cities) {
+    file.Rewind();
+    std::size_t cursor = 0;
+    bool found = false;
+    int miss = 0;
+    // Every line counts here, matched ones included: the table ends after the
+    // eighth line following the last matched factory line.
+    while (!file.AtEnd() && cursor < cities.records.size() && !(found && miss >= kMissLimit)) {
+        const std::string& line = file.ReadLine();
+        if (IsFactoryLine(line)) {
+            if (MatchFromCursor(line, cities, cursor, [](CityRecord& c) -> FactoryPart& { return c.Factories; },
+                                FillFactories)) {
+                found = true;
+                miss = 0;
+            }
+        }
+        ++miss;
+    }
+}
+
+void ReadCityDetails(ReportFile& file, CityList& cities) {
+    ReadStockTable(file, cities);
+    ReadFactoryTable(file, cities);
+}
+
+} // namespace zm

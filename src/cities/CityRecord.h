@@ -1,0 +1,62 @@
+// The city record, built from one line of the report's city table, with the
+// stock and factory parts that the stock and factory tables fill, and the city
+// list in report order.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zm {
+
+// Figures are held at full width: sums never wrap.
+using Figure = std::int64_t;
+
+// The city's line of the stock table.
+struct StockPart {
+    bool Present = false;
+    Figure AIR = 0, ARM = 0, CP = 0, FUEL = 0, MUN = 0, GEN = 0, SHIP = 0, COAL = 0, FOOD = 0,
+           HVY = 0, LGT = 0, PET = 0, AR = 0, IR = 0;
+};
+
+// The city's line of the factory table: the seven factory counts and five
+// figures no analysis reads.
+struct FactoryPart {
+    bool Present = false;
+    Figure AIR = 0, ARM = 0, GEN = 0, HVY = 0, MUN = 0, OIL = 0, SHIP = 0;
+    Figure Extra102 = 0, Extra108 = 0, Extra115 = 0, Extra121 = 0, Extra128 = 0;
+};
+
+struct CityRecord {
+    std::string Name;    // columns 1-17 as printed, the leading "x" included
+    Figure AicLevel = 0; // column 23
+    std::string AicLink; // columns 30-46 as printed
+    Figure Imdl = 0;
+    Figure Adl = 0;
+    Figure Employment = 0;
+    Figure Population = 0;
+    Figure Value68 = 0;
+    Figure AirBase = 0;
+    Figure NavalBase = 0;
+    Figure SubsBase = 0;
+    Figure Value97 = 0;
+    std::string Text105;
+    std::string Text110;
+    Figure Partisans = 0;
+    Figure Security = 0;
+    Figure Value128 = 0;
+    StockPart Stock;
+    FactoryPart Factories;
+};
+
+// The city records in the order of their lines in the report, with the
+// national totals added up as the records are built.
+struct CityList {
+    std::vector<CityRecord> records;
+    Figure TotalPopulation = 0;
+    Figure TotalEmployment = 0;
+
+    Figure CityCount() const { return static_cast<Figure>(records.size()); }
+};
+
+} // namespace zm

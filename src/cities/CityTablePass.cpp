@@ -1,0 +1,99 @@
+// The partisans and security pass.
+#include "cities/CityTablePass.h"
+
+#include "cities/SecurityBuild.h"
+#include "defence/ImdlAdlRows.h"
+#include "report/TextRules.h"
+
+namespace zm {
+namespace {
+
+constexpr std::string_view kOccupiedMarker = "Occupied";
+constexpr std::string_view kSecurityLevelLine = "Security.......";
+constexpr std::string_view kSecurityLevelMarker = "Security......";
+// The level stands this many columns after the "S" of its marker.
+constexpr std::size_t kSecurityLevelOffset = 18;
+// The "/" between employment and population identifies a city line.
+constexpr std::size_t kCityLineSlashColumn = 61;
+
+std::string OccupiedHeadingText(std::string_view line) {
+    std::string heading = TrimName(Left(line, 40));
+    heading.erase(0, std::min<std::size_t>(9, heading.size())); // "Occupied" and the character after it
+    return heading;
+}
+
+std::string SecurityLevelOf(std::string_view line) {
+    const std::size_t column = line.find(kSecurityLevelMarker) + 1;
+    return std::string(Field(line, column + kSecurityLevelOffset, 1));
+}
+
+Figure Convert(std::string_view line, std::size_t column, std::size_t width) {
+    return ToInteger(Field(line, column, width));
+}
+
+} // namespace
+
+CityRecord ParseCityLine(std::string_view line, CityList& totals) {
+    // Fields are converted in the order of the line; a bad one stops the load.
+    CityRecord city;
+    city.Name = Field(line, 1, 17);
+    city.AicLevel = Convert(line, 23, 1);
+    city.AicLink = Field(line, 30, 17);
+    city.Imdl = Convert(line, 50, 2);
+    city.Adl = Convert(line, 55, 2);
+    city.Employment = Convert(line, 59, 2);
+    totals.TotalEmployment += city.Employment;
+    city.Population = Convert(line, 62, 2);
+    totals.TotalPopulation += city.Population;
+    city.Value68 = Convert(line, 68, 2);
+    city.AirBase = Convert(line, 76, 2);
+    city.NavalBase = Convert(line, 82, 2);
+    city.SubsBase = Convert(line, 89, 2);
+    city.Value97 = Convert(line, 97, 5);
+    city.Text105 = Field(line, 105, 3);
+    city.Text110 = Field(line, 110, 6);
+    city.Partisans = Convert(line, 116, 2);
+    city.Security = Convert(line, 121, 3);
+    city.Value128 = Convert(line, 128, 2);
+    return city;
+}
+
+void AddSecurityRow(const CityRecord& city, const std::string& securityLevelText,
+                    const OccupiedHeading& occupied, Pages& pages) {
+    if (city.Partisans <= 0 && city.Security <= 0) return;
+    Grid& grid = pages.StringGrid1;
+    if (occupied.OccupiedPending) {
+        grid.AppendRow({""});
+        grid.AppendRow({occupied.Heading});
+    }
+    const Figure level = ToInteger(securityLevelText);
+    pages.Label22 = NumberText(level);
+    grid.AppendRow({city.Name, NumberText(city.Partisans, 6), NumberText(city.Security, 6),
+                    BuildText(RecommendedBuild(city.Partisans, city.Security, level))});
+}
+
+CityTableResult ReadCityTable(ReportFile& file, Pages& pages, LoadServices& services) {
+    CityTableResult result;
+    OccupiedHeading occupied;
+    file.Rewind();
+    while (!file.AtEnd()) {
+        const std::string& line = file.ReadLine();
+        if (BeginsWith(line, kOccupiedMarker)) {
+            occupied.Heading = OccupiedHeadingText(line);
+            occupied.OccupiedPending = true;
+        }
+        if (Contains(line, kSecurityLevelLine)) result.SecurityLevelText = SecurityLevelOf(line);
+        if (BeginsWith(line, "x")) {
+            if (!CharAtColumn(line, kCityLineSlashColumn, '/')) break; // the city table is over
+            CheckMemory(services, sizeof(CityRecord));
+            CityRecord& city = result.cities.records.emplace_back(ParseCityLine(line, result.cities));
+            AddSecurityRow(city, result.SecurityLevelText, occupied, pages);
+            AddImdlAdlRow(city, occupied, pages.StringGrid2);
+        }
+    }
+    pages.StringGrid1.RemoveLastRow();
+    pages.StringGrid2.RemoveLastRow();
+    return result;
+}
+
+} // namespace zm

@@ -1,0 +1,34 @@
+// The partisans and security pass: one scan of the city table builds the city
+// list, fills StringGrid1 and Label22 and, through the IMDL and ADL rows,
+// StringGrid2.
+#pragma once
+
+#include "cities/CityRecord.h"
+#include "cities/OccupiedHeading.h"
+#include "report/LoadServices.h"
+#include "report/Pages.h"
+#include "report/ReportFile.h"
+
+#include <string>
+
+namespace zm {
+
+struct CityTableResult {
+    CityList cities;
+    // The security training level as read ("0" when the report states none).
+    std::string SecurityLevelText = "0";
+};
+
+// Rewinds the report and reads the city table. Throws LoadError on a field that
+// does not convert; the rows added so far stay in the grids.
+CityTableResult ReadCityTable(ReportFile& file, Pages& pages, LoadServices& services);
+
+// Builds one city record from a city line (the "/" at column 61 already seen).
+CityRecord ParseCityLine(std::string_view line, CityList& totals);
+
+// Appends the city's row to StringGrid1 when it has partisans or security
+// troops, with the occupied heading before it when one is pending.
+void AddSecurityRow(const CityRecord& city, const std::string& securityLevelText,
+                    const OccupiedHeading& occupied, Pages& pages);
+
+} // namespace zm

@@ -1,0 +1,9 @@
+// zolmark-report: the pages of a Zolmark! report on standard output.
+#include "cli/ReportCli.h"
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    return zm::RunReportCli(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+}

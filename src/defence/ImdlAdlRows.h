@@ -1,0 +1,26 @@
+// The IMDL and ADL rows: for every populated city, whether its population allows
+// the IMDL or the ADL level to be raised next turn.
+#pragma once
+
+#include "cities/CityRecord.h"
+#include "cities/OccupiedHeading.h"
+#include "report/Pages.h"
+
+#include <string_view>
+
+namespace zm {
+
+enum class DefenceIncrease { None, Imdl, Adl };
+
+// IMDL is preferred; ADL when only that fits; none when the levels sum to 10 or
+// more or the population does not reach the requirement.
+DefenceIncrease PossibleIncrease(Figure imdl, Figure adl, Figure population);
+
+// The 8-character BUILD cell ("    IMDL", "     ADL" or empty).
+std::string_view IncreaseText(DefenceIncrease increase);
+
+// Appends the city's row to StringGrid2 when it is populated, with the pending
+// occupied heading before it (which clears the pending flag).
+void AddImdlAdlRow(const CityRecord& city, OccupiedHeading& occupied, Grid& StringGrid2);
+
+} // namespace zm

@@ -1,0 +1,16 @@
+// The national money routine, called from the header scan at a line that begins
+// with "Beginning": the MONEY row of the national summary.
+#pragma once
+
+#include "cities/CityRecord.h"
+#include "report/Pages.h"
+#include "report/ReportFile.h"
+
+namespace zm {
+
+// Reads the next line itself (MONEY consumption at columns 70-76, production at
+// 125-131) and writes StringGrid4 (1, 1) and StringGrid5 row 1. Throws LoadError
+// when a figure does not convert; then no cell is written.
+void NationalMoney(ReportFile& file, Figure moneyStock, Pages& pages);
+
+} // namespace zm

@@ -1,0 +1,89 @@
+// The contents of the five pages of the main window as plain data: the eight
+// grids, the label captions, the lines of the map memo, the network list and the
+// window caption. A load fills one Pages value; the shell shows it, the CLI
+// exports it and the printed reports draw it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zm {
+
+// A string grid addressed as (column, row), both from 0; row 0 holds the headings.
+class Grid {
+public:
+    Grid(int columns, int rows);
+
+    int ColCount() const { return columns_; }
+    int RowCount() const { return static_cast<int>(rows_.size()); }
+
+    // A cell never written, or outside the grid, is "".
+    const std::string& Cell(int column, int row) const;
+    // Writing outside the grid is ignored, as the page's grids do.
+    void SetCell(int column, int row, std::string text);
+    // Rows beyond the new count are dropped; new rows are empty.
+    void SetRowCount(int rows);
+
+    // Appends a row the way the passes do: writes the cells of row RowCount - 1,
+    // then grows the grid by one empty row.
+    void AppendRow(std::vector<std::string> cells);
+    // Removes the trailing row (the empty row an appending pass leaves).
+    void RemoveLastRow();
+
+    const std::vector<std::vector<std::string>>& Rows() const { return rows_; }
+
+    bool operator==(const Grid&) const = default;
+
+private:
+    int columns_;
+    std::vector<std::vector<std::string>> rows_;
+};
+
+// The network summary page as it shows one network.
+struct NetworkPage {
+    std::string name;
+    Grid StringGrid6{2, 15};
+    Grid StringGrid7{5, 6};
+    Grid StringGrid8{3, 8};
+};
+
+struct Pages {
+    // Window caption.
+    std::string Caption = "Zolmark! Manager";
+
+    // "&Partisans && Sec."
+    Grid StringGrid1{4, 2};
+    std::string Label22 = " ";
+    // "&IMDL && ADL"
+    Grid StringGrid2{5, 2};
+    // "&National summary"
+    Grid StringGrid3{3, 8};
+    Grid StringGrid4{2, 16};
+    Grid StringGrid5{4, 7};
+    std::string Label8 = "Label8";
+    std::string Label10 = "Label10";
+    std::string Label14 = "Label14";
+    std::string Label15 = "Label15";
+    std::string Label16 = "Label16";
+    std::string Label18 = "Label18";
+    std::string Label19 = "Label19";
+    // "&AIC network map"
+    std::vector<std::string> Memo3;
+    // "Network &summary": the page as the load leaves it, the items of
+    // ComboBox1 and the selected one, and every network's page by position.
+    Grid StringGrid6{2, 15};
+    Grid StringGrid7{5, 6};
+    Grid StringGrid8{3, 8};
+    std::vector<std::string> ComboBox1;
+    int ComboBox1Index = -1;
+    std::vector<NetworkPage> Networks;
+
+    // Heading values of the loaded report that the printed titles use: the
+    // stored (shortened) country name and the turn as printed.
+    std::string CountryName;
+    std::string TurnText;
+    // Full name of the loaded report file.
+    std::string ReportFileName;
+};
+
+} // namespace zm

@@ -1,0 +1,194 @@
+// The load: preparation, the header scan, the analysis passes in their order and
+// the finishing steps.
+#include "report/ReportLoader.h"
+
+#include "cities/CityDetailsPass.h"
+#include "cities/CityTablePass.h"
+#include "national/NationalMoney.h"
+#include "report/LoadError.h"
+#include "report/Messages.h"
+#include "report/ReportFile.h"
+#include "report/TextRules.h"
+
+#include <new>
+#include <optional>
+#include <utility>
+
+namespace zm {
+namespace {
+
+void WriteColumnHeadings(Grid& grid, std::initializer_list<const char*> headings) {
+    int column = 0;
+    for (const char* text : headings) grid.SetCell(column++, 0, text);
+}
+
+void WriteRowHeadings(Grid& grid, std::initializer_list<const char*> headings) {
+    int row = 1;
+    for (const char* text : headings) grid.SetCell(0, row++, text);
+}
+
+// What the header scan reads from the heading lines.
+struct Heading {
+    Figure MoneyStock = 0;
+    std::string TurnText;
+    std::string CountryName;
+    std::string SeasonText;
+};
+
+// The country name as the printed titles use it: cut at its first pair of
+// consecutive spaces.
+std::string ShortenedCountryName(std::string name) {
+    const std::size_t pair = name.find("  ");
+    if (pair != std::string::npos) name.erase(pair);
+    return name;
+}
+
+void ReadTechLines(ReportFile& file, Heading& heading, Pages& pages) {
+    heading.TurnText = Field(file.ReportLine(), 38, 2);
+    pages.Label19 = "Turn " + heading.TurnText;
+    const std::string country = TrimName(Field(file.ReadLine(), 9, 16));
+    pages.Label18 = country;
+    pages.Caption += " - " + country + ", turn " + heading.TurnText;
+    heading.CountryName = ShortenedCountryName(country);
+    heading.SeasonText = Field(file.ReadLine(), 1, 6);
+}
+
+// Reads the heading lines from the whole file. Returns false when the file is
+// not a result file (line 2 lacks the marker). Any error inside the scan only
+// ends it: what was read so far is kept and the load goes on.
+bool HeaderScan(ReportFile& file, Heading& heading, Pages& pages) {
+    bool validated = false;
+    try {
+        while (!file.AtEnd()) {
+            file.ReadLine();
+            if (!validated) {
+                // The first line is skipped unexamined; the second carries the marker.
+                if (!Contains(file.ReadLine(), kResultFileMarker)) return false;
+                validated = true;
+            }
+            if (BeginsWith(file.ReportLine(), "National")) {
+                heading.MoneyStock = ToInteger(CleanField(Field(file.ReadLine(), 20, 7)));
+            }
+            if (BeginsWith(file.ReportLine(), "Beginning")) NationalMoney(file, heading.MoneyStock, pages);
+            if (MarkerAtColumn(file.ReportLine(), "Tech", 26)) ReadTechLines(file, heading, pages);
+        }
+    } catch (const std::exception&) {
+        // Silently ends the scan.
+    }
+    return validated;
+}
+
+// Everything one load builds, passed from pass to pass.
+struct LoadRun {
+    ReportFile& file;
+    Pages& pages;
+    LoadServices& services;
+    const LoadOptions& options;
+    Heading heading;
+    CityTableResult cityTable;
+};
+
+void RunAnalysisPasses(LoadRun& run) {
+    LoadObserver& progress = run.services.observer;
+    progress.ProgressGauge(15);
+    run.cityTable = ReadCityTable(run.file, run.pages, run.services);
+    progress.ProgressGauge(25);
+    ReadCityDetails(run.file, run.cityTable.cities);
+    progress.ProgressGauge(40);
+    progress.ProgressGauge(55);
+    progress.ProgressGauge(70);
+    progress.ProgressGauge(80);
+    progress.ProgressGauge(100);
+    // The AIC map pass takes the progress window over and closes it.
+    progress.ProgressGauge(0);
+    progress.ProgressCaption("");
+    progress.ProgressShown(false);
+}
+
+void ShowFirstNetwork(Pages& pages) {
+    if (pages.ComboBox1.empty() || pages.Networks.empty()) return;
+    pages.ComboBox1Index = 0;
+    const NetworkPage& first = pages.Networks.front();
+    pages.StringGrid6 = first.StringGrid6;
+    pages.StringGrid7 = first.StringGrid7;
+    pages.StringGrid8 = first.StringGrid8;
+}
+
+Pages Load(ReportFile& file, const std::string& fileName, const LoadOptions& options, LoadServices& services,
+           Pages pages) {
+    LoadObserver& observer = services.observer;
+    services.observer.FileOpened();
+    observer.ProgressGauge(5);
+
+    LoadRun run{file, pages, services, options, {}, {}};
+    if (!HeaderScan(file, run.heading, pages)) {
+        observer.ProgressShown(false);
+        throw LoadError(std::string(kNotAResultFile));
+    }
+    pages.ReportFileName = fileName;
+    pages.CountryName = run.heading.CountryName;
+    pages.TurnText = run.heading.TurnText;
+
+    try {
+        RunAnalysisPasses(run);
+    } catch (const std::bad_alloc&) {
+        observer.ProgressShown(false);
+        throw LoadError("Out of memory.");
+    } catch (...) {
+        observer.ProgressShown(false);
+        throw;
+    }
+    ShowFirstNetwork(pages);
+    return pages;
+}
+
+void ShowProgressWindow(LoadObserver& observer) {
+    observer.ProgressCaption(kProcessingFile);
+    observer.ProgressShown(true);
+}
+
+} // namespace
+
+Pages PreparedPages() {
+    Pages pages;
+    WriteColumnHeadings(pages.StringGrid1, {"City name:", " PART.", " SEC.", " BUILD"});
+    WriteColumnHeadings(pages.StringGrid2, {"City name:", " POP", "IMDL", " ADL", "  BUILD"});
+    WriteColumnHeadings(pages.StringGrid3, {"Factory", " Quantity", "Production"});
+    WriteRowHeadings(pages.StringGrid3, {"AIR", "ARM", "HVY", "SHIP", "GEN", "MUN", "OIL"});
+    WriteColumnHeadings(pages.StringGrid4, {"Resources", "  Stock"});
+    WriteRowHeadings(pages.StringGrid4, {"MONEY", "HVY", "LGT", "PET", "COAL", "FUEL", "MUN", "GEN", "AIR",
+                                         "ARM", "SHIP", "CP", "FOOD", "AR", "IR"});
+    WriteColumnHeadings(pages.StringGrid5, {"Resources", "Consumption", " Production", "   Result"});
+    WriteRowHeadings(pages.StringGrid5, {"MONEY", "HVY", "LGT", "PET", "ENERGY", "FOOD"});
+    WriteColumnHeadings(pages.StringGrid6, {"Resources", "   Stock"});
+    WriteRowHeadings(pages.StringGrid6, {"HVY", "LGT", "PET", "COAL", "FUEL", "MUN", "GEN", "AIR", "ARM",
+                                         "SHIP", "CP", "FOOD", "AR", "IR"});
+    WriteColumnHeadings(pages.StringGrid7, {"Resources", "   Cons.", "  Prod.", " Result", " Needed"});
+    WriteRowHeadings(pages.StringGrid7, {"HVY", "LGT", "PET", "ENERGY", "FOOD"});
+    WriteColumnHeadings(pages.StringGrid8, {"Factory", " Quantity", "Production"});
+    WriteRowHeadings(pages.StringGrid8, {"AIR", "ARM", "HVY", "SHIP", "GEN", "MUN", "OIL"});
+    return pages;
+}
+
+Pages LoadReportFile(const std::string& fileName, const LoadOptions& options, LoadServices& services) {
+    Pages pages = PreparedPages();
+    ShowProgressWindow(services.observer);
+    std::optional<ReportFile> file;
+    try {
+        file.emplace(ReportFile::Open(fileName));
+    } catch (...) {
+        services.observer.ProgressShown(false);
+        throw;
+    }
+    return Load(*file, fileName, options, services, std::move(pages));
+}
+
+Pages LoadReportBytes(std::string_view bytes, const std::string& fileName, const LoadOptions& options,
+                      LoadServices& services) {
+    Pages pages = PreparedPages();
+    ShowProgressWindow(services.observer);
+    ReportFile file = ReportFile::FromBytes(bytes);
+    return Load(file, fileName, options, services, std::move(pages));
+}
+
+} // namespace zm

@@ -1,0 +1,33 @@
+// The load: turns one report file into the filled pages of the main window.
+#pragma once
+
+#include "cities/CityRecord.h"
+#include "report/LoadServices.h"
+#include "report/Pages.h"
+
+#include <string>
+#include <string_view>
+
+namespace zm {
+
+struct LoadOptions {
+    // Points produced per AIR factory per turn (10 or 20 in the game's rules).
+    Figure AirFactoryProduction = 20;
+};
+
+// Loads the report file. Every load starts from the design state of all pages,
+// so a failed load leaves nothing behind. Throws LoadError with the exact message
+// the user is shown: the file cannot be opened, it is not a result file, or a
+// pass failed.
+Pages LoadReportFile(const std::string& fileName, const LoadOptions& options, LoadServices& services);
+
+// The same load over bytes held in memory (for tests and fuzzing); `fileName`
+// only names the report in the pages.
+Pages LoadReportBytes(std::string_view bytes, const std::string& fileName, const LoadOptions& options,
+                      LoadServices& services);
+
+// The design state of the pages with every grid's fixed headings written, as
+// the load prepares them before reading anything.
+Pages PreparedPages();
+
+} // namespace zm

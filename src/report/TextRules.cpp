@@ -1,0 +1,119 @@
+// The rules for reading fixed-column report text.
+#include "report/TextRules.h"
+
+#include "report/Encoding.h"
+#include "report/LoadError.h"
+#include "report/Messages.h"
+
+#include <limits>
+
+namespace zm {
+
+bool BeginsWith(std::string_view line, std::string_view marker) {
+    return line.substr(0, marker.size()) == marker;
+}
+
+bool Contains(std::string_view line, std::string_view marker) {
+    return line.find(marker) != std::string_view::npos;
+}
+
+bool MarkerAtColumn(std::string_view line, std::string_view marker, std::size_t column) {
+    return column >= 1 && line.find(marker) == column - 1;
+}
+
+bool CharAtColumn(std::string_view line, std::size_t column, char c) {
+    return column >= 1 && column <= line.size() && line[column - 1] == c;
+}
+
+bool DigitAtColumn(std::string_view line, std::size_t column) {
+    return column >= 1 && column <= line.size() && IsDigitChar(line[column - 1]);
+}
+
+std::string_view Field(std::string_view line, std::size_t column, std::size_t width) {
+    if (column < 1 || column > line.size()) return {};
+    return line.substr(column - 1, width);
+}
+
+std::string CleanField(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (IsDigitChar(c) || IsLetterChar(c) || c == '-') out.push_back(c);
+    }
+    return out;
+}
+
+std::string TrimName(std::string_view text) {
+    std::string out(text);
+    std::size_t i = out.size();
+    while (i > 0) {
+        const char c = out[i - 1];
+        if (IsDigitChar(c) || IsLetterChar(c)) break;
+        if (c != '-') out.erase(i - 1, 1);
+        --i;
+    }
+    return out;
+}
+
+namespace {
+
+int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+bool TryToInteger(std::string_view text, std::int64_t& value) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    int base = 10;
+    if (i < text.size() && text[i] == '$') {
+        base = 16;
+        ++i;
+    }
+    if (i == text.size()) return false;
+    // The magnitude may reach 2^31 only for a negative value.
+    const std::int64_t limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + (negative ? 1 : 0);
+    std::int64_t magnitude = 0;
+    for (; i < text.size(); ++i) {
+        const int digit = base == 16 ? HexDigitValue(text[i]) : (IsDigitChar(text[i]) ? text[i] - '0' : -1);
+        if (digit < 0) return false;
+        magnitude = magnitude * base + digit;
+        if (magnitude > limit) return false;
+    }
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+std::string ConversionErrorMessage(std::string_view text) {
+    return "'" + Cp1252ToUtf8(text) + "'" + std::string(kNotAValidIntegerSuffix);
+}
+
+std::int64_t ToInteger(std::string_view text) {
+    std::int64_t value = 0;
+    if (!TryToInteger(text, value)) throw LoadError(ConversionErrorMessage(text));
+    return value;
+}
+
+std::string NumberText(std::int64_t value, std::size_t width) {
+    std::string digits = std::to_string(value);
+    if (digits.size() < width) digits.insert(0, width - digits.size(), ' ');
+    return digits;
+}
+
+std::string_view Left(std::string_view text, std::size_t count) { return text.substr(0, count); }
+
+std::string_view Chars(std::string_view text, std::size_t first, std::size_t last) {
+    if (first < 1 || first > text.size() || last < first) return {};
+    return text.substr(first - 1, last - first + 1);
+}
+
+} // namespace zm

@@ -1,0 +1,52 @@
+// The rules for reading fixed-column report text: line tests, field cutting,
+// CleanField, TrimName, the integer conversion and number texts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zm {
+
+// DigitChars and LetterChars: fixed sets, ASCII only (accented letters are not letters).
+constexpr bool IsDigitChar(char c) { return c >= '0' && c <= '9'; }
+constexpr bool IsLetterChar(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// Columns are counted from 1.
+// "begins with": the first occurrence of the marker starts at column 1.
+bool BeginsWith(std::string_view line, std::string_view marker);
+// "contains": the marker occurs anywhere.
+bool Contains(std::string_view line, std::string_view marker);
+// "at column k": the first occurrence of the marker starts exactly at column k.
+bool MarkerAtColumn(std::string_view line, std::string_view marker, std::size_t column);
+// The k-th character is c; a line shorter than k has no k-th character.
+bool CharAtColumn(std::string_view line, std::size_t column, char c);
+bool DigitAtColumn(std::string_view line, std::size_t column);
+
+// The field at column p, width w: shorter when the line ends inside it, empty
+// when the line ends before column p. Never padded.
+std::string_view Field(std::string_view line, std::size_t column, std::size_t width);
+
+// Keeps digits, letters and "-" only.
+std::string CleanField(std::string_view text);
+// Right trim for names: stops at a digit or a letter, keeps a trailing "-".
+std::string TrimName(std::string_view text);
+
+// The integer conversion: leading spaces, optional sign, decimal digits or "$"
+// and hexadecimal digits, nothing after; the value must fit 32 bits. Throws
+// LoadError "'%s' is not a valid integer value".
+std::int64_t ToInteger(std::string_view text);
+// As ToInteger, without throwing.
+bool TryToInteger(std::string_view text, std::int64_t& value);
+// The conversion error's message for a text.
+std::string ConversionErrorMessage(std::string_view text);
+
+// Number text of width w: right-aligned with spaces to at least w characters.
+std::string NumberText(std::int64_t value, std::size_t width = 0);
+
+// The first `count` characters (all of them when the text is shorter).
+std::string_view Left(std::string_view text, std::size_t count);
+// Characters first..last, counted from 1 (fewer when the text is shorter).
+std::string_view Chars(std::string_view text, std::size_t first, std::size_t last);
+
+} // namespace zm

@@ -1,0 +1,26 @@
+// Load services for tests.
+#include "support/TestServices.h"
+
+#include "report/LoadError.h"
+
+namespace zm::test {
+
+Pages LoadText(const std::string& text, Figure airFactoryProduction) {
+    RecordingObserver observer;
+    PlentyOfMemory memory;
+    LoadServices services{observer, memory};
+    LoadOptions options;
+    options.AirFactoryProduction = airFactoryProduction;
+    return LoadReportBytes(text, "test-report", options, services);
+}
+
+std::string LoadFailure(const std::string& text) {
+    try {
+        LoadText(text);
+    } catch (const LoadError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+} // namespace zm::test

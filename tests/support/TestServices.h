@@ -1,0 +1,41 @@
+// Load services for tests: an observer that records what the load showed and a
+// memory probe with a fixed answer.
+#pragma once
+
+#include "report/LoadServices.h"
+#include "report/Pages.h"
+#include "report/ReportLoader.h"
+
+#include <string>
+#include <vector>
+
+namespace zm::test {
+
+class RecordingObserver final : public LoadObserver {
+public:
+    void ProgressShown(bool shown) override { events.push_back(shown ? "show" : "close"); }
+    void ProgressCaption(std::string_view caption) override { events.push_back("caption " + std::string(caption)); }
+    void ProgressGauge(int value) override { events.push_back("gauge " + std::to_string(value)); }
+    void FileOpened() override { events.push_back("opened"); }
+    void Warning(const std::string& message) override { warnings.push_back(message); }
+
+    std::vector<std::string> events;
+    std::vector<std::string> warnings;
+};
+
+class FixedMemory final : public MemoryProbe {
+public:
+    explicit FixedMemory(std::uint64_t bytes) : bytes_(bytes) {}
+    std::uint64_t AvailableBytes() override { return bytes_; }
+
+private:
+    std::uint64_t bytes_;
+};
+
+// Loads report text with plenty of memory.
+Pages LoadText(const std::string& text, Figure airFactoryProduction = 20);
+
+// The exact message a load of this text fails with ("" when it loads).
+std::string LoadFailure(const std::string& text);
+
+} // namespace zm::test
