@@ -1,0 +1,42 @@
+// What the main window asks of printing: the entries of File, "&Print report"
+// and File, "Printer &setup". The main window owns the menus and the pages; the
+// printing side owns the printer, the print job and the network print dialog.
+#pragma once
+
+#include "report/Pages.h"
+
+#include <functional>
+
+class QAction;
+class QWidget;
+
+namespace zm::shell {
+
+class Dialogs;
+
+enum class ReportKind { PartisansSecurity, AicNetworkMap, ImdlAdl, NationalSummary, NetworkSummary };
+
+struct PrintRequest {
+    QWidget* parent = nullptr;
+    Dialogs* dialogs = nullptr;
+    // The pages as shown now: Memo3 holds the map memo's current lines (with the
+    // user's edits), the network page's grids the network shown.
+    Pages* pages = nullptr;
+    // The report's menu item: checked once the report begins, and for good.
+    QAction* menuItem = nullptr;
+    // ComboBox1's selected index, and how to select item i and fill the network
+    // page for it (the network report prints each chosen network that way).
+    int selectedNetwork = -1;
+    std::function<void(int)> showNetwork;
+};
+
+class PrintingHandler {
+public:
+    virtual ~PrintingHandler() = default;
+    // Runs one report; for NetworkSummary it opens the network print dialog.
+    virtual void PrintReport(ReportKind kind, const PrintRequest& request) = 0;
+    // File, "Printer &setup".
+    virtual void PrinterSetup(QWidget* parent, Dialogs& dialogs) = 0;
+};
+
+} // namespace zm::shell
