@@ -1,0 +1,104 @@
+// The report file's line reader.
+#include "report/ReportFile.h"
+
+#include "report/LoadError.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace zm {
+namespace {
+
+std::vector<std::string> AllLines(std::string_view bytes) {
+    ReportFile file = ReportFile::FromBytes(bytes);
+    std::vector<std::string> lines;
+    while (!file.AtEnd()) lines.push_back(file.ReadLine());
+    return lines;
+}
+
+using Lines = std::vector<std::string>;
+
+TEST(ReportFile, LineEnds) {
+    const std::pair<std::string, Lines> cases[] = {
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},            // a line feed alone ends a line
+        {"a\rb\r", {"a", "b"}},            // so does a carriage return alone
+        {"a\r\n\nb", {"a", "", "b"}},      // the line feed after a CR belongs to it
+        {"a\n\r\nb\r\r\n", {"a", "", "b", ""}},
+        {"", {}},
+        {"last", {"last"}},
+        {"a\x1a" "b\r\nc", {"a"}},         // Ctrl-Z ends the file
+        {"\x1a" "abc", {}},
+        {std::string("a\0b\r\n", 5), {std::string("a\0b", 3)}},
+    };
+    for (const auto& [bytes, lines] : cases) EXPECT_EQ(AllLines(bytes), lines) << bytes;
+}
+
+TEST(ReportFile, KeepsTheFirst255CharactersOfALongLine) {
+    const std::string bytes = std::string(300, 'a') + "\r\nnext\r\n";
+    EXPECT_EQ(AllLines(bytes), (Lines{std::string(255, 'a'), "next"}));
+    // A long line's rest may span many buffers and end the file.
+    const std::string huge = "x" + std::string(3'000'000, 'b') + "\x1a" "after";
+    EXPECT_EQ(AllLines(huge), (Lines{"x" + std::string(254, 'b')}));
+}
+
+TEST(ReportFile, ReadingAtTheEndGivesEmptyLines) {
+    ReportFile file = ReportFile::FromBytes("only\r\n");
+    EXPECT_EQ(file.ReadLine(), "only");
+    EXPECT_TRUE(file.AtEnd());
+    EXPECT_EQ(file.ReadLine(), "");
+    EXPECT_EQ(file.ReadLine(), "");
+}
+
+TEST(ReportFile, RewindStartsAgainAtTheFirstLine) {
+    ReportFile file = ReportFile::FromBytes("one\r\ntwo\r\n");
+    file.ReadLine();
+    file.ReadLine();
+    file.Rewind();
+    EXPECT_EQ(file.ReadLine(), "one");
+}
+
+TEST(ReportFile, CrLfAcrossTheBufferEdgeIsOneLineEnd) {
+    // The reader buffers 256 KiB: put the CR last in the first buffer.
+    const std::size_t buffer = 1 << 18;
+    std::string bytes;
+    while (bytes.size() + 10 < buffer) bytes += "123456789\n";
+    bytes.append(buffer - 1 - bytes.size(), 'z');
+    bytes += "\r\nnext";
+    const Lines lines = AllLines(bytes);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines.back(), "next");
+    EXPECT_EQ(lines[lines.size() - 2].back(), 'z');
+}
+
+TEST(ReportFile, RefusesWhatCannotBeReadAsAReport) {
+    const auto dir = std::filesystem::temp_directory_path();
+    const std::pair<std::string, std::string> cases[] = {
+        {"/nonexistent/report.txt", "Cannot open file \"/nonexistent/report.txt\": No such file or directory"},
+        {dir.string(), "Cannot open file \"" + dir.string() + "\": it is a directory"},
+        {"/dev/zero", "Cannot open file \"/dev/zero\": it is not a regular file"},
+    };
+    for (const auto& [name, message] : cases) {
+        try {
+            ReportFile::Open(name);
+            ADD_FAILURE() << name;
+        } catch (const LoadError& e) {
+            EXPECT_EQ(std::string(e.what()), message);
+        }
+    }
+}
+
+TEST(ReportFile, ReadsARegularFile) {
+    const auto path = std::filesystem::temp_directory_path() / "zm-reportfile-test.txt";
+    std::ofstream(path, std::ios::binary) << "first\r\nsecond";
+    ReportFile file = ReportFile::Open(path.string());
+    EXPECT_EQ(file.ReadLine(), "first");
+    EXPECT_EQ(file.ReadLine(), "second");
+    EXPECT_TRUE(file.AtEnd());
+    std::filesystem::remove(path);
+}
+
+} // namespace
+} // namespace zm

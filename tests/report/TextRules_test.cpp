@@ -1,0 +1,80 @@
+// The text rules: cleaning, trimming, conversion and number texts.
+#include "report/TextRules.h"
+
+#include "report/LoadError.h"
+
+#include <gtest/gtest.h>
+
+namespace zm {
+namespace {
+
+TEST(CleanField, KeepsDigitsLettersAndMinus) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"  1,234", "1234"}, {" -12", "-12"}, {"12.5", "125"}, {"n/a", "na"}, {"   ", ""},
+        {"(+7)", "7"},       {"1-2", "1-2"},  {"\xe9" "5", "5"},
+    };
+    for (const auto& [text, cleaned] : cases) EXPECT_EQ(CleanField(text), cleaned) << text;
+}
+
+TEST(TrimName, RemovesTrailingPunctuationButKeepsHyphen) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Paris   ", "Paris"},         {"St. ", "St"},   {"Saint-Denis  ", "Saint-Denis"},
+        {"New - ", "New-"},            {"   ", ""},      {"Orl\xe9", "Orl"}, // an accented letter is no letter
+        {"--", "--"},                  {"A1", "A1"},     {"", ""},
+    };
+    for (const auto& [text, trimmed] : cases) EXPECT_EQ(TrimName(text), trimmed) << text;
+}
+
+TEST(ToInteger, AcceptsTheIntegerForms) {
+    const std::pair<std::string, std::int64_t> cases[] = {
+        {"007", 7},          {"-0", 0},           {"  42", 42},          {"+5", 5},
+        {"$1F", 31},         {"-$a", -10},        {"2147483647", 2147483647},
+        {"-2147483648", -2147483648LL},
+    };
+    for (const auto& [text, value] : cases) EXPECT_EQ(ToInteger(text), value) << text;
+}
+
+TEST(ToInteger, RejectsEverythingElseWithTheExactMessage) {
+    const std::string cases[] = {"", "  ", "12-3", "2147483648", "-2147483649", "+", "-", "$", "12 ", "1.5",
+                                 "na", "0x10", "$G"};
+    for (const auto& text : cases) {
+        try {
+            ToInteger(text);
+            ADD_FAILURE() << "converted '" << text << "'";
+        } catch (const LoadError& e) {
+            EXPECT_EQ(std::string(e.what()), "'" + text + "' is not a valid integer value");
+        }
+    }
+}
+
+TEST(ToInteger, MessageShowsReportTextDecoded) {
+    try {
+        ToInteger("\xe9t\xe9");
+        FAIL();
+    } catch (const LoadError& e) {
+        EXPECT_EQ(std::string(e.what()), "'\xc3\xa9t\xc3\xa9' is not a valid integer value");
+    }
+}
+
+TEST(NumberText, RightAlignsWithoutCutting) {
+    EXPECT_EQ(NumberText(567, 6), "   567");
+    EXPECT_EQ(NumberText(-5, 3), " -5");
+    EXPECT_EQ(NumberText(1234567, 5), "1234567");
+    EXPECT_EQ(NumberText(-17), "-17");
+}
+
+TEST(Fields, CutWithoutPadding) {
+    EXPECT_EQ(Field("abcdef", 2, 3), "bcd");
+    EXPECT_EQ(Field("abcdef", 5, 3), "ef");
+    EXPECT_EQ(Field("abcdef", 7, 3), "");
+    EXPECT_EQ(Chars("abcdef", 4, 6), "def");
+    EXPECT_EQ(Chars("ab", 4, 6), "");
+    EXPECT_TRUE(MarkerAtColumn("xx Tech Tech", "Tech", 4));
+    EXPECT_FALSE(MarkerAtColumn("Tech Tech", "Tech", 6)); // only the first occurrence counts
+    EXPECT_FALSE(CharAtColumn("abc", 4, '\0'));
+    EXPECT_TRUE(BeginsWith("National", "National"));
+    EXPECT_FALSE(BeginsWith(" National", "National"));
+}
+
+} // namespace
+} // namespace zm
