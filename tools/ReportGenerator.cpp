@@ -36,11 +36,11 @@ public:
 
     bool Chance(int percent) { return Between(0, 99) < percent; }
 
-    template <typename T, std::size_t N> const T& Pick(const std::array<T, N>& items) {
+    template <typename T, std::size_t N> const T &Pick(const std::array<T, N> &items) {
         return items[static_cast<std::size_t>(Between(0, static_cast<int>(N) - 1))];
     }
 
-    template <typename T> void Shuffle(std::vector<T>& items) {
+    template <typename T> void Shuffle(std::vector<T> &items) {
         for (std::size_t i = items.size(); i > 1; --i) {
             const auto j = static_cast<std::size_t>(Between(0, static_cast<int>(i) - 1));
             std::swap(items[i - 1], items[j]);
@@ -67,7 +67,7 @@ std::string Thousands(std::int64_t value) {
 // Writing over a character already written is a layout fault of this file.
 class Line {
 public:
-    Line& At(std::size_t column, std::string_view text) {
+    Line &At(std::size_t column, std::string_view text) {
         const std::size_t start = column - 1;
         if (text_.size() < start + text.size())
             text_.resize(start + text.size(), ' ');
@@ -81,27 +81,27 @@ public:
     }
 
     // Right-aligned in the field of `width` columns starting at `column`.
-    Line& Right(std::size_t column, std::size_t width, std::string_view text) {
+    Line &Right(std::size_t column, std::size_t width, std::string_view text) {
         if (text.size() > width)
             throw std::logic_error("'" + std::string(text) + "' is wider than its field");
         return At(column + width - text.size(), text);
     }
 
     // Column headings: the label's last character stands at `last`.
-    Line& EndAt(std::size_t last, std::string_view label) {
+    Line &EndAt(std::size_t last, std::string_view label) {
         return At(last + 1 - label.size(), label);
     }
 
-    Line& Number(std::size_t column, std::size_t width, std::int64_t value) {
+    Line &Number(std::size_t column, std::size_t width, std::int64_t value) {
         return Right(column, width, std::to_string(value));
     }
 
-    Line& Grouped(std::size_t column, std::size_t width, std::int64_t value) {
+    Line &Grouped(std::size_t column, std::size_t width, std::int64_t value) {
         return Right(column, width, Thousands(value));
     }
 
     // A text field of exactly `width` columns, blank-padded.
-    Line& Text(std::size_t column, std::size_t width, std::string_view text) {
+    Line &Text(std::size_t column, std::size_t width, std::string_view text) {
         if (text.size() > width)
             throw std::logic_error("'" + std::string(text) + "' is wider than its field");
         std::string padded(text);
@@ -109,7 +109,7 @@ public:
         return At(column, padded);
     }
 
-    const std::string& Str() const { return text_; }
+    const std::string &Str() const { return text_; }
 
 private:
     std::string text_;
@@ -147,8 +147,9 @@ constexpr std::array<FieldAt, 14> StockCols{{{18, 5},
                                              {105, 5},
                                              {115, 5},
                                              {126, 5}}};
-constexpr std::array<std::string_view, 14> StockLabels{
-    "AIR", "ARM", "CP", "FUEL", "MUN", "GEN", "SHIP", "COAL", "FOOD", "HVY", "LGT", "PET", "AR", "IR"};
+constexpr std::array<std::string_view, 14> StockLabels{"AIR", "ARM",  "CP",   "FUEL", "MUN",
+                                                       "GEN", "SHIP", "COAL", "FOOD", "HVY",
+                                                       "LGT", "PET",  "AR",   "IR"};
 
 // Factory kinds in alphabetical order: AIR ARM GEN HVY MUN OIL SHIP.
 enum Factory { FAir, FArm, FGen, FHvy, FMun, FOil, FShip };
@@ -158,14 +159,14 @@ constexpr std::array<std::string_view, 7> FactoryLabels{"AIR", "ARM", "GEN", "HV
                                                         "MUN", "OIL", "SHIP"};
 namespace factory_col {
 // The ENERGY column ends at 92: its last digit is half of what marks a factory line.
-constexpr FieldAt Energy{88, 5}, Building{102, 2}, HvyUse{108, 4}, LgtUse{115, 4},
-    PetUse{121, 4}, FoodUse{128, 4};
+constexpr FieldAt Energy{88, 5}, Building{102, 2}, HvyUse{108, 4}, LgtUse{115, 4}, PetUse{121, 4},
+    FoodUse{128, 4};
 } // namespace factory_col
 
 namespace resource_col {
-constexpr FieldAt Name{1, 17}, Food{22, 4}, AltEnergy{35, 4}, Energy{45, 4}, Hvy{52, 4},
-    Lgt{59, 4}, Pet{67, 4}, Coal{75, 4}, Fuel{82, 4}, Cp{88, 4}, Ar{94, 4}, Ir{100, 4},
-    Rail{109, 3}, Crop{116, 8}, Harvest{125, 7};
+constexpr FieldAt Name{1, 17}, Food{22, 4}, AltEnergy{35, 4}, Energy{45, 4}, Hvy{52, 4}, Lgt{59, 4},
+    Pet{67, 4}, Coal{75, 4}, Fuel{82, 4}, Cp{88, 4}, Ar{94, 4}, Ir{100, 4}, Rail{109, 3},
+    Crop{116, 8}, Harvest{125, 7};
 } // namespace resource_col
 
 namespace money_col {
@@ -210,21 +211,20 @@ struct City {
 // ---- names ---------------------------------------------------------------
 
 constexpr std::array<std::string_view, 48> NameStarts{
-    "Ab",   "Al",   "Ash",  "Bal",  "Bar",  "Bel",  "Bran",     "Bri",      "Cal",   "Car",
-    "Cor",  "Dal",  "Dor",  "Dun",  "Ed",   "El",   "Fal",      "Fen",      "Gar",   "Glen",
-    "Hal",  "Har",  "Is",   "Kel",  "Kir",  "Lan",  "Lin",      "Mar",      "Mel",   "Nor",
-    "Os",   "Pel",  "Pen",  "Ros",  "Sal",  "Sel",  "Tor",      "Tre",      "Ul",    "Val",
-    "Wes",  "Wil",  "Zan",  "Hav",  "Ber",  "K\xF6r", "M\xFCn", "Gl\xE9"};
+    "Ab",  "Al",  "Ash", "Bal", "Bar", "Bel", "Bran", "Bri",  "Cal", "Car",    "Cor",    "Dal",
+    "Dor", "Dun", "Ed",  "El",  "Fal", "Fen", "Gar",  "Glen", "Hal", "Har",    "Is",     "Kel",
+    "Kir", "Lan", "Lin", "Mar", "Mel", "Nor", "Os",   "Pel",  "Pen", "Ros",    "Sal",    "Sel",
+    "Tor", "Tre", "Ul",  "Val", "Wes", "Wil", "Zan",  "Hav",  "Ber", "K\xF6r", "M\xFCn", "Gl\xE9"};
 constexpr std::array<std::string_view, 12> NameMiddles{"",   "a",  "e",   "i",  "o",  "en",
                                                        "er", "an", "ing", "ow", "is", "um"};
 constexpr std::array<std::string_view, 25> NameEnds{
-    "ford", "ton",  "burg",  "deen", "ville", "mouth",   "stad",   "holm",   "wick",
-    "dale", "haven", "port", "field", "gate", "minster", "by",     "bridge", "castle",
-    "more", "ness", "sund", "berg", "heim", "ora",     "\xE5s"};
+    "ford", "ton",   "burg", "deen",  "ville", "mouth",   "stad", "holm",   "wick",
+    "dale", "haven", "port", "field", "gate",  "minster", "by",   "bridge", "castle",
+    "more", "ness",  "sund", "berg",  "heim",  "ora",     "\xE5s"};
 constexpr std::array<std::string_view, 8> NamePrefixes{"New-",   "Port-", "Saint-", "Upper-",
                                                        "Lower-", "Fort-", "East-",  "West-"};
 
-std::string DrawName(Random& random) {
+std::string DrawName(Random &random) {
     std::string name;
     if (random.Chance(15))
         name = random.Pick(NamePrefixes);
@@ -235,8 +235,8 @@ std::string DrawName(Random& random) {
 }
 
 // `count` different names of at most 16 bytes, sorted as the report lists them.
-std::vector<std::string> DrawNames(Random& random, int count,
-                                   std::unordered_set<std::string>& taken) {
+std::vector<std::string> DrawNames(Random &random, int count,
+                                   std::unordered_set<std::string> &taken) {
     std::vector<std::string> names;
     names.reserve(static_cast<std::size_t>(count));
     while (static_cast<int>(names.size()) < count) {
@@ -250,7 +250,7 @@ std::vector<std::string> DrawNames(Random& random, int count,
 
 // ---- drawing the country ---------------------------------------------------
 
-void DrawNetworks(Random& random, std::vector<City>& cities, int homeCount, int networks) {
+void DrawNetworks(Random &random, std::vector<City> &cities, int homeCount, int networks) {
     if (networks == 0)
         return;
     // AIC1 cities are taken from the home cities first, and the report order
@@ -266,7 +266,7 @@ void DrawNetworks(Random& random, std::vector<City>& cities, int homeCount, int 
 
     std::vector<int> aic1, aic2;
     for (std::size_t k = 0; k < order.size(); ++k) {
-        City& city = cities[static_cast<std::size_t>(order[k])];
+        City &city = cities[static_cast<std::size_t>(order[k])];
         if (static_cast<int>(k) < networks) {
             city.level = 1;
             aic1.push_back(order[k]);
@@ -289,14 +289,14 @@ void DrawNetworks(Random& random, std::vector<City>& cities, int homeCount, int 
 }
 
 // The highest level whose need fits the population.
-int HighestLevel(const std::array<int, 11>& need, int population, int cap) {
+int HighestLevel(const std::array<int, 11> &need, int population, int cap) {
     int level = 0;
     while (level < cap && need[static_cast<std::size_t>(level + 1)] <= population)
         ++level;
     return level;
 }
 
-void DrawCityLine(Random& random, City& city) {
+void DrawCityLine(Random &random, City &city) {
     static constexpr std::array<std::string_view, 5> Climates{"Tmp", "Arc", "Trp", "Dry", "Wet"};
     static constexpr std::array<std::string_view, 7> Inland{"Plains", "Hills",  "Forest", "Mount.",
                                                             "Swamp",  "Desert", "Steppe"};
@@ -332,7 +332,7 @@ void DrawCityLine(Random& random, City& city) {
     city.fort = random.Between(0, 20);
 }
 
-void DrawStock(Random& random, City& city, int missingPercent) {
+void DrawStock(Random &random, City &city, int missingPercent) {
     static constexpr std::array<int, 14> Most{400,  300,  2500, 6000, 3000, 250, 25,
                                               9000, 9999, 7000, 5000, 4000, 600, 2500};
     city.hasStock = !random.Chance(missingPercent);
@@ -346,7 +346,7 @@ void DrawStock(Random& random, City& city, int missingPercent) {
     }
 }
 
-void DrawFactories(Random& random, City& city, int missingPercent) {
+void DrawFactories(Random &random, City &city, int missingPercent) {
     static constexpr std::array<int, 7> Most{10, 8, 6, 12, 8, 6, 4};
     city.hasFactories = !random.Chance(missingPercent);
     if (!city.hasFactories || city.population == 0)
@@ -362,12 +362,12 @@ void DrawFactories(Random& random, City& city, int missingPercent) {
     city.building = random.Chance(20) ? random.Between(1, 3) : 0;
 }
 
-void DrawResources(Random& random, City& city, int missingPercent) {
+void DrawResources(Random &random, City &city, int missingPercent) {
     static constexpr std::array<std::string_view, 2> Rails{"Yes", "No"};
     static constexpr std::array<std::string_view, 7> Crops{"Wheat", "Rye",  "Barley",  "Cattle",
                                                            "Fish",  "Rice", "Potatoes"};
-    static constexpr std::array<std::string_view, 5> Harvests{"Normal", "Drought", "Flood",
-                                                              "Frost", "Good"};
+    static constexpr std::array<std::string_view, 5> Harvests{"Normal", "Drought", "Flood", "Frost",
+                                                              "Good"};
     city.hasResources = !random.Chance(missingPercent);
     if (!city.hasResources)
         return;
@@ -398,7 +398,7 @@ public:
         text_ += line;
         text_ += "\r\n";
     }
-    void Emit(const Line& line) { Emit(line.Str()); }
+    void Emit(const Line &line) { Emit(line.Str()); }
 
     std::string Take() { return std::move(text_); }
 
@@ -406,7 +406,7 @@ private:
     std::string text_;
 };
 
-void EmitHeading(Report& report, const GeneratorOptions& options, Random& random) {
+void EmitHeading(Report &report, const GeneratorOptions &options, Random &random) {
     report.Emit("Turn result \x96 game 17, printed by the game master's office");
     report.Emit("ZOLMARK! play-by-mail wargame \x96 results of your orders");
     report.Emit("");
@@ -417,7 +417,8 @@ void EmitHeading(Report& report, const GeneratorOptions& options, Random& random
                     .Number(31, 1, options.techLevel)
                     .At(33, "turn")
                     .Number(38, 2, options.turn));
-    report.Emit(Line().At(1, "Country").Text(9, 16, options.country).At(27, "Government: Republic"));
+    report.Emit(
+        Line().At(1, "Country").Text(9, 16, options.country).At(27, "Government: Republic"));
     report.Emit(Line()
                     .At(1, SeasonWord(options.season))
                     .At(8, "of year")
@@ -429,8 +430,9 @@ void EmitHeading(Report& report, const GeneratorOptions& options, Random& random
     const int production =
         random.Between(consumption * 8 / 10, std::min(999999, consumption * 13 / 10));
     report.Emit("National treasury");
-    report.Emit(Line().At(1, "MONEY in stock").Grouped(money_col::Stock.column,
-                                                       money_col::Stock.width, moneyStock));
+    report.Emit(Line()
+                    .At(1, "MONEY in stock")
+                    .Grouped(money_col::Stock.column, money_col::Stock.width, moneyStock));
     report.Emit("");
     report.Emit(Line()
                     .At(1, "Beginning of turn")
@@ -446,12 +448,14 @@ void EmitHeading(Report& report, const GeneratorOptions& options, Random& random
     report.Emit("");
     report.Emit("Military");
     // The training level stands 18 columns after the "S".
-    report.Emit(Line().At(3, "Security.........").Number(3 + 18, 1, options.securityLevel).At(
-        24, "training level of the security troops"));
+    report.Emit(Line()
+                    .At(3, "Security.........")
+                    .Number(3 + 18, 1, options.securityLevel)
+                    .At(24, "training level of the security troops"));
     report.Emit("");
 }
 
-void EmitCityTable(Report& report, const std::vector<City>& cities, int homeCount,
+void EmitCityTable(Report &report, const std::vector<City> &cities, int homeCount,
                    std::string_view occupiedFrom) {
     using namespace city_col;
     report.Emit("Cities");
@@ -475,7 +479,7 @@ void EmitCityTable(Report& report, const std::vector<City>& cities, int homeCoun
                     .EndAt(129, "FORT"));
 
     for (std::size_t i = 0; i < cities.size(); ++i) {
-        const City& city = cities[i];
+        const City &city = cities[i];
         if (static_cast<int>(i) == homeCount)
             report.Emit(Line().At(1, "Occupied territory of").At(23, occupiedFrom));
         Line line;
@@ -503,14 +507,14 @@ void EmitCityTable(Report& report, const std::vector<City>& cities, int homeCoun
     report.Emit("");
 }
 
-void EmitStockTable(Report& report, const std::vector<City>& cities) {
+void EmitStockTable(Report &report, const std::vector<City> &cities) {
     report.Emit("City stocks");
     Line heading;
     heading.At(1, "City");
     for (std::size_t i = 0; i < StockCols.size(); ++i)
         heading.EndAt(StockCols[i].column + StockCols[i].width - 1, StockLabels[i]);
     report.Emit(heading);
-    for (const City& city : cities) {
+    for (const City &city : cities) {
         if (!city.hasStock)
             continue;
         Line line;
@@ -522,7 +526,7 @@ void EmitStockTable(Report& report, const std::vector<City>& cities) {
     report.Emit("");
 }
 
-void EmitFactoryTable(Report& report, const std::vector<City>& cities) {
+void EmitFactoryTable(Report &report, const std::vector<City> &cities) {
     using namespace factory_col;
     report.Emit(Line().At(1, "City factories").At(HvyUse.column, "--- needed each turn ---"));
     Line heading;
@@ -536,10 +540,10 @@ void EmitFactoryTable(Report& report, const std::vector<City>& cities) {
         .EndAt(124, "PET")
         .EndAt(131, "FOOD");
     report.Emit(heading);
-    for (const City& city : cities) {
+    for (const City &city : cities) {
         if (!city.hasFactories)
             continue;
-        const auto& f = city.factories;
+        const auto &f = city.factories;
         const int energy = f[FAir] + 10 * f[FArm] + 2 * f[FGen] + 2 * f[FHvy] + 2 * f[FMun] +
                            2 * f[FOil] + 16 * f[FShip];
         const int hvy =
@@ -561,7 +565,7 @@ void EmitFactoryTable(Report& report, const std::vector<City>& cities) {
     report.Emit("");
 }
 
-void EmitResourceLines(Report& report, const std::vector<City>& cities) {
+void EmitResourceLines(Report &report, const std::vector<City> &cities) {
     using namespace resource_col;
     report.Emit("City resources (before IMDL, ADL, season and partisans)");
     report.Emit(Line()
@@ -580,7 +584,7 @@ void EmitResourceLines(Report& report, const std::vector<City>& cities) {
                     .At(Rail.column - 1, "RAIL")
                     .At(Crop.column, "CROP")
                     .At(Harvest.column, "HARVEST"));
-    for (const City& city : cities) {
+    for (const City &city : cities) {
         if (!city.hasResources)
             continue;
         // The resource lines name the city without the marker.
@@ -604,7 +608,7 @@ void EmitResourceLines(Report& report, const std::vector<City>& cities) {
     report.Emit("");
 }
 
-void Check(bool ok, const char* what) {
+void Check(bool ok, const char *what) {
     if (!ok)
         throw std::invalid_argument(what);
 }
@@ -632,7 +636,7 @@ std::optional<Season> SeasonFromWord(std::string_view word) {
     return std::nullopt;
 }
 
-std::string GenerateReport(const GeneratorOptions& options) {
+std::string GenerateReport(const GeneratorOptions &options) {
     Check(options.cities >= 0 && options.cities <= MaxCities, "cities must be 0 to 30000");
     Check(options.networks >= 0, "networks must not be negative");
     Check(options.turn >= 1 && options.turn <= 99, "turn must be 1 to 99");
@@ -655,20 +659,20 @@ std::string GenerateReport(const GeneratorOptions& options) {
         occupiedCount = std::clamp(total * options.occupiedPercent / 100, 1, total);
     const int homeCount = total - occupiedCount;
 
-    static constexpr std::array<std::string_view, 5> FormerOwners{
-        "Vostrania", "Kaldoria", "Mereth", "Orlenia", "Tesk\xE5ra"};
+    static constexpr std::array<std::string_view, 5> FormerOwners{"Vostrania", "Kaldoria", "Mereth",
+                                                                  "Orlenia", "Tesk\xE5ra"};
     const std::string_view occupiedFrom = random.Pick(FormerOwners);
 
     std::unordered_set<std::string> taken;
     std::vector<City> cities;
     cities.reserve(static_cast<std::size_t>(total));
-    for (std::string& name : DrawNames(random, homeCount, taken))
+    for (std::string &name : DrawNames(random, homeCount, taken))
         cities.push_back(City{.name = std::move(name)});
-    for (std::string& name : DrawNames(random, occupiedCount, taken))
+    for (std::string &name : DrawNames(random, occupiedCount, taken))
         cities.push_back(City{.name = std::move(name), .occupied = true});
 
     DrawNetworks(random, cities, homeCount, std::min(options.networks, total));
-    for (City& city : cities) {
+    for (City &city : cities) {
         DrawCityLine(random, city);
         DrawStock(random, city, options.missingDetailPercent);
         DrawFactories(random, city, options.missingDetailPercent);

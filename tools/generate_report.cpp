@@ -18,14 +18,14 @@ constexpr std::string_view Usage =
     "                        [--security-level L] [--occupied-percent P] [--no-occupied]\n"
     "                        [--missing-percent P] [--ctrl-z] [--output FILE]\n";
 
-template <typename T> bool ParseNumber(std::string_view text, T& value) {
-    const char* end = text.data() + text.size();
+template <typename T> bool ParseNumber(std::string_view text, T &value) {
+    const char *end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
     return !text.empty() && result.ec == std::errc() && result.ptr == end;
 }
 
 // Returns the exit status: 0 written, 1 the output could not be written, 2 bad usage.
-int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err) {
+int Run(const std::vector<std::string_view> &args, std::ostream &out, std::ostream &err) {
     zm::tools::GeneratorOptions options;
     std::string output;
     auto bad = [&err](std::string_view why) {
@@ -84,7 +84,7 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
     std::string report;
     try {
         report = zm::tools::GenerateReport(options);
-    } catch (const std::invalid_argument& e) {
+    } catch (const std::invalid_argument &e) {
         return bad(e.what());
     }
 
@@ -105,7 +105,7 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char **argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     return Run(args, std::cout, std::cerr);
 }

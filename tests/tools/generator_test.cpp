@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -66,33 +67,47 @@ std::string Cleaned(std::string_view text) {
 }
 std::string RightTrimmed(std::string_view text) {
     const std::size_t end = text.find_last_not_of(' ');
-    return std::string(end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1));
+    return std::string(end == std::string_view::npos ? std::string_view()
+                                                     : text.substr(0, end + 1));
 }
 
-bool IsCityLine(std::string_view l) { return BeginsWith(l, "x") && CharAt(l, 61, '/'); }
-bool IsStockLine(std::string_view l) { return BeginsWith(l, "x") && DigitAt(l, 22) && DigitAt(l, 31); }
+bool IsCityLine(std::string_view l) {
+    return BeginsWith(l, "x") && CharAt(l, 61, '/');
+}
+bool IsStockLine(std::string_view l) {
+    return BeginsWith(l, "x") && DigitAt(l, 22) && DigitAt(l, 31);
+}
 bool IsFactoryLine(std::string_view l) {
     return BeginsWith(l, "x") && DigitAt(l, 92) && DigitAt(l, 76) && !CharAt(l, 61, '/');
 }
-bool IsResourceLine(std::string_view l) { return DigitAt(l, 25) && DigitAt(l, 38) && DigitAt(l, 48); }
+bool IsResourceLine(std::string_view l) {
+    return DigitAt(l, 25) && DigitAt(l, 38) && DigitAt(l, 48);
+}
 
 struct Width {
     std::size_t column, width;
 };
-constexpr Width CityNumbers[] = {{23, 1}, {50, 2}, {55, 2}, {59, 2}, {62, 2},  {68, 2}, {76, 2},
+constexpr Width CityNumbers[] = {{23, 1}, {50, 2}, {55, 2}, {59, 2},  {62, 2},  {68, 2}, {76, 2},
                                  {82, 2}, {89, 2}, {97, 5}, {116, 2}, {121, 3}, {128, 2}};
-constexpr Width StockNumbers[] = {{18, 5}, {27, 5}, {35, 5},  {44, 5},  {52, 5},  {59, 5},  {67, 5},
+constexpr Width StockNumbers[] = {{18, 5}, {27, 5}, {35, 5}, {44, 5}, {52, 5},  {59, 5},  {67, 5},
                                   {77, 5}, {84, 5}, {91, 5}, {98, 5}, {105, 5}, {115, 5}, {126, 5}};
-constexpr Width FactoryNumbers[] = {{24, 2}, {33, 2}, {43, 2},  {51, 2},  {59, 2},  {67, 2},
+constexpr Width FactoryNumbers[] = {{24, 2}, {33, 2},  {43, 2},  {51, 2},  {59, 2},  {67, 2},
                                     {75, 2}, {102, 2}, {108, 4}, {115, 4}, {121, 4}, {128, 4}};
 constexpr Width ResourceNumbers[] = {{22, 4}, {35, 4}, {45, 4}, {52, 4}, {59, 4}, {67, 4},
                                      {75, 4}, {82, 4}, {88, 4}, {94, 4}, {100, 4}};
 
+// Every field converts and holds its whole number: the characters on either
+// side of it could not belong to the number.
 template <std::size_t N>
 std::string FirstBadField(std::string_view line, const Width (&fields)[N], bool clean) {
-    for (const Width& f : fields) {
+    const auto partOfNumber = [line](std::size_t column) {
+        const char c = column >= 1 && column <= line.size() ? line[column - 1] : ' ';
+        return (c >= '0' && c <= '9') || c == ',' || c == '-';
+    };
+    for (const Width &f : fields) {
         const std::string_view raw = Field(line, f.column, f.width);
-        if (!Converts(clean ? std::string_view(Cleaned(raw)) : raw))
+        if (!Converts(clean ? std::string_view(Cleaned(raw)) : raw) || partOfNumber(f.column - 1) ||
+            partOfNumber(f.column + f.width))
             return "column " + std::to_string(f.column) + ": '" + std::string(raw) + "'";
     }
     return {};
@@ -111,7 +126,7 @@ std::vector<std::string> SplitCrlf(std::string text) {
 // ---- every line kind, for reports of different shapes ----------------------
 
 struct Shape {
-    const char* name;
+    const char *name;
     GeneratorOptions options;
 };
 
@@ -148,10 +163,14 @@ const Shape Shapes[] = {
     {"Largest", With(zm::tools::MaxCities, 500, 8)},
 };
 
+void PrintTo(const Shape &shape, std::ostream *os) {
+    *os << shape.name;
+}
+
 class GeneratedShape : public testing::TestWithParam<Shape> {};
 
 TEST_P(GeneratedShape, EveryLineIsReadAsItsOwnKindOnly) {
-    const GeneratorOptions& o = GetParam().options;
+    const GeneratorOptions &o = GetParam().options;
     const std::string text = GenerateReport(o);
     ASSERT_EQ(text.find('\x1A'), std::string::npos);
     const std::vector<std::string> lines = SplitCrlf(text);
@@ -162,7 +181,7 @@ TEST_P(GeneratedShape, EveryLineIsReadAsItsOwnKindOnly) {
     // would be read again by the loader.
     int techLines = 0, nationalLines = 0, beginningLines = 0, securityLines = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string& l = lines[i];
+        const std::string &l = lines[i];
         EXPECT_LE(l.size(), 255u);
         const std::string_view next = i + 1 < lines.size() ? lines[i + 1] : std::string_view();
         if (l.find("Tech") == 25) {
@@ -199,7 +218,7 @@ TEST_P(GeneratedShape, EveryLineIsReadAsItsOwnKindOnly) {
     std::vector<std::string> stockNames, factoryNames, resourceNames;
     int occupiedLines = 0;
     bool cityTableOver = false, occupiedBeforeCity = false;
-    for (const std::string& l : lines) {
+    for (const std::string &l : lines) {
         const int kinds = IsCityLine(l) + IsStockLine(l) + IsFactoryLine(l) + IsResourceLine(l);
         EXPECT_LE(kinds, 1) << "line of two kinds: " << l;
         if (BeginsWith(l, "Occupied")) {
@@ -238,9 +257,9 @@ TEST_P(GeneratedShape, EveryLineIsReadAsItsOwnKindOnly) {
         << "city names must differ";
 
     // The detail tables follow the city order, so the loader's merge pairs them all.
-    for (auto* table : {&stockNames, &factoryNames, &resourceNames}) {
+    for (auto *table : {&stockNames, &factoryNames, &resourceNames}) {
         auto city = cityNames.begin();
-        for (const std::string& name : *table) {
+        for (const std::string &name : *table) {
             std::string field = name;
             field.resize(17, ' ');
             city = std::find(city, cityNames.end(), field);
@@ -255,9 +274,9 @@ TEST_P(GeneratedShape, EveryLineIsReadAsItsOwnKindOnly) {
 
     // The networks: AIC2 hangs under an AIC1, AIC3 under an AIC2; no link otherwise.
     const int networks = std::min(o.networks, o.cities);
-    EXPECT_EQ(std::count_if(links.begin(), links.end(), [](auto& k) { return k.first == 1; }),
+    EXPECT_EQ(std::count_if(links.begin(), links.end(), [](auto &k) { return k.first == 1; }),
               networks);
-    for (const auto& [level, link] : links) {
+    for (const auto &[level, link] : links) {
         if (level == 2 || level == 3) {
             EXPECT_EQ(levelOf.count(link) ? levelOf[link] : -1, level - 1) << link;
         } else {
@@ -268,7 +287,7 @@ TEST_P(GeneratedShape, EveryLineIsReadAsItsOwnKindOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, GeneratedShape, testing::ValuesIn(Shapes),
-                         [](const testing::TestParamInfo<Shape>& shape) {
+                         [](const testing::TestParamInfo<Shape> &shape) {
                              return std::string(shape.param.name);
                          });
 
@@ -296,16 +315,16 @@ TEST(ReportGenerator, RejectsOptionsOutOfRange) {
         return o;
     };
     const GeneratorOptions bad[] = {
-        changed([](GeneratorOptions& o) { o.cities = -1; }),
-        changed([](GeneratorOptions& o) { o.cities = zm::tools::MaxCities + 1; }),
-        changed([](GeneratorOptions& o) { o.networks = -1; }),
-        changed([](GeneratorOptions& o) { o.turn = 0; }),
-        changed([](GeneratorOptions& o) { o.turn = 100; }),
-        changed([](GeneratorOptions& o) { o.country = "Seventeen bytes!!"; }),
-        changed([](GeneratorOptions& o) { o.securityLevel = 10; }),
-        changed([](GeneratorOptions& o) { o.missingDetailPercent = 101; }),
+        changed([](GeneratorOptions &o) { o.cities = -1; }),
+        changed([](GeneratorOptions &o) { o.cities = zm::tools::MaxCities + 1; }),
+        changed([](GeneratorOptions &o) { o.networks = -1; }),
+        changed([](GeneratorOptions &o) { o.turn = 0; }),
+        changed([](GeneratorOptions &o) { o.turn = 100; }),
+        changed([](GeneratorOptions &o) { o.country = "Seventeen bytes!!"; }),
+        changed([](GeneratorOptions &o) { o.securityLevel = 10; }),
+        changed([](GeneratorOptions &o) { o.missingDetailPercent = 101; }),
     };
-    for (const GeneratorOptions& o : bad)
+    for (const GeneratorOptions &o : bad)
         EXPECT_THROW(GenerateReport(o), std::invalid_argument);
 }
 
@@ -322,7 +341,7 @@ TEST(SampleTurnFile, IsTheGeneratorOutputAndShowsTheAwkwardCases) {
     std::map<std::string, std::size_t> position;
     std::vector<std::string> cityLines;
     std::set<std::string> withStock;
-    for (const std::string& l : SplitCrlf(sample)) {
+    for (const std::string &l : SplitCrlf(sample)) {
         if (IsCityLine(l)) {
             position[l.substr(0, 17)] = cityLines.size();
             cityLines.push_back(l);
@@ -332,7 +351,7 @@ TEST(SampleTurnFile, IsTheGeneratorOutputAndShowsTheAwkwardCases) {
     }
     bool childBeforeParent = false, aic1WithoutStock = false, unpopulated = false,
          partisans = false, quiet = false, guarded = false, unguarded = false;
-    for (const std::string& l : cityLines) {
+    for (const std::string &l : cityLines) {
         const std::string name = l.substr(0, 17), link = l.substr(29, 17);
         if (l[22] == '3' && position.count(link) && position[link] > position[name])
             childBeforeParent = true;
