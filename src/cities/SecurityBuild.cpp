@@ -16,9 +16,11 @@ Figure RecommendedBuild(Figure partisans, Figure security, Figure level) {
 }
 
 std::string BuildText(Figure build) {
-    if (build > 0) return " =>" + NumberText(build, 3);
-    if (build == 0) return " " + NumberText(build, 5);
-    return NumberText(build, 6);
+    // Built by appending: a literal + temporary string trips a false -Wrestrict in GCC 12.
+    if (build < 0) return NumberText(build, 6);
+    std::string text(build > 0 ? " =>" : " ");
+    text.append(NumberText(build, build > 0 ? 3 : 5));
+    return text;
 }
 
 } // namespace zm

@@ -10,6 +10,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zm {
 namespace {
 
@@ -63,8 +67,9 @@ private:
 
 } // namespace
 
-ReportFile::ReportFile(std::unique_ptr<ByteSource> source)
-    : source_(std::move(source)), buffer_(kBufferSize) {
+ReportFile::ReportFile(std::unique_ptr<ByteSource> source, std::size_t sizeHint)
+    : source_(std::move(source)), keepAll_(sizeHint <= kKeepInMemoryLimit) {
+    Reserve(keepAll_ ? std::max(sizeHint + 1, kBufferSize) : kBufferSize);
     line_.reserve(kMaxLineLength);
 }
 
@@ -80,54 +85,109 @@ ReportFile ReportFile::Open(const std::string& fileName) {
     }
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    return ReportFile(std::make_unique<FileSource>(fd, fileName));
+    return ReportFile(std::make_unique<FileSource>(fd, fileName), static_cast<std::size_t>(st.st_size));
 }
 
 ReportFile ReportFile::FromBytes(std::string_view bytes) {
-    return ReportFile(std::make_unique<MemorySource>(bytes));
+    return ReportFile(std::make_unique<MemorySource>(bytes), bytes.size());
 }
 
 void ReportFile::Rewind() {
-    source_->Rewind();
-    pos_ = len_ = 0;
-    physicalEnd_ = false;
+    pos_ = 0;
+    lineNumber_ = 0;
     line_.clear();
+    if (keepAll_) return; // the bytes read so far are all still here
+    source_->Rewind();
+    size_ = 0;
+    physicalEnd_ = false;
+}
+
+void ReportFile::Reserve(std::size_t capacity) {
+    auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+    if (size_ > 0) std::memcpy(grown.get(), data_.get(), size_);
+    data_ = std::move(grown);
+    capacity_ = capacity;
 }
 
 bool ReportFile::Fill() {
-    if (pos_ < len_) return true;
+    if (pos_ < size_) return true;
     if (physicalEnd_) return false;
-    len_ = source_->Read(buffer_.data(), buffer_.size());
-    pos_ = 0;
-    if (len_ == 0) physicalEnd_ = true;
-    return len_ > 0;
+    if (keepAll_) {
+        if (capacity_ - size_ < kBufferSize) Reserve(std::max(capacity_ * 2, size_ + kBufferSize));
+    } else {
+        size_ = pos_ = 0;
+    }
+    const std::size_t n = source_->Read(data_.get() + size_, capacity_ - size_);
+    size_ += n;
+    if (n == 0) physicalEnd_ = true;
+    return n > 0;
 }
 
-int ReportFile::Peek() { return Fill() ? static_cast<unsigned char>(buffer_[pos_]) : -1; }
+int ReportFile::Peek() { return Fill() ? static_cast<unsigned char>(data_[pos_]) : -1; }
 
 bool ReportFile::AtEnd() {
+    if (lineNumber_ < lines_.size()) return false;
     const int c = Peek();
     return c < 0 || c == kCtrlZ;
 }
 
-const std::string& ReportFile::ReadLine() {
-    line_.clear();
+namespace {
+
+// The first carriage return, line feed or Ctrl-Z in [p, end), sixteen bytes at a time.
+const char* FindLineEnd(const char* p, const char* end) {
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n'), ctrlZ = _mm_set1_epi8(ReportFile::kCtrlZ);
+    while (end - p >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)),
+                                          _mm_cmpeq_epi8(bytes, ctrlZ));
+        const int mask = _mm_movemask_epi8(hits);
+        if (mask != 0) return p + __builtin_ctz(static_cast<unsigned>(mask));
+        p += 16;
+    }
+#endif
+    while (p != end && *p != '\r' && *p != '\n' && *p != ReportFile::kCtrlZ) ++p;
+    return p;
+}
+
+// Beyond this many lines a report is no report: stop remembering where lines are.
+constexpr std::size_t kMaxRememberedLines = std::size_t{1} << 22;
+
+} // namespace
+
+void ReportFile::ScanLine() {
     while (Fill()) {
-        // Scan the buffered bytes for the end of the line in one go.
-        const char* begin = buffer_.data() + pos_;
-        const char* end = buffer_.data() + len_;
-        const char* p = begin;
-        while (p != end && *p != '\r' && *p != '\n' && *p != kCtrlZ) ++p;
+        const char* begin = data_.get() + pos_;
+        const char* end = data_.get() + size_;
+        const char* p = FindLineEnd(begin, end);
         const std::size_t room = kMaxLineLength - line_.size();
         line_.append(begin, std::min(static_cast<std::size_t>(p - begin), room));
         pos_ += static_cast<std::size_t>(p - begin);
         if (p == end) continue;
         if (*p == kCtrlZ) break; // The file ends here; the Ctrl-Z stays unread.
         const bool carriageReturn = *p == '\r';
-        Advance();
-        if (carriageReturn && Peek() == '\n') Advance();
+        ++pos_;
+        if (carriageReturn && Peek() == '\n') ++pos_;
         break;
     }
+}
+
+const std::string& ReportFile::ReadLine() {
+    line_.clear();
+    if (lineNumber_ < lines_.size()) {
+        const LineSpan& span = lines_[lineNumber_++];
+        line_.assign(data_.get() + span.start, span.keptLength);
+        pos_ = span.next;
+        return line_;
+    }
+    const bool remember = keepAll_ && lineNumber_ == lines_.size() && lines_.size() < kMaxRememberedLines && !AtEnd();
+    const std::size_t start = pos_;
+    ScanLine();
+    if (remember) {
+        // The kept characters stand together at the line's start.
+        lines_.push_back({start, line_.size(), pos_});
+    }
+    ++lineNumber_;
     return line_;
 }
 

@@ -24,8 +24,13 @@ public:
     // At most this many characters of a line are kept; the rest is skipped.
     static constexpr std::size_t kMaxLineLength = 255;
     static constexpr char kCtrlZ = 26;
+    // Reports up to this size are kept in memory once read, so that every later
+    // pass reads the same bytes again without going back to the disk; a larger
+    // file is read afresh by every pass, in bounded memory.
+    static constexpr std::size_t kKeepInMemoryLimit = std::size_t{256} << 20;
 
-    explicit ReportFile(std::unique_ptr<ByteSource> source);
+    // `sizeHint`: the source's size if known (0 when not), to choose how to read it.
+    explicit ReportFile(std::unique_ptr<ByteSource> source, std::size_t sizeHint = 0);
 
     // Opens a regular file for reading; throws LoadError naming the file when it
     // cannot be opened (a directory, a device or a pipe is refused: reading one
@@ -46,15 +51,27 @@ public:
     const std::string& ReportLine() const { return line_; }
 
 private:
-    bool Fill();           // true when at least one byte is buffered
-    int Peek();            // next byte, or -1 at the physical end
-    void Advance() { ++pos_; }
+    // Where a line already read lies in the kept bytes.
+    struct LineSpan {
+        std::size_t start;
+        std::size_t keptLength;
+        std::size_t next; // where the following line starts
+    };
+
+    void Reserve(std::size_t capacity);
+    bool Fill(); // true when at least one byte is available at pos_
+    int Peek();  // next byte, or -1 at the physical end
+    void ScanLine();
 
     std::unique_ptr<ByteSource> source_;
-    std::vector<char> buffer_;
+    bool keepAll_;
+    std::unique_ptr<char[]> data_; // the kept bytes, or the current buffer (not zeroed)
+    std::size_t capacity_ = 0;
+    std::size_t size_ = 0;   // bytes of data_ in use
     std::size_t pos_ = 0;
-    std::size_t len_ = 0;
     bool physicalEnd_ = false;
+    std::vector<LineSpan> lines_; // lines read so far, when the bytes are kept
+    std::size_t lineNumber_ = 0;  // lines read since the last rewind
     std::string line_;
 };
 

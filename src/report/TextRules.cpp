@@ -94,7 +94,9 @@ bool TryToInteger(std::string_view text, std::int64_t& value) {
 }
 
 std::string ConversionErrorMessage(std::string_view text) {
-    return "'" + Cp1252ToUtf8(text) + "'" + std::string(kNotAValidIntegerSuffix);
+    std::string message = "'";
+    message.append(Cp1252ToUtf8(text)).append("'").append(kNotAValidIntegerSuffix);
+    return message;
 }
 
 std::int64_t ToInteger(std::string_view text) {

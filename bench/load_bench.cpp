@@ -1,0 +1,96 @@
+// The core load (report file to Pages) beside a plain line-by-line read of the
+// same file, on generated reports of 100 to 30,000 cities. After the runs it
+// prints the load : read ratio per size and the 30,000 : 1,000 scaling ratio.
+#include "report/LoadServices.h"
+#include "report/ReportLoader.h"
+#include "tools/ReportGenerator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kSizes[] = {100, 1000, 10000, 30000};
+
+std::string ReportPath(int cities) {
+    static const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zm-bench";
+    const auto path = dir / ("report-" + std::to_string(cities) + ".txt");
+    if (!std::filesystem::exists(path)) {
+        std::filesystem::create_directories(dir);
+        zm::tools::GeneratorOptions options;
+        options.cities = cities;
+        options.networks = std::max(1, cities / 10);
+        options.seed = 17;
+        std::ofstream(path, std::ios::binary) << zm::tools::GenerateReport(options);
+    }
+    return path.string();
+}
+
+void PlainLineRead(benchmark::State& state) {
+    const std::string path = ReportPath(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::ifstream in(path, std::ios::binary);
+        std::string line;
+        std::size_t lines = 0;
+        while (std::getline(in, line)) ++lines;
+        benchmark::DoNotOptimize(lines);
+    }
+}
+
+void CoreLoad(benchmark::State& state) {
+    const std::string path = ReportPath(static_cast<int>(state.range(0)));
+    zm::LoadObserver observer;
+    zm::SystemMemoryProbe memory;
+    zm::LoadServices services{observer, memory};
+    for (auto _ : state) {
+        zm::Pages pages = zm::LoadReportFile(path, {}, services);
+        benchmark::DoNotOptimize(pages);
+    }
+}
+
+// Keeps the median (or the only) real time of every run by name.
+class RecordingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            const bool aggregate = run.run_type == Run::RT_Aggregate;
+            if (!aggregate || run.aggregate_name == "median") {
+                times[run.run_name.str()] = run.GetAdjustedRealTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+} // namespace
+
+BENCHMARK(PlainLineRead)->ArgsProduct({{100, 1000, 10000, 30000}})->Unit(benchmark::kMillisecond);
+BENCHMARK(CoreLoad)->ArgsProduct({{100, 1000, 10000, 30000}})->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    auto time = [&](const char* name, int cities) {
+        const auto it = reporter.times.find(std::string(name) + "/" + std::to_string(cities));
+        return it == reporter.times.end() ? 0.0 : it->second;
+    };
+    std::printf("\n%-8s %14s %14s %8s\n", "cities", "read (ms)", "load (ms)", "ratio");
+    for (int cities : kSizes) {
+        const double read = time("PlainLineRead", cities), load = time("CoreLoad", cities);
+        if (read > 0 && load > 0) std::printf("%-8d %14.3f %14.3f %8.2f\n", cities, read, load, load / read);
+    }
+    if (time("CoreLoad", 1000) > 0 && time("CoreLoad", 30000) > 0) {
+        std::printf("scaling 30000:1000 cities: %.1f (linear is 30)\n", time("CoreLoad", 30000) / time("CoreLoad", 1000));
+    }
+    benchmark::Shutdown();
+    return 0;
+}
