@@ -73,6 +73,51 @@ TEST(ReportFile, CrLfAcrossTheBufferEdgeIsOneLineEnd) {
     EXPECT_EQ(lines[lines.size() - 2].back(), 'z');
 }
 
+// Reads from a string and counts how often it is rewound.
+class CountingSource final : public ByteSource {
+public:
+    explicit CountingSource(std::string bytes, int& rewinds) : bytes_(std::move(bytes)), rewinds_(rewinds) {}
+    void Rewind() override {
+        pos_ = 0;
+        ++rewinds_;
+    }
+    std::size_t Read(char* buffer, std::size_t size) override {
+        const std::size_t n = std::min<std::size_t>({size, bytes_.size() - pos_, 7}); // small reads on purpose
+        bytes_.copy(buffer, n, pos_);
+        pos_ += n;
+        return n;
+    }
+
+private:
+    std::string bytes_;
+    std::size_t pos_ = 0;
+    int& rewinds_;
+};
+
+// A report small enough is read from its source once; a larger one again by
+// every pass. Both give the same lines on every pass.
+TEST(ReportFile, EveryPassReadsTheSameLinesWhetherKeptOrNot) {
+    const std::string bytes = "one\r\n" + std::string(400, 'L') + "\ntwo\rthree\r\n\r\nfour\x1a" "five";
+    const Lines expected = {"one", std::string(255, 'L'), "two", "three", "", "four"};
+    for (std::size_t sizeHint : {bytes.size(), ReportFile::kKeepInMemoryLimit + 1}) {
+        int rewinds = 0;
+        ReportFile file(std::make_unique<CountingSource>(bytes, rewinds), sizeHint);
+        for (int pass = 0; pass < 3; ++pass) {
+            file.Rewind();
+            Lines lines;
+            // A pass may stop early; the next one starts again at the first line.
+            while (!file.AtEnd() && (pass != 1 || lines.size() < 2)) lines.push_back(file.ReadLine());
+            if (pass == 1) {
+                EXPECT_EQ(lines, Lines(expected.begin(), expected.begin() + 2));
+            } else {
+                EXPECT_EQ(lines, expected);
+            }
+            EXPECT_EQ(file.ReadLine(), pass == 1 ? "two" : "");
+        }
+        EXPECT_EQ(rewinds, sizeHint == bytes.size() ? 0 : 3);
+    }
+}
+
 TEST(ReportFile, RefusesWhatCannotBeReadAsAReport) {
     const auto dir = std::filesystem::temp_directory_path();
     const std::pair<std::string, std::string> cases[] = {
