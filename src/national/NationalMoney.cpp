@@ -7,8 +7,8 @@ namespace zm {
 
 void NationalMoney(ReportFile& file, Figure moneyStock, Pages& pages) {
     const std::string& line = file.ReadLine();
-    const Figure consumption = ToInteger(CleanField(Field(line, 70, 7)));
-    const Figure production = ToInteger(CleanField(Field(line, 125, 7)));
+    const Figure consumption = CleanedInteger(Field(line, 70, 7));
+    const Figure production = CleanedInteger(Field(line, 125, 7));
     pages.StringGrid4.SetCell(1, 1, NumberText(moneyStock, 8));
     pages.StringGrid5.SetCell(1, 1, NumberText(consumption, 11));
     pages.StringGrid5.SetCell(2, 1, NumberText(production, 11));

@@ -2,9 +2,15 @@
 // the finishing steps.
 #include "report/ReportLoader.h"
 
+#include "aicmap/AicMapPass.h"
 #include "cities/CityDetailsPass.h"
 #include "cities/CityTablePass.h"
+#include "national/CityIndexPass.h"
+#include "national/NationalEconomy.h"
 #include "national/NationalMoney.h"
+#include "national/ResourcePass.h"
+#include "networks/NetworkAccounting.h"
+#include "networks/NetworkPageFill.h"
 #include "report/LoadError.h"
 #include "report/Messages.h"
 #include "report/ReportFile.h"
@@ -86,6 +92,10 @@ struct LoadRun {
     const LoadOptions& options;
     Heading heading;
     CityTableResult cityTable;
+    ResourceList resources;
+    CityIndex cityIndex;
+    SeasonAndStock seasonAndStock;
+    NetworkList networks;
 };
 
 void RunAnalysisPasses(LoadRun& run) {
@@ -95,14 +105,21 @@ void RunAnalysisPasses(LoadRun& run) {
     progress.ProgressGauge(25);
     ReadCityDetails(run.file, run.cityTable.cities);
     progress.ProgressGauge(40);
+    run.resources = ResourcePass(run.file, run.services);
     progress.ProgressGauge(55);
+    run.cityIndex = CityIndexPass(run.cityTable.cities, run.resources, run.services);
     progress.ProgressGauge(70);
+    run.seasonAndStock = SeasonAndStockPass(run.cityIndex, run.heading.SeasonText, run.pages);
     progress.ProgressGauge(80);
+    ProductionAndEmploymentPass(run.cityIndex, run.seasonAndStock.Production, run.cityTable.cities,
+                                run.options.AirFactoryProduction, run.pages);
     progress.ProgressGauge(100);
     // The AIC map pass takes the progress window over and closes it.
-    progress.ProgressGauge(0);
-    progress.ProgressCaption("");
-    progress.ProgressShown(false);
+    NetworkAccounting accounting(run.cityIndex, {run.seasonAndStock.SeasonFactor, run.options.AirFactoryProduction},
+                                 run.services, run.pages.ComboBox1);
+    AicMapPass(run.cityTable.cities, accounting, progress, run.pages.Memo3);
+    run.networks = accounting.TakeNetworks();
+    run.pages.Networks = NetworkPages(run.networks, run.pages);
 }
 
 void ShowFirstNetwork(Pages& pages) {

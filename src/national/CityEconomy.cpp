@@ -1,0 +1,115 @@
+// The per-city economic figures.
+#include "national/CityEconomy.h"
+
+#include <cmath>
+
+namespace zm {
+
+Figure Trunc(long double value) { return static_cast<Figure>(value); }
+
+Figure Round(long double value) { return static_cast<Figure>(std::nearbyintl(value)); }
+
+long double SeasonFactor(std::string_view seasonText) {
+    if (seasonText == "Spring") return 0.75L;
+    if (seasonText == "Summer") return 1.0L;
+    if (seasonText == "Autumn") return 2.0L;
+    if (seasonText == "Winter") return 0.25L;
+    return 0.0L;
+}
+
+FactoryFigures& FactoryFigures::operator+=(const FactoryFigures& o) {
+    AIR += o.AIR;
+    ARM += o.ARM;
+    HVY += o.HVY;
+    SHIP += o.SHIP;
+    GEN += o.GEN;
+    MUN += o.MUN;
+    OIL += o.OIL;
+    return *this;
+}
+
+FactoryFigures CityFactoryCounts(const CityRecord& city) {
+    const FactoryPart& f = city.Factories;
+    if (!f.Present) return {};
+    return {f.AIR, f.ARM, f.HVY, f.SHIP, f.GEN, f.MUN, f.OIL};
+}
+
+FactoryFigures FactoryRates(Figure airFactoryProduction) {
+    return {airFactoryProduction, 25, 10, 200, 50, 50, 50};
+}
+
+namespace {
+
+Figure FactoryProduction(Figure count, Figure rate, long double m2) {
+    return Round(static_cast<long double>(count * rate) * m2);
+}
+
+} // namespace
+
+FactoryFigures CityFactoryProduction(const CityRecord& city, Figure airFactoryProduction) {
+    if (!city.Factories.Present) return {};
+    const FactoryFigures n = CityFactoryCounts(city);
+    const FactoryFigures rate = FactoryRates(airFactoryProduction);
+    const long double m2 = 1.0L - static_cast<long double>(city.Partisans) * 0.02L;
+    return {FactoryProduction(n.AIR, rate.AIR, m2),   FactoryProduction(n.ARM, rate.ARM, m2),
+            FactoryProduction(n.HVY, rate.HVY, m2),   FactoryProduction(n.SHIP, rate.SHIP, m2),
+            FactoryProduction(n.GEN, rate.GEN, m2),   FactoryProduction(n.MUN, rate.MUN, m2),
+            FactoryProduction(n.OIL, rate.OIL, m2)};
+}
+
+Figure CityEnergyUse(const CityRecord& city) {
+    const FactoryPart& f = city.Factories;
+    if (!f.Present) return 0;
+    return f.AIR + 10 * f.ARM + 2 * f.GEN + 2 * f.HVY + 2 * f.MUN + 2 * f.OIL + 16 * f.SHIP;
+}
+
+ResourceProduction CityResourceProduction(const CityRecord& city, const ResourceRecord& b,
+                                          long double seasonFactor) {
+    const long double d = static_cast<long double>(city.Imdl) / 10.0L;
+    const long double a = static_cast<long double>(city.Adl) / 10.0L;
+    const long double m5 = 1.0L - static_cast<long double>(city.Partisans) * 0.05L;
+    auto fromBase = [&](Figure base) { return Trunc((d * static_cast<long double>(base)) * m5); };
+
+    ResourceProduction p;
+    p.HVY = fromBase(b.HvyBase);
+    p.LGT = fromBase(b.LgtBase);
+    p.PET = fromBase(b.PetBase);
+    p.ENERGY = fromBase(b.EnergyBase);
+    p.AltEnergy = fromBase(b.AltEnergyBase);
+    const Figure energyUse = CityEnergyUse(city);
+    if (p.AltEnergy > energyUse) p.AltEnergy = energyUse;
+    p.FOOD = Trunc((seasonFactor * (a * static_cast<long double>(b.FoodBase))) * m5);
+    return p;
+}
+
+FactoryConsumption ConsumptionOf(const FactoryFigures& q) {
+    FactoryConsumption c;
+    c.HVY = q.AIR + 30 * q.ARM + 2 * q.GEN + 7 * q.HVY + 5 * q.MUN + 64 * q.SHIP;
+    c.LGT = 3 * q.AIR + 20 * q.ARM + 5 * q.GEN + 3 * q.HVY + 5 * q.MUN + 16 * q.SHIP;
+    c.PET = 10 * q.OIL;
+    c.ENERGY = q.AIR + 10 * q.ARM + 2 * q.GEN + 2 * q.HVY + 2 * q.MUN + 2 * q.OIL + 16 * q.SHIP;
+    c.FoodGen = 3 * q.GEN;
+    return c;
+}
+
+Figure PopulationFoodNeed(const CityRecord& city) { return 5 * city.Population; }
+
+void StockTotals::Add(const StockPart& s) {
+    if (!s.Present) return;
+    AIR += s.AIR;
+    ARM += s.ARM;
+    CP += s.CP;
+    FUEL += s.FUEL;
+    MUN += s.MUN;
+    GEN += s.GEN;
+    SHIP += s.SHIP;
+    COAL += s.COAL;
+    FOOD += s.FOOD;
+    HVY += s.HVY;
+    LGT += s.LGT;
+    PET += s.PET;
+    AR += s.AR;
+    IR += s.IR;
+}
+
+} // namespace zm

@@ -1,0 +1,83 @@
+// The per-city economic figures, defined once for the national summary and the
+// networks: the season factor, city resource production, city factory
+// production and city energy use, the factories' consumption, and the sums of
+// stocks and factory figures.
+//
+// Real arithmetic is 80-bit extended precision, in exactly the order written:
+// several figures land on whole-number boundaries (an ARM factory with one
+// partisan makes 24.5, IMDL 2 with HVY 100 and 9 partisans lands just below 11),
+// and a shorter format or a reordered expression would change them.
+#pragma once
+
+#include "cities/CityRecord.h"
+#include "national/ResourceRecord.h"
+
+#include <limits>
+#include <string_view>
+
+namespace zm {
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the economic figures need the 80-bit extended format (64-bit significand)");
+
+// Cut toward zero.
+Figure Trunc(long double value);
+// Nearest integer, an exact half to the even neighbour.
+Figure Round(long double value);
+
+// 0.75, 1.0, 2.0 or 0.25 for "Spring", "Summer", "Autumn" or "Winter" (exact,
+// case-sensitive); 0 for any other text, so that FOOD production is 0.
+long double SeasonFactor(std::string_view seasonText);
+
+// Factory figures in the order the pages list them.
+struct FactoryFigures {
+    Figure AIR = 0, ARM = 0, HVY = 0, SHIP = 0, GEN = 0, MUN = 0, OIL = 0;
+
+    FactoryFigures& operator+=(const FactoryFigures& other);
+    bool operator==(const FactoryFigures&) const = default;
+};
+
+// The city's factory counts (all 0 without factory data).
+FactoryFigures CityFactoryCounts(const CityRecord& city);
+
+// Production per factory of each kind.
+FactoryFigures FactoryRates(Figure airFactoryProduction);
+
+// City factory production of every kind: Round((count × rate) × (1.0 − p × 0.02))
+// with p the partisans. All 0 without factory data.
+FactoryFigures CityFactoryProduction(const CityRecord& city, Figure airFactoryProduction);
+
+// The energy the city's own factories use: AIR + 10·ARM + 2·GEN + 2·HVY + 2·MUN +
+// 2·OIL + 16·SHIP. A city without factory data uses none, so none of its
+// alternative energy counts.
+Figure CityEnergyUse(const CityRecord& city);
+
+// City resource production: Trunc((IMDL/10 × base) × (1.0 − p × 0.05)) for HVY,
+// LGT, PET, ENERGY and the alternative energy, which cannot be stocked and is
+// therefore capped at the city energy use; FOOD from the ADL and the season.
+struct ResourceProduction {
+    Figure HVY = 0, LGT = 0, PET = 0, ENERGY = 0, AltEnergy = 0, FOOD = 0;
+};
+ResourceProduction CityResourceProduction(const CityRecord& city, const ResourceRecord& resources,
+                                          long double seasonFactor);
+
+// What a set of factories consumes (FOOD: the GEN factories' share only; the
+// population's share is added apart).
+struct FactoryConsumption {
+    Figure HVY = 0, LGT = 0, PET = 0, ENERGY = 0, FoodGen = 0;
+};
+FactoryConsumption ConsumptionOf(const FactoryFigures& quantities);
+
+// The population's FOOD need: 5 per head.
+Figure PopulationFoodNeed(const CityRecord& city);
+
+// The fourteen stocks, summed.
+struct StockTotals {
+    Figure AIR = 0, ARM = 0, CP = 0, FUEL = 0, MUN = 0, GEN = 0, SHIP = 0, COAL = 0, FOOD = 0,
+           HVY = 0, LGT = 0, PET = 0, AR = 0, IR = 0;
+
+    // Adds the city's stocks when its stock line was found.
+    void Add(const StockPart& stock);
+};
+
+} // namespace zm

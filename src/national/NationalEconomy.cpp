@@ -1,0 +1,98 @@
+// The season and stock pass and the production and employment pass.
+#include "national/NationalEconomy.h"
+
+#include "national/CityEconomy.h"
+#include "report/TextRules.h"
+
+namespace zm {
+namespace {
+
+constexpr std::size_t kStockWidth = 8;
+constexpr std::size_t kConsumptionWidth = 11;
+constexpr std::size_t kProductionWidth = 11;
+constexpr std::size_t kResultWidth = 10;
+constexpr std::size_t kFactoryWidth = 9;
+
+void WriteColumn(Grid& grid, int column, int firstRow, std::initializer_list<Figure> values, std::size_t width) {
+    int row = firstRow;
+    for (Figure value : values) grid.SetCell(column, row++, NumberText(value, width));
+}
+
+} // namespace
+
+SeasonAndStock SeasonAndStockPass(const CityIndex& index, std::string_view seasonText, Pages& pages) {
+    SeasonAndStock result;
+    result.SeasonFactor = SeasonFactor(seasonText);
+    NationalProduction& p = result.Production;
+    StockTotals stocks;
+    Figure altEnergy = 0, airBases = 0, navalBases = 0, subsBases = 0;
+
+    for (const CityIndexEntry& entry : index.entries) {
+        const CityRecord* city = entry.City;
+        if (city == nullptr) continue;
+        stocks.Add(city->Stock);
+        if (entry.Resources != nullptr) {
+            const ResourceProduction r = CityResourceProduction(*city, *entry.Resources, result.SeasonFactor);
+            p.HVY += r.HVY;
+            p.LGT += r.LGT;
+            p.PET += r.PET;
+            p.ENERGY += r.ENERGY;
+            p.FOOD += r.FOOD;
+            altEnergy += r.AltEnergy;
+        }
+        airBases += city->AirBase;
+        navalBases += city->NavalBase;
+        subsBases += city->SubsBase;
+    }
+
+    pages.Label14 = NumberText(airBases);
+    pages.Label15 = NumberText(navalBases);
+    pages.Label16 = NumberText(subsBases);
+    p.ENERGY += altEnergy;
+
+    WriteColumn(pages.StringGrid4, 1, 2,
+                {stocks.HVY, stocks.LGT, stocks.PET, stocks.COAL, stocks.FUEL, stocks.MUN, stocks.GEN,
+                 stocks.AIR, stocks.ARM, stocks.SHIP, stocks.CP, stocks.FOOD, stocks.AR, stocks.IR},
+                kStockWidth);
+    WriteColumn(pages.StringGrid5, 2, 2, {p.HVY, p.LGT, p.PET, p.ENERGY, p.FOOD}, kProductionWidth);
+    return result;
+}
+
+std::string EmploymentPercentText(Figure totalEmployment, Figure totalPopulation) {
+    Figure percent = 0;
+    if (totalPopulation != 0) {
+        percent = Round(static_cast<long double>(totalEmployment) / static_cast<long double>(totalPopulation) *
+                        100.0L);
+    }
+    return "(" + NumberText(percent) + "%)";
+}
+
+void ProductionAndEmploymentPass(const CityIndex& index, const NationalProduction& p, const CityList& cities,
+                                 Figure airFactoryProduction, Pages& pages) {
+    FactoryFigures quantities, production;
+    Figure populationFoodNeed = 0;
+    for (const CityIndexEntry& entry : index.entries) {
+        const CityRecord* city = entry.City;
+        if (city == nullptr || !city->Factories.Present) continue;
+        quantities += CityFactoryCounts(*city);
+        production += CityFactoryProduction(*city, airFactoryProduction);
+        populationFoodNeed += PopulationFoodNeed(*city);
+    }
+
+    const FactoryConsumption c = ConsumptionOf(quantities);
+    const Figure foodConsumption = populationFoodNeed + c.FoodGen;
+
+    pages.Label8 = NumberText(cities.TotalEmployment) + "/" + NumberText(cities.TotalPopulation);
+    pages.Label10 = EmploymentPercentText(cities.TotalEmployment, cities.TotalPopulation);
+
+    const FactoryFigures& q = quantities;
+    WriteColumn(pages.StringGrid3, 1, 1, {q.AIR, q.ARM, q.HVY, q.SHIP, q.GEN, q.MUN, q.OIL}, kFactoryWidth);
+    const FactoryFigures& f = production;
+    WriteColumn(pages.StringGrid3, 2, 1, {f.AIR, f.ARM, f.HVY, f.SHIP, f.GEN, f.MUN, f.OIL}, kFactoryWidth);
+    WriteColumn(pages.StringGrid5, 1, 2, {c.HVY, c.LGT, c.PET, c.ENERGY, foodConsumption}, kConsumptionWidth);
+    WriteColumn(pages.StringGrid5, 3, 2,
+                {p.HVY - c.HVY, p.LGT - c.LGT, p.PET - c.PET, p.ENERGY - c.ENERGY, p.FOOD - foodConsumption},
+                kResultWidth);
+}
+
+} // namespace zm

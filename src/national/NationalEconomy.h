@@ -1,0 +1,40 @@
+// The national economy on the "&National summary" page: the season and stock
+// pass (season factor, stocks, production from resources, base totals) and the
+// production and employment pass (factories, consumption, results, employment).
+#pragma once
+
+#include "cities/CityRecord.h"
+#include "national/CityIndexPass.h"
+#include "report/Pages.h"
+
+#include <string_view>
+
+namespace zm {
+
+// The national production from resources; ENERGY includes the capped
+// alternative energy. The one thing the second pass takes from the first.
+struct NationalProduction {
+    Figure HVY = 0, LGT = 0, PET = 0, ENERGY = 0, FOOD = 0;
+};
+
+struct SeasonAndStock {
+    long double SeasonFactor = 0.0L;
+    NationalProduction Production;
+};
+
+// Sets the season factor from the season word, adds up every indexed city's
+// stocks, resource production (when it has a resource line) and base levels,
+// and writes StringGrid4 rows 2-15, StringGrid5 column 2 and Label14-Label16.
+SeasonAndStock SeasonAndStockPass(const CityIndex& index, std::string_view seasonText, Pages& pages);
+
+// Adds up the factories of every indexed city with factory data and their
+// production, works out the consumption and the results, and writes
+// StringGrid3, StringGrid5 columns 1 and 3, Label8 and Label10.
+void ProductionAndEmploymentPass(const CityIndex& index, const NationalProduction& production,
+                                 const CityList& cities, Figure airFactoryProduction, Pages& pages);
+
+// "(p%)" with p the employment rounded to a whole percentage, "(0%)" without
+// population.
+std::string EmploymentPercentText(Figure totalEmployment, Figure totalPopulation);
+
+} // namespace zm

@@ -1,0 +1,28 @@
+// The resource record: one per resource line of the report (the city's figures
+// before its levels, the season and partisans are applied), and the resource
+// list in file order.
+#pragma once
+
+#include "cities/CityRecord.h"
+
+#include <string>
+#include <vector>
+
+namespace zm {
+
+struct ResourceRecord {
+    std::string Name;         // columns 1-17 as printed, trailing blanks included
+    Figure FoodBase = 0;      // columns 22-25
+    Figure AltEnergyBase = 0; // columns 35-38: energy that cannot be stocked
+    Figure EnergyBase = 0;    // columns 45-48
+    Figure HvyBase = 0;       // columns 52-55
+    Figure LgtBase = 0;       // columns 59-62
+    Figure PetBase = 0;       // columns 67-70
+    // Further figures and texts of the line that no analysis reads.
+    Figure Value75 = 0, Value82 = 0, Value88 = 0, Value94 = 0, Value100 = 0;
+    std::string Text109, Text116, Text125;
+};
+
+using ResourceList = std::vector<ResourceRecord>;
+
+} // namespace zm

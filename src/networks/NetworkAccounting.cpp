@@ -1,0 +1,65 @@
+// The network accounting.
+#include "networks/NetworkAccounting.h"
+
+#include "report/TextRules.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace zm {
+
+void AccumulateCity(const CityIndexEntry& entry, NetworkRecord& n, const AccumulationRules& rules) {
+    const CityRecord& city = *entry.City;
+    n.Stocks.Add(city.Stock);
+    if (!city.Factories.Present) return;
+
+    n.Quantity += CityFactoryCounts(city);
+    n.FactoryProd += CityFactoryProduction(city, rules.AirFactoryProduction);
+    n.ConsFoodPop += PopulationFoodNeed(city);
+    // Recomputed from the network's counts, not added.
+    const FactoryConsumption c = ConsumptionOf(n.Quantity);
+    n.ConsFoodGen = c.FoodGen;
+    n.ConsHvy = c.HVY;
+    n.ConsLgt = c.LGT;
+    n.ConsPet = c.PET;
+    n.ConsEnergy = c.ENERGY;
+
+    if (entry.Resources == nullptr) return;
+    const ResourceProduction p = CityResourceProduction(city, *entry.Resources, rules.SeasonFactor);
+    n.ProdHvy += p.HVY;
+    n.ProdLgt += p.LGT;
+    n.ProdPet += p.PET;
+    n.ProdAltEnergy += p.AltEnergy;
+    n.ProdEnergy += p.ENERGY;
+    n.ProdFood += p.FOOD;
+}
+
+std::string NetworkName(std::string_view cityName) {
+    std::string key = TrimName(cityName);
+    key.erase(0, std::min<std::size_t>(1, key.size()));
+    return key.substr(0, kCityIndexKeyLength);
+}
+
+NetworkAccounting::NetworkAccounting(const CityIndex& index, AccumulationRules rules, LoadServices& services,
+                                     std::vector<std::string>& comboItems)
+    : index_(index), rules_(rules), services_(services), comboItems_(comboItems) {}
+
+void NetworkAccounting::StartNetwork(std::size_t city) {
+    // Each placed city's own entry, not the first one with an equal key: two
+    // cities of the same name must each be counted once.
+    const CityIndexEntry& entry = index_.EntryOfCity(city);
+    if (!entry.City->Stock.Present) return;
+    CheckMemory(services_, sizeof(NetworkRecord));
+    NetworkRecord network;
+    network.Name = NetworkName(entry.City->Name);
+    AccumulateCity(entry, network, rules_);
+    comboItems_.push_back(network.Name);
+    networks_.push_back(std::move(network));
+}
+
+void NetworkAccounting::AddCityToNetwork(std::size_t city) {
+    if (networks_.empty()) return;
+    AccumulateCity(index_.EntryOfCity(city), networks_.back(), rules_);
+}
+
+} // namespace zm

@@ -1,0 +1,66 @@
+// The network accounting driven by the AIC map pass: an AIC1 city starts a
+// network, every AIC2 and AIC3 city placed after it is added to the current one.
+#pragma once
+
+#include "cities/CityRecord.h"
+#include "national/CityIndexPass.h"
+#include "networks/NetworkRecord.h"
+#include "report/LoadServices.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace zm {
+
+// What the AIC map pass calls for each city it places, given the city's
+// position in the city list.
+class NetworkCalls {
+public:
+    virtual ~NetworkCalls() = default;
+    virtual void StartNetwork(std::size_t city) = 0;
+    virtual void AddCityToNetwork(std::size_t city) = 0;
+};
+
+struct AccumulationRules {
+    long double SeasonFactor = 0.0L;
+    Figure AirFactoryProduction = 20;
+};
+
+// Adds one city's figures to a network: its stocks when its stock line was
+// found; with factory data also its factories, their production, the
+// population's FOOD, the consumption recomputed from the network's counts and,
+// when it has a resource line, its resource production. A city without factory
+// data adds its stocks only.
+void AccumulateCity(const CityIndexEntry& entry, NetworkRecord& network, const AccumulationRules& rules);
+
+// The network's name for an AIC1 city's name: TrimName, then without the leading
+// marker, cut to 16 characters.
+std::string NetworkName(std::string_view cityName);
+
+class NetworkAccounting final : public NetworkCalls {
+public:
+    // `comboItems` receives the name of every network started (ComboBox1).
+    NetworkAccounting(const CityIndex& index, AccumulationRules rules, LoadServices& services,
+                      std::vector<std::string>& comboItems);
+
+    // An AIC1 city without a stock line starts no network: the cities placed
+    // under it go on into the network before it.
+    void StartNetwork(std::size_t city) override;
+    // Without any network yet the city is added to none.
+    void AddCityToNetwork(std::size_t city) override;
+
+    const NetworkList& Networks() const { return networks_; }
+    NetworkList TakeNetworks() { return std::move(networks_); }
+
+private:
+    const CityIndex& index_;
+    AccumulationRules rules_;
+    LoadServices& services_;
+    std::vector<std::string>& comboItems_;
+    NetworkList networks_;
+};
+
+} // namespace zm

@@ -1,0 +1,25 @@
+// The "Network &summary" page: the network names of ComboBox1 and the fill of
+// StringGrid6 (stocks), StringGrid7 (consumption, production, result, need) and
+// StringGrid8 (factories) for the chosen network.
+#pragma once
+
+#include "networks/NetworkRecord.h"
+#include "report/Pages.h"
+
+#include <vector>
+
+namespace zm {
+
+// Writes the network's cells; headings and every other cell stay as they are.
+void FillNetworkPage(const NetworkRecord& network, Grid& StringGrid6, Grid& StringGrid7, Grid& StringGrid8);
+
+// The change handler of ComboBox1: fills the page's grids for the selected item.
+// Networks are chosen by position, so two networks of the same name can both be
+// shown; without a selected network the page does not change.
+void ComboBox1Change(const NetworkList& networks, Pages& pages);
+
+// Every network's page by position: the page's grids as they stand (the
+// headings) with that network filled in.
+std::vector<NetworkPage> NetworkPages(const NetworkList& networks, const Pages& pages);
+
+} // namespace zm
