@@ -105,6 +105,18 @@ std::int64_t ToInteger(std::string_view text) {
     return value;
 }
 
+std::int64_t CleanedInteger(std::string_view field) {
+    char cleaned[256];
+    std::size_t n = 0;
+    for (char c : field) {
+        if (n < sizeof cleaned && (IsDigitChar(c) || IsLetterChar(c) || c == '-')) cleaned[n++] = c;
+    }
+    if (n == sizeof cleaned) return ToInteger(CleanField(field)); // longer than any line: the slow way
+    std::int64_t value = 0;
+    if (!TryToInteger(std::string_view(cleaned, n), value)) throw LoadError(ConversionErrorMessage({cleaned, n}));
+    return value;
+}
+
 std::string NumberText(std::int64_t value, std::size_t width) {
     std::string digits = std::to_string(value);
     if (digits.size() < width) digits.insert(0, width - digits.size(), ' ');

@@ -38,6 +38,9 @@ std::string TrimName(std::string_view text);
 std::int64_t ToInteger(std::string_view text);
 // As ToInteger, without throwing.
 bool TryToInteger(std::string_view text, std::int64_t& value);
+// ToInteger(CleanField(field)) without building the cleaned text unless the
+// conversion fails (fields hold at most a line's 255 characters).
+std::int64_t CleanedInteger(std::string_view field);
 // The conversion error's message for a text.
 std::string ConversionErrorMessage(std::string_view text);
 

@@ -56,6 +56,25 @@ TEST(ToInteger, MessageShowsReportTextDecoded) {
     }
 }
 
+TEST(CleanedInteger, AgreesWithCleaningThenConverting) {
+    const std::string cases[] = {"  1,234", " -12", "12.5", "n/a", "   ", "", "(+7)", "1-2", "2,147,483,648",
+                                 std::string(300, '9')};
+    for (const auto& field : cases) {
+        std::string expected, actual;
+        try {
+            expected = std::to_string(ToInteger(CleanField(field)));
+        } catch (const LoadError& e) {
+            expected = e.what();
+        }
+        try {
+            actual = std::to_string(CleanedInteger(field));
+        } catch (const LoadError& e) {
+            actual = e.what();
+        }
+        EXPECT_EQ(actual, expected) << field;
+    }
+}
+
 TEST(NumberText, RightAlignsWithoutCutting) {
     EXPECT_EQ(NumberText(567, 6), "   567");
     EXPECT_EQ(NumberText(-5, 3), " -5");
