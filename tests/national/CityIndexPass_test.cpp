@@ -1,0 +1,156 @@
+// The city index: the merge of the city list and the resource list by name.
+#include "national/CityIndexPass.h"
+
+#include "support/ReportText.h"
+#include "support/TestServices.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace zm {
+namespace {
+
+std::string Padded(std::string name) {
+    name.resize(std::max<std::size_t>(name.size(), 17), ' ');
+    return name;
+}
+
+CityList Cities(const std::vector<std::string>& names) {
+    CityList list;
+    for (const auto& name : names) list.records.push_back(CityRecord{.Name = test::CityName(name)});
+    return list;
+}
+
+ResourceList Resources(const std::vector<std::string>& names) {
+    ResourceList list;
+    for (const auto& name : names) list.push_back(ResourceRecord{.Name = Padded(name)});
+    return list;
+}
+
+CityIndex Merge(const CityList& cities, const ResourceList& resources) {
+    test::RecordingObserver observer;
+    PlentyOfMemory memory;
+    LoadServices services{observer, memory};
+    return CityIndexPass(cities, resources, services);
+}
+
+// "Key:RC" per entry: R when it has a resource record, C when it has a city.
+std::string Describe(const CityIndex& index) {
+    std::string text;
+    for (const auto& e : index.entries) {
+        if (!text.empty()) text += ' ';
+        text += e.Key + ':' + (e.Resources ? "R" : "") + (e.City ? "C" : "");
+    }
+    return text;
+}
+
+struct MergeCase {
+    const char* label;
+    std::vector<std::string> cities, resources;
+    const char* expected;
+};
+
+class CityIndexMerge : public testing::TestWithParam<MergeCase> {};
+
+TEST_P(CityIndexMerge, MakesTheEntriesInOrder) {
+    const MergeCase& c = GetParam();
+    const CityList cities = Cities(c.cities);
+    const ResourceList resources = Resources(c.resources);
+    const CityIndex index = Merge(cities, resources);
+    EXPECT_EQ(Describe(index), c.expected);
+    // Every city's own entry points back at it.
+    for (std::size_t i = 0; i < cities.records.size(); ++i) EXPECT_EQ(index.EntryOfCity(i).City, &cities.records[i]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CityIndexMerge,
+    testing::Values(
+        MergeCase{"ResourceLineWithoutCity", {"A", "B", "C"}, {"A", "X", "B", "C"}, "A:RC X:R B:RC C:RC"},
+        MergeCase{"CityWithoutResourceLine", {"A", "B", "C"}, {"A", "C"}, "A:RC B:C C:RC"},
+        MergeCase{"NoCommonName", {"A", "B"}, {"X", "Y"}, "A:C X:R B:C Y:R"},
+        MergeCase{"SameNamesOtherOrder", {"A", "B"}, {"B", "A"}, "B:R A:RC B:C"},
+        MergeCase{"NoResourceLines", {"A", "B"}, {}, "A:C B:C"},
+        MergeCase{"NoCities", {}, {"A", "B"}, "A:R B:R"},
+        MergeCase{"Nothing", {}, {}, ""},
+        MergeCase{"CaseMatters", {"Alpha"}, {"ALPHA"}, "Alpha:C ALPHA:R"},
+        // TrimName removes trailing blanks and punctuation on both sides.
+        MergeCase{"TrailingBlanksAndPunctuation", {"St. Ives."}, {"St. Ives"}, "St. Ives:RC"},
+        MergeCase{"SixteenCharacters", {"ABCDEFGHIJKLMNOP"}, {"ABCDEFGHIJKLMNOP"}, "ABCDEFGHIJKLMNOP:RC"},
+        // A resource name of 17 characters never matches a city key; its entry's key is cut.
+        MergeCase{"SeventeenCharacters", {"ABCDEFGHIJKLMNOP"}, {"ABCDEFGHIJKLMNOPQ"},
+                  "ABCDEFGHIJKLMNOP:C ABCDEFGHIJKLMNOP:R"},
+        MergeCase{"RepeatedNames", {"A", "A", "B"}, {"A", "B", "A"}, "A:RC B:R A:RC B:C"}),
+    [](const testing::TestParamInfo<MergeCase>& p) { return std::string(p.param.label); });
+
+// The merge read word for word: "some record after b" is a walk to the end of the list.
+struct LiteralEntry {
+    std::string key;
+    int resource, city;
+    bool operator==(const LiteralEntry&) const = default;
+};
+
+std::vector<LiteralEntry> LiteralMerge(const CityList& cities, const ResourceList& resources) {
+    std::vector<std::string> ck, rk;
+    for (const auto& c : cities.records) ck.push_back(CityKey(c.Name));
+    for (const auto& r : resources) rk.push_back(ResourceKey(r.Name));
+    const int nc = static_cast<int>(ck.size()), nr = static_cast<int>(rk.size());
+    std::vector<LiteralEntry> out;
+    auto cut = [](const std::string& key) { return key.substr(0, 16); };
+    int a = 0, b = 0;
+    while (a < nc || b < nr) {
+        if (a < nc && b < nr) {
+            bool laterResource = false, laterCity = false;
+            for (int j = b + 1; j < nr; ++j) laterResource = laterResource || rk[j] == ck[a];
+            for (int i = a + 1; i < nc; ++i) laterCity = laterCity || ck[i] == rk[b];
+            if (ck[a] == rk[b]) {
+                out.push_back({cut(ck[a]), b++, a++});
+            } else if (laterResource) {
+                out.push_back({cut(rk[b]), b++, -1});
+            } else if (laterCity) {
+                out.push_back({cut(ck[a]), -1, a++});
+            } else {
+                out.push_back({cut(ck[a]), -1, a++});
+                out.push_back({cut(rk[b]), b++, -1});
+            }
+        } else if (b < nr) {
+            out.push_back({cut(rk[b]), b++, -1});
+        } else {
+            out.push_back({cut(ck[a]), -1, a++});
+        }
+    }
+    return out;
+}
+
+TEST(CityIndexPass, MatchesTheLiteralMergeOnGeneratedLists) {
+    std::mt19937 random(20240601);
+    const std::vector<std::string> pool = {"A", "B", "C", "D", "E", "ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOPQ", "a"};
+    auto pick = [&](int count) {
+        std::vector<std::string> names;
+        for (int i = 0; i < count; ++i) names.push_back(pool[random() % pool.size()]);
+        return names;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        const CityList cities = Cities(pick(static_cast<int>(random() % 9)));
+        const ResourceList resources = Resources(pick(static_cast<int>(random() % 9)));
+        const CityIndex index = Merge(cities, resources);
+        std::vector<LiteralEntry> fast;
+        for (const auto& e : index.entries) {
+            fast.push_back({e.Key, e.Resources ? static_cast<int>(e.Resources - resources.data()) : -1,
+                            e.City ? static_cast<int>(e.City - cities.records.data()) : -1});
+        }
+        ASSERT_EQ(fast, LiteralMerge(cities, resources)) << "round " << round << ": " << Describe(index);
+    }
+}
+
+TEST(CityIndexPass, ChecksMemoryOnceAStep) {
+    test::RecordingObserver observer;
+    test::FixedMemory memory(0);
+    LoadServices services{observer, memory};
+    // Two steps: A with A, then B and X, each alone, in one step.
+    CityIndexPass(Cities({"A", "B"}), Resources({"A", "X"}), services);
+    EXPECT_EQ(observer.warnings.size(), 2u);
+}
+
+} // namespace
+} // namespace zm
