@@ -4,6 +4,8 @@
 #include "national/CityEconomy.h"
 #include "report/TextRules.h"
 
+#include <initializer_list>
+
 namespace zm {
 namespace {
 

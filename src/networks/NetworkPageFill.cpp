@@ -3,6 +3,8 @@
 
 #include "report/TextRules.h"
 
+#include <initializer_list>
+
 namespace zm {
 namespace {
 

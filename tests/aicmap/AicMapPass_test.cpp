@@ -17,7 +17,8 @@ namespace {
 using test::CityName;
 
 CityRecord Aic(const std::string& name, Figure level, const std::string& link = "") {
-    return CityRecord{.Name = CityName(name), .AicLevel = level, .AicLink = link.empty() ? std::string(17, ' ') : CityName(link)};
+    return CityRecord{
+        .Name = CityName(name), .AicLevel = level, .AicLink = link.empty() ? std::string(17, ' ') : CityName(link)};
 }
 
 CityList Cities(std::vector<CityRecord> records) {
@@ -50,7 +51,8 @@ MapRun RunPass(const CityList& cities) {
 std::string Indented(int blanks, const std::string& name) { return std::string(blanks, ' ') + CityName(name); }
 
 TEST(AicMapPass, PlacesDepthFirst) {
-    const MapRun run = RunPass(Cities({Aic("A", 1), Aic("B", 2, "A"), Aic("C", 3, "B"), Aic("D", 2, "A"), Aic("E", 1)}));
+    const MapRun run =
+        RunPass(Cities({Aic("A", 1), Aic("B", 2, "A"), Aic("C", 3, "B"), Aic("D", 2, "A"), Aic("E", 1)}));
     EXPECT_EQ(run.memo, (std::vector<std::string>{Indented(0, "A"), Indented(14, "B"), Indented(28, "C"),
                                                   Indented(14, "D"), Indented(0, "E")}));
     EXPECT_EQ(run.calls, (std::vector<std::string>{"start 0", "add 1", "add 2", "add 3", "start 4"}));
@@ -66,7 +68,8 @@ TEST(AicMapPass, ChildrenStandingBeforeTheirParentsArePlacedUnderThem) {
 TEST(AicMapPass, TheFirstCityOfANameTakesEveryChild) {
     // Both AIC2 cities go under the first A; the AIC3 linking to the second B
     // goes under the first B.
-    const MapRun run = RunPass(Cities({Aic("A", 1), Aic("A", 1), Aic("B", 2, "A"), Aic("B", 2, "A"), Aic("C", 3, "B")}));
+    const MapRun run =
+        RunPass(Cities({Aic("A", 1), Aic("A", 1), Aic("B", 2, "A"), Aic("B", 2, "A"), Aic("C", 3, "B")}));
     EXPECT_EQ(run.memo, (std::vector<std::string>{Indented(0, "A"), Indented(14, "B"), Indented(28, "C"),
                                                   Indented(14, "B"), Indented(0, "A")}));
     EXPECT_EQ(run.calls, (std::vector<std::string>{"start 0", "add 2", "add 4", "add 3", "start 1"}));

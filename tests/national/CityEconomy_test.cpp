@@ -41,7 +41,8 @@ TEST(CityEconomy, FactoryProductionRoundsHalvesToEven) {
 }
 
 TEST(CityEconomy, FactoryProductionOfEveryKind) {
-    const CityRecord city = WithFactories(City(0, 0, 0), {.AIR = 1, .ARM = 2, .GEN = 3, .HVY = 4, .MUN = 5, .OIL = 6, .SHIP = 7});
+    const CityRecord city =
+        WithFactories(City(0, 0, 0), {.AIR = 1, .ARM = 2, .GEN = 3, .HVY = 4, .MUN = 5, .OIL = 6, .SHIP = 7});
     EXPECT_EQ(CityFactoryProduction(city, 10), (FactoryFigures{10, 50, 40, 1400, 150, 250, 300}));
     EXPECT_EQ(CityFactoryProduction(city, 20).AIR, 20);
     EXPECT_EQ(CityFactoryCounts(city), (FactoryFigures{1, 2, 4, 7, 3, 5, 6}));

@@ -37,7 +37,8 @@ TEST(NetworkAccounting, WhatEachCityAdds) {
         {.city = alpha,
          .stock = test::Stocks(1),
          .factories = std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7},
-         .resources = test::ResourceFields{.food = 10, .altEnergy = 100, .energy = 20, .hvy = 30, .lgt = 40, .pet = 50}},
+         .resources =
+             test::ResourceFields{.food = 10, .altEnergy = 100, .energy = 20, .hvy = 30, .lgt = 40, .pet = 50}},
         {.city = beta,
          .stock = test::Stocks(100),
          .resources = test::ResourceFields{.food = 7, .altEnergy = 40, .energy = 8, .hvy = 9, .lgt = 11, .pet = 12}},
@@ -84,7 +85,8 @@ TEST(NetworkAccounting, CountsAreNeitherCutNorWrapped) {
     const NetworkPage& n = pages.Networks[0];
     EXPECT_EQ(n.StringGrid8.Cell(1, 2), "      140");
     EXPECT_EQ(n.StringGrid8.Cell(2, 2), "     3500");
-    EXPECT_EQ(Column(n.StringGrid7, 1), (std::vector<std::string>{"    4200", "    2800", "       0", "    1400", "       0"}));
+    EXPECT_EQ(Column(n.StringGrid7, 1),
+              (std::vector<std::string>{"    4200", "    2800", "       0", "    1400", "       0"}));
     EXPECT_EQ(n.StringGrid7.Cell(3, 4), "  -1400");
     EXPECT_EQ(n.StringGrid7.Cell(4, 1), "   4200");
 }
