@@ -1,4 +1,4 @@
-// Reading the settings file.
+// Reading and writing the settings file.
 #include "settings/SettingsFile.h"
 
 #include "report/LoadError.h"
@@ -6,10 +6,17 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace zm {
+namespace {
+
+[[noreturn]] void CannotRead(const std::string& path, int error) {
+    throw LoadError(std::string(kCannotReadSettings) + " \"" + path + "\": " + std::strerror(error));
+}
+
+} // namespace
 
 Figure SettingsLines::AirFactoryProduction() const { return ToInteger(Lines[1]); }
 
@@ -34,12 +41,51 @@ SettingsLines ParseSettings(std::string_view text) {
 }
 
 SettingsLines ReadSettingsFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw LoadError("Cannot read the settings file \"" + path + "\": " + std::strerror(errno));
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw LoadError("Cannot read the settings file \"" + path + "\": " + std::strerror(errno));
-    return ParseSettings(text.str());
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) CannotRead(path, errno);
+    std::string text;
+    char buffer[4096];
+    // Only five lines are ever read: stop once they are in (ten line-end
+    // characters hold at least five line ends) or a Ctrl-Z ends the text, so that
+    // a stray large file does not have to be read whole.
+    std::size_t lineEnds = 0;
+    bool ended = false;
+    while (lineEnds < 10 && !ended) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int error = errno; // a directory fails here with EISDIR
+            ::close(fd);
+            CannotRead(path, error);
+        }
+        if (n == 0) break;
+        for (ssize_t i = 0; i < n; ++i) {
+            if (buffer[i] == '\r' || buffer[i] == '\n') ++lineEnds;
+            if (buffer[i] == '\x1a') ended = true;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return ParseSettings(text);
+}
+
+std::string SettingsText(const SettingsLines& settings) {
+    std::string text;
+    for (const std::string& line : settings.Lines) text.append(line).append("\r\n");
+    return text;
+}
+
+SettingsLines MakeSettings(Figure airFactoryProduction, std::string recent1, std::string recent2) {
+    return SettingsLines{{std::string(kAirFactoriesHeading), std::to_string(airFactoryProduction),
+                          std::string(kFilesHeading), std::move(recent1), std::move(recent2)}};
+}
+
+SettingsLines FirstRunSettings() {
+    return MakeSettings(20, std::string(kNoRecentFile), std::string(kNoRecentFile));
+}
+
+void WriteSettingsFile(const std::string& path, const SettingsLines& settings, const WriteFunction& write) {
+    ReplaceFileAtomically(path, SettingsText(settings), kCannotWriteSettings, write);
 }
 
 } // namespace zm

@@ -1,0 +1,83 @@
+// Replacing a file's contents in one step through a temporary file and a rename.
+#include "settings/AtomicFile.h"
+
+#include "report/LoadError.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zm {
+namespace {
+
+[[noreturn]] void Fail(std::string_view errorPrefix, const std::string& path, int error) {
+    throw LoadError(std::string(errorPrefix) + " \"" + path + "\": " + std::strerror(error));
+}
+
+std::string DirectoryOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+// Creates a new temporary file beside `path`, with the mode open(2) gives a new
+// file (0666 less the umask).
+int CreateTemporary(const std::string& path, std::string& tempPath) {
+    for (unsigned attempt = 0;; ++attempt) {
+        tempPath = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST || attempt >= 100) return fd;
+    }
+}
+
+} // namespace
+
+bool WriteAllToDescriptor(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+void ReplaceFileAtomically(const std::string& path, std::string_view bytes, std::string_view errorPrefix,
+                           const WriteFunction& write) {
+    std::string tempPath;
+    const int fd = CreateTemporary(path, tempPath);
+    if (fd < 0) Fail(errorPrefix, path, errno);
+
+    // Everything after this point removes the temporary file when it fails.
+    auto abandon = [&](int error) {
+        ::unlink(tempPath.c_str());
+        Fail(errorPrefix, path, error);
+    };
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+        ::fchmod(fd, existing.st_mode & 07777); // a settings file the user made private stays private
+    }
+    if (!write(fd, bytes) || ::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        abandon(error);
+    }
+    if (::close(fd) != 0) abandon(errno);
+    if (::rename(tempPath.c_str(), path.c_str()) != 0) abandon(errno);
+
+    // Make the rename itself survive a crash; a directory that cannot be synced
+    // does not undo the write.
+    const int dir = ::open(DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+} // namespace zm

@@ -1,0 +1,24 @@
+// Every user-visible text of the settings file, spelled exactly.
+#pragma once
+
+#include <string_view>
+
+namespace zm {
+
+inline constexpr std::string_view kSettingsFileName = "config.zol";
+inline constexpr std::string_view kAirFactoriesHeading = "[AIR FACTORIES]";
+inline constexpr std::string_view kFilesHeading = "[FILES]";
+// A recent-file line that holds no file.
+inline constexpr std::string_view kNoRecentFile = "(empty)";
+// The recent-file items' caption until the settings file has been read.
+inline constexpr std::string_view kRecentFileDesignCaption = "[empty]";
+
+inline constexpr std::string_view kFirstRunMessage =
+    "When you run this program for the first time, your configuration file does not exist yet. "
+    "Please select configure from the File menu BEFORE opening your file.";
+
+// The system's I/O error messages: the file name and the system's reason follow.
+inline constexpr std::string_view kCannotReadSettings = "Cannot read the settings file";
+inline constexpr std::string_view kCannotWriteSettings = "Cannot write the settings file";
+
+} // namespace zm
