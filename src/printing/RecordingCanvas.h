@@ -1,0 +1,47 @@
+// A canvas that writes down every operation as a line of text, in device
+// pixels: the trace of zolmark-report and what the report tests compare.
+#pragma once
+
+#include "printing/Canvas.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zm {
+
+// Lines, one per operation:
+//   begin | end | newpage | pen W | font NAME SIZE regular|bold
+//   rect X1 Y1 X2 Y2 | text X Y "TEXT" (JSON-escaped, Windows-1252 decoded)
+class RecordingCanvas final : public Canvas {
+public:
+    RecordingCanvas(int pageWidth = 2336, int pageHeight = 3389);
+
+    int PageWidth() const override { return pageWidth_; }
+    int PageHeight() const override { return pageHeight_; }
+    void BeginJob() override;
+    void EndJob() override;
+    void NewPage() override;
+    void SetFont(const CanvasFont& font) override;
+    void SetPenWidth(int width) override;
+    void TextOut(int x, int y, std::string_view text) override;
+    void Rectangle(int x1, int y1, int x2, int y2) override;
+
+    const std::vector<std::string>& Lines() const { return lines_; }
+    // The lines joined, each ended by a newline.
+    std::string Text() const;
+
+    // For the failure paths: BeginJob throws this message, or the n-th
+    // NewPage (from 1) throws it.
+    std::optional<std::string> FailBeginJob;
+    int FailNewPage = 0;
+    std::string FailureMessage = "The device failed.";
+
+private:
+    int pageWidth_;
+    int pageHeight_;
+    int newPages_ = 0;
+    std::vector<std::string> lines_;
+};
+
+} // namespace zm

@@ -1,0 +1,60 @@
+// Every text of the printed reports, spelled exactly: the report name texts
+// that open the titles, the closing messages and the names of the PDF files.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace zm {
+
+enum class ReportId { PartisansSecurity, AicNetworkMap, ImdlAdl, NationalSummary, NetworkSummary };
+
+struct ReportTexts {
+    ReportId Id;
+    // Padded with blanks so that the country name in the proportional title
+    // font stands to the right.
+    std::string_view NameText;
+    // As the message dialog is given it: "&&" shows as one "&".
+    std::string_view ClosingMessage;
+    // The file a PDF export writes the report to.
+    std::string_view PdfFileName;
+};
+
+inline constexpr std::string_view kPartisansNameText =
+    "Zolmark! Manager:  Partisans & Security overview                         ";
+inline constexpr std::string_view kAicMapNameText =
+    "Zolmark! Manager:  AIC network map                                       ";
+inline constexpr std::string_view kImdlAdlNameText =
+    "Zolmark! Manager:  IMDL & ADL overview                              ";
+inline constexpr std::string_view kNationalNameText =
+    "Zolmark! Manager:  National Summary                                      ";
+inline constexpr std::string_view kNetworkNameText =
+    "Zolmark! Manager:  Network Summary                                       ";
+static_assert(kPartisansNameText.size() == 73 && kAicMapNameText.size() == 73 &&
+              kImdlAdlNameText.size() == 68 && kNationalNameText.size() == 73 &&
+              kNetworkNameText.size() == 73);
+
+inline constexpr std::array<ReportTexts, 5> kReportTexts = {{
+    {ReportId::PartisansSecurity, kPartisansNameText,
+     "Please wait, the Partisans && Security overview is being printed...",
+     "partisans-security.pdf"},
+    {ReportId::AicNetworkMap, kAicMapNameText, "Please wait, the AIC network map is being printed...",
+     "aic-network-map.pdf"},
+    {ReportId::ImdlAdl, kImdlAdlNameText, "Please wait, the IMDL && ADL overview is being printed...",
+     "imdl-adl.pdf"},
+    {ReportId::NationalSummary, kNationalNameText,
+     "Please wait, the National summary is being printed...", "national-summary.pdf"},
+    {ReportId::NetworkSummary, kNetworkNameText,
+     "Please wait, the Network summary is being printed...", "network-summary.pdf"},
+}};
+
+constexpr const ReportTexts& TextsOf(ReportId id) { return kReportTexts[static_cast<std::size_t>(id)]; }
+
+// Between the report name text and the turn in every title.
+inline constexpr std::string_view kTitlePeriod = ", period ";
+
+// The text a message dialog shows for a message written with "&&".
+std::string ShownMessage(std::string_view message);
+
+} // namespace zm
