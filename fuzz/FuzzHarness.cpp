@@ -1,0 +1,198 @@
+// The bodies of the fuzz targets.
+#include "FuzzHarness.h"
+
+#include "cli/PagesExport.h"
+#include "report/LoadError.h"
+#include "report/LoadServices.h"
+#include "report/ReportFile.h"
+#include "report/ReportLoader.h"
+#include "report/TextRules.h"
+#include "settings/SettingsFile.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace zm::fuzz {
+namespace {
+
+void Check(bool condition, const std::string &what) {
+    if (!condition)
+        throw FuzzCheckFailed(what);
+}
+
+// Follows the progress window through a load.
+class ProgressTracker final : public LoadObserver {
+public:
+    void ProgressShown(bool shown) override { shown_ = shown; }
+    void ProgressGauge(int value) override {
+        Check(value >= 0 && value <= 100, "gauge set to " + std::to_string(value));
+    }
+    void Warning(const std::string &message) override { warnings.push_back(message); }
+
+    bool Shown() const { return shown_; }
+    std::vector<std::string> warnings;
+
+private:
+    bool shown_ = false;
+};
+
+void CheckGrid(const Grid &grid, int columns, const char *name) {
+    Check(grid.ColCount() == columns, std::string(name) + " lost its columns");
+    Check(grid.RowCount() >= 1, std::string(name) + " lost its heading row");
+    for (const auto &row : grid.Rows()) {
+        Check(static_cast<int>(row.size()) == columns, std::string(name) + " has a ragged row");
+    }
+}
+
+void CheckPages(const Pages &pages, const std::vector<std::string> &warnings) {
+    CheckGrid(pages.StringGrid1, 4, "StringGrid1");
+    CheckGrid(pages.StringGrid2, 5, "StringGrid2");
+    CheckGrid(pages.StringGrid3, 3, "StringGrid3");
+    CheckGrid(pages.StringGrid4, 2, "StringGrid4");
+    CheckGrid(pages.StringGrid5, 4, "StringGrid5");
+    CheckGrid(pages.StringGrid6, 2, "StringGrid6");
+    CheckGrid(pages.StringGrid7, 5, "StringGrid7");
+    CheckGrid(pages.StringGrid8, 3, "StringGrid8");
+    Check(pages.StringGrid1.Cell(0, 0) == "City name:", "StringGrid1 heading overwritten");
+    Check(pages.StringGrid2.Cell(0, 0) == "City name:", "StringGrid2 heading overwritten");
+    Check(pages.ComboBox1.size() == pages.Networks.size(),
+          "ComboBox1 and the network pages disagree");
+    Check(pages.ComboBox1Index == (pages.ComboBox1.empty() ? -1 : 0),
+          "wrong network selected after the load");
+    for (std::size_t i = 0; i < pages.Networks.size(); ++i) {
+        Check(pages.Networks[i].name == pages.ComboBox1[i],
+              "network page " + std::to_string(i) + " misnamed");
+    }
+    // Every text must decode for display: dump() throws on text that is not UTF-8.
+    (void)PagesToJson(pages, warnings).dump();
+}
+
+// A plain splitter of the line rules: a line ends at CR (with an LF right after
+// it) or at a lone LF, the first Ctrl-Z ends the text, and lines are cut to
+// `keep` characters.
+std::vector<std::string> SplitLines(std::string_view text, std::size_t keep, std::size_t maxLines) {
+    if (const std::size_t z = text.find('\x1a'); z != std::string_view::npos)
+        text = text.substr(0, z);
+    std::vector<std::string> lines;
+    std::size_t i = 0;
+    while (i < text.size() && lines.size() < maxLines) {
+        std::size_t j = i;
+        while (j < text.size() && text[j] != '\r' && text[j] != '\n')
+            ++j;
+        lines.emplace_back(text.substr(i, std::min(j - i, keep)));
+        if (j == text.size())
+            break;
+        i = j + ((text[j] == '\r' && j + 1 < text.size() && text[j + 1] == '\n') ? 2 : 1);
+    }
+    return lines;
+}
+
+// Hands out the bytes in uneven chunks, as a slow disk or a pipe would.
+class ChunkedSource final : public ByteSource {
+public:
+    explicit ChunkedSource(std::string_view bytes) : bytes_(bytes) {}
+    void Rewind() override {
+        pos_ = 0;
+        turn_ = 0;
+    }
+    std::size_t Read(char *buffer, std::size_t size) override {
+        // Chunk sizes follow from the bytes themselves, so a run is reproducible.
+        const unsigned char seed =
+            bytes_.empty() ? 0 : static_cast<unsigned char>(bytes_[turn_++ % bytes_.size()]);
+        const std::size_t chunk =
+            std::min({size, bytes_.size() - pos_, std::size_t{seed % 37u} * 13u + 1u});
+        std::copy_n(bytes_.data() + pos_, chunk, buffer);
+        pos_ += chunk;
+        return chunk;
+    }
+
+private:
+    std::string_view bytes_;
+    std::size_t pos_ = 0;
+    std::size_t turn_ = 0;
+};
+
+std::vector<std::string> ReadAll(ReportFile &file) {
+    std::vector<std::string> lines;
+    while (!file.AtEnd())
+        lines.push_back(file.ReadLine());
+    Check(file.ReadLine().empty(), "reading at the end gave a non-empty line");
+    Check(file.AtEnd(), "reading at the end left the end");
+    return lines;
+}
+
+void CheckReader(ReportFile &file, const std::vector<std::string> &expected, const char *how) {
+    const std::string mode(how);
+    Check(ReadAll(file) == expected, mode + ": first pass differs");
+    // A pass stopped half way, then a full pass from the first line.
+    file.Rewind();
+    for (std::size_t i = 0; i < expected.size() / 2; ++i) {
+        Check(file.ReadLine() == expected[i],
+              mode + ": partial pass differs at line " + std::to_string(i));
+    }
+    file.Rewind();
+    Check(ReadAll(file) == expected, mode + ": pass after rewind differs");
+}
+
+} // namespace
+
+void FuzzLoad(std::string_view bytes) {
+    ProgressTracker observer;
+    PlentyOfMemory memory;
+    LoadServices services{observer, memory};
+    try {
+        const Pages pages = LoadReportBytes(bytes, "fuzz-report", LoadOptions{}, services);
+        Check(!observer.Shown(), "progress window left open after a load");
+        CheckPages(pages, observer.warnings);
+    } catch (const LoadError &e) {
+        Check(!observer.Shown(), "progress window left open after a failed load");
+        const std::string message = e.what();
+        Check(!message.empty(), "a load failed without a message");
+        (void)nlohmann::json(message).dump();
+    }
+}
+
+void FuzzSettings(std::string_view bytes) {
+    const SettingsLines settings = ParseSettings(bytes);
+    std::vector<std::string> expected = SplitLines(bytes, std::string::npos, settings.Lines.size());
+    expected.resize(settings.Lines.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        Check(settings.Lines[i] == expected[i],
+              "settings line " + std::to_string(i + 1) + " differs");
+    }
+    try {
+        const Figure value = settings.AirFactoryProduction();
+        Check(value >= INT32_MIN && value <= INT32_MAX, "AIR factory production beyond 32 bits");
+    } catch (const LoadError &e) {
+        // what() ends at a NUL byte of the offending text.
+        const std::string full = ConversionErrorMessage(settings.Lines[1]);
+        Check(e.what() == full.substr(0, full.find('\0')), "unexpected message");
+    }
+}
+
+void FuzzLineReader(std::string_view bytes) {
+    const std::vector<std::string> expected =
+        SplitLines(bytes, ReportFile::kMaxLineLength, std::numeric_limits<std::size_t>::max());
+    ReportFile kept = ReportFile::FromBytes(bytes);
+    CheckReader(kept, expected, "kept");
+    // A size beyond the keep limit makes the reader stream every pass afresh.
+    ReportFile streamed(std::make_unique<ChunkedSource>(bytes), ReportFile::kKeepInMemoryLimit + 1);
+    CheckReader(streamed, expected, "streamed");
+    ReportFile keptInChunks(std::make_unique<ChunkedSource>(bytes), bytes.size());
+    CheckReader(keptInChunks, expected, "kept in chunks");
+}
+
+Target TargetNamed(std::string_view name) {
+    if (name == "load")
+        return FuzzLoad;
+    if (name == "settings")
+        return FuzzSettings;
+    if (name == "line_reader")
+        return FuzzLineReader;
+    return nullptr;
+}
+
+} // namespace zm::fuzz

@@ -1,0 +1,36 @@
+// The bodies of the fuzz targets, shared by the libFuzzer programs and by the
+// test that replays the regression corpus. Each takes one input and either
+// returns normally or throws FuzzCheckFailed (any other escape is a fault too).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace zm::fuzz {
+
+// A promise of the program that an input broke.
+class FuzzCheckFailed : public std::logic_error {
+public:
+    explicit FuzzCheckFailed(const std::string &what) : std::logic_error(what) {}
+};
+
+// The whole load from bytes: pages or a load error with a message, the progress
+// window closed either way, and pages that export as JSON.
+void FuzzLoad(std::string_view bytes);
+
+// The settings file reader: five lines without line ends, as a plain splitter
+// would cut them; line 2 converts or fails with the conversion message.
+void FuzzSettings(std::string_view bytes);
+
+// The line reader: kept in memory and streamed in uneven chunks, first pass,
+// partial pass and rewind, all read the lines a plain splitter cuts.
+void FuzzLineReader(std::string_view bytes);
+
+// The target of that name ("load", "settings", "line_reader"); nullptr for none.
+using Target = void (*)(std::string_view);
+Target TargetNamed(std::string_view name);
+
+} // namespace zm::fuzz
