@@ -83,7 +83,7 @@ void ReadStockTable(ReportFile& file, CityList& cities) {
     int miss = 0;
     // Nine lines that are not stock lines after the last matched one end the table.
     while (!file.AtEnd() && cursor < cities.records.size() && !(found && miss >= kMissLimit)) {
-        const std::string& line = file.ReadLine();
+        const std::string_view line = file.ReadLine();
         if (IsStockLine(line)) {
             if (MatchFromCursor(line, cities, cursor, [](CityRecord& c) -> StockPart& { return c.Stock; }, FillStock)) {
                 found = true;
@@ -103,7 +103,7 @@ void ReadFactoryTable(ReportFile& file, CityList& cities) {
     // Every line counts here, matched ones included: the table ends after the
     // eighth line following the last matched factory line.
     while (!file.AtEnd() && cursor < cities.records.size() && !(found && miss >= kMissLimit)) {
-        const std::string& line = file.ReadLine();
+        const std::string_view line = file.ReadLine();
         if (IsFactoryLine(line)) {
             if (MatchFromCursor(line, cities, cursor, [](CityRecord& c) -> FactoryPart& { return c.Factories; },
                                 FillFactories)) {

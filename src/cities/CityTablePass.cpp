@@ -77,7 +77,7 @@ CityTableResult ReadCityTable(ReportFile& file, Pages& pages, LoadServices& serv
     OccupiedHeading occupied;
     file.Rewind();
     while (!file.AtEnd()) {
-        const std::string& line = file.ReadLine();
+        const std::string_view line = file.ReadLine();
         if (BeginsWith(line, kOccupiedMarker)) {
             occupied.Heading = OccupiedHeadingText(line);
             occupied.OccupiedPending = true;

@@ -5,10 +5,6 @@
 
 namespace zm {
 
-Figure Trunc(long double value) { return static_cast<Figure>(value); }
-
-Figure Round(long double value) { return static_cast<Figure>(std::nearbyintl(value)); }
-
 long double SeasonFactor(std::string_view seasonText) {
     if (seasonText == "Spring") return 0.75L;
     if (seasonText == "Summer") return 1.0L;

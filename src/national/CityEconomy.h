@@ -12,6 +12,7 @@
 #include "cities/CityRecord.h"
 #include "national/ResourceRecord.h"
 
+#include <cmath>
 #include <limits>
 #include <string_view>
 
@@ -21,9 +22,11 @@ static_assert(std::numeric_limits<long double>::digits == 64,
               "the economic figures need the 80-bit extended format (64-bit significand)");
 
 // Cut toward zero.
-Figure Trunc(long double value);
-// Nearest integer, an exact half to the even neighbour.
-Figure Round(long double value);
+inline Figure Trunc(long double value) { return static_cast<Figure>(value); }
+// Nearest integer, an exact half to the even neighbour: rintl in the default
+// rounding mode gives what nearbyintl gives, without saving and restoring the
+// floating-point environment on every call.
+inline Figure Round(long double value) { return static_cast<Figure>(std::rintl(value)); }
 
 // 0.75, 1.0, 2.0 or 0.25 for "Spring", "Summer", "Autumn" or "Winter" (exact,
 // case-sensitive); 0 for any other text, so that FOOD production is 0.

@@ -6,7 +6,7 @@
 namespace zm {
 
 void NationalMoney(ReportFile& file, Figure moneyStock, Pages& pages) {
-    const std::string& line = file.ReadLine();
+    const std::string_view line = file.ReadLine();
     const Figure consumption = CleanedInteger(Field(line, 70, 7));
     const Figure production = CleanedInteger(Field(line, 125, 7));
     pages.StringGrid4.SetCell(1, 1, NumberText(moneyStock, 8));

@@ -41,7 +41,7 @@ ResourceList ResourcePass(ReportFile& file, LoadServices& services) {
     ResourceList resources;
     file.Rewind();
     while (!file.AtEnd()) {
-        const std::string& line = file.ReadLine();
+        const std::string_view line = file.ReadLine();
         if (!IsResourceLine(line)) continue;
         CheckMemory(services, sizeof(ResourceRecord));
         resources.push_back(ParseResourceLine(line));

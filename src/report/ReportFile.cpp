@@ -96,6 +96,7 @@ void ReportFile::Rewind() {
     pos_ = 0;
     lineNumber_ = 0;
     line_.clear();
+    current_ = {};
     if (keepAll_) return; // the bytes read so far are all still here
     source_->Rewind();
     size_ = 0;
@@ -155,13 +156,16 @@ constexpr std::size_t kMaxRememberedLines = std::size_t{1} << 22;
 
 } // namespace
 
-void ReportFile::ScanLine() {
+std::size_t ReportFile::ScanLine() {
+    std::size_t kept = 0;
     while (Fill()) {
         const char* begin = data_.get() + pos_;
         const char* end = data_.get() + size_;
         const char* p = FindLineEnd(begin, end);
-        const std::size_t room = kMaxLineLength - line_.size();
-        line_.append(begin, std::min(static_cast<std::size_t>(p - begin), room));
+        const std::size_t taken = std::min(static_cast<std::size_t>(p - begin), kMaxLineLength - kept);
+        // Kept bytes stay where they are; a buffer about to be refilled must be copied.
+        if (!keepAll_) line_.append(begin, taken);
+        kept += taken;
         pos_ += static_cast<std::size_t>(p - begin);
         if (p == end) continue;
         if (*p == kCtrlZ) break; // The file ends here; the Ctrl-Z stays unread.
@@ -170,25 +174,29 @@ void ReportFile::ScanLine() {
         if (carriageReturn && Peek() == '\n') ++pos_;
         break;
     }
+    return kept;
 }
 
-const std::string& ReportFile::ReadLine() {
-    line_.clear();
+std::string_view ReportFile::ReadLine() {
     if (lineNumber_ < lines_.size()) {
         const LineSpan& span = lines_[lineNumber_++];
-        line_.assign(data_.get() + span.start, span.keptLength);
         pos_ = span.next;
-        return line_;
+        current_ = std::string_view(data_.get() + span.start, span.keptLength);
+        return current_;
     }
     const bool remember = keepAll_ && lineNumber_ == lines_.size() && lines_.size() < kMaxRememberedLines && !AtEnd();
     const std::size_t start = pos_;
-    ScanLine();
-    if (remember) {
-        // The kept characters stand together at the line's start.
-        lines_.push_back({start, line_.size(), pos_});
-    }
+    line_.clear();
+    const std::size_t kept = ScanLine();
     ++lineNumber_;
-    return line_;
+    if (keepAll_) {
+        // The kept characters stand together at the line's start.
+        if (remember) lines_.push_back({start, kept, pos_});
+        current_ = std::string_view(data_.get() + start, kept);
+    } else {
+        current_ = line_;
+    }
+    return current_;
 }
 
 } // namespace zm

@@ -43,12 +43,12 @@ public:
     void Rewind();
     // True at the physical end or at the first Ctrl-Z.
     bool AtEnd();
-    // Reads the next line into ReportLine (empty at the end, which is no error).
-    // A line ends at a carriage return (a line feed right after it belongs to it)
-    // or at a line feed alone.
-    const std::string& ReadLine();
+    // Reads the next line, which becomes ReportLine (empty at the end, which is
+    // no error). A line ends at a carriage return (a line feed right after it
+    // belongs to it) or at a line feed alone. The view holds until the next read.
+    std::string_view ReadLine();
     // The current line: the one last read.
-    const std::string& ReportLine() const { return line_; }
+    std::string_view ReportLine() const { return current_; }
 
 private:
     // Where a line already read lies in the kept bytes.
@@ -61,7 +61,7 @@ private:
     void Reserve(std::size_t capacity);
     bool Fill(); // true when at least one byte is available at pos_
     int Peek();  // next byte, or -1 at the physical end
-    void ScanLine();
+    std::size_t ScanLine(); // returns how many of the line's characters are kept
 
     std::unique_ptr<ByteSource> source_;
     bool keepAll_;
@@ -72,7 +72,8 @@ private:
     bool physicalEnd_ = false;
     std::vector<LineSpan> lines_; // lines read so far, when the bytes are kept
     std::size_t lineNumber_ = 0;  // lines read since the last rewind
-    std::string line_;
+    std::string line_; // a line read afresh, when the bytes are not kept
+    std::string_view current_;
 };
 
 } // namespace zm

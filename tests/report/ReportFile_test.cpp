@@ -14,7 +14,7 @@ namespace {
 std::vector<std::string> AllLines(std::string_view bytes) {
     ReportFile file = ReportFile::FromBytes(bytes);
     std::vector<std::string> lines;
-    while (!file.AtEnd()) lines.push_back(file.ReadLine());
+    while (!file.AtEnd()) lines.emplace_back(file.ReadLine());
     return lines;
 }
 
@@ -106,7 +106,7 @@ TEST(ReportFile, EveryPassReadsTheSameLinesWhetherKeptOrNot) {
             file.Rewind();
             Lines lines;
             // A pass may stop early; the next one starts again at the first line.
-            while (!file.AtEnd() && (pass != 1 || lines.size() < 2)) lines.push_back(file.ReadLine());
+            while (!file.AtEnd() && (pass != 1 || lines.size() < 2)) lines.emplace_back(file.ReadLine());
             if (pass == 1) {
                 EXPECT_EQ(lines, Lines(expected.begin(), expected.begin() + 2));
             } else {
