@@ -2,6 +2,7 @@
 #include "cli/ReportCli.h"
 
 #include "cli/PagesExport.h"
+#include "cli/PrintExport.h"
 #include "report/LoadError.h"
 #include "report/ReportLoader.h"
 #include "report/TextRules.h"
@@ -17,12 +18,23 @@ namespace {
 constexpr const char* kToolName = "zolmark-report";
 constexpr const char* kVersion = "1.05";
 constexpr const char* kUsage =
-    "usage: zolmark-report [--air-factory-production N] [--json | --text] REPORT\n";
+    "usage: zolmark-report [--air-factory-production N] [--json | --text] REPORT\n"
+    "       zolmark-report [--air-factory-production N] --pdf DIR REPORT\n"
+    "       zolmark-report [--air-factory-production N] --trace NAME [--page WxH] REPORT\n";
 constexpr const char* kHelp =
     "Shows the pages of a Zolmark! turn result file as Zolmark! Manager works them out.\n"
     "\n"
     "  --text                       the five pages as aligned plain text (default)\n"
     "  --json                       the pages as one JSON object (UTF-8)\n"
+    "  --pdf DIR                    the five printed reports as PDF files in DIR (A4):\n"
+    "                               partisans-security.pdf, aic-network-map.pdf,\n"
+    "                               imdl-adl.pdf, national-summary.pdf and\n"
+    "                               network-summary.pdf (every network, in order)\n"
+    "  --trace NAME                 every drawing operation of one printed report, a line\n"
+    "                               each, in device pixels; NAME is partisans, aicmap,\n"
+    "                               imdladl, national or networks\n"
+    "  --page WxH                   the printable page of --trace in device pixels\n"
+    "                               (default 2336x3389)\n"
     "  --air-factory-production N   points per AIR factory; otherwise config.zol in the\n"
     "                               current directory is read, and without one 20\n"
     "  --help                       this text\n"
@@ -30,13 +42,29 @@ constexpr const char* kHelp =
     "\n"
     "Exit status: 0 done, 1 the report was refused or could not be loaded, 2 bad usage.\n";
 
-enum class Format { Text, Json };
+enum class Format { Text, Json, Pdf, Trace };
 
 struct Options {
     Format format = Format::Text;
     std::optional<Figure> airFactoryProduction;
     std::string report;
+    std::string pdfDirectory;
+    ReportId traceReport = ReportId::PartisansSecurity;
+    int pageWidth = 2336;
+    int pageHeight = 3389;
 };
+
+// "WxH", both whole numbers above 0.
+bool ParsePageSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    Figure w = 0, h = 0;
+    if (!TryToInteger(text.substr(0, x), w) || !TryToInteger(text.substr(x + 1), h)) return false;
+    if (w <= 0 || h <= 0 || w > 1000000 || h > 1000000) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
 
 struct UsageError {
     std::string message;
@@ -51,6 +79,21 @@ Options ParseArguments(const std::vector<std::string>& args) {
             options.format = Format::Json;
         } else if (arg == "--text") {
             options.format = Format::Text;
+        } else if (arg == "--pdf") {
+            if (i + 1 >= args.size()) throw UsageError{"--pdf needs a directory"};
+            options.format = Format::Pdf;
+            options.pdfDirectory = args[++i];
+        } else if (arg == "--trace") {
+            const auto report = i + 1 < args.size() ? ReportNamed(args[i + 1]) : std::nullopt;
+            if (!report) throw UsageError{"--trace needs partisans, aicmap, imdladl, national or networks"};
+            options.format = Format::Trace;
+            options.traceReport = *report;
+            ++i;
+        } else if (arg == "--page") {
+            if (i + 1 >= args.size() || !ParsePageSize(args[i + 1], options.pageWidth, options.pageHeight)) {
+                throw UsageError{"--page needs WIDTHxHEIGHT in device pixels"};
+            }
+            ++i;
         } else if (arg == "--air-factory-production") {
             Figure value = 0;
             if (i + 1 >= args.size() || !TryToInteger(args[i + 1], value)) {
@@ -124,11 +167,13 @@ int RunReportCli(const std::vector<std::string>& args, std::ostream& out, std::o
     SystemMemoryProbe memory;
     LoadServices services{observer, memory};
     try {
-        const Pages pages = LoadReportFile(options.report, loadOptions, services);
-        if (options.format == Format::Json) {
-            out << PagesToJson(pages, observer.warnings).dump(2) << "\n";
-        } else {
-            out << PagesToText(pages, observer.warnings);
+        Pages pages = LoadReportFile(options.report, loadOptions, services);
+        switch (options.format) {
+        case Format::Json: out << PagesToJson(pages, observer.warnings).dump(2) << "\n"; break;
+        case Format::Text: out << PagesToText(pages, observer.warnings); break;
+        case Format::Pdf: return ExportPdf(pages, options.pdfDirectory, err);
+        case Format::Trace:
+            return TraceReport(options.traceReport, options.pageWidth, options.pageHeight, pages, out, err);
         }
     } catch (const LoadError& e) {
         err << kToolName << ": " << e.what() << "\n";

@@ -1,0 +1,35 @@
+// zolmark-report's printing modes: the trace of one printed report's canvas
+// operations, and the five reports as PDF files.
+#pragma once
+
+#include "printing/Canvas.h"
+#include "printing/ReportTexts.h"
+#include "report/Pages.h"
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zm {
+
+// The trace names: partisans, aicmap, imdladl, national, networks.
+std::optional<ReportId> ReportNamed(std::string_view name);
+
+// Prints one report on the canvas as its menu command would; the network
+// summary prints every network, in order. Returns the error message the
+// report ended with ("" when it ran through).
+std::string PrintReportOn(ReportId report, Canvas& canvas, Pages& pages);
+
+// Every canvas operation of the report on a page of width x height device
+// pixels, one a line. Exit status 0, or 1 when the report ended with an error.
+int TraceReport(ReportId report, int width, int height, Pages& pages, std::ostream& out, std::ostream& err);
+
+// Whether this build writes PDF files (it needs Qt).
+bool PdfExportBuiltIn();
+
+// The five reports as PDF files in `directory` (made when missing), A4
+// portrait. Exit status 0, or 1 when a file could not be written.
+int ExportPdf(Pages& pages, const std::string& directory, std::ostream& err);
+
+} // namespace zm
