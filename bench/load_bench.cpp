@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -55,6 +56,37 @@ void CoreLoad(benchmark::State& state) {
     }
 }
 
+// Notes the time of each gauge step the load reports before a pass.
+class PassClock final : public zm::LoadObserver {
+public:
+    void ProgressGauge(int value) override {
+        if (value == last_ || value == 0 || steps.size() >= 8) return; // the map pass's own steps
+        last_ = value;
+        steps.emplace_back(value, std::chrono::steady_clock::now());
+    }
+    std::vector<std::pair<int, std::chrono::steady_clock::time_point>> steps;
+
+private:
+    int last_ = -1;
+};
+
+// Where the time of one load of the largest report goes, pass by pass.
+void PrintPassTimes(int cities) {
+    const char* names[] = {"header scan", "city table", "stock and factory tables", "resource lines",
+                           "city index", "season and stocks", "production and employment", "AIC map and networks"};
+    PassClock clock;
+    zm::SystemMemoryProbe memory;
+    zm::LoadServices services{clock, memory};
+    zm::Pages pages = zm::LoadReportFile(ReportPath(cities), {}, services);
+    const auto end = std::chrono::steady_clock::now();
+    std::printf("\npasses of one load, %d cities:\n", cities);
+    for (std::size_t i = 0; i < clock.steps.size(); ++i) {
+        const auto next = i + 1 < clock.steps.size() ? clock.steps[i + 1].second : end;
+        std::printf("  %-28s %8.2f ms\n", i < 8 ? names[i] : "?",
+                    std::chrono::duration<double, std::milli>(next - clock.steps[i].second).count());
+    }
+}
+
 // Keeps the median (or the only) real time of every run by name.
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
@@ -91,6 +123,7 @@ int main(int argc, char** argv) {
     if (time("CoreLoad", 1000) > 0 && time("CoreLoad", 30000) > 0) {
         std::printf("scaling 30000:1000 cities: %.1f (linear is 30)\n", time("CoreLoad", 30000) / time("CoreLoad", 1000));
     }
+    PrintPassTimes(30000);
     benchmark::Shutdown();
     return 0;
 }

@@ -21,12 +21,18 @@ namespace zm {
 static_assert(std::numeric_limits<long double>::digits == 64,
               "the economic figures need the 80-bit extended format (64-bit significand)");
 
-// Cut toward zero.
-inline Figure Trunc(long double value) { return static_cast<Figure>(value); }
-// Nearest integer, an exact half to the even neighbour: rintl in the default
+// Nearest integer, an exact half to the even neighbour: llrintl in the default
 // rounding mode gives what nearbyintl gives, without saving and restoring the
-// floating-point environment on every call.
-inline Figure Round(long double value) { return static_cast<Figure>(std::rintl(value)); }
+// floating-point environment on every call. Figures stay far below 2^63.
+inline Figure Round(long double value) { return std::llrintl(value); }
+// Cut toward zero: the nearest integer, one step back toward zero where it
+// overshot (a plain cast switches the x87 rounding mode twice per call).
+inline Figure Trunc(long double value) {
+    Figure r = std::llrintl(value);
+    const long double back = static_cast<long double>(r);
+    if (value >= 0 ? back > value : back < value) r += value >= 0 ? -1 : 1;
+    return r;
+}
 
 // 0.75, 1.0, 2.0 or 0.25 for "Spring", "Summer", "Autumn" or "Winter" (exact,
 // case-sensitive); 0 for any other text, so that FOOD production is 0.

@@ -8,23 +8,22 @@
 namespace zm {
 namespace {
 
-// How many records of each key stand at or after a list's cursor: "does some
-// later record have this key" becomes one look-up instead of a walk to the end.
-class KeysAhead {
+// Where each key last stands in a list: "does some record after the cursor have
+// this key" becomes one look-up ("its last place lies beyond the cursor")
+// instead of a walk to the end, and costs nothing while the keys pair up.
+class LastPlaces {
 public:
-    explicit KeysAhead(const std::vector<std::string>& keys) {
-        counts_.reserve(keys.size());
-        for (const auto& key : keys) ++counts_[key];
+    explicit LastPlaces(const std::vector<std::string>& keys) {
+        last_.reserve(keys.size());
+        for (std::size_t i = 0; i < keys.size(); ++i) last_[keys[i]] = i;
     }
-    bool Contains(const std::string& key) const {
-        const auto it = counts_.find(key);
-        return it != counts_.end() && it->second > 0;
+    bool AnyAfter(const std::string& key, std::size_t cursor) const {
+        const auto it = last_.find(key);
+        return it != last_.end() && it->second > cursor;
     }
-    // The cursor moves past a record with this key.
-    void Passed(const std::string& key) { --counts_[key]; }
 
 private:
-    std::unordered_map<std::string, std::size_t> counts_;
+    std::unordered_map<std::string_view, std::size_t> last_; // views of the caller's keys
 };
 
 std::string IndexKey(const std::string& key) { return key.substr(0, kCityIndexKeyLength); }
@@ -44,9 +43,9 @@ CityIndex CityIndexPass(const CityList& cities, const ResourceList& resources, L
     resourceKeys.reserve(resources.size());
     for (const auto& resource : resources) resourceKeys.push_back(ResourceKey(resource.Name));
 
-    // Both counts include the record at the cursor itself; a look-up is made
-    // only when the keys at the two cursors differ, so that makes no difference.
-    KeysAhead citiesAhead(cityKeys), resourcesAhead(resourceKeys);
+    // A look-up is made only when the keys at the two cursors differ, so "after
+    // the cursor" and "at or after it" are the same question.
+    const LastPlaces cityPlaces(cityKeys), resourcePlaces(resourceKeys);
 
     CityIndex index;
     index.entries.reserve(cities.records.size() + resources.size());
@@ -58,12 +57,10 @@ CityIndex CityIndexPass(const CityList& cities, const ResourceList& resources, L
     auto cityAlone = [&] {
         index.entryOfCity[a] = index.entries.size();
         index.entries.push_back({IndexKey(cityKeys[a]), nullptr, &cities.records[a]});
-        citiesAhead.Passed(cityKeys[a]);
         ++a;
     };
     auto resourceAlone = [&] {
         index.entries.push_back({IndexKey(resourceKeys[b]), &resources[b], nullptr});
-        resourcesAhead.Passed(resourceKeys[b]);
         ++b;
     };
 
@@ -73,13 +70,11 @@ CityIndex CityIndexPass(const CityList& cities, const ResourceList& resources, L
             if (cityKeys[a] == resourceKeys[b]) {
                 index.entryOfCity[a] = index.entries.size();
                 index.entries.push_back({IndexKey(cityKeys[a]), &resources[b], &cities.records[a]});
-                citiesAhead.Passed(cityKeys[a]);
-                resourcesAhead.Passed(resourceKeys[b]);
-                ++a;
+                                ++a;
                 ++b;
-            } else if (resourcesAhead.Contains(cityKeys[a])) {
+            } else if (resourcePlaces.AnyAfter(cityKeys[a], b)) {
                 resourceAlone(); // the city's own line comes later
-            } else if (citiesAhead.Contains(resourceKeys[b])) {
+            } else if (cityPlaces.AnyAfter(resourceKeys[b], a)) {
                 cityAlone(); // this line's city comes later
             } else {
                 cityAlone();
