@@ -118,7 +118,7 @@ private:
 std::vector<std::string> ReadAll(ReportFile &file) {
     std::vector<std::string> lines;
     while (!file.AtEnd())
-        lines.push_back(file.ReadLine());
+        lines.emplace_back(file.ReadLine());
     Check(file.ReadLine().empty(), "reading at the end gave a non-empty line");
     Check(file.AtEnd(), "reading at the end left the end");
     return lines;
@@ -163,6 +163,8 @@ void FuzzSettings(std::string_view bytes) {
         Check(settings.Lines[i] == expected[i],
               "settings line " + std::to_string(i + 1) + " differs");
     }
+    // What the file holds after a rewrite reads back as the same five lines.
+    Check(ParseSettings(SettingsText(settings)) == settings, "a rewritten file reads back differently");
     try {
         const Figure value = settings.AirFactoryProduction();
         Check(value >= INT32_MIN && value <= INT32_MAX, "AIR factory production beyond 32 bits");

@@ -7,6 +7,8 @@
 #include "support/ReportText.h"
 #include "support/TestServices.h"
 
+#include "OrdinaryUser.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -95,12 +97,14 @@ std::string GoodReport() {
 }
 
 TEST_F(ReportFileFaults, WithoutReadPermissionTheOpenFailsWithTheSystemsMessage) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the superuser";
-    const fs::path path = Report("locked", GoodReport());
-    fs::permissions(path, fs::perms::none);
-    EXPECT_EQ(LoadMessage(path), "Cannot open file \"" + path.string() + "\": Permission denied");
-    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    const fs::path path = dir_ / "locked";
+    const auto seen = test::AsOrdinaryUser(dir_, [&] {
+        std::ofstream(path, std::ios::binary) << GoodReport();
+        fs::permissions(path, fs::perms::owner_write);
+        return std::vector<std::string>{LoadMessage(path)};
+    });
+    EXPECT_EQ(seen, std::vector<std::string>{"Cannot open file \"" + path.string() +
+                                             "\": Permission denied"});
 }
 
 TEST_F(ReportFileFaults, ALoadedRefusedOrFailedReportIsLeftAsItWas) {
