@@ -1,0 +1,136 @@
+// TForm1, the main window: the menu, the title label shown until a report is
+// loaded, and the tabbed notebook with the five pages. It holds the pages of the
+// loaded report as plain data and the running program's settings, and carries
+// out the menu commands: the load, Configure, the recent files, printing, About,
+// the README viewer and Exit.
+#pragma once
+
+#include "report/LoadServices.h"
+#include "report/Pages.h"
+#include "settings/AtomicFile.h"
+#include "settings/SettingsSession.h"
+#include "shell/PrintingHandler.h"
+
+#include <QMainWindow>
+
+#include <optional>
+#include <string>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QTabWidget;
+class QTableView;
+
+namespace zm::shell {
+
+class Dialogs;
+class GridModel;
+class TAboutBox;
+class TConfigureForm;
+class TForm2;
+class TForm3;
+
+// What the desktop program is given from outside.
+struct ShellServices {
+    Dialogs& dialogs;
+    // Null until printing exists: the print entries then do nothing.
+    PrintingHandler* printing = nullptr;
+    MemoryProbe& memory;
+    // The start-up directory; empty: the current working directory, taken when
+    // the main window is first shown.
+    QString startupDir;
+    // How the settings file's bytes are written (tests make it fail like a full disk).
+    WriteFunction settingsWrite = WriteAllToDescriptor;
+};
+
+class TForm1 final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm1(ShellServices services);
+    ~TForm1() override;
+
+    // The other four windows, created right after this one.
+    void SetWindows(TForm2* form2, TAboutBox* aboutBox, TConfigureForm* configureForm, TForm3* form3);
+
+    // The menu commands.
+    void Open1Click();
+    void exfile1Click();
+    void exfile2Click();
+    void Configuration1Click();
+    void Printersetup1Click();
+    void Exit1Click();
+    void ViewREADMEZOL1Click();
+    void About1Click();
+    // The user chose a network in ComboBox1: fill the network page for it.
+    void ComboBox1Change();
+
+    // The load of one report file (the file name as the file system holds it),
+    // as Open1Click and the recent files run it after the open dialog.
+    void LoadReportFile(const std::string& fileName);
+    // OK in the Configure dialog: writes the settings file; false when it cannot.
+    bool ConfigureOk(bool tenPerTurn);
+
+    // The pages as shown: the loaded report, the network on the network page,
+    // and Memo3 with the user's edits.
+    const Pages& ShownPages();
+    const std::string& StartupDir() const { return startupDir_; }
+    // The running program's settings; empty until the window was first shown.
+    const SettingsSession* Settings() const { return settings_ ? &*settings_ : nullptr; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class LoadProgress;
+    class DialogMessages;
+
+    // Runs when the window is first shown: centring, the print menu, the
+    // start-up directory and ReadSettings.
+    void FormShow();
+    void BuildMenu();
+    QWidget* BuildPartisansPage();
+    QWidget* BuildAicMapPage();
+    QWidget* BuildImdlAdlPage();
+    QWidget* BuildNationalPage();
+    QWidget* BuildNetworkPage();
+    QTableView* AddGrid(QWidget* page, const char* name, const Grid& grid, QList<int> designWidths,
+                        bool showAllRows);
+
+    void PrepareLoad();
+    void FileOpened();
+    void ShowLoadedPages(Pages loaded);
+    void FillPages();
+    void RefreshGrids();
+    void ShowNetwork(int index);
+    void PrintReportClick(ReportKind kind, QAction* item);
+    void UpdateRecentItems();
+
+    ShellServices services_;
+    Pages pages_;
+    std::optional<SettingsSession> settings_;
+    std::string startupDir_;
+    bool shown_ = false;
+
+    TForm2* Form2 = nullptr;
+    TAboutBox* AboutBox = nullptr;
+    TConfigureForm* ConfigureForm = nullptr;
+    TForm3* Form3 = nullptr;
+
+    QAction* Open1 = nullptr;
+    QMenu* Printreport1 = nullptr;
+    QAction* Configuration1 = nullptr;
+    QAction* exfile1 = nullptr;
+    QAction* exfile2 = nullptr;
+    QLabel* Label21 = nullptr;
+    QTabWidget* TabbedNotebook1 = nullptr;
+    QPlainTextEdit* Memo3 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QList<QPair<QTableView*, GridModel*>> grids_;
+};
+
+} // namespace zm::shell

@@ -1,0 +1,53 @@
+// The progress window.
+#include "shell/Form2.h"
+
+#include "shell/DisplayText.h"
+#include "shell/PageWidgets.h"
+
+#include <QCloseEvent>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+namespace zm::shell {
+
+TForm2::TForm2(QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("Form2"));
+    Gauge1 = new QProgressBar(this);
+    Gauge1->setObjectName(QStringLiteral("Gauge1"));
+    Gauge1->setRange(0, 100);
+    Gauge1->setValue(0);
+    Gauge1->setTextVisible(true);
+    Gauge1->setMinimumSize(Scaled(*this, 292), Scaled(*this, 37));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(Scaled(*this, 24), Scaled(*this, 15), Scaled(*this, 25), Scaled(*this, 15));
+    layout->addWidget(Gauge1);
+    setFixedSize(sizeHint().expandedTo(QSize(Scaled(*this, 341), Scaled(*this, 67))));
+    CenterForm(*this);
+}
+
+void TForm2::SetGauge(int value) {
+    if (value < 0 || value > 100 || value == Gauge1->value()) return;
+    Gauge1->setValue(value);
+    Gauge1->repaint();
+}
+
+int TForm2::Gauge() const { return Gauge1->value(); }
+
+void TForm2::SetCaption(const QString& caption) {
+    setWindowTitle(caption);
+}
+
+void TForm2::ShowProgress() {
+    show();
+    raise();
+    repaint();
+}
+
+void TForm2::CloseProgress() { hide(); }
+
+void TForm2::closeEvent(QCloseEvent* event) {
+    if (event->spontaneous()) event->ignore();
+}
+
+} // namespace zm::shell

@@ -1,0 +1,49 @@
+// The desktop program: creates its five windows in their order, shows the main
+// window and opens a report named on the command line.
+#pragma once
+
+#include "shell/Form1.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class QApplication;
+
+namespace zm::shell {
+
+class TAboutBox;
+class TConfigureForm;
+class TForm2;
+class TForm3;
+
+class ZolmarkManager {
+public:
+    // Form1, then Form2, AboutBox, ConfigureForm and Form3, all hidden.
+    explicit ZolmarkManager(ShellServices services);
+    ~ZolmarkManager();
+
+    // Shows the main window (which reads the settings file) and, when `report` is
+    // not empty, loads that file as File, "&Open file" would.
+    void Start(const QString& report = {});
+
+    TForm1& Form1() { return *form1_; }
+    TForm2& Form2() { return *form2_; }
+    TAboutBox& AboutBox() { return *aboutBox_; }
+    TConfigureForm& ConfigureForm() { return *configureForm_; }
+    TForm3& Form3() { return *form3_; }
+
+private:
+    std::unique_ptr<TForm1> form1_;
+    // Owned by Form1 as its child windows.
+    TForm2* form2_;
+    TAboutBox* aboutBox_;
+    TConfigureForm* configureForm_;
+    TForm3* form3_;
+};
+
+// The whole program run: the application title, the command line
+// ("zolmark-manager [REPORT]"), the windows and the event loop.
+int RunZolmarkManager(QApplication& application, Dialogs& dialogs, PrintingHandler* printing);
+
+} // namespace zm::shell
