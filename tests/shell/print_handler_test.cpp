@@ -1,0 +1,218 @@
+// The desktop program's printing: Printer setup opened and cancelled, reports
+// printed to PDF files through the handler, the network report through its
+// selection dialog, and the failures a user can meet.
+#include "shell/PrintingHandlerQt.h"
+
+#include "shell/Dialogs.h"
+#include "shell/NetworkPrintDialog.h"
+#include "support/TestServices.h"
+
+#include "print_application.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+
+namespace zm::shell {
+namespace {
+
+// Answers the save dialog from a list and writes down every message.
+class AnsweringDialogs final : public Dialogs {
+public:
+    void Error(QWidget*, const QString& message) override { messages << "error: " + message; }
+    void Information(QWidget*, const QString& message) override { messages << "information: " + message; }
+    QString OpenFileName(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
+    QString SaveFileName(QWidget*, const QString&, const QString& suggestedPath, const QString& filter) override {
+        suggested << suggestedPath;
+        filters << filter;
+        if (saveAnswers.empty()) return {};
+        QString answer = saveAnswers.front();
+        saveAnswers.pop_front();
+        return answer;
+    }
+
+    std::deque<QString> saveAnswers;
+    QStringList messages, suggested, filters;
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string Output(const std::string& command) {
+    std::string output;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return output;
+    std::array<char, 4096> buffer{};
+    while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) output.append(buffer.data(), n);
+    return output;
+}
+
+int PdfPages(const QString& file) {
+    const std::string info = Output("pdfinfo '" + file.toStdString() + "'");
+    const std::size_t at = info.find("Pages:");
+    return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
+}
+
+class PrintHandlerTest : public ::testing::Test, protected testing::WithApplication {
+protected:
+    void SetUp() override {
+        pages = zm::test::LoadText(ReadFile(std::string(ZM_SOURCE_DIR) + "/examples/sample-turn.txt"));
+        pages.ReportFileName = directory_.path().toStdString() + "/sample-turn.txt";
+        menuItem.setCheckable(true);
+    }
+
+    PrintRequest Request() {
+        PrintRequest request;
+        request.dialogs = &dialogs;
+        request.pages = &pages;
+        request.menuItem = &menuItem;
+        request.selectedNetwork = pages.ComboBox1Index;
+        request.showNetwork = [this](int position) { shown.push_back(position); };
+        return request;
+    }
+
+    QString PathOf(const char* name) const { return directory_.filePath(QString::fromLatin1(name)); }
+
+    // Runs `answer` on the modal dialog once it is open.
+    static void WhenModalOpens(std::function<void(QWidget*)> answer) {
+        auto* timer = new QTimer;
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, [timer, answer] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                timer->stop();
+                timer->deleteLater();
+                answer(modal);
+            }
+        });
+        timer->start();
+    }
+
+    // The reports go to PDF files only where the system has no printer.
+    bool PrintsToPdf() { return handler.Printer().outputFormat() == QPrinter::PdfFormat; }
+
+    AnsweringDialogs dialogs;
+    Pages pages;
+    QAction menuItem;
+    std::vector<int> shown;
+    PrintingHandlerQt handler;
+
+private:
+    QTemporaryDir directory_;
+};
+
+TEST_F(PrintHandlerTest, PrinterSetupOpensAndCancelLeavesThePrinter) {
+    const QPrinter::OutputFormat format = handler.Printer().outputFormat();
+    const QString printerName = handler.Printer().printerName();
+    QString seen;
+    WhenModalOpens([&](QWidget* modal) {
+        seen = modal->objectName();
+        EXPECT_NE(qobject_cast<QPrintDialog*>(modal), nullptr);
+        static_cast<QDialog*>(modal)->reject();
+    });
+    handler.PrinterSetup(nullptr, dialogs);
+    EXPECT_EQ(seen, "PrinterSetupDialog1");
+    EXPECT_EQ(handler.Printer().outputFormat(), format);
+    EXPECT_EQ(handler.Printer().printerName(), printerName);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(PrintHandlerTest, ReportPrintsToTheChosenPdfFile) {
+    if (!PrintsToPdf()) GTEST_SKIP() << "a system printer is installed";
+    dialogs.saveAnswers = {PathOf("partisans.pdf")};
+    handler.PrintReport(ReportKind::PartisansSecurity, Request());
+    ASSERT_EQ(dialogs.suggested.size(), 1);
+    EXPECT_EQ(dialogs.suggested[0], PathOf("Bravonia-turn-7-partisans-security.pdf"));
+    EXPECT_EQ(dialogs.filters[0], "PDF files (*.pdf)");
+    EXPECT_EQ(dialogs.messages,
+              QStringList{"information: Please wait, the Partisans & Security overview is being printed..."});
+    EXPECT_TRUE(menuItem.isChecked());
+    EXPECT_EQ(PdfPages(PathOf("partisans.pdf")), 1);
+    const std::string text = Output("pdftotext '" + PathOf("partisans.pdf").toStdString() + "' -");
+    EXPECT_NE(text.find("Bravonia, period"), std::string::npos);
+    EXPECT_NE(text.find("xM\xc3\xbcnomore"), std::string::npos);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(PrintHandlerTest, DecliningToSaveOrAnUnwritableFilePrintsNothingAndTheProgramGoesOn) {
+    if (!PrintsToPdf()) GTEST_SKIP() << "a system printer is installed";
+    menuItem.setChecked(false);
+    handler.PrintReport(ReportKind::ImdlAdl, Request());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_FALSE(menuItem.isChecked());
+
+    dialogs.saveAnswers = {QStringLiteral("/proc/zm-no-such-folder/imdl.pdf"), PathOf("imdl.pdf")};
+    handler.PrintReport(ReportKind::ImdlAdl, Request());
+    EXPECT_EQ(dialogs.messages, QStringList{"error: The PDF file /proc/zm-no-such-folder/imdl.pdf cannot be written."});
+    EXPECT_TRUE(menuItem.isChecked());
+    handler.PrintReport(ReportKind::ImdlAdl, Request());
+    EXPECT_EQ(dialogs.messages.size(), 2);
+    EXPECT_EQ(PdfPages(PathOf("imdl.pdf")), 2);
+}
+
+TEST_F(PrintHandlerTest, NetworkReportThroughTheSelectionDialog) {
+    if (!PrintsToPdf()) GTEST_SKIP() << "a system printer is installed";
+    ASSERT_GE(pages.Networks.size(), 3u);
+    pages.ComboBox1Index = 1;
+    dialogs.saveAnswers = {PathOf("networks.pdf")};
+    WhenModalOpens([](QWidget* modal) {
+        ASSERT_NE(dynamic_cast<TNetworkprint*>(modal), nullptr);
+        modal->findChild<QPushButton*>(QStringLiteral("AddAll"))->click();
+        modal->findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+    });
+    handler.PrintReport(ReportKind::NetworkSummary, Request());
+    const int networks = static_cast<int>(pages.Networks.size());
+    EXPECT_EQ(PdfPages(PathOf("networks.pdf")), (networks + 1) / 2);
+    EXPECT_EQ(dialogs.messages, QStringList{"information: Please wait, the Network summary is being printed..."});
+    EXPECT_TRUE(menuItem.isChecked());
+    // Every network shown in turn, then the one shown before.
+    ASSERT_EQ(static_cast<int>(shown.size()), networks + 1);
+    EXPECT_EQ(shown.front(), 0);
+    EXPECT_EQ(shown.back(), 1);
+    EXPECT_EQ(pages.ComboBox1Index, 1);
+}
+
+TEST_F(PrintHandlerTest, NetworkDialogCancelledOrEmptyPrintsNothing) {
+    for (const char* button : {"CancelBtn", "OKBtn"}) {
+        WhenModalOpens([button](QWidget* modal) {
+            modal->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+        });
+        handler.PrintReport(ReportKind::NetworkSummary, Request());
+    }
+    EXPECT_TRUE(dialogs.suggested.isEmpty());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST(SuggestedPdfName, CountryTurnAndReport) {
+    Pages pages;
+    pages.CountryName = "New Gr\xfcnland";
+    pages.TurnText = "12";
+    EXPECT_EQ(SuggestedPdfName(pages, ReportId::AicNetworkMap), "New-Gr\u00fcnland-turn-12-aic-network-map.pdf");
+    pages.CountryName = "a/b";
+    pages.TurnText = " 7";
+    EXPECT_EQ(SuggestedPdfName(pages, ReportId::NationalSummary), "a-b-turn-7-national-summary.pdf");
+}
+
+} // namespace
+} // namespace zm::shell
