@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace zm::shell::testing {
+namespace zm::shell::printtest {
 
 class WithApplication {
 protected:
@@ -21,4 +21,4 @@ private:
     std::unique_ptr<QApplication> application_;
 };
 
-} // namespace zm::shell::testing
+} // namespace zm::shell::printtest

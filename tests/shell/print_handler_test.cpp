@@ -74,7 +74,7 @@ int PdfPages(const QString& file) {
     return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
 }
 
-class PrintHandlerTest : public ::testing::Test, protected testing::WithApplication {
+class PrintHandlerTest : public ::testing::Test, protected printtest::WithApplication {
 protected:
     void SetUp() override {
         pages = zm::test::LoadText(ReadFile(std::string(ZM_SOURCE_DIR) + "/examples/sample-turn.txt"));

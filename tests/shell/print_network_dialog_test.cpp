@@ -16,7 +16,7 @@
 namespace zm::shell {
 namespace {
 
-class NetworkPrintDialogTest : public ::testing::Test, protected testing::WithApplication {
+class NetworkPrintDialogTest : public ::testing::Test, protected printtest::WithApplication {
 protected:
     // Opens a dialog over these networks; OK records what it would print.
     std::unique_ptr<TNetworkprint> Open(const QStringList& names) {
