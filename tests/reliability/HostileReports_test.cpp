@@ -4,6 +4,7 @@
 // a file on disk, and both must agree.
 #include "cli/PagesExport.h"
 #include "report/LoadError.h"
+#include "report/ReportFile.h"
 #include "report/ReportLoader.h"
 #include "support/ReportText.h"
 #include "support/TestServices.h"
@@ -210,6 +211,15 @@ std::string ManyAic1Cities(int count) {
     }
     lines.insert(lines.end(), stocks.begin(), stocks.end());
     return test::Report(lines);
+}
+
+// The base report followed by NUL bytes up to one byte beyond the size a report
+// is kept in memory (a sparse file: nothing of it is written).
+std::string BeyondTheKeepLimit(const fs::path &scratch) {
+    const fs::path path = scratch / "large-report";
+    std::ofstream(path, std::ios::binary) << Base().Text();
+    fs::resize_file(path, ReportFile::kKeepInMemoryLimit + 1);
+    return path.string();
 }
 
 std::vector<HostileCase> HostileCases() {
@@ -460,6 +470,27 @@ std::vector<HostileCase> HostileCases() {
          {},
          Fails(kRejected),
          [](const fs::path &) { return std::string("/proc/self/mem"); }},
+        // Beyond the size the reader keeps in memory, every pass reads the file
+        // afresh: a file that changes between passes shows each pass what it then holds.
+        {"BeyondTheKeepLimit", {}, LoadsAsBase(), BeyondTheKeepLimit},
+        {"BeyondTheKeepLimitVanishesBetweenPasses",
+         {},
+         LoadsAsBase(),
+         BeyondTheKeepLimit,
+         FileFault{15, [](const std::string &path) { fs::remove(path); }}},
+        {"BeyondTheKeepLimitShrinksBetweenPasses",
+         {},
+         Loads([](const Pages &pages) {
+             EXPECT_EQ(pages.StringGrid3.Cell(1, 1), "        4");   // the factories were read
+             EXPECT_EQ(pages.StringGrid5.Cell(2, 2), "          0"); // the resources were gone
+             EXPECT_EQ(pages.StringGrid6.Cell(1, 1), "     3000");
+         }),
+         BeyondTheKeepLimit,
+         FileFault{40,
+                   [](const std::string &path) {
+                       const std::string text = Base().Text();
+                       fs::resize_file(path, text.find("City resources"));
+                   }}},
         {"VanishesAfterTheHeaderScan",
          [] { return Base().Text(); },
          LoadsAsBase(),
