@@ -50,6 +50,12 @@ bool WriteAllToDescriptor(int fd, std::string_view bytes) {
 
 void ReplaceFileAtomically(const std::string& path, std::string_view bytes, std::string_view errorPrefix,
                            const WriteFunction& write) {
+    // The rename would replace a file the user may not write to: refuse as
+    // writing it in place would.
+    if (::faccessat(AT_FDCWD, path.c_str(), F_OK, 0) == 0 &&
+        ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) {
+        Fail(errorPrefix, path, errno);
+    }
     std::string tempPath;
     const int fd = CreateTemporary(path, tempPath);
     if (fd < 0) Fail(errorPrefix, path, errno);

@@ -17,7 +17,8 @@ using WriteFunction = std::function<bool(int fd, std::string_view bytes)>;
 bool WriteAllToDescriptor(int fd, std::string_view bytes);
 
 // Replaces the file at `path` with `bytes`. A new file gets the usual permissions
-// (0666 less the umask); an existing one keeps its own. Throws LoadError with
+// (0666 less the umask); an existing one keeps its own, and one the user may not
+// write to is refused. Throws LoadError with
 // `errorPrefix`, the file name and the system's reason; no temporary file is left
 // behind.
 void ReplaceFileAtomically(const std::string& path, std::string_view bytes, std::string_view errorPrefix,

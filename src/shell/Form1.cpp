@@ -144,7 +144,11 @@ TForm1::TForm1(ShellServices services)
     resize(QSize(Scaled(*this, 640), Scaled(*this, 480)).expandedTo(minimumSizeHint()));
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The pages' views read pages_, which goes before the base class takes the
+    // children down: take the views down first.
+    delete takeCentralWidget();
+}
 
 void TForm1::SetWindows(TForm2* form2, TAboutBox* aboutBox, TConfigureForm* configureForm, TForm3* form3) {
     Form2 = form2;

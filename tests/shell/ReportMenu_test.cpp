@@ -1,0 +1,110 @@
+// File, "&Print report" and "Printer &setup" as the main window hands them to
+// the printing side: which report, the pages as shown, the menu item and the
+// network page's selection.
+#include "shell/ShellFixture.h"
+
+#include "report/Encoding.h"
+#include "shell/DisplayText.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <nlohmann/json.hpp>
+
+namespace zm::shell::test {
+namespace {
+
+class ReportMenuTest : public ShellTest {
+protected:
+    void SetUp() override { WriteConfig("[AIR FACTORIES]\r\n20\r\n[FILES]\r\n(empty)\r\n(empty)\r\n"); }
+};
+
+TEST_F(ReportMenuTest, EachEntryAsksForItsReportWithItsMenuItem) {
+    Start();
+    OpenFile(SampleReport());
+    const std::pair<const char*, ReportKind> entries[] = {{"PartisansSec1", ReportKind::PartisansSecurity},
+                                                          {"AICnetworkmap1", ReportKind::AicNetworkMap},
+                                                          {"IMDLADL1", ReportKind::ImdlAdl},
+                                                          {"Natsummary1", ReportKind::NationalSummary},
+                                                          {"Networksummary1", ReportKind::NetworkSummary}};
+    for (const auto& [name, kind] : entries) {
+        Action(name)->trigger();
+        ASSERT_FALSE(printing.calls.empty());
+        EXPECT_EQ(printing.calls.back().kind, kind) << name;
+        EXPECT_EQ(printing.calls.back().menuItem, Action(name));
+        // The mark is the report's to set when it begins.
+        EXPECT_FALSE(Action(name)->isChecked()) << name;
+    }
+    EXPECT_EQ(printing.calls.size(), 5u);
+    Action("Printersetup1")->trigger();
+    EXPECT_EQ(printing.setups, 1);
+}
+
+TEST_F(ReportMenuTest, APrintedReportStaysMarked) {
+    Start();
+    OpenFile(SampleReport());
+    printing.during = [](const PrintRequest& request) { request.menuItem->setChecked(true); };
+    for (int i = 0; i < 2; ++i) {
+        Action("IMDLADL1")->trigger();
+        EXPECT_TRUE(Action("IMDLADL1")->isChecked()) << "print " << i + 1;
+    }
+}
+
+TEST_F(ReportMenuTest, TheMapReportGetsTheMemoAsEdited) {
+    Start();
+    OpenFile(SampleReport());
+    auto* memo = Control<QPlainTextEdit>("Memo3");
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo, QStringLiteral(" <- M"));
+    QKeyEvent umlaut(QEvent::KeyPress, Qt::Key_Udiaeresis, Qt::NoModifier, QString::fromUtf8("ü"));
+    QApplication::sendEvent(memo, &umlaut);
+    QTest::keyClicks(memo, QStringLiteral("nster"));
+    Action("AICnetworkmap1")->trigger();
+    ASSERT_EQ(printing.calls.size(), 1u);
+    const auto expected = nlohmann::json::parse(SampleJson(20))["memo3"].get<std::vector<std::string>>();
+    const std::vector<std::string>& printed = printing.calls[0].memo3;
+    ASSERT_EQ(printed.size(), expected.size());
+    // The last line carries the edit, in the pages' Windows-1252 bytes.
+    EXPECT_EQ(DisplayText(printed.back()), QString::fromStdString(expected.back()) + QString::fromUtf8(" <- Münster"));
+    for (std::size_t i = 0; i + 1 < printed.size(); ++i) EXPECT_EQ(Cp1252ToUtf8(printed[i]), expected[i]) << i;
+}
+
+TEST_F(ReportMenuTest, TheNetworkReportSelectsNetworksThroughTheMainWindow) {
+    Start();
+    OpenFile(SampleReport());
+    const auto networks = nlohmann::json::parse(SampleJson(20))["networks"];
+    auto* list = Control<QComboBox>("ComboBox1");
+    list->setCurrentIndex(1);
+    Form1().ComboBox1Change();
+    GridTexts shownDuringPrint;
+    printing.during = [&](const PrintRequest& request) {
+        EXPECT_EQ(request.selectedNetwork, 1);
+        request.showNetwork(2);
+        shownDuringPrint = Grid("StringGrid6");
+        EXPECT_EQ(request.pages->StringGrid7.Cell(0, 1), "HVY");
+        EXPECT_EQ(Utf8(QString::fromStdString(request.pages->ComboBox1[2])), networks[2]["name"].get<std::string>());
+        request.showNetwork(request.selectedNetwork);
+    };
+    Action("Networksummary1")->trigger();
+    EXPECT_EQ(shownDuringPrint, networks[2]["StringGrid6"].get<GridTexts>());
+    EXPECT_EQ(list->currentIndex(), 1);
+    EXPECT_EQ(Grid("StringGrid6"), networks[1]["StringGrid6"].get<GridTexts>());
+}
+
+TEST_F(ReportMenuTest, WithoutPrintingTheEntriesDoNothing) {
+    printingHandler = nullptr;
+    Start();
+    OpenFile(SampleReport());
+    for (const char* name : {"PartisansSec1", "Networksummary1", "Printersetup1"}) {
+        Action(name)->trigger();
+        EXPECT_FALSE(Action(name)->isChecked()) << name;
+    }
+    EXPECT_TRUE(dialogs.Messages().isEmpty());
+}
+
+} // namespace
+} // namespace zm::shell::test

@@ -1,0 +1,146 @@
+// The small windows and handlers: Exit, the README viewer, the About box,
+// CenterForm, and the text conversions between the pages and the toolkit.
+#include "shell/ShellFixture.h"
+
+#include "shell/AboutBox.h"
+#include "shell/DisplayText.h"
+#include "shell/Form3.h"
+#include "shell/QtDialogs.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace zm::shell::test {
+namespace {
+
+class WindowsTest : public ShellTest {
+protected:
+    void SetUp() override { WriteConfig("[AIR FACTORIES]\r\n20\r\n[FILES]\r\n(empty)\r\n(empty)\r\n"); }
+    void StartActive() {
+        Start();
+        QApplication::setActiveWindow(&Form1());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form1()));
+    }
+};
+
+TEST_F(WindowsTest, CtrlXEndsTheProgramAlsoBeforeAReportIsLoaded) {
+    StartActive();
+    QTest::keyClick(&Form1(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_FALSE(Form1().isVisible());
+}
+
+TEST_F(WindowsTest, CtrlXInTheMapMemoEndsTheProgramTooAndCutsNothing) {
+    StartActive();
+    OpenFile(SampleReport());
+    auto* memo = Control<QPlainTextEdit>("Memo3");
+    const QString before = memo->toPlainText();
+    memo->setFocus();
+    memo->selectAll();
+    QTest::keyClick(memo, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_FALSE(Form1().isVisible());
+    EXPECT_EQ(memo->toPlainText(), before);
+}
+
+TEST_F(WindowsTest, EnterClosesTheReadmeViewer) {
+    Start();
+    QString text;
+    bool openedModal = false;
+    WhenModal([&](QWidget& window) {
+        openedModal = window.objectName() == QStringLiteral("Form3") && window.windowTitle() == "README.ZOL";
+        auto* memo = window.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+        memo->setFocus();
+        text = memo->toPlainText();
+        QTest::keyClick(memo, Qt::Key_Return);
+    });
+    Action("ViewREADMEZOL1")->trigger();
+    EXPECT_TRUE(openedModal);
+    EXPECT_FALSE(program->Form3().isVisible());
+    // The README of this program: about 140 lines in the specified order.
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    EXPECT_GE(lines.size(), 120);
+    EXPECT_LE(lines.size(), 160);
+    qsizetype at = 0;
+    for (const char* section : {"WELCOME", "MINIMUM REQUIREMENTS", "STARTING THE PROGRAM", "FIRST TIME",
+                                "LOOKING AT THE PAGES", "PRINTING", "MAY DIFFER", "LEFT OUT", "TROUBLESHOOTING",
+                                "CONTACT"}) {
+        const qsizetype found = text.indexOf(QString::fromLatin1(section), at);
+        EXPECT_GT(found, at) << section;
+        at = std::max(at, found);
+    }
+    // Edits stay for the rest of the run; Ctrl+Enter starts a new line.
+    WhenModal([](QWidget& window) {
+        auto* memo = window.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+        memo->setFocus();
+        memo->moveCursor(QTextCursor::Start);
+        QTest::keyClick(memo, Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClick(window.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::Key_Return);
+    });
+    Action("ViewREADMEZOL1")->trigger();
+    EXPECT_TRUE(program->Form3().findChild<QPlainTextEdit*>()->toPlainText().startsWith(QLatin1Char('\n')));
+}
+
+TEST_F(WindowsTest, TheAboutBoxShowsTheVersionBeforeAndAfterALoad) {
+    Start();
+    for (bool loaded : {false, true}) {
+        if (loaded) OpenFile(SampleReport());
+        QStringList texts;
+        WhenModal([&](QWidget& box) {
+            EXPECT_EQ(box.windowTitle(), QStringLiteral("About"));
+            for (const char* name : {"ProductName", "Version"}) {
+                texts << box.findChild<QLabel*>(QString::fromLatin1(name))->text();
+            }
+            EXPECT_EQ(box.focusWidget(), box.findChild<QPushButton*>(QStringLiteral("OKButton")));
+            QTest::mouseClick(box.findChild<QPushButton*>(QStringLiteral("OKButton")), Qt::LeftButton);
+        });
+        Action("About1")->trigger();
+        EXPECT_EQ(texts, (QStringList{QStringLiteral("Zolmark! Manager"), QStringLiteral("version 1.05")})) << loaded;
+        EXPECT_FALSE(program->AboutBox().isVisible());
+    }
+}
+
+TEST_F(WindowsTest, FramesShowTheirHints) {
+    Start();
+    const std::pair<const char*, const char*> hints[] = {{"Bevel4", "Total employment versus population"},
+                                                         {"Bevel6", "Country name + turn no."},
+                                                         {"Bevel5", "This is the total of all air & naval base levels"},
+                                                         {"Bevel1", "Choose a network from the list"}};
+    for (const auto& [name, hint] : hints) EXPECT_EQ(Utf8(Control<QWidget>(name)->toolTip()), hint) << name;
+}
+
+struct CenterCase {
+    QSize screen, window;
+    QPoint origin;
+};
+
+TEST(CenterFormTest, CentresTheOuterSizeTruncatingTowardZero) {
+    const CenterCase cases[] = {
+        {{640, 480}, {640, 480}, {0, 0}},      // the main window on a 640 x 480 screen
+        {{1024, 768}, {640, 480}, {192, 144}},
+        {{1024, 768}, {341, 67}, {341, 350}},  // 683 / 2 and 701 / 2, truncated
+        {{640, 480}, {645, 487}, {-2, -3}},    // -5 / 2 is -2, -7 / 2 is -3
+    };
+    for (const CenterCase& c : cases) EXPECT_EQ(CenteredOrigin(c.screen, c.window), c.origin) << c.window.width();
+}
+
+TEST(DisplayTextTest, WindowsCp1252BothWays) {
+    const std::string bytes = "M\xfcnomore \x80 \x9c \x81 \xa0";
+    const QString shown = DisplayText(bytes);
+    EXPECT_EQ(shown, QString::fromUtf8("Münomore € œ \xc2\x81 \xc2\xa0"));
+    EXPECT_EQ(Cp1252Bytes(shown), bytes);
+    // What the code page cannot hold becomes "?", one per character typed.
+    EXPECT_EQ(Cp1252Bytes(QString::fromUtf8("\xd0\x96 \xf0\x9f\x98\x80")), "? ?");
+}
+
+TEST(QtDialogsTest, DataFilesAreTheNamesWithoutAnExtension) {
+    const std::pair<const char*, bool> names[] = {{"TURN12", true},     {"turn 12", true}, {".hidden", true},
+                                                  {"turn12.txt", false}, {"a.b.c", false}, {"turn.", false}};
+    for (const auto& [name, noExtension] : names) {
+        EXPECT_EQ(HasNoExtension(QString::fromLatin1(name)), noExtension) << name;
+    }
+}
+
+} // namespace
+} // namespace zm::shell::test
