@@ -51,7 +51,8 @@ void QtCanvas::BeginJob() {
 }
 
 void QtCanvas::EndJob() {
-    if (painter_.isActive()) painter_.end();
+    // A document that was not handed over must not be reported as printing.
+    if (painter_.isActive() && !painter_.end()) throw LoadError(std::string(kJobNotFinished));
 }
 
 void QtCanvas::NewPage() {
