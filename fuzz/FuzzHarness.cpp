@@ -2,6 +2,8 @@
 #include "FuzzHarness.h"
 
 #include "cli/PagesExport.h"
+#include "cli/PrintExport.h"
+#include "printing/Canvas.h"
 #include "report/LoadError.h"
 #include "report/LoadServices.h"
 #include "report/ReportFile.h"
@@ -68,6 +70,50 @@ void CheckPages(const Pages &pages, const std::vector<std::string> &warnings) {
     }
     // Every text must decode for display: dump() throws on text that is not UTF-8.
     (void)PagesToJson(pages, warnings).dump();
+}
+
+// A printer that draws nothing but keeps the job's shape in check.
+class NullCanvas final : public Canvas {
+public:
+    int PageWidth() const override { return 2336; }
+    int PageHeight() const override { return 3389; }
+    void BeginJob() override {
+        Check(!open_, "a print job opened twice");
+        open_ = true;
+    }
+    void EndJob() override {
+        Check(open_, "a print job ended that was not open");
+        open_ = false;
+    }
+    void NewPage() override { Check(open_, "a new page outside the print job"); }
+    void SetFont(const CanvasFont &) override {}
+    void SetPenWidth(int) override {}
+    void TextOut(int, int, std::string_view) override {
+        Check(open_, "text drawn outside the print job");
+    }
+    void Rectangle(int, int, int, int) override {
+        Check(open_, "a box drawn outside the print job");
+    }
+    bool Open() const { return open_; }
+
+private:
+    bool open_ = false;
+};
+
+// Every printed report of loaded pages draws without an error: the cells the
+// reports read back as numbers are always the load's own number texts.
+void CheckPrinting(const Pages &loaded) {
+    for (const ReportId report :
+         {ReportId::PartisansSecurity, ReportId::AicNetworkMap, ReportId::ImdlAdl,
+          ReportId::NationalSummary, ReportId::NetworkSummary}) {
+        Pages pages = loaded;
+        NullCanvas canvas;
+        const std::string error = PrintReportOn(report, canvas, pages);
+        Check(error.empty(),
+              "report " + std::to_string(static_cast<int>(report)) + " failed: " + error);
+        Check(!canvas.Open(), "a print job left open");
+        Check(pages.ComboBox1Index == loaded.ComboBox1Index, "printing changed the network shown");
+    }
 }
 
 // A plain splitter of the line rules: a line ends at CR (with an LF right after
@@ -147,6 +193,7 @@ void FuzzLoad(std::string_view bytes) {
         const Pages pages = LoadReportBytes(bytes, "fuzz-report", LoadOptions{}, services);
         Check(!observer.Shown(), "progress window left open after a load");
         CheckPages(pages, observer.warnings);
+        CheckPrinting(pages);
     } catch (const LoadError &e) {
         Check(!observer.Shown(), "progress window left open after a failed load");
         const std::string message = e.what();
@@ -164,7 +211,8 @@ void FuzzSettings(std::string_view bytes) {
               "settings line " + std::to_string(i + 1) + " differs");
     }
     // What the file holds after a rewrite reads back as the same five lines.
-    Check(ParseSettings(SettingsText(settings)) == settings, "a rewritten file reads back differently");
+    Check(ParseSettings(SettingsText(settings)) == settings,
+          "a rewritten file reads back differently");
     try {
         const Figure value = settings.AirFactoryProduction();
         Check(value >= INT32_MIN && value <= INT32_MAX, "AIR factory production beyond 32 bits");

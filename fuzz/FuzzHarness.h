@@ -18,7 +18,8 @@ public:
 };
 
 // The whole load from bytes: pages or a load error with a message, the progress
-// window closed either way, and pages that export as JSON.
+// window closed either way, pages that export as JSON, and loaded pages that
+// print all five reports without an error.
 void FuzzLoad(std::string_view bytes);
 
 // The settings file reader: five lines without line ends, as a plain splitter

@@ -107,7 +107,7 @@ TEST_F(SettingsFaults, AnUnreadableFileShowsTheReadErrorAndIsNotTakenForAFirstRu
                                               std::string("file ") + kOldSettings}));
 }
 
-TEST_F(SettingsFaults, DISABLED_AReadOnlyFileIsReadButNotRewritten) {
+TEST_F(SettingsFaults, AReadOnlyFileIsReadButNotRewritten) {
     const std::string denied =
         "error: Cannot write the settings file \"" + config_.string() + "\": Permission denied";
     const auto seen = test::AsOrdinaryUser(dir_, [&] {
