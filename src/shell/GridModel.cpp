@@ -33,15 +33,17 @@ void GridModel::Refresh() {
     endResetModel();
 }
 
-QList<int> GridModel::ColumnChars() const {
-    QList<int> widths(grid_.ColCount(), 0);
+QStringList GridModel::LongestTexts() const {
+    std::vector<const std::string*> longest(static_cast<std::size_t>(grid_.ColCount()), nullptr);
     for (const auto& row : grid_.Rows()) {
-        for (int c = 0; c < grid_.ColCount() && c < static_cast<int>(row.size()); ++c) {
+        for (std::size_t c = 0; c < longest.size() && c < row.size(); ++c) {
             // One Windows-1252 byte is one character.
-            widths[c] = std::max(widths[c], static_cast<int>(row[static_cast<std::size_t>(c)].size()));
+            if (longest[c] == nullptr || row[c].size() > longest[c]->size()) longest[c] = &row[c];
         }
     }
-    return widths;
+    QStringList texts;
+    for (const std::string* text : longest) texts << (text != nullptr ? DisplayText(*text) : QString());
+    return texts;
 }
 
 } // namespace zm::shell

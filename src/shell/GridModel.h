@@ -21,8 +21,9 @@ public:
     // The grid was given new contents.
     void Refresh();
 
-    // The widest text of each column (headings included), in characters.
-    QList<int> ColumnChars() const;
+    // The longest text of each column, headings included (in a fixed-pitch font
+    // the widest).
+    QStringList LongestTexts() const;
 
 private:
     const Grid& grid_;

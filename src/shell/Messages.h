@@ -92,5 +92,7 @@ inline constexpr const char* kCommandLineDescription =
     "the AIC network map and the networks.";
 inline constexpr const char* kReportArgument = "REPORT";
 inline constexpr const char* kReportArgumentHelp = "A turn result file to open at start-up.";
+inline constexpr const char* kOneReport = "only one REPORT can be opened";
+inline constexpr const char* kVersionNumber = "1.05";
 
 } // namespace zm::shell

@@ -89,17 +89,17 @@ QTableView* NewGrid(QWidget* parent, const char* objectName, GridModel* model, Q
 void FitGrid(QTableView& grid) {
     const auto* model = static_cast<const GridModel*>(grid.model());
     const QList<int> designWidths = grid.property(kDesignWidths).value<QList<int>>();
-    const QList<int> chars = model->ColumnChars();
+    const QStringList longest = model->LongestTexts();
     // The cells' own font: the grid's fixed font as the page resolves it.
-    const QFontMetrics metrics = grid.fontMetrics();
-    const int charWidth = std::max(metrics.horizontalAdvance(QLatin1Char('0')), metrics.horizontalAdvance(QLatin1Char('W')));
+    const QFontMetricsF metrics(grid.font());
+    const double charWidth = metrics.horizontalAdvance(QLatin1Char('0'));
     // The item view's text margins on both sides, and the grid line.
     const int padding = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 4;
     int total = 0;
     for (int c = 0; c < model->columnCount(); ++c) {
         const int design = c < designWidths.size() ? designWidths[c] : 100;
-        const int width = std::max(static_cast<int>(std::lround(design * charWidth / kFixedsysCharWidth)),
-                                   chars.value(c) * charWidth + padding);
+        const int width = std::max(static_cast<int>(std::ceil(design * charWidth / kFixedsysCharWidth)),
+                                   static_cast<int>(std::ceil(metrics.horizontalAdvance(longest.value(c)))) + padding);
         grid.setColumnWidth(c, width);
         total += width;
     }

@@ -15,6 +15,9 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <cstdio>
+#include <string_view>
+
 namespace zm::shell {
 
 ZolmarkManager::ZolmarkManager(ShellServices services)
@@ -36,27 +39,57 @@ void ZolmarkManager::Start(const QString& report) {
     form1_->LoadReportFile(FileNameBytes(QFileInfo(report).absoluteFilePath()));
 }
 
-int RunZolmarkManager(QApplication& application, Dialogs& dialogs, PrintingHandler* printing) {
-    QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle.data(),
-                                                       static_cast<qsizetype>(kApplicationTitle.size())));
-    QApplication::setApplicationVersion(QStringLiteral("1.05"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.zolmark.Manager"));
-    QApplication::setWindowIcon(ProgramIcon());
+namespace {
 
-    QCommandLineParser parser;
+void Describe(QCommandLineParser& parser) {
     parser.setApplicationDescription(QString::fromUtf8(kCommandLineDescription));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QString::fromUtf8(kReportArgument), QString::fromUtf8(kReportArgumentHelp),
                                  QStringLiteral("[REPORT]"));
-    parser.process(application);
-    const QStringList reports = parser.positionalArguments();
-    if (reports.size() > 1) {
-        parser.showHelp(2);
+}
+
+QString HelpText(QCommandLineParser& parser) {
+    return parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("zolmark-manager"));
+}
+
+} // namespace
+
+int RunZolmarkManager(int argc, char** argv, Dialogs& dialogs, PrintingHandler* printing) {
+    // --help and --version answer before the application exists, so that they
+    // work without a display.
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "-h" || arg == "--help" || arg == "--help-all" || arg == "-v" || arg == "--version") {
+            QCommandLineParser parser;
+            Describe(parser);
+            if (arg == "-v" || arg == "--version") {
+                std::printf("zolmark-manager %s\n", kVersionNumber);
+            } else {
+                std::fputs(qPrintable(HelpText(parser)), stdout);
+            }
+            return 0;
+        }
     }
+
+    // The application takes its own options (-platform, ...) out of the arguments.
+    QApplication application(argc, argv);
+    QCommandLineParser parser;
+    Describe(parser);
+    if (!parser.parse(QCoreApplication::arguments()) || parser.positionalArguments().size() > 1) {
+        const QString problem = parser.errorText().isEmpty() ? QString::fromUtf8(kOneReport) : parser.errorText();
+        std::fprintf(stderr, "zolmark-manager: %s\n%s", qPrintable(problem), qPrintable(HelpText(parser)));
+        return 2;
+    }
+    QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle.data(),
+                                                       static_cast<qsizetype>(kApplicationTitle.size())));
+    QApplication::setApplicationVersion(QString::fromUtf8(kVersionNumber));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zolmark.Manager"));
+    QApplication::setWindowIcon(ProgramIcon());
 
     SystemMemoryProbe memory;
     ZolmarkManager program(ShellServices{dialogs, printing, memory});
+    const QStringList reports = parser.positionalArguments();
     const QString report = reports.isEmpty() ? QString() : reports.front();
     // Start once the event loop runs, so that the windows paint before a long load.
     QTimer::singleShot(0, &program.Form1(), [&program, report] { program.Start(report); });

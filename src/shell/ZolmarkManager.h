@@ -8,8 +8,6 @@
 
 #include <memory>
 
-class QApplication;
-
 namespace zm::shell {
 
 class TAboutBox;
@@ -42,8 +40,9 @@ private:
     TForm3* form3_;
 };
 
-// The whole program run: the application title, the command line
-// ("zolmark-manager [REPORT]"), the windows and the event loop.
-int RunZolmarkManager(QApplication& application, Dialogs& dialogs, PrintingHandler* printing);
+// The whole program run: the command line ("zolmark-manager [REPORT]", --help,
+// --version), the application and its title, the windows and the event loop.
+// Returns the exit status.
+int RunZolmarkManager(int argc, char** argv, Dialogs& dialogs, PrintingHandler* printing);
 
 } // namespace zm::shell

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -82,6 +83,24 @@ TEST_F(LoadTest, TheSampleShowsTheSameTextsAsTheCommandLineTool) {
         EXPECT_EQ(Utf8(networks->currentText()), network["name"].get<std::string>());
         for (const char* grid : {"StringGrid6", "StringGrid7", "StringGrid8"}) {
             EXPECT_EQ(Grid(grid), network[grid].get<GridTexts>()) << network["name"] << " " << grid;
+        }
+    }
+}
+
+TEST_F(LoadTest, EveryCellOfTheSampleFitsItsColumn) {
+    Start();
+    OpenFile(SampleReport());
+    for (const char* name : {"StringGrid1", "StringGrid2", "StringGrid3", "StringGrid4", "StringGrid5", "StringGrid6",
+                             "StringGrid7", "StringGrid8"}) {
+        auto* grid = Control<QTableView>(name);
+        const QFontMetricsF metrics(grid->font());
+        const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+        const GridTexts texts = TextsOf(*grid);
+        for (const auto& row : texts) {
+            for (std::size_t c = 0; c < row.size(); ++c) {
+                const double needed = metrics.horizontalAdvance(QString::fromStdString(row[c])) + margins;
+                EXPECT_LE(needed, grid->columnWidth(static_cast<int>(c))) << name << " " << row[c];
+            }
         }
     }
 }

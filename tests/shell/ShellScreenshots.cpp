@@ -1,7 +1,10 @@
 // Takes the README's screenshots: the main window on each of its five pages with
-// a report loaded, and the start-up window. Run under a display (scripts/screenshots
+// a report loaded, the start-up window and the dialogs. Run under a display (scripts/screenshots
 // uses Xvfb):  zm_shell_screenshots REPORT OUTPUT-DIR
 #include "report/LoadServices.h"
+#include "shell/AboutBox.h"
+#include "shell/ConfigureForm.h"
+#include "shell/Form3.h"
 #include "shell/ScriptedDialogs.h"
 #include "shell/ZolmarkManager.h"
 
@@ -63,6 +66,16 @@ int main(int argc, char** argv) {
     for (int page = 0; page < notebook->count(); ++page) {
         notebook->setCurrentIndex(page);
         ok = Save(program.Form1(), out.filePath(QStringLiteral("%1-%2.png").arg(page + 1).arg(QLatin1String(names[page])))) && ok;
+    }
+
+    // The dialogs, shown without their modal loop for the picture.
+    const std::pair<QWidget*, const char*> windows[] = {{&program.ConfigureForm(), "configure"},
+                                                        {&program.AboutBox(), "about"},
+                                                        {&program.Form3(), "readme"}};
+    for (const auto& [dialog, name] : windows) {
+        dialog->show();
+        ok = Save(*dialog, out.filePath(QStringLiteral("%1.png").arg(QLatin1String(name)))) && ok;
+        dialog->hide();
     }
     return ok ? 0 : 1;
 }
