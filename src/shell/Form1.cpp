@@ -80,7 +80,7 @@ QAction* NewAction(QMenu* menu, const char* objectName, const char* caption) {
     return action;
 }
 
-// A page with the design's margins.
+// A page of the notebook: its labels are bold, as the design's page font is.
 QWidget* NewPage(QWidget* parent) {
     auto* page = new QWidget(parent);
     QFont bold = page->font();

@@ -55,7 +55,7 @@ QString HelpText(QCommandLineParser& parser) {
 
 } // namespace
 
-int RunZolmarkManager(int argc, char** argv, Dialogs& dialogs, PrintingHandler* printing) {
+int RunZolmarkManager(int argc, char** argv, Dialogs& dialogs, const PrintingFactory& makePrinting) {
     // --help and --version answer before the application exists, so that they
     // work without a display.
     for (int i = 1; i < argc; ++i) {
@@ -88,7 +88,9 @@ int RunZolmarkManager(int argc, char** argv, Dialogs& dialogs, PrintingHandler* 
     QApplication::setWindowIcon(ProgramIcon());
 
     SystemMemoryProbe memory;
-    ZolmarkManager program(ShellServices{dialogs, printing, memory});
+    // Made once the application exists, and gone before it.
+    const std::unique_ptr<PrintingHandler> printing = makePrinting ? makePrinting() : nullptr;
+    ZolmarkManager program(ShellServices{dialogs, printing.get(), memory});
     const QStringList reports = parser.positionalArguments();
     const QString report = reports.isEmpty() ? QString() : reports.front();
     // Start once the event loop runs, so that the windows paint before a long load.

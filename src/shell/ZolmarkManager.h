@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace zm::shell {
@@ -42,7 +43,9 @@ private:
 
 // The whole program run: the command line ("zolmark-manager [REPORT]", --help,
 // --version), the application and its title, the windows and the event loop.
-// Returns the exit status.
-int RunZolmarkManager(int argc, char** argv, Dialogs& dialogs, PrintingHandler* printing);
+// `makePrinting` makes the printing side once the application exists (none:
+// the print entries do nothing). Returns the exit status.
+using PrintingFactory = std::function<std::unique_ptr<PrintingHandler>()>;
+int RunZolmarkManager(int argc, char** argv, Dialogs& dialogs, const PrintingFactory& makePrinting);
 
 } // namespace zm::shell
