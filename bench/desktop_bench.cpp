@@ -1,0 +1,104 @@
+// The desktop load of a report, offscreen: from the file chosen in File, "&Open
+// file" to the pages shown with every grid filled, beside the core load of the
+// same report in the same run. Also counts the progress window's repaints.
+//   zm_desktop_bench REPORT [REPETITIONS]
+#include "report/LoadServices.h"
+#include "report/ReportLoader.h"
+#include "shell/Form2.h"
+#include "shell/ScriptedDialogs.h"
+#include "shell/ZolmarkManager.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QProgressBar>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double CoreLoad(const std::string& report) {
+    zm::LoadObserver observer;
+    zm::SystemMemoryProbe memory;
+    zm::LoadServices services{observer, memory};
+    const auto start = Clock::now();
+    const zm::Pages pages = zm::LoadReportFile(report, {}, services);
+    return Milliseconds(start, Clock::now());
+}
+
+// Counts the paint events of the progress gauge.
+class PaintCounter final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+    int paints = 0;
+};
+
+struct DesktopRun {
+    double milliseconds;
+    int paints;
+};
+
+DesktopRun DesktopLoad(const std::string& report) {
+    QTemporaryDir startupDir; // a fresh config.zol each time: one load per program run
+    zm::shell::ScriptedDialogs dialogs;
+    dialogs.openAnswers.push_back(QString::fromStdString(report));
+    zm::SystemMemoryProbe memory;
+    zm::shell::ShellServices services{dialogs, nullptr, memory, startupDir.path()};
+    zm::shell::ZolmarkManager program(services);
+    program.Start();
+    QApplication::processEvents();
+    PaintCounter counter;
+    if (auto* gauge = program.Form2().findChild<QProgressBar*>(QStringLiteral("Gauge1"))) {
+        gauge->installEventFilter(&counter);
+    }
+
+    const auto start = Clock::now();
+    program.Form1().Open1Click();
+    QApplication::processEvents(); // the pages drawn
+    const double elapsed = Milliseconds(start, Clock::now());
+    return {elapsed, counter.paints};
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: zm_desktop_bench REPORT [REPETITIONS]\n");
+        return 2;
+    }
+    const std::string report = argv[1];
+    const int repetitions = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    std::vector<double> core, desktop;
+    int paints = 0;
+    for (int i = 0; i < repetitions; ++i) {
+        core.push_back(CoreLoad(report));
+        const DesktopRun run = DesktopLoad(report);
+        desktop.push_back(run.milliseconds);
+        paints = run.paints;
+    }
+    const double coreMedian = Median(core), desktopMedian = Median(desktop);
+    std::printf("core load    %10.1f ms (median of %d)\n", coreMedian, repetitions);
+    std::printf("desktop load %10.1f ms (median of %d), progress gauge painted %d times\n", desktopMedian,
+                repetitions, paints);
+    std::printf("desktop : core = %.2f\n", desktopMedian / coreMedian);
+    return 0;
+}
