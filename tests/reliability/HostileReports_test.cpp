@@ -352,6 +352,21 @@ std::vector<HostileCase> HostileCases() {
              EXPECT_EQ(pages.StringGrid4.Cell(1, 2), "   -6999");
              EXPECT_EQ(pages.StringGrid6.Cell(1, 1), "    -7999");
          })},
+        // No field is wide enough to pass 32 bits on its own; five digits pass 16.
+        {"FiguresBeyond16Bits",
+         [] {
+             BaseReport r = Base();
+             for (std::size_t i = 1; i < r.stocks.size(); ++i) {
+                 r.stocks[i] = test::StockLine(std::string(r.stocks[i].substr(1, 16)),
+                                               std::vector<std::int64_t>(14, 99999));
+             }
+             r.cities[0] = Line(r.cities[0]).At(97, "99999");
+             return r.Text();
+         },
+         Loads([](const Pages &pages) {
+             EXPECT_EQ(pages.StringGrid4.Cell(1, 2), "  399996");
+             EXPECT_EQ(pages.StringGrid6.Cell(1, 1), "   299997");
+         })},
         {"ThirtyThousandAic1Cities", [] { return ManyAic1Cities(30000); },
          Loads([](const Pages &pages) {
              ASSERT_EQ(pages.ComboBox1.size(), 30000u);

@@ -164,6 +164,22 @@ TEST_F(SettingsFaults, AFirstRunInAReadOnlyDirectoryGoesOnWithTheFirstRunValues)
                                               "exfile2 (empty) disabled", "file none"}));
 }
 
+TEST_F(SettingsFaults, ALineTwoBeyond32BitsIsNoNumber) {
+    fs::create_directory(startup_);
+    for (const char *value : {"2147483648", "-2147483649", "$100000000"}) {
+        const std::string text =
+            std::string("[AIR FACTORIES]\r\n") + value + "\r\n[FILES]\r\n/r/B\r\n/r/A\r\n";
+        std::ofstream(config_, std::ios::binary | std::ios::trunc) << text;
+        RecordedMessages messages;
+        SettingsSession session(startup_.string());
+        session.ReadSettings(messages);
+        EXPECT_EQ(Join(messages.shown, State(session, config_)),
+                  (std::vector<std::string>{
+                      std::string("error: '") + value + "' is not a valid integer value", "rule 0",
+                      "exfile1 [empty] disabled", "exfile2 [empty] disabled", "file " + text}));
+    }
+}
+
 // The disk fills up after `room` bytes of the new file.
 WriteFunction DiskFullAfter(std::size_t room) {
     return [room](int fd, std::string_view bytes) {
