@@ -14,6 +14,8 @@
 namespace zm {
 namespace {
 
+using namespace std::string_literals;
+
 constexpr const char* kFirstRun =
     "When you run this program for the first time, your configuration file does not exist yet. "
     "Please select configure from the File menu BEFORE opening your file.";
@@ -121,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"error: '20 points' is not a valid integer value"}, 0, false, kDesign, kDesign},
         ReadCase{"Empty", "", {"error: '' is not a valid integer value"}, 0, false, kDesign, kDesign},
         // Windows-1252 bytes are shown as their characters.
-        ReadCase{"BinaryJunk", std::string("\x7f" "ELF\x02\x01\r\n\x80\xe9\xff\r\n\x00\x01", 17),
+        ReadCase{"BinaryJunk", "\x7f" "ELF\x02\x01\r\n\x80\xe9\xff\r\n\x00\x01"s,
                  {"error: '\xe2\x82\xac\xc3\xa9\xc3\xbf' is not a valid integer value"}, 0, false, kDesign, kDesign}),
     [](const auto& row) { return std::string(row.param.name); });
 

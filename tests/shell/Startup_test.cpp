@@ -17,6 +17,8 @@
 namespace zm::shell::test {
 namespace {
 
+using namespace std::string_literals;
+
 constexpr const char* kFirstRunMessage =
     "information: When you run this program for the first time, your configuration file does not exist yet. "
     "Please select configure from the File menu BEFORE opening your file.";
@@ -135,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, BadSettingsTest,
     ::testing::Values(BadSettings{"LineTwoNotANumber", "[AIR FACTORIES]\r\nten\r\n[FILES]\r\n/r/A\r\n/r/B\r\n",
                                   "'ten' is not a valid integer value"},
-                      BadSettings{"BinaryJunk", std::string("\x89PNG\r\n\x80\xfe\xff\r\n\x1a\n\x00\x00", 15),
+                      BadSettings{"BinaryJunk", "\x89PNG\r\n\x80\xfe\xff\r\n\x1a\n\x00\x00"s,
                                   "'\xe2\x82\xac\xc3\xbe\xc3\xbf' is not a valid integer value"},
                       BadSettings{"Empty", "", "'' is not a valid integer value"}),
     [](const auto& row) { return std::string(row.param.name); });
