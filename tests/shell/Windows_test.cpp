@@ -8,6 +8,8 @@
 #include "shell/QtDialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QListView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -140,6 +142,44 @@ TEST(QtDialogsTest, DataFilesAreTheNamesWithoutAnExtension) {
     for (const auto& [name, noExtension] : names) {
         EXPECT_EQ(HasNoExtension(QString::fromLatin1(name)), noExtension) << name;
     }
+}
+
+} // namespace
+} // namespace zm::shell::test
+
+namespace zm::shell::test {
+namespace {
+
+// The real open dialog in a directory of three files: the first filter lists
+// the names without an extension, "All files" every file; the choice is the
+// whole path.
+TEST_F(WindowsTest, TheOpenDialogsFirstFilterListsTheNamesWithoutAnExtension) {
+    for (const char* name : {"turn12", "notes.txt", "TURN13"}) WriteReport(name, "");
+    QStringList listed[2];
+    WhenModal([&](QWidget& window) {
+        auto& dialog = static_cast<QFileDialog&>(window);
+        auto* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
+        ASSERT_NE(view, nullptr);
+        for (int filter = 0; filter < 2; ++filter) {
+            dialog.selectNameFilter(dialog.nameFilters()[filter]);
+            emit dialog.filterSelected(dialog.nameFilters()[filter]);
+            const int expected = filter == 0 ? 2 : 4; // config.zol is there too
+            EXPECT_TRUE(QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) == expected; }));
+            for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
+                listed[filter] << view->model()->index(row, 0, view->rootIndex()).data().toString();
+            }
+            listed[filter].sort();
+        }
+        dialog.selectFile(QStringLiteral("TURN13"));
+        static_cast<QDialog&>(dialog).accept();
+    });
+    QtDialogs real;
+    const QString chosen = real.OpenFileName(nullptr, QStringLiteral("Open"), QString::fromStdString(startupDir),
+                                                QStringLiteral("Zolmark! data files (*.);;All files (*)"));
+    EXPECT_EQ(listed[0], (QStringList{QStringLiteral("TURN13"), QStringLiteral("turn12")}));
+    EXPECT_EQ(listed[1], (QStringList{QStringLiteral("TURN13"), QStringLiteral("config.zol"), QStringLiteral("notes.txt"),
+                                      QStringLiteral("turn12")}));
+    EXPECT_EQ(chosen, QString::fromStdString(startupDir + "/TURN13"));
 }
 
 } // namespace
