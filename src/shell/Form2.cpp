@@ -5,6 +5,7 @@
 #include "shell/PageWidgets.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QProgressBar>
 #include <QVBoxLayout>
 
@@ -13,6 +14,8 @@ namespace zm::shell {
 TForm2::TForm2(QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("Form2"));
+    // Progress only: the main window keeps the keyboard (its Ctrl+X, its menu).
+    setAttribute(Qt::WA_ShowWithoutActivating);
     Gauge1 = new QProgressBar(this);
     Gauge1->setObjectName(QStringLiteral("Gauge1"));
     Gauge1->setRange(0, 100);
@@ -29,6 +32,14 @@ TForm2::TForm2(QWidget* mainWindow)
 void TForm2::SetGauge(int value) {
     if (value < 0 || value > 100 || value == Gauge1->value()) return;
     Gauge1->setValue(value);
+    PaintNow();
+}
+
+void TForm2::PaintNow() {
+    // A window the window system has not exposed yet ignores repaint(), and the
+    // load never returns to the event loop: let the expose and paint events
+    // through, never the user's input, so every step really shows.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     Gauge1->repaint();
 }
 
@@ -41,10 +52,19 @@ void TForm2::SetCaption(const QString& caption) {
 void TForm2::ShowProgress() {
     show();
     raise();
-    repaint();
+    PaintNow();
 }
 
-void TForm2::CloseProgress() { hide(); }
+void TForm2::CloseProgress() {
+    const bool wasShown = isVisible();
+    hide();
+    // The main window has the keyboard again (its Ctrl+X, its menu), whatever
+    // the window system made of the progress window.
+    if (QWidget* mainWindow = parentWidget(); wasShown && mainWindow && mainWindow->isVisible()) {
+        mainWindow->activateWindow();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+}
 
 void TForm2::closeEvent(QCloseEvent* event) {
     if (event->spontaneous()) event->ignore();

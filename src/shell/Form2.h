@@ -27,6 +27,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void PaintNow();
+
     QProgressBar* Gauge1;
 };
 

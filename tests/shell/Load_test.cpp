@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QApplication>
 #include <QProgressBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -256,6 +257,26 @@ TEST_F(LoadTest, TheProgressWindowShowsWhileTheLoadRunsAndTheMemoryWarningGoesOn
     EXPECT_FALSE(program->Form2().isVisible());
     EXPECT_EQ(program->Form2().windowTitle(), QString());
     EXPECT_EQ(program->Form2().Gauge(), 0);
+}
+
+// The load never returns to the event loop: the gauge must still be painted as
+// it moves, and the main window must have the keyboard again afterwards.
+TEST_F(LoadTest, TheGaugeIsPaintedAsTheLoadRunsAndTheMainWindowIsActiveAfterwards) {
+    class PaintCounter final : public QObject {
+    public:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint) ++paints;
+            return QObject::eventFilter(watched, event);
+        }
+        int paints = 0;
+    } counter;
+    Start();
+    QApplication::setActiveWindow(&Form1());
+    program->Form2().findChild<QProgressBar*>(QStringLiteral("Gauge1"))->installEventFilter(&counter);
+    OpenFile(SampleReport());
+    ASSERT_TRUE(PagesVisible());
+    EXPECT_GE(counter.paints, 8); // at least once a pass
+    EXPECT_EQ(QApplication::activeWindow(), &Form1());
 }
 
 TEST_F(LoadTest, TheProgressWindowHasNoCloseButtonAndIgnoresOutOfRangeValues) {
