@@ -118,7 +118,8 @@ bool ReportFile::Fill() {
     } else {
         size_ = pos_ = 0;
     }
-    const std::size_t n = source_->Read(data_.get() + size_, capacity_ - size_);
+    // A chunk at a time: a file refused after its first lines is hardly read.
+    const std::size_t n = source_->Read(data_.get() + size_, std::min(capacity_ - size_, kBufferSize));
     size_ += n;
     if (n == 0) physicalEnd_ = true;
     return n > 0;
