@@ -65,7 +65,11 @@ AicPlacing PlaceAicCities(const CityList& cities) {
 }
 
 std::string MapLine(const std::string& name, int level) {
-    return std::string(kIndentPerLevel * static_cast<std::size_t>(level - 1), ' ') + name;
+    const std::size_t indent = kIndentPerLevel * static_cast<std::size_t>(level - 1);
+    std::string line;
+    line.reserve(indent + name.size());
+    line.append(indent, ' ').append(name);
+    return line;
 }
 
 void AicMapPass(const CityList& cities, NetworkCalls& networks, LoadObserver& progress,
