@@ -170,8 +170,17 @@ TEST_F(WindowsTest, TheOpenDialogsFirstFilterListsTheNamesWithoutAnExtension) {
             }
             listed[filter].sort();
         }
-        dialog.selectFile(QStringLiteral("TURN13"));
-        static_cast<QDialog&>(dialog).accept();
+        // The dialog's file list fills in the background: on a busy machine the
+        // choice may not be taken at the first try.
+        for (int attempt = 0; attempt < 50 && dialog.isVisible(); ++attempt) {
+            // As a user would: click the name in the list, then Open.
+            for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
+                const QModelIndex index = view->model()->index(row, 0, view->rootIndex());
+                if (index.data().toString() == QStringLiteral("TURN13")) view->setCurrentIndex(index);
+            }
+            static_cast<QDialog&>(dialog).accept();
+            if (dialog.isVisible()) QTest::qWait(100);
+        }
     });
     QtDialogs real;
     const QString chosen = real.OpenFileName(nullptr, QStringLiteral("Open"), QString::fromStdString(startupDir),
