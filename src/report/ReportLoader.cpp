@@ -73,13 +73,16 @@ bool HeaderScan(ReportFile& file, Heading& heading, Pages& pages) {
                 validated = true;
             }
             if (BeginsWith(file.ReportLine(), "National")) {
-                heading.MoneyStock = ToInteger(CleanField(Field(file.ReadLine(), 20, 7)));
+                heading.MoneyStock = CleanedInteger(Field(file.ReadLine(), 20, 7));
             }
             if (BeginsWith(file.ReportLine(), "Beginning")) NationalMoney(file, heading.MoneyStock, pages);
             if (MarkerAtColumn(file.ReportLine(), "Tech", 26)) ReadTechLines(file, heading, pages);
         }
     } catch (const std::exception&) {
-        // Silently ends the scan.
+        // Silently ends the scan, once the file is known to be a result file;
+        // before that only a read can have failed, and the user is told why
+        // rather than that the file is no result file.
+        if (!validated) throw;
     }
     return validated;
 }

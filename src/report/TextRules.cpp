@@ -95,7 +95,16 @@ bool TryToInteger(std::string_view text, std::int64_t& value) {
 
 std::string ConversionErrorMessage(std::string_view text) {
     std::string message = "'";
-    message.append(Cp1252ToUtf8(text)).append("'").append(kNotAValidIntegerSuffix);
+    for (char c : Cp1252ToUtf8(text)) {
+        // A NUL would end the message wherever it is shown as C text: show it
+        // as the symbol for null.
+        if (c == '\0') {
+            message.append("\xE2\x90\x80");
+        } else {
+            message.push_back(c);
+        }
+    }
+    message.append("'").append(kNotAValidIntegerSuffix);
     return message;
 }
 

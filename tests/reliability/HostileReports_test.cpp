@@ -479,11 +479,11 @@ std::vector<HostileCase> HostileCases() {
              EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
              return fifo.string();
          }},
-        // A regular file whose bytes cannot be read: the read error ends the
-        // header scan before the marker line, so the file is refused.
+        // A regular file whose bytes cannot be read: the user is told of the
+        // read error, not that the file is no result file.
         {"UnreadableBytes",
          {},
-         Fails(kRejected),
+         Fails("Read error in file \"%p\": Input/output error"),
          [](const fs::path &) { return std::string("/proc/self/mem"); }},
         // Beyond the size the reader keeps in memory, every pass reads the file
         // afresh: a file that changes between passes shows each pass what it then holds.

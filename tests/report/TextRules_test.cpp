@@ -47,12 +47,18 @@ TEST(ToInteger, RejectsEverythingElseWithTheExactMessage) {
     }
 }
 
-TEST(ToInteger, MessageShowsReportTextDecoded) {
-    try {
-        ToInteger("\xe9t\xe9");
-        FAIL();
-    } catch (const LoadError& e) {
-        EXPECT_EQ(std::string(e.what()), "'\xc3\xa9t\xc3\xa9' is not a valid integer value");
+TEST(ToInteger, MessageShowsReportTextDecodedAndNulVisible) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"\xe9t\xe9", "'\xc3\xa9t\xc3\xa9' is not a valid integer value"},
+        {std::string("1\0" "2", 3), "'1\xe2\x90\x80" "2' is not a valid integer value"},
+    };
+    for (const auto& [text, message] : cases) {
+        try {
+            ToInteger(text);
+            ADD_FAILURE() << text;
+        } catch (const LoadError& e) {
+            EXPECT_EQ(std::string(e.what()), message);
+        }
     }
 }
 
