@@ -5,6 +5,7 @@
 #include "national/CityEconomy.h"
 #include "report/Messages.h"
 
+#include <string_view>
 #include <unordered_map>
 
 namespace zm {
@@ -12,8 +13,9 @@ namespace {
 
 constexpr std::size_t kIndentPerLevel = 14;
 
-// The cities of one level by the name they link to, each group in report order.
-using ChildrenByLink = std::unordered_map<std::string, std::vector<std::size_t>>;
+// The cities of one level by the name they link to, each group in report order
+// (the names are views of the city records' fields).
+using ChildrenByLink = std::unordered_map<std::string_view, std::vector<std::size_t>>;
 
 } // namespace
 
@@ -42,7 +44,7 @@ AicPlacing PlaceAicCities(const CityList& cities) {
         isPlaced[city] = true;
     };
     // Takes the children linking to `name` out of their groups: they are placed now.
-    auto takeChildren = [](ChildrenByLink& groups, const std::string& name) {
+    auto takeChildren = [](ChildrenByLink& groups, std::string_view name) {
         std::vector<std::size_t> children;
         if (const auto it = groups.find(name); it != groups.end()) {
             children = std::move(it->second);
