@@ -9,9 +9,9 @@ namespace zm {
 
 nlohmann::ordered_json GridToJson(const Grid& grid) {
     nlohmann::ordered_json rows = nlohmann::ordered_json::array();
-    for (const auto& row : grid.Rows()) {
+    for (int r = 0; r < grid.RowCount(); ++r) {
         nlohmann::ordered_json cells = nlohmann::ordered_json::array();
-        for (const auto& cell : row) cells.push_back(Cp1252ToUtf8(cell));
+        for (int c = 0; c < grid.ColCount(); ++c) cells.push_back(Cp1252ToUtf8(grid.Cell(c, r)));
         rows.push_back(std::move(cells));
     }
     return rows;
@@ -61,11 +61,11 @@ std::size_t DisplayWidth(const std::string& utf8) {
 void AppendGrid(std::string& out, const Grid& grid) {
     std::vector<std::vector<std::string>> cells;
     std::vector<std::size_t> widths(static_cast<std::size_t>(grid.ColCount()), 0);
-    for (const auto& row : grid.Rows()) {
+    for (int r = 0; r < grid.RowCount(); ++r) {
         auto& decoded = cells.emplace_back();
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            decoded.push_back(Cp1252ToUtf8(row[c]));
-            widths[c] = std::max(widths[c], DisplayWidth(decoded.back()));
+        for (int c = 0; c < grid.ColCount(); ++c) {
+            decoded.push_back(Cp1252ToUtf8(grid.Cell(c, r)));
+            widths[static_cast<std::size_t>(c)] = std::max(widths[static_cast<std::size_t>(c)], DisplayWidth(decoded.back()));
         }
     }
     for (std::size_t r = 0; r < cells.size(); ++r) {

@@ -1,6 +1,7 @@
 // The string grid of the pages.
 #include "report/Pages.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace zm {
@@ -8,33 +9,44 @@ namespace {
 const std::string kEmpty;
 }
 
-Grid::Grid(int columns, int rows)
-    : columns_(columns), rows_(static_cast<std::size_t>(rows), std::vector<std::string>(static_cast<std::size_t>(columns))) {}
+Grid::Grid(int columns, int rows) : columns_(columns) { SetRowCount(rows); }
 
 const std::string& Grid::Cell(int column, int row) const {
-    if (column < 0 || column >= columns_ || row < 0 || row >= RowCount()) return kEmpty;
-    return rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    if (column < 0 || column >= columns_ || row < 0 || row >= rows_) return kEmpty;
+    return cells_[Index(column, row)];
 }
 
 void Grid::SetCell(int column, int row, std::string text) {
-    if (column < 0 || column >= columns_ || row < 0 || row >= RowCount()) return;
-    rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = std::move(text);
+    if (column < 0 || column >= columns_ || row < 0 || row >= rows_) return;
+    cells_[Index(column, row)] = std::move(text);
 }
 
 void Grid::SetRowCount(int rows) {
-    if (rows < 0) rows = 0;
-    rows_.resize(static_cast<std::size_t>(rows), std::vector<std::string>(static_cast<std::size_t>(columns_)));
+    rows_ = std::max(rows, 0);
+    cells_.resize(Index(0, rows_));
 }
 
 void Grid::AppendRow(std::vector<std::string> cells) {
-    if (rows_.empty()) SetRowCount(1);
-    cells.resize(static_cast<std::size_t>(columns_));
-    rows_.back() = std::move(cells);
-    rows_.emplace_back(static_cast<std::size_t>(columns_));
+    if (rows_ == 0) SetRowCount(1);
+    const int row = rows_ - 1;
+    for (int c = 0; c < columns_ && c < static_cast<int>(cells.size()); ++c) {
+        cells_[Index(c, row)] = std::move(cells[static_cast<std::size_t>(c)]);
+    }
+    SetRowCount(rows_ + 1);
 }
 
 void Grid::RemoveLastRow() {
-    if (!rows_.empty()) rows_.pop_back();
+    if (rows_ > 0) SetRowCount(rows_ - 1);
+}
+
+std::vector<std::vector<std::string>> Grid::Rows() const {
+    std::vector<std::vector<std::string>> rows;
+    rows.reserve(static_cast<std::size_t>(rows_));
+    for (int r = 0; r < rows_; ++r) {
+        rows.emplace_back(cells_.begin() + static_cast<std::ptrdiff_t>(Index(0, r)),
+                          cells_.begin() + static_cast<std::ptrdiff_t>(Index(0, r + 1)));
+    }
+    return rows;
 }
 
 } // namespace zm

@@ -15,7 +15,7 @@ public:
     Grid(int columns, int rows);
 
     int ColCount() const { return columns_; }
-    int RowCount() const { return static_cast<int>(rows_.size()); }
+    int RowCount() const { return rows_; }
 
     // A cell never written, or outside the grid, is "".
     const std::string& Cell(int column, int row) const;
@@ -30,13 +30,20 @@ public:
     // Removes the trailing row (the empty row an appending pass leaves).
     void RemoveLastRow();
 
-    const std::vector<std::vector<std::string>>& Rows() const { return rows_; }
+    // Every row with its cells, row 0 first (a copy, for tests and checks).
+    std::vector<std::vector<std::string>> Rows() const;
 
     bool operator==(const Grid&) const = default;
 
 private:
+    std::size_t Index(int column, int row) const {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column);
+    }
+
     int columns_;
-    std::vector<std::vector<std::string>> rows_;
+    int rows_ = 0;
+    // Row by row in one block: a grid of 30,000 rows is one allocation, not 30,000.
+    std::vector<std::string> cells_;
 };
 
 // The network summary page as it shows one network.

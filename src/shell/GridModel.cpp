@@ -35,10 +35,11 @@ void GridModel::Refresh() {
 
 QStringList GridModel::LongestTexts() const {
     std::vector<const std::string*> longest(static_cast<std::size_t>(grid_.ColCount()), nullptr);
-    for (const auto& row : grid_.Rows()) {
-        for (std::size_t c = 0; c < longest.size() && c < row.size(); ++c) {
+    for (int r = 0; r < grid_.RowCount(); ++r) {
+        for (std::size_t c = 0; c < longest.size(); ++c) {
+            const std::string& cell = grid_.Cell(static_cast<int>(c), r);
             // One Windows-1252 byte is one character.
-            if (longest[c] == nullptr || row[c].size() > longest[c]->size()) longest[c] = &row[c];
+            if (longest[c] == nullptr || cell.size() > longest[c]->size()) longest[c] = &cell;
         }
     }
     QStringList texts;
