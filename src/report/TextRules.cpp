@@ -9,29 +9,12 @@
 
 namespace zm {
 
-bool BeginsWith(std::string_view line, std::string_view marker) {
-    return line.substr(0, marker.size()) == marker;
-}
-
 bool Contains(std::string_view line, std::string_view marker) {
     return line.find(marker) != std::string_view::npos;
 }
 
 bool MarkerAtColumn(std::string_view line, std::string_view marker, std::size_t column) {
     return column >= 1 && line.find(marker) == column - 1;
-}
-
-bool CharAtColumn(std::string_view line, std::size_t column, char c) {
-    return column >= 1 && column <= line.size() && line[column - 1] == c;
-}
-
-bool DigitAtColumn(std::string_view line, std::size_t column) {
-    return column >= 1 && column <= line.size() && IsDigitChar(line[column - 1]);
-}
-
-std::string_view Field(std::string_view line, std::size_t column, std::size_t width) {
-    if (column < 1 || column > line.size()) return {};
-    return line.substr(column - 1, width);
 }
 
 std::string CleanField(std::string_view text) {
@@ -68,30 +51,39 @@ int HexDigitValue(char c) {
 
 bool TryToInteger(std::string_view text, std::int64_t& value) {
     std::size_t i = 0;
-    while (i < text.size() && text[i] == ' ') ++i;
+    const std::size_t n = text.size();
+    while (i < n && text[i] == ' ') ++i;
     bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
         ++i;
     }
-    int base = 10;
-    if (i < text.size() && text[i] == '$') {
-        base = 16;
-        ++i;
-    }
-    if (i == text.size()) return false;
+    const bool hexadecimal = i < n && text[i] == '$';
+    if (hexadecimal) ++i;
+    if (i == n) return false;
     // The magnitude may reach 2^31 only for a negative value.
     const std::int64_t limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + (negative ? 1 : 0);
     std::int64_t magnitude = 0;
-    for (; i < text.size(); ++i) {
-        const int digit = base == 16 ? HexDigitValue(text[i]) : (IsDigitChar(text[i]) ? text[i] - '0' : -1);
-        if (digit < 0) return false;
-        magnitude = magnitude * base + digit;
-        if (magnitude > limit) return false;
+    if (hexadecimal) {
+        for (; i < n; ++i) {
+            const int digit = HexDigitValue(text[i]);
+            if (digit < 0) return false;
+            magnitude = magnitude * 16 + digit;
+            if (magnitude > limit) return false;
+        }
+    } else {
+        for (; i < n; ++i) {
+            const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+            if (digit > 9) return false;
+            magnitude = magnitude * 10 + digit;
+            if (magnitude > limit) return false;
+        }
     }
     value = negative ? -magnitude : magnitude;
     return true;
 }
+
+void ThrowConversionError(std::string_view text) { throw LoadError(ConversionErrorMessage(text)); }
 
 std::string ConversionErrorMessage(std::string_view text) {
     std::string message = "'";
@@ -106,12 +98,6 @@ std::string ConversionErrorMessage(std::string_view text) {
     }
     message.append("'").append(kNotAValidIntegerSuffix);
     return message;
-}
-
-std::int64_t ToInteger(std::string_view text) {
-    std::int64_t value = 0;
-    if (!TryToInteger(text, value)) throw LoadError(ConversionErrorMessage(text));
-    return value;
 }
 
 std::int64_t CleanedInteger(std::string_view field) {

@@ -14,30 +14,45 @@ constexpr bool IsLetterChar(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a'
 
 // Columns are counted from 1.
 // "begins with": the first occurrence of the marker starts at column 1.
-bool BeginsWith(std::string_view line, std::string_view marker);
+inline bool BeginsWith(std::string_view line, std::string_view marker) {
+    return line.substr(0, marker.size()) == marker;
+}
 // "contains": the marker occurs anywhere.
 bool Contains(std::string_view line, std::string_view marker);
 // "at column k": the first occurrence of the marker starts exactly at column k.
 bool MarkerAtColumn(std::string_view line, std::string_view marker, std::size_t column);
 // The k-th character is c; a line shorter than k has no k-th character.
-bool CharAtColumn(std::string_view line, std::size_t column, char c);
-bool DigitAtColumn(std::string_view line, std::size_t column);
+inline bool CharAtColumn(std::string_view line, std::size_t column, char c) {
+    return column >= 1 && column <= line.size() && line[column - 1] == c;
+}
+inline bool DigitAtColumn(std::string_view line, std::size_t column) {
+    return column >= 1 && column <= line.size() && IsDigitChar(line[column - 1]);
+}
 
 // The field at column p, width w: shorter when the line ends inside it, empty
 // when the line ends before column p. Never padded.
-std::string_view Field(std::string_view line, std::size_t column, std::size_t width);
+inline std::string_view Field(std::string_view line, std::size_t column, std::size_t width) {
+    if (column < 1 || column > line.size()) return {};
+    return line.substr(column - 1, width);
+}
 
 // Keeps digits, letters and "-" only.
 std::string CleanField(std::string_view text);
 // Right trim for names: stops at a digit or a letter, keeps a trailing "-".
 std::string TrimName(std::string_view text);
 
-// The integer conversion: leading spaces, optional sign, decimal digits or "$"
-// and hexadecimal digits, nothing after; the value must fit 32 bits. Throws
-// LoadError "'%s' is not a valid integer value".
-std::int64_t ToInteger(std::string_view text);
-// As ToInteger, without throwing.
+// The integer conversion without throwing: leading spaces, optional sign,
+// decimal digits or "$" and hexadecimal digits, nothing after; the value must
+// fit 32 bits.
 bool TryToInteger(std::string_view text, std::int64_t& value);
+// Throws LoadError "'%s' is not a valid integer value" for a text.
+[[noreturn]] void ThrowConversionError(std::string_view text);
+// The integer conversion, throwing the conversion error.
+inline std::int64_t ToInteger(std::string_view text) {
+    std::int64_t value = 0;
+    if (!TryToInteger(text, value)) ThrowConversionError(text);
+    return value;
+}
 // ToInteger(CleanField(field)) without building the cleaned text unless the
 // conversion fails (fields hold at most a line's 255 characters).
 std::int64_t CleanedInteger(std::string_view field);
