@@ -72,8 +72,28 @@ void AddSecurityRow(const CityRecord& city, const std::string& securityLevelText
                     BuildText(RecommendedBuild(city.Partisans, city.Security, level))});
 }
 
+namespace {
+
+// The number of city lines, so that the list is sized once (a record is some
+// hundreds of bytes: growing the list line by line would move them all again
+// and again).
+std::size_t CountCityLines(ReportFile& file) {
+    std::size_t count = 0;
+    file.Rewind();
+    while (!file.AtEnd()) {
+        const std::string_view line = file.ReadLine();
+        if (!BeginsWith(line, "x")) continue;
+        if (!CharAtColumn(line, kCityLineSlashColumn, '/')) break;
+        ++count;
+    }
+    return count;
+}
+
+} // namespace
+
 CityTableResult ReadCityTable(ReportFile& file, Pages& pages, LoadServices& services) {
     CityTableResult result;
+    result.cities.records.reserve(CountCityLines(file));
     OccupiedHeading occupied;
     file.Rewind();
     while (!file.AtEnd()) {
