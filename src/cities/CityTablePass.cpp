@@ -5,6 +5,8 @@
 #include "defence/ImdlAdlRows.h"
 #include "report/TextRules.h"
 
+#include <algorithm>
+
 namespace zm {
 namespace {
 
@@ -93,7 +95,11 @@ std::size_t CountCityLines(ReportFile& file) {
 
 CityTableResult ReadCityTable(ReportFile& file, Pages& pages, LoadServices& services) {
     CityTableResult result;
-    result.cities.records.reserve(CountCityLines(file));
+    const std::size_t cityLines = CountCityLines(file);
+    result.cities.records.reserve(cityLines);
+    // A row per city at most, and two more for each occupied heading.
+    pages.StringGrid1.ReserveRows(static_cast<int>(std::min<std::size_t>(cityLines, 1 << 24)) + pages.StringGrid1.RowCount());
+    pages.StringGrid2.ReserveRows(static_cast<int>(std::min<std::size_t>(cityLines, 1 << 24)) + pages.StringGrid2.RowCount());
     OccupiedHeading occupied;
     file.Rewind();
     while (!file.AtEnd()) {

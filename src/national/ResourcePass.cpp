@@ -38,7 +38,12 @@ ResourceRecord ParseResourceLine(std::string_view line) {
 }
 
 ResourceList ResourcePass(ReportFile& file, LoadServices& services) {
+    // Counted first, so that the list is sized once and no record moves.
+    std::size_t count = 0;
+    file.Rewind();
+    while (!file.AtEnd()) count += IsResourceLine(file.ReadLine()) ? 1 : 0;
     ResourceList resources;
+    resources.reserve(count);
     file.Rewind();
     while (!file.AtEnd()) {
         const std::string_view line = file.ReadLine();

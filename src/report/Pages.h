@@ -4,6 +4,7 @@
 // exports it and the printed reports draw it.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     void AppendRow(std::vector<std::string> cells);
     // Removes the trailing row (the empty row an appending pass leaves).
     void RemoveLastRow();
+    // Room for this many rows, so that appending them moves no cells.
+    void ReserveRows(int rows) { cells_.reserve(Index(0, std::max(rows, 0))); }
 
     // Every row with its cells, row 0 first (a copy, for tests and checks).
     std::vector<std::vector<std::string>> Rows() const;
