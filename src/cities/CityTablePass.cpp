@@ -97,9 +97,11 @@ CityTableResult ReadCityTable(ReportFile& file, Pages& pages, LoadServices& serv
     CityTableResult result;
     const std::size_t cityLines = CountCityLines(file);
     result.cities.records.reserve(cityLines);
-    // A row per city at most, and two more for each occupied heading.
-    pages.StringGrid1.ReserveRows(static_cast<int>(std::min<std::size_t>(cityLines, 1 << 24)) + pages.StringGrid1.RowCount());
-    pages.StringGrid2.ReserveRows(static_cast<int>(std::min<std::size_t>(cityLines, 1 << 24)) + pages.StringGrid2.RowCount());
+    // A row per city at most (occupied headings add a few); not every city gets
+    // one, so a huge table only grows its grids as it goes.
+    const int rows = static_cast<int>(std::min<std::size_t>(cityLines, std::size_t{1} << 20));
+    pages.StringGrid1.ReserveRows(pages.StringGrid1.RowCount() + rows);
+    pages.StringGrid2.ReserveRows(pages.StringGrid2.RowCount() + rows);
     OccupiedHeading occupied;
     file.Rewind();
     while (!file.AtEnd()) {
