@@ -29,34 +29,30 @@ std::string SecurityLevelOf(std::string_view line) {
     return std::string(Field(line, column + kSecurityLevelOffset, 1));
 }
 
-Figure Convert(std::string_view line, std::size_t column, std::size_t width) {
-    return ToInteger(Field(line, column, width));
-}
-
 } // namespace
 
 CityRecord ParseCityLine(std::string_view line, CityList& totals) {
     // Fields are converted in the order of the line; a bad one stops the load.
     CityRecord city;
     city.Name = Field(line, 1, 17);
-    city.AicLevel = Convert(line, 23, 1);
+    city.AicLevel = IntegerField(line, 23, 1);
     city.AicLink = Field(line, 30, 17);
-    city.Imdl = Convert(line, 50, 2);
-    city.Adl = Convert(line, 55, 2);
-    city.Employment = Convert(line, 59, 2);
+    city.Imdl = IntegerField(line, 50, 2);
+    city.Adl = IntegerField(line, 55, 2);
+    city.Employment = IntegerField(line, 59, 2);
     totals.TotalEmployment += city.Employment;
-    city.Population = Convert(line, 62, 2);
+    city.Population = IntegerField(line, 62, 2);
     totals.TotalPopulation += city.Population;
-    city.Value68 = Convert(line, 68, 2);
-    city.AirBase = Convert(line, 76, 2);
-    city.NavalBase = Convert(line, 82, 2);
-    city.SubsBase = Convert(line, 89, 2);
-    city.Value97 = Convert(line, 97, 5);
+    city.Value68 = IntegerField(line, 68, 2);
+    city.AirBase = IntegerField(line, 76, 2);
+    city.NavalBase = IntegerField(line, 82, 2);
+    city.SubsBase = IntegerField(line, 89, 2);
+    city.Value97 = IntegerField(line, 97, 5);
     city.Text105 = Field(line, 105, 3);
     city.Text110 = Field(line, 110, 6);
-    city.Partisans = Convert(line, 116, 2);
-    city.Security = Convert(line, 121, 3);
-    city.Value128 = Convert(line, 128, 2);
+    city.Partisans = IntegerField(line, 116, 2);
+    city.Security = IntegerField(line, 121, 3);
+    city.Value128 = IntegerField(line, 128, 2);
     return city;
 }
 

@@ -1,13 +1,9 @@
 // The trace mode of zolmark-report and the report routines it runs.
 #include "cli/PrintExport.h"
 
-#include "aicmap/AicMapReport.h"
-#include "cities/PartisansReport.h"
-#include "defence/ImdlAdlReport.h"
-#include "national/NationalSummaryReport.h"
-#include "networks/NetworkReport.h"
 #include "printing/RecordingCanvas.h"
 #include "printing/ReportLayout.h"
+#include "report/PrintedReports.h"
 
 #include <array>
 #include <numeric>
@@ -47,20 +43,10 @@ std::optional<ReportId> ReportNamed(std::string_view name) {
 std::string PrintReportOn(ReportId report, Canvas& canvas, Pages& pages) {
     QuietHost host;
     ReportLayout layout(canvas, host, pages);
-    RunReportCommand(host, [&] {
-        switch (report) {
-        case ReportId::PartisansSecurity: PrintPartisansReport(layout, pages); break;
-        case ReportId::AicNetworkMap: PrintAicMapReport(layout, pages); break;
-        case ReportId::ImdlAdl: PrintImdlAdlReport(layout, pages); break;
-        case ReportId::NationalSummary: PrintNationalSummary(layout, pages); break;
-        case ReportId::NetworkSummary: {
-            std::vector<int> every(pages.Networks.size());
-            std::iota(every.begin(), every.end(), 0);
-            PrintNetworkSummary(layout, pages, every);
-            break;
-        }
-        }
-    });
+    // The network summary prints every network, in order.
+    std::vector<int> every(pages.Networks.size());
+    std::iota(every.begin(), every.end(), 0);
+    RunReportCommand(host, [&] { PrintReport(report, layout, pages, every); });
     return host.error;
 }
 

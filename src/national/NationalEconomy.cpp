@@ -15,11 +15,6 @@ constexpr std::size_t kProductionWidth = 11;
 constexpr std::size_t kResultWidth = 10;
 constexpr std::size_t kFactoryWidth = 9;
 
-void WriteColumn(Grid& grid, int column, int firstRow, std::initializer_list<Figure> values, std::size_t width) {
-    int row = firstRow;
-    for (Figure value : values) grid.SetCell(column, row++, NumberText(value, width));
-}
-
 } // namespace
 
 SeasonAndStock SeasonAndStockPass(const CityIndex& index, std::string_view seasonText, Pages& pages) {
@@ -52,11 +47,11 @@ SeasonAndStock SeasonAndStockPass(const CityIndex& index, std::string_view seaso
     pages.Label16 = NumberText(subsBases);
     p.ENERGY += altEnergy;
 
-    WriteColumn(pages.StringGrid4, 1, 2,
+    pages.StringGrid4.WriteNumbers(1, 2,
                 {stocks.HVY, stocks.LGT, stocks.PET, stocks.COAL, stocks.FUEL, stocks.MUN, stocks.GEN,
                  stocks.AIR, stocks.ARM, stocks.SHIP, stocks.CP, stocks.FOOD, stocks.AR, stocks.IR},
                 kStockWidth);
-    WriteColumn(pages.StringGrid5, 2, 2, {p.HVY, p.LGT, p.PET, p.ENERGY, p.FOOD}, kProductionWidth);
+    pages.StringGrid5.WriteNumbers(2, 2, {p.HVY, p.LGT, p.PET, p.ENERGY, p.FOOD}, kProductionWidth);
     return result;
 }
 
@@ -88,11 +83,11 @@ void ProductionAndEmploymentPass(const CityIndex& index, const NationalProductio
     pages.Label10 = EmploymentPercentText(cities.TotalEmployment, cities.TotalPopulation);
 
     const FactoryFigures& q = quantities;
-    WriteColumn(pages.StringGrid3, 1, 1, {q.AIR, q.ARM, q.HVY, q.SHIP, q.GEN, q.MUN, q.OIL}, kFactoryWidth);
+    pages.StringGrid3.WriteNumbers(1, 1, {q.AIR, q.ARM, q.HVY, q.SHIP, q.GEN, q.MUN, q.OIL}, kFactoryWidth);
     const FactoryFigures& f = production;
-    WriteColumn(pages.StringGrid3, 2, 1, {f.AIR, f.ARM, f.HVY, f.SHIP, f.GEN, f.MUN, f.OIL}, kFactoryWidth);
-    WriteColumn(pages.StringGrid5, 1, 2, {c.HVY, c.LGT, c.PET, c.ENERGY, foodConsumption}, kConsumptionWidth);
-    WriteColumn(pages.StringGrid5, 3, 2,
+    pages.StringGrid3.WriteNumbers(2, 1, {f.AIR, f.ARM, f.HVY, f.SHIP, f.GEN, f.MUN, f.OIL}, kFactoryWidth);
+    pages.StringGrid5.WriteNumbers(1, 2, {c.HVY, c.LGT, c.PET, c.ENERGY, foodConsumption}, kConsumptionWidth);
+    pages.StringGrid5.WriteNumbers(3, 2,
                 {p.HVY - c.HVY, p.LGT - c.LGT, p.PET - c.PET, p.ENERGY - c.ENERGY, p.FOOD - foodConsumption},
                 kResultWidth);
 }

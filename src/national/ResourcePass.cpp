@@ -4,13 +4,6 @@
 #include "report/TextRules.h"
 
 namespace zm {
-namespace {
-
-Figure Convert(std::string_view line, std::size_t column, std::size_t width) {
-    return ToInteger(Field(line, column, width));
-}
-
-} // namespace
 
 bool IsResourceLine(std::string_view line) {
     return DigitAtColumn(line, 25) && DigitAtColumn(line, 38) && DigitAtColumn(line, 48);
@@ -20,17 +13,17 @@ ResourceRecord ParseResourceLine(std::string_view line) {
     // In the order of the line: a bad figure stops the load at that figure.
     ResourceRecord r;
     r.Name = Field(line, 1, 17);
-    r.FoodBase = Convert(line, 22, 4);
-    r.AltEnergyBase = Convert(line, 35, 4);
-    r.EnergyBase = Convert(line, 45, 4);
-    r.HvyBase = Convert(line, 52, 4);
-    r.LgtBase = Convert(line, 59, 4);
-    r.PetBase = Convert(line, 67, 4);
-    r.Value75 = Convert(line, 75, 4);
-    r.Value82 = Convert(line, 82, 4);
-    r.Value88 = Convert(line, 88, 4);
-    r.Value94 = Convert(line, 94, 4);
-    r.Value100 = Convert(line, 100, 4);
+    r.FoodBase = IntegerField(line, 22, 4);
+    r.AltEnergyBase = IntegerField(line, 35, 4);
+    r.EnergyBase = IntegerField(line, 45, 4);
+    r.HvyBase = IntegerField(line, 52, 4);
+    r.LgtBase = IntegerField(line, 59, 4);
+    r.PetBase = IntegerField(line, 67, 4);
+    r.Value75 = IntegerField(line, 75, 4);
+    r.Value82 = IntegerField(line, 82, 4);
+    r.Value88 = IntegerField(line, 88, 4);
+    r.Value94 = IntegerField(line, 94, 4);
+    r.Value100 = IntegerField(line, 100, 4);
     r.Text109 = Field(line, 109, 3);
     r.Text116 = Field(line, 116, 8);
     r.Text125 = Field(line, 125, 7);

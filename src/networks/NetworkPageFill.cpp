@@ -15,37 +15,32 @@ constexpr std::size_t kResultWidth = 7;
 constexpr std::size_t kNeededWidth = 7;
 constexpr std::size_t kFactoryWidth = 9;
 
-void WriteColumn(Grid& grid, int column, std::initializer_list<Figure> values, std::size_t width) {
-    int row = 1;
-    for (Figure value : values) grid.SetCell(column, row++, NumberText(value, width));
-}
-
 } // namespace
 
 void FillNetworkPage(const NetworkRecord& n, Grid& StringGrid6, Grid& StringGrid7, Grid& StringGrid8) {
     const StockTotals& s = n.Stocks;
-    WriteColumn(StringGrid6, 1,
+    StringGrid6.WriteNumbers(1, 1,
                 {s.HVY, s.LGT, s.PET, s.COAL, s.FUEL, s.MUN, s.GEN, s.AIR, s.ARM, s.SHIP, s.CP, s.FOOD, s.AR, s.IR},
                 kStockWidth);
 
     const Figure energy = n.ProdEnergy + n.ProdAltEnergy;
     const Figure foodCons = n.ConsFoodPop + n.ConsFoodGen;
-    WriteColumn(StringGrid7, 1, {n.ConsHvy, n.ConsLgt, n.ConsPet, n.ConsEnergy, foodCons}, kConsWidth);
-    WriteColumn(StringGrid7, 2, {n.ProdHvy, n.ProdLgt, n.ProdPet, energy, n.ProdFood}, kProdWidth);
-    WriteColumn(StringGrid7, 3,
+    StringGrid7.WriteNumbers(1, 1, {n.ConsHvy, n.ConsLgt, n.ConsPet, n.ConsEnergy, foodCons}, kConsWidth);
+    StringGrid7.WriteNumbers(2, 1, {n.ProdHvy, n.ProdLgt, n.ProdPet, energy, n.ProdFood}, kProdWidth);
+    StringGrid7.WriteNumbers(3, 1,
                 {n.ProdHvy - n.ConsHvy, n.ProdLgt - n.ConsLgt, n.ProdPet - n.ConsPet, energy - n.ConsEnergy,
                  n.ProdFood - n.ConsFoodGen - n.ConsFoodPop},
                 kResultWidth);
     // Need compares consumption with stock only; ENERGY is made from PET and COAL.
-    WriteColumn(StringGrid7, 4,
+    StringGrid7.WriteNumbers(4, 1,
                 {n.ConsHvy - s.HVY, n.ConsLgt - s.LGT, n.ConsPet - s.PET, n.ConsEnergy + n.ConsPet - s.PET - s.COAL,
                  foodCons - s.FOOD},
                 kNeededWidth);
 
     const FactoryFigures& q = n.Quantity;
-    WriteColumn(StringGrid8, 1, {q.AIR, q.ARM, q.HVY, q.SHIP, q.GEN, q.MUN, q.OIL}, kFactoryWidth);
+    StringGrid8.WriteNumbers(1, 1, {q.AIR, q.ARM, q.HVY, q.SHIP, q.GEN, q.MUN, q.OIL}, kFactoryWidth);
     const FactoryFigures& f = n.FactoryProd;
-    WriteColumn(StringGrid8, 2, {f.AIR, f.ARM, f.HVY, f.SHIP, f.GEN, f.MUN, f.OIL}, kFactoryWidth);
+    StringGrid8.WriteNumbers(2, 1, {f.AIR, f.ARM, f.HVY, f.SHIP, f.GEN, f.MUN, f.OIL}, kFactoryWidth);
 }
 
 void ComboBox1Change(const NetworkList& networks, Pages& pages) {

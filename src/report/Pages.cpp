@@ -1,6 +1,8 @@
 // The string grid of the pages.
 #include "report/Pages.h"
 
+#include "report/TextRules.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -33,6 +35,11 @@ void Grid::AppendRow(std::vector<std::string> cells) {
         cells_[Index(c, row)] = std::move(cells[static_cast<std::size_t>(c)]);
     }
     SetRowCount(rows_ + 1);
+}
+
+void Grid::WriteNumbers(int column, int firstRow, std::initializer_list<std::int64_t> values, std::size_t width) {
+    int row = firstRow;
+    for (std::int64_t value : values) SetCell(column, row++, NumberText(value, width));
 }
 
 void Grid::RemoveLastRow() {

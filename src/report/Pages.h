@@ -5,6 +5,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,9 @@ public:
     void AppendRow(std::vector<std::string> cells);
     // Removes the trailing row (the empty row an appending pass leaves).
     void RemoveLastRow();
+    // Writes the values down one column from `firstRow` on, each as a number
+    // text of `width`.
+    void WriteNumbers(int column, int firstRow, std::initializer_list<std::int64_t> values, std::size_t width);
     // Room for this many rows, so that appending them moves no cells.
     void ReserveRows(int rows) { cells_.reserve(Index(0, std::max(rows, 0))); }
 

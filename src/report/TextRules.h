@@ -53,6 +53,10 @@ inline std::int64_t ToInteger(std::string_view text) {
     if (!TryToInteger(text, value)) ThrowConversionError(text);
     return value;
 }
+// The field at column p, width w, converted as it stands (no cleaning).
+inline std::int64_t IntegerField(std::string_view line, std::size_t column, std::size_t width) {
+    return ToInteger(Field(line, column, width));
+}
 // ToInteger(CleanField(field)) without building the cleaned text unless the
 // conversion fails (fields hold at most a line's 255 characters).
 std::int64_t CleanedInteger(std::string_view field);

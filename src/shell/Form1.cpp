@@ -89,6 +89,17 @@ QWidget* NewPage(QWidget* parent) {
     return page;
 }
 
+// The two pages of a grid with its instructions: the grid on the left, the
+// instructions column beside it taking the rest of the width.
+void LayOutGridAndInstructions(const QWidget& window, QWidget* page, QTableView* grid, QLayout* instructions) {
+    auto* layout = new QHBoxLayout(page);
+    const int margin = Scaled(window, 16);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->addWidget(grid, 0);
+    layout->addSpacing(Scaled(window, 31));
+    layout->addLayout(instructions, 1);
+}
+
 // The main window's mouse pointer shows the hourglass while a load reads the
 // file, and the normal pointer again however the load ends.
 class BusyPointer {
@@ -245,11 +256,7 @@ QWidget* TForm1::BuildPartisansPage() {
     side->addSpacing(Scaled(*this, 32));
     side->addWidget(bevel);
     side->addStretch();
-    auto* layout = new QHBoxLayout(page);
-    layout->setContentsMargins(Scaled(*this, 16), Scaled(*this, 16), Scaled(*this, 16), Scaled(*this, 16));
-    layout->addWidget(grid, 0);
-    layout->addSpacing(Scaled(*this, 31));
-    layout->addLayout(side, 1);
+    LayOutGridAndInstructions(*this, page, grid, side);
     return page;
 }
 
@@ -298,11 +305,7 @@ QWidget* TForm1::BuildImdlAdlPage() {
     side->addSpacing(Scaled(*this, 24));
     side->addWidget(bevel);
     side->addStretch();
-    auto* layout = new QHBoxLayout(page);
-    layout->setContentsMargins(Scaled(*this, 16), Scaled(*this, 16), Scaled(*this, 16), Scaled(*this, 16));
-    layout->addWidget(grid, 0);
-    layout->addSpacing(Scaled(*this, 31));
-    layout->addLayout(side, 1);
+    LayOutGridAndInstructions(*this, page, grid, side);
     return page;
 }
 

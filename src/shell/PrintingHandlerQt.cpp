@@ -1,14 +1,10 @@
 // Printing in the desktop program.
 #include "shell/PrintingHandlerQt.h"
 
-#include "aicmap/AicMapReport.h"
-#include "cities/PartisansReport.h"
-#include "defence/ImdlAdlReport.h"
-#include "national/NationalSummaryReport.h"
-#include "networks/NetworkReport.h"
 #include "printing/ReportLayout.h"
 #include "qtcanvas/QtCanvas.h"
 #include "report/Encoding.h"
+#include "report/PrintedReports.h"
 #include "shell/Dialogs.h"
 #include "shell/NetworkPrintDialog.h"
 #include "shell/PrintMessages.h"
@@ -140,15 +136,7 @@ void PrintingHandlerQt::PrintOnPrinter(ReportId report, const PrintRequest& requ
     QtCanvas canvas(Printer(), *openFailure);
     QtReportHost host(request);
     ReportLayout layout(canvas, host, pages);
-    RunReportCommand(host, [&] {
-        switch (report) {
-        case ReportId::PartisansSecurity: PrintPartisansReport(layout, pages); break;
-        case ReportId::AicNetworkMap: PrintAicMapReport(layout, pages); break;
-        case ReportId::ImdlAdl: PrintImdlAdlReport(layout, pages); break;
-        case ReportId::NationalSummary: PrintNationalSummary(layout, pages); break;
-        case ReportId::NetworkSummary: PrintNetworkSummary(layout, pages, networks, request.showNetwork); break;
-        }
-    });
+    RunReportCommand(host, [&] { zm::PrintReport(report, layout, pages, networks, request.showNetwork); });
 }
 
 void PrintingHandlerQt::PrintReport(ReportKind kind, const PrintRequest& request) {

@@ -1,0 +1,20 @@
+// The five printed reports by their id, for every place that prints one: the
+// desktop program's print menu, zolmark-report's --trace and --pdf, the tests.
+#pragma once
+
+#include "printing/ReportLayout.h"
+#include "printing/ReportTexts.h"
+#include "report/Pages.h"
+
+#include <functional>
+#include <vector>
+
+namespace zm {
+
+// Draws one report on the layout's canvas (inside RunReportCommand's protection,
+// which the caller provides). The network summary prints the networks at
+// `networks`, in that order, each shown first with `showNetwork` when given.
+void PrintReport(ReportId report, ReportLayout& layout, Pages& pages, const std::vector<int>& networks = {},
+                 const std::function<void(int)>& showNetwork = {});
+
+} // namespace zm
