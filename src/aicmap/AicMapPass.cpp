@@ -66,7 +66,7 @@ AicPlacing PlaceAicCities(const CityList& cities) {
     return placing;
 }
 
-std::string MapLine(const std::string& name, int level) {
+std::string MapLine(std::string_view name, int level) {
     const std::size_t indent = kIndentPerLevel * static_cast<std::size_t>(level - 1);
     std::string line;
     line.reserve(indent + name.size());
@@ -97,7 +97,7 @@ void AicMapPass(const CityList& cities, NetworkCalls& networks, LoadObserver& pr
     if (!placing.leftOver.empty()) {
         Memo3.emplace_back();
         Memo3.emplace_back(kCitiesOutsideNetworks);
-        for (std::size_t city : placing.leftOver) Memo3.push_back(cities.records[city].Name);
+        for (std::size_t city : placing.leftOver) Memo3.push_back(cities.records[city].Name.str());
     }
 
     progress.ProgressGauge(0);

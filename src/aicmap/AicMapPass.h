@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zm {
@@ -33,7 +34,7 @@ struct AicPlacing {
 AicPlacing PlaceAicCities(const CityList& cities);
 
 // The map line of a placed city: its name indented 0, 14 or 28 blanks by level.
-std::string MapLine(const std::string& name, int level);
+std::string MapLine(std::string_view name, int level);
 
 // The pass: sets the progress caption and gauge, appends each placed city's
 // line to `Memo3`, advances the gauge, calls `networks` (start network for an

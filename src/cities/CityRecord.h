@@ -3,6 +3,8 @@
 // list in report order.
 #pragma once
 
+#include "report/FieldText.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,9 +30,9 @@ struct FactoryPart {
 };
 
 struct CityRecord {
-    std::string Name;    // columns 1-17 as printed, the leading "x" included
+    NameText Name;       // columns 1-17 as printed, the leading "x" included
     Figure AicLevel = 0; // column 23
-    std::string AicLink; // columns 30-46 as printed
+    NameText AicLink;    // columns 30-46 as printed
     Figure Imdl = 0;
     Figure Adl = 0;
     Figure Employment = 0;
@@ -40,8 +42,8 @@ struct CityRecord {
     Figure NavalBase = 0;
     Figure SubsBase = 0;
     Figure Value97 = 0;
-    std::string Text105;
-    std::string Text110;
+    FieldText<3> Text105;
+    FieldText<6> Text110;
     Figure Partisans = 0;
     Figure Security = 0;
     Figure Value128 = 0;

@@ -23,12 +23,21 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 
 // Nearest integer, an exact half to the even neighbour: llrintl in the default
 // rounding mode gives what nearbyintl gives, without saving and restoring the
-// floating-point environment on every call. Figures stay far below 2^63.
-inline Figure Round(long double value) { return std::llrintl(value); }
+// floating-point environment on every call. Figures stay far below 2^63. On
+// x87 it is the one store instruction the library call would run.
+inline Figure Round(long double value) {
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+    long long rounded;
+    asm("fistpll %0" : "=m"(rounded) : "t"(value) : "st");
+    return rounded;
+#else
+    return std::llrintl(value);
+#endif
+}
 // Cut toward zero: the nearest integer, one step back toward zero where it
 // overshot (a plain cast switches the x87 rounding mode twice per call).
 inline Figure Trunc(long double value) {
-    Figure r = std::llrintl(value);
+    Figure r = Round(value);
     const long double back = static_cast<long double>(r);
     if (value >= 0 ? back > value : back < value) r += value >= 0 ? -1 : 1;
     return r;

@@ -13,11 +13,11 @@ namespace {
 // instead of a walk to the end, and costs nothing while the keys pair up.
 class LastPlaces {
 public:
-    explicit LastPlaces(const std::vector<std::string>& keys) {
+    explicit LastPlaces(const std::vector<NameText>& keys) {
         last_.reserve(keys.size());
         for (std::size_t i = 0; i < keys.size(); ++i) last_[keys[i]] = i;
     }
-    bool AnyAfter(const std::string& key, std::size_t cursor) const {
+    bool AnyAfter(std::string_view key, std::size_t cursor) const {
         const auto it = last_.find(key);
         return it != last_.end() && it->second > cursor;
     }
@@ -26,18 +26,18 @@ private:
     std::unordered_map<std::string_view, std::size_t> last_; // views of the caller's keys
 };
 
-std::string IndexKey(const std::string& key) { return key.substr(0, kCityIndexKeyLength); }
+FieldText<kCityIndexKeyLength> IndexKey(const NameText& key) { return key.view().substr(0, kCityIndexKeyLength); }
 
 } // namespace
 
-std::string CityKey(std::string_view cityName) {
-    return TrimName(cityName.empty() ? cityName : cityName.substr(1));
+NameText CityKey(std::string_view cityName) {
+    return TrimmedField<kNameFieldWidth>(cityName.empty() ? cityName : cityName.substr(1));
 }
 
-std::string ResourceKey(std::string_view resourceName) { return TrimName(resourceName); }
+NameText ResourceKey(std::string_view resourceName) { return TrimmedField<kNameFieldWidth>(resourceName); }
 
 CityIndex CityIndexPass(const CityList& cities, const ResourceList& resources, LoadServices& services) {
-    std::vector<std::string> cityKeys, resourceKeys;
+    std::vector<NameText> cityKeys, resourceKeys;
     cityKeys.reserve(cities.records.size());
     for (const auto& city : cities.records) cityKeys.push_back(CityKey(city.Name));
     resourceKeys.reserve(resources.size());

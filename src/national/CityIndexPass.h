@@ -14,8 +14,10 @@
 
 namespace zm {
 
+inline constexpr std::size_t kCityIndexKeyLength = 16;
+
 struct CityIndexEntry {
-    std::string Key;                         // the matching name, cut to 16 characters
+    FieldText<kCityIndexKeyLength> Key;        // the matching name, cut to 16 characters
     const ResourceRecord* Resources = nullptr; // none for a city without a resource line
     const CityRecord* City = nullptr;          // none for a resource line without a city
 };
@@ -29,13 +31,11 @@ struct CityIndex {
     const CityIndexEntry& EntryOfCity(std::size_t city) const { return entries[entryOfCity[city]]; }
 };
 
-inline constexpr std::size_t kCityIndexKeyLength = 16;
-
 // The city key of a city record: its name without the leading marker, then
 // TrimName (full length, before any cut).
-std::string CityKey(std::string_view cityName);
+NameText CityKey(std::string_view cityName);
 // The resource key of a resource record: its name, then TrimName.
-std::string ResourceKey(std::string_view resourceName);
+NameText ResourceKey(std::string_view resourceName);
 
 // The merge of the two lists: keeps the order of both and pairs a city with a
 // resource line when their keys are equal. At every step, in this order: equal

@@ -17,19 +17,18 @@ constexpr std::size_t kFactoryWidth = 9;
 
 } // namespace
 
-SeasonAndStock SeasonAndStockPass(const CityIndex& index, std::string_view seasonText, Pages& pages) {
-    SeasonAndStock result;
-    result.SeasonFactor = SeasonFactor(seasonText);
-    NationalProduction& p = result.Production;
+NationalProduction SeasonAndStockPass(const CityIndex& index, const CityOutputList& outputs, Pages& pages) {
+    NationalProduction p;
     StockTotals stocks;
     Figure altEnergy = 0, airBases = 0, navalBases = 0, subsBases = 0;
 
-    for (const CityIndexEntry& entry : index.entries) {
+    for (std::size_t i = 0; i < index.entries.size(); ++i) {
+        const CityIndexEntry& entry = index.entries[i];
         const CityRecord* city = entry.City;
         if (city == nullptr) continue;
         stocks.Add(city->Stock);
         if (entry.Resources != nullptr) {
-            const ResourceProduction r = CityResourceProduction(*city, *entry.Resources, result.SeasonFactor);
+            const ResourceProduction& r = outputs[i].Resources;
             p.HVY += r.HVY;
             p.LGT += r.LGT;
             p.PET += r.PET;
@@ -52,7 +51,7 @@ SeasonAndStock SeasonAndStockPass(const CityIndex& index, std::string_view seaso
                  stocks.AIR, stocks.ARM, stocks.SHIP, stocks.CP, stocks.FOOD, stocks.AR, stocks.IR},
                 kStockWidth);
     pages.StringGrid5.WriteNumbers(2, 2, {p.HVY, p.LGT, p.PET, p.ENERGY, p.FOOD}, kProductionWidth);
-    return result;
+    return p;
 }
 
 std::string EmploymentPercentText(Figure totalEmployment, Figure totalPopulation) {
@@ -61,18 +60,20 @@ std::string EmploymentPercentText(Figure totalEmployment, Figure totalPopulation
         percent = Round(static_cast<long double>(totalEmployment) / static_cast<long double>(totalPopulation) *
                         100.0L);
     }
-    return "(" + NumberText(percent) + "%)";
+    std::string text = "(";
+    text.append(NumberText(percent)).append("%)");
+    return text;
 }
 
-void ProductionAndEmploymentPass(const CityIndex& index, const NationalProduction& p, const CityList& cities,
-                                 Figure airFactoryProduction, Pages& pages) {
+void ProductionAndEmploymentPass(const CityIndex& index, const CityOutputList& outputs, const NationalProduction& p,
+                                 const CityList& cities, Pages& pages) {
     FactoryFigures quantities, production;
     Figure populationFoodNeed = 0;
-    for (const CityIndexEntry& entry : index.entries) {
-        const CityRecord* city = entry.City;
+    for (std::size_t i = 0; i < index.entries.size(); ++i) {
+        const CityRecord* city = index.entries[i].City;
         if (city == nullptr || !city->Factories.Present) continue;
         quantities += CityFactoryCounts(*city);
-        production += CityFactoryProduction(*city, airFactoryProduction);
+        production += outputs[i].Factories;
         populationFoodNeed += PopulationFoodNeed(*city);
     }
 

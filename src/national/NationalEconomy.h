@@ -5,6 +5,7 @@
 
 #include "cities/CityRecord.h"
 #include "national/CityIndexPass.h"
+#include "national/CityOutputs.h"
 #include "report/Pages.h"
 
 #include <string_view>
@@ -17,21 +18,16 @@ struct NationalProduction {
     Figure HVY = 0, LGT = 0, PET = 0, ENERGY = 0, FOOD = 0;
 };
 
-struct SeasonAndStock {
-    long double SeasonFactor = 0.0L;
-    NationalProduction Production;
-};
-
-// Sets the season factor from the season word, adds up every indexed city's
-// stocks, resource production (when it has a resource line) and base levels,
-// and writes StringGrid4 rows 2-15, StringGrid5 column 2 and Label14-Label16.
-SeasonAndStock SeasonAndStockPass(const CityIndex& index, std::string_view seasonText, Pages& pages);
+// Adds up every indexed city's stocks, resource production (when it has a
+// resource line) and base levels, and writes StringGrid4 rows 2-15,
+// StringGrid5 column 2 and Label14-Label16.
+NationalProduction SeasonAndStockPass(const CityIndex& index, const CityOutputList& outputs, Pages& pages);
 
 // Adds up the factories of every indexed city with factory data and their
 // production, works out the consumption and the results, and writes
 // StringGrid3, StringGrid5 columns 1 and 3, Label8 and Label10.
-void ProductionAndEmploymentPass(const CityIndex& index, const NationalProduction& production,
-                                 const CityList& cities, Figure airFactoryProduction, Pages& pages);
+void ProductionAndEmploymentPass(const CityIndex& index, const CityOutputList& outputs,
+                                 const NationalProduction& production, const CityList& cities, Pages& pages);
 
 // "(p%)" with p the employment rounded to a whole percentage, "(0%)" without
 // population.

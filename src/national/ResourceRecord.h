@@ -11,7 +11,7 @@
 namespace zm {
 
 struct ResourceRecord {
-    std::string Name;         // columns 1-17 as printed, trailing blanks included
+    NameText Name;            // columns 1-17 as printed, trailing blanks included
     Figure FoodBase = 0;      // columns 22-25
     Figure AltEnergyBase = 0; // columns 35-38: energy that cannot be stocked
     Figure EnergyBase = 0;    // columns 45-48
@@ -20,7 +20,9 @@ struct ResourceRecord {
     Figure PetBase = 0;       // columns 67-70
     // Further figures and texts of the line that no analysis reads.
     Figure Value75 = 0, Value82 = 0, Value88 = 0, Value94 = 0, Value100 = 0;
-    std::string Text109, Text116, Text125;
+    FieldText<3> Text109;
+    FieldText<8> Text116;
+    FieldText<7> Text125;
 };
 
 using ResourceList = std::vector<ResourceRecord>;

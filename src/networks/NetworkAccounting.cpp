@@ -8,13 +8,13 @@
 
 namespace zm {
 
-void AccumulateCity(const CityIndexEntry& entry, NetworkRecord& n, const AccumulationRules& rules) {
+void AccumulateCity(const CityIndexEntry& entry, const CityOutput& output, NetworkRecord& n) {
     const CityRecord& city = *entry.City;
     n.Stocks.Add(city.Stock);
     if (!city.Factories.Present) return;
 
     n.Quantity += CityFactoryCounts(city);
-    n.FactoryProd += CityFactoryProduction(city, rules.AirFactoryProduction);
+    n.FactoryProd += output.Factories;
     n.ConsFoodPop += PopulationFoodNeed(city);
     // Recomputed from the network's counts, not added.
     const FactoryConsumption c = ConsumptionOf(n.Quantity);
@@ -25,7 +25,7 @@ void AccumulateCity(const CityIndexEntry& entry, NetworkRecord& n, const Accumul
     n.ConsEnergy = c.ENERGY;
 
     if (entry.Resources == nullptr) return;
-    const ResourceProduction p = CityResourceProduction(city, *entry.Resources, rules.SeasonFactor);
+    const ResourceProduction& p = output.Resources;
     n.ProdHvy += p.HVY;
     n.ProdLgt += p.LGT;
     n.ProdPet += p.PET;
@@ -40,26 +40,31 @@ std::string NetworkName(std::string_view cityName) {
     return key.substr(0, kCityIndexKeyLength);
 }
 
-NetworkAccounting::NetworkAccounting(const CityIndex& index, AccumulationRules rules, LoadServices& services,
+NetworkAccounting::NetworkAccounting(const CityIndex& index, const CityOutputList& outputs, LoadServices& services,
                                      std::vector<std::string>& comboItems)
-    : index_(index), rules_(rules), services_(services), comboItems_(comboItems) {}
+    : index_(index), outputs_(outputs), services_(services), comboItems_(comboItems) {}
 
-void NetworkAccounting::StartNetwork(std::size_t city) {
+void NetworkAccounting::Accumulate(std::size_t city, NetworkRecord& network) const {
     // Each placed city's own entry, not the first one with an equal key: two
     // cities of the same name must each be counted once.
+    const std::size_t entry = index_.entryOfCity[city];
+    AccumulateCity(index_.entries[entry], outputs_[entry], network);
+}
+
+void NetworkAccounting::StartNetwork(std::size_t city) {
     const CityIndexEntry& entry = index_.EntryOfCity(city);
     if (!entry.City->Stock.Present) return;
     CheckMemory(services_, sizeof(NetworkRecord));
     NetworkRecord network;
     network.Name = NetworkName(entry.City->Name);
-    AccumulateCity(entry, network, rules_);
+    Accumulate(city, network);
     comboItems_.push_back(network.Name);
     networks_.push_back(std::move(network));
 }
 
 void NetworkAccounting::AddCityToNetwork(std::size_t city) {
     if (networks_.empty()) return;
-    AccumulateCity(index_.EntryOfCity(city), networks_.back(), rules_);
+    Accumulate(city, networks_.back());
 }
 
 } // namespace zm

@@ -4,6 +4,7 @@
 
 #include "cities/CityRecord.h"
 #include "national/CityIndexPass.h"
+#include "national/CityOutputs.h"
 #include "networks/NetworkRecord.h"
 #include "report/LoadServices.h"
 
@@ -24,17 +25,12 @@ public:
     virtual void AddCityToNetwork(std::size_t city) = 0;
 };
 
-struct AccumulationRules {
-    long double SeasonFactor = 0.0L;
-    Figure AirFactoryProduction = 20;
-};
-
 // Adds one city's figures to a network: its stocks when its stock line was
 // found; with factory data also its factories, their production, the
 // population's FOOD, the consumption recomputed from the network's counts and,
 // when it has a resource line, its resource production. A city without factory
 // data adds its stocks only.
-void AccumulateCity(const CityIndexEntry& entry, NetworkRecord& network, const AccumulationRules& rules);
+void AccumulateCity(const CityIndexEntry& entry, const CityOutput& output, NetworkRecord& network);
 
 // The network's name for an AIC1 city's name: TrimName, then without the leading
 // marker, cut to 16 characters.
@@ -43,7 +39,7 @@ std::string NetworkName(std::string_view cityName);
 class NetworkAccounting final : public NetworkCalls {
 public:
     // `comboItems` receives the name of every network started (ComboBox1).
-    NetworkAccounting(const CityIndex& index, AccumulationRules rules, LoadServices& services,
+    NetworkAccounting(const CityIndex& index, const CityOutputList& outputs, LoadServices& services,
                       std::vector<std::string>& comboItems);
 
     // An AIC1 city without a stock line starts no network: the cities placed
@@ -56,8 +52,10 @@ public:
     NetworkList TakeNetworks() { return std::move(networks_); }
 
 private:
+    void Accumulate(std::size_t city, NetworkRecord& network) const;
+
     const CityIndex& index_;
-    AccumulationRules rules_;
+    const CityOutputList& outputs_;
     LoadServices& services_;
     std::vector<std::string>& comboItems_;
     NetworkList networks_;

@@ -6,6 +6,7 @@
 #include "cities/CityDetailsPass.h"
 #include "cities/CityTablePass.h"
 #include "national/CityIndexPass.h"
+#include "national/CityOutputs.h"
 #include "national/NationalEconomy.h"
 #include "national/NationalMoney.h"
 #include "national/ResourcePass.h"
@@ -97,7 +98,8 @@ struct LoadRun {
     CityTableResult cityTable;
     ResourceList resources;
     CityIndex cityIndex;
-    SeasonAndStock seasonAndStock;
+    CityOutputList outputs;
+    NationalProduction production;
     NetworkList networks;
 };
 
@@ -112,14 +114,13 @@ void RunAnalysisPasses(LoadRun& run) {
     progress.ProgressGauge(55);
     run.cityIndex = CityIndexPass(run.cityTable.cities, run.resources, run.services);
     progress.ProgressGauge(70);
-    run.seasonAndStock = SeasonAndStockPass(run.cityIndex, run.heading.SeasonText, run.pages);
+    run.outputs = CityOutputs(run.cityIndex, SeasonFactor(run.heading.SeasonText), run.options.AirFactoryProduction);
+    run.production = SeasonAndStockPass(run.cityIndex, run.outputs, run.pages);
     progress.ProgressGauge(80);
-    ProductionAndEmploymentPass(run.cityIndex, run.seasonAndStock.Production, run.cityTable.cities,
-                                run.options.AirFactoryProduction, run.pages);
+    ProductionAndEmploymentPass(run.cityIndex, run.outputs, run.production, run.cityTable.cities, run.pages);
     progress.ProgressGauge(100);
     // The AIC map pass takes the progress window over and closes it.
-    NetworkAccounting accounting(run.cityIndex, {run.seasonAndStock.SeasonFactor, run.options.AirFactoryProduction},
-                                 run.services, run.pages.ComboBox1);
+    NetworkAccounting accounting(run.cityIndex, run.outputs, run.services, run.pages.ComboBox1);
     AicMapPass(run.cityTable.cities, accounting, progress, run.pages.Memo3);
     run.networks = accounting.TakeNetworks();
     run.pages.Networks = NetworkPages(run.networks, run.pages);

@@ -5,6 +5,8 @@
 #include "report/LoadError.h"
 #include "report/Messages.h"
 
+#include <charconv>
+#include <cstring>
 #include <limits>
 
 namespace zm {
@@ -26,15 +28,22 @@ std::string CleanField(std::string_view text) {
     return out;
 }
 
-std::string TrimName(std::string_view text) {
-    std::string out(text);
-    std::size_t i = out.size();
-    while (i > 0) {
-        const char c = out[i - 1];
-        if (IsDigitChar(c) || IsLetterChar(c)) break;
-        if (c != '-') out.erase(i - 1, 1);
-        --i;
+std::size_t TrimNameTo(std::string_view text, char* out) {
+    // Up to the last digit or letter the name stands as it is; of what follows
+    // only the "-" signs stay.
+    std::size_t kept = text.size();
+    while (kept > 0 && !IsDigitChar(text[kept - 1]) && !IsLetterChar(text[kept - 1])) --kept;
+    std::memcpy(out, text.data(), kept);
+    std::size_t n = kept;
+    for (std::size_t i = kept; i < text.size(); ++i) {
+        if (text[i] == '-') out[n++] = '-';
     }
+    return n;
+}
+
+std::string TrimName(std::string_view text) {
+    std::string out(text.size(), '\0');
+    out.resize(TrimNameTo(text, out.data()));
     return out;
 }
 
@@ -100,22 +109,54 @@ std::string ConversionErrorMessage(std::string_view text) {
     return message;
 }
 
+namespace {
+
+// The cleaned text converted in the same walk that cleans it: what CleanField
+// keeps can only convert as an optional "-" and decimal digits (it drops the
+// blanks, "+" and "$"; a letter or a later "-" cannot convert). False when it
+// does not convert, or would not fit.
+bool TryCleanedDecimal(std::string_view field, std::int64_t& value) {
+    bool negative = false, kept = false, digits = false;
+    std::int64_t magnitude = 0;
+    for (char c : field) {
+        const unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
+        if (digit <= 9) {
+            magnitude = magnitude * 10 + digit;
+            if (magnitude > std::int64_t{1} << 31) return false;
+            kept = digits = true;
+        } else if (c == '-') {
+            if (kept) return false;
+            negative = kept = true;
+        } else if (IsLetterChar(c)) {
+            return false;
+        }
+    }
+    if (!digits || (!negative && magnitude > std::numeric_limits<std::int32_t>::max())) return false;
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
+
+} // namespace
+
 std::int64_t CleanedInteger(std::string_view field) {
+    std::int64_t value = 0;
+    if (TryCleanedDecimal(field, value)) return value;
     char cleaned[256];
     std::size_t n = 0;
     for (char c : field) {
         if (n < sizeof cleaned && (IsDigitChar(c) || IsLetterChar(c) || c == '-')) cleaned[n++] = c;
     }
     if (n == sizeof cleaned) return ToInteger(CleanField(field)); // longer than any line: the slow way
-    std::int64_t value = 0;
     if (!TryToInteger(std::string_view(cleaned, n), value)) throw LoadError(ConversionErrorMessage({cleaned, n}));
     return value;
 }
 
 std::string NumberText(std::int64_t value, std::size_t width) {
-    std::string digits = std::to_string(value);
-    if (digits.size() < width) digits.insert(0, width - digits.size(), ' ');
-    return digits;
+    char digits[24];
+    const std::size_t n = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+    std::string text(std::max(n, width), ' ');
+    std::memcpy(text.data() + (text.size() - n), digits, n);
+    return text;
 }
 
 std::string_view Left(std::string_view text, std::size_t count) { return text.substr(0, count); }

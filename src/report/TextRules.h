@@ -2,6 +2,8 @@
 // CleanField, TrimName, the integer conversion and number texts.
 #pragma once
 
+#include "report/FieldText.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -40,17 +42,49 @@ inline std::string_view Field(std::string_view line, std::size_t column, std::si
 std::string CleanField(std::string_view text);
 // Right trim for names: stops at a digit or a letter, keeps a trailing "-".
 std::string TrimName(std::string_view text);
+// TrimName written to `out`, which has room for text.size() characters;
+// returns the length of the trimmed name.
+std::size_t TrimNameTo(std::string_view text, char* out);
+// TrimName of a field of at most `Capacity` characters, held in place.
+template <std::size_t Capacity>
+FieldText<Capacity> TrimmedField(std::string_view text) {
+    char trimmed[Capacity];
+    text = text.substr(0, Capacity);
+    return FieldText<Capacity>(std::string_view(trimmed, TrimNameTo(text, trimmed)));
+}
 
 // The integer conversion without throwing: leading spaces, optional sign,
 // decimal digits or "$" and hexadecimal digits, nothing after; the value must
 // fit 32 bits.
 bool TryToInteger(std::string_view text, std::int64_t& value);
+// The decimal case of TryToInteger, written out here because a report has about
+// a million such fields: `false` for anything else, hexadecimal included, which
+// then takes the full conversion.
+inline bool TryToDecimal(std::string_view text, std::int64_t& value) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p != end && *p == ' ') ++p;
+    bool negative = false;
+    if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    if (p == end) return false;
+    // The magnitude may reach 2^31 only for a negative value.
+    const std::int64_t limit = std::int64_t{2147483647} + (negative ? 1 : 0);
+    std::int64_t magnitude = 0;
+    for (; p != end; ++p) {
+        const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+        if (digit > 9) return false;
+        magnitude = magnitude * 10 + digit;
+        if (magnitude > limit) return false;
+    }
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
 // Throws LoadError "'%s' is not a valid integer value" for a text.
 [[noreturn]] void ThrowConversionError(std::string_view text);
 // The integer conversion, throwing the conversion error.
 inline std::int64_t ToInteger(std::string_view text) {
     std::int64_t value = 0;
-    if (!TryToInteger(text, value)) ThrowConversionError(text);
+    if (!TryToDecimal(text, value) && !TryToInteger(text, value)) ThrowConversionError(text);
     return value;
 }
 // The field at column p, width w, converted as it stands (no cleaning).

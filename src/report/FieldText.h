@@ -1,0 +1,55 @@
+// A text cut from a fixed-width field of a report line, held in place. City and
+// resource names are 17 characters, above what a std::string holds without
+// allocating, and a report has tens of thousands of them: records that keep
+// their texts inline are built, copied and freed without touching the heap.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace zm {
+
+template <std::size_t Capacity>
+class FieldText {
+    static_assert(Capacity < 256, "the length is held in one byte");
+
+public:
+    FieldText() = default;
+    // A longer text keeps its first `Capacity` characters: a field never has more.
+    FieldText(std::string_view text) { Assign(text); }
+    FieldText(const std::string& text) { Assign(text); }
+    FieldText(const char* text) { Assign(text); }
+    FieldText& operator=(std::string_view text) {
+        Assign(text);
+        return *this;
+    }
+
+    std::string_view view() const { return {chars_, size_}; }
+    operator std::string_view() const { return view(); }
+    std::string str() const { return std::string(view()); }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+
+    friend bool operator==(const FieldText& a, const FieldText& b) { return a.view() == b.view(); }
+    friend bool operator==(const FieldText& a, std::string_view b) { return a.view() == b; }
+    friend std::ostream& operator<<(std::ostream& out, const FieldText& text) { return out << text.view(); }
+
+private:
+    void Assign(std::string_view text) {
+        size_ = static_cast<unsigned char>(std::min(text.size(), Capacity));
+        if (size_ > 0) std::memcpy(chars_, text.data(), size_);
+    }
+
+    char chars_[Capacity];
+    unsigned char size_ = 0;
+};
+
+// The name fields of the city and resource lines: columns 1-17.
+inline constexpr std::size_t kNameFieldWidth = 17;
+using NameText = FieldText<kNameFieldWidth>;
+
+} // namespace zm
