@@ -27,6 +27,8 @@ public:
         Assign(text);
         return *this;
     }
+    FieldText& operator=(const std::string& text) { return *this = std::string_view(text); }
+    FieldText& operator=(const char* text) { return *this = std::string_view(text); }
 
     std::string_view view() const { return {chars_, size_}; }
     operator std::string_view() const { return view(); }
@@ -34,7 +36,8 @@ public:
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
 
-    friend bool operator==(const FieldText& a, const FieldText& b) { return a.view() == b.view(); }
+    // One comparison for every other side, texts held in place included: each
+    // converts to a view.
     friend bool operator==(const FieldText& a, std::string_view b) { return a.view() == b; }
     friend std::ostream& operator<<(std::ostream& out, const FieldText& text) { return out << text.view(); }
 

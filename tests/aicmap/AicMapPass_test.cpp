@@ -150,7 +150,7 @@ MapRun LiteralPass(const CityList& cities) {
             bool placed = false;
             if (c.AicLevel == level) {
                 if (level == 1 || (level == 2 && c.AicLink == aic1) || (level == 3 && c.AicLink == aic2)) {
-                    run.memo.push_back(std::string(static_cast<std::size_t>(14 * (level - 1)), ' ') + c.Name);
+                    run.memo.push_back(std::string(static_cast<std::size_t>(14 * (level - 1)), ' ') + c.Name.str());
                     progress += step;
                     run.events.push_back("gauge " + std::to_string(static_cast<long long>(std::nearbyintl(progress))));
                     run.calls.push_back((level == 1 ? "start " : "add ") + std::to_string(*cursor));
@@ -181,7 +181,7 @@ MapRun LiteralPass(const CityList& cities) {
     if (!list.empty()) {
         run.memo.push_back("");
         run.memo.push_back("Cities outside the AIC networks:");
-        for (std::size_t i : list) run.memo.push_back(cities.records[i].Name);
+        for (std::size_t i : list) run.memo.push_back(cities.records[i].Name.str());
     }
     run.events.insert(run.events.end(), {"gauge 0", "caption ", "close"});
     return run;

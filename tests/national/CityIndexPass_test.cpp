@@ -40,7 +40,7 @@ std::string Describe(const CityIndex& index) {
     std::string text;
     for (const auto& e : index.entries) {
         if (!text.empty()) text += ' ';
-        text += e.Key + ':' + (e.Resources ? "R" : "") + (e.City ? "C" : "");
+        text += e.Key.str() + ':' + (e.Resources ? "R" : "") + (e.City ? "C" : "");
     }
     return text;
 }
@@ -92,8 +92,8 @@ struct LiteralEntry {
 
 std::vector<LiteralEntry> LiteralMerge(const CityList& cities, const ResourceList& resources) {
     std::vector<std::string> ck, rk;
-    for (const auto& c : cities.records) ck.push_back(CityKey(c.Name));
-    for (const auto& r : resources) rk.push_back(ResourceKey(r.Name));
+    for (const auto& c : cities.records) ck.push_back(CityKey(c.Name).str());
+    for (const auto& r : resources) rk.push_back(ResourceKey(r.Name).str());
     const int nc = static_cast<int>(ck.size()), nr = static_cast<int>(rk.size());
     std::vector<LiteralEntry> out;
     auto cut = [](const std::string& key) { return key.substr(0, 16); };
@@ -136,7 +136,7 @@ TEST(CityIndexPass, MatchesTheLiteralMergeOnGeneratedLists) {
         const CityIndex index = Merge(cities, resources);
         std::vector<LiteralEntry> fast;
         for (const auto& e : index.entries) {
-            fast.push_back({e.Key, e.Resources ? static_cast<int>(e.Resources - resources.data()) : -1,
+            fast.push_back({e.Key.str(), e.Resources ? static_cast<int>(e.Resources - resources.data()) : -1,
                             e.City ? static_cast<int>(e.City - cities.records.data()) : -1});
         }
         ASSERT_EQ(fast, LiteralMerge(cities, resources)) << "round " << round << ": " << Describe(index);
