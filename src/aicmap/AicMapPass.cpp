@@ -4,9 +4,9 @@
 #include "aicmap/Messages.h"
 #include "national/CityEconomy.h"
 #include "report/Messages.h"
+#include "report/NamePositions.h"
 
 #include <string_view>
-#include <unordered_map>
 
 namespace zm {
 namespace {
@@ -14,8 +14,44 @@ namespace {
 constexpr std::size_t kIndentPerLevel = 14;
 
 // The cities of one level by the name they link to, each group in report order
-// (the names are views of the city records' fields).
-using ChildrenByLink = std::unordered_map<std::string_view, std::vector<std::size_t>>;
+// and handed out once.
+class ChildrenByLink {
+public:
+    ChildrenByLink(const std::vector<CityRecord>& records, Figure level)
+        : groupOf_(records.size()), next_(records.size(), kNone) {
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            if (records[i].AicLevel != level) continue;
+            std::size_t& group = groupOf_[records[i].AicLink];
+            if (group == kNone) {
+                group = first_.size();
+                first_.push_back(i);
+                last_.push_back(i);
+            } else {
+                next_[last_[group]] = i;
+                last_[group] = i;
+            }
+        }
+    }
+
+    // Calls `place` for each city linking to `name`, in report order; they are
+    // placed now, so a later call for that name finds none.
+    template <typename Place>
+    void TakeChildren(std::string_view name, Place place) {
+        const std::size_t group = groupOf_.Find(name);
+        if (group == kNone) return;
+        std::size_t city = first_[group];
+        first_[group] = kNone;
+        for (; city != kNone; city = next_[city]) place(city);
+    }
+
+private:
+    static constexpr std::size_t kNone = NamePositions::kNone;
+
+    NamePositions groupOf_;          // views of the records' link fields
+    std::vector<std::size_t> first_; // by group: its first city, kNone once taken
+    std::vector<std::size_t> last_;  // by group: its last city
+    std::vector<std::size_t> next_;  // by city: the next one of its group
+};
 
 } // namespace
 
@@ -25,16 +61,7 @@ AicPlacing PlaceAicCities(const CityList& cities) {
     // report order, whether they stand before or after it. Once a name's
     // children are placed none are left for a later city of the same name.
     const std::vector<CityRecord>& records = cities.records;
-    std::vector<std::size_t> aic1;
-    ChildrenByLink aic2ByLink, aic3ByLink;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        switch (records[i].AicLevel) {
-        case 1: aic1.push_back(i); break;
-        case 2: aic2ByLink[records[i].AicLink].push_back(i); break;
-        case 3: aic3ByLink[records[i].AicLink].push_back(i); break;
-        default: break;
-        }
-    }
+    ChildrenByLink aic2ByLink(records, 2), aic3ByLink(records, 3);
 
     AicPlacing placing;
     placing.placed.reserve(records.size());
@@ -43,22 +70,13 @@ AicPlacing PlaceAicCities(const CityList& cities) {
         placing.placed.push_back({city, level});
         isPlaced[city] = true;
     };
-    // Takes the children linking to `name` out of their groups: they are placed now.
-    auto takeChildren = [](ChildrenByLink& groups, std::string_view name) {
-        std::vector<std::size_t> children;
-        if (const auto it = groups.find(name); it != groups.end()) {
-            children = std::move(it->second);
-            groups.erase(it);
-        }
-        return children;
-    };
-
-    for (std::size_t top : aic1) {
+    for (std::size_t top = 0; top < records.size(); ++top) {
+        if (records[top].AicLevel != 1) continue;
         place(top, 1);
-        for (std::size_t middle : takeChildren(aic2ByLink, records[top].Name)) {
+        aic2ByLink.TakeChildren(records[top].Name, [&](std::size_t middle) {
             place(middle, 2);
-            for (std::size_t bottom : takeChildren(aic3ByLink, records[middle].Name)) place(bottom, 3);
-        }
+            aic3ByLink.TakeChildren(records[middle].Name, [&](std::size_t bottom) { place(bottom, 3); });
+        });
     }
     for (std::size_t i = 0; i < records.size(); ++i) {
         if (!isPlaced[i]) placing.leftOver.push_back(i);

@@ -1,9 +1,9 @@
 // The city index pass.
 #include "national/CityIndexPass.h"
 
+#include "report/NamePositions.h"
 #include "report/TextRules.h"
 
-#include <unordered_map>
 
 namespace zm {
 namespace {
@@ -13,17 +13,16 @@ namespace {
 // instead of a walk to the end, and costs nothing while the keys pair up.
 class LastPlaces {
 public:
-    explicit LastPlaces(const std::vector<NameText>& keys) {
-        last_.reserve(keys.size());
+    explicit LastPlaces(const std::vector<NameText>& keys) : last_(keys.size()) {
         for (std::size_t i = 0; i < keys.size(); ++i) last_[keys[i]] = i;
     }
     bool AnyAfter(std::string_view key, std::size_t cursor) const {
-        const auto it = last_.find(key);
-        return it != last_.end() && it->second > cursor;
+        const std::size_t last = last_.Find(key);
+        return last != NamePositions::kNone && last > cursor;
     }
 
 private:
-    std::unordered_map<std::string_view, std::size_t> last_; // views of the caller's keys
+    NamePositions last_; // views of the caller's keys
 };
 
 FieldText<kCityIndexKeyLength> IndexKey(const NameText& key) { return key.view().substr(0, kCityIndexKeyLength); }

@@ -114,7 +114,9 @@ bool ReportFile::Fill() {
     if (pos_ < size_) return true;
     if (physicalEnd_) return false;
     if (keepAll_) {
-        if (capacity_ - size_ < kBufferSize) Reserve(std::max(capacity_ * 2, size_ + kBufferSize));
+        // Sized for the whole file when it was opened: grows only for a file
+        // that grew meanwhile.
+        if (capacity_ == size_) Reserve(std::max(capacity_ * 2, size_ + kBufferSize));
     } else {
         size_ = pos_ = 0;
     }
