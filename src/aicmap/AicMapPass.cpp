@@ -36,7 +36,7 @@ public:
     // Calls `place` for each city linking to `name`, in report order; they are
     // placed now, so a later call for that name finds none.
     template <typename Place>
-    void TakeChildren(std::string_view name, Place place) {
+    void TakeChildren(const NameText& name, Place place) {
         const std::size_t group = groupOf_.Find(name);
         if (group == kNone) return;
         std::size_t city = first_[group];
@@ -47,7 +47,7 @@ public:
 private:
     static constexpr std::size_t kNone = NamePositions::kNone;
 
-    NamePositions groupOf_;          // views of the records' link fields
+    NamePositions groupOf_;          // by link
     std::vector<std::size_t> first_; // by group: its first city, kNone once taken
     std::vector<std::size_t> last_;  // by group: its last city
     std::vector<std::size_t> next_;  // by city: the next one of its group

@@ -4,25 +4,32 @@
 #include "report/NamePositions.h"
 #include "report/TextRules.h"
 
-
 namespace zm {
 namespace {
 
 // Where each key last stands in a list: "does some record after the cursor have
 // this key" becomes one look-up ("its last place lies beyond the cursor")
-// instead of a walk to the end, and costs nothing while the keys pair up.
+// instead of a walk to the end. While the keys pair up no question is asked,
+// so the places are noted only at the first one.
 class LastPlaces {
 public:
-    explicit LastPlaces(const std::vector<NameText>& keys) : last_(keys.size()) {
-        for (std::size_t i = 0; i < keys.size(); ++i) last_[keys[i]] = i;
-    }
-    bool AnyAfter(std::string_view key, std::size_t cursor) const {
+    explicit LastPlaces(const std::vector<NameText>& keys) : keys_(keys) {}
+    bool AnyAfter(const NameText& key, std::size_t cursor) {
+        if (!noted_) NotePlaces();
         const std::size_t last = last_.Find(key);
         return last != NamePositions::kNone && last > cursor;
     }
 
 private:
-    NamePositions last_; // views of the caller's keys
+    void NotePlaces() {
+        last_ = NamePositions(keys_.size());
+        for (std::size_t i = 0; i < keys_.size(); ++i) last_[keys_[i]] = i;
+        noted_ = true;
+    }
+
+    const std::vector<NameText>& keys_;
+    NamePositions last_;
+    bool noted_ = false;
 };
 
 FieldText<kCityIndexKeyLength> IndexKey(const NameText& key) { return key.view().substr(0, kCityIndexKeyLength); }
@@ -44,7 +51,7 @@ CityIndex CityIndexPass(const CityList& cities, const ResourceList& resources, L
 
     // A look-up is made only when the keys at the two cursors differ, so "after
     // the cursor" and "at or after it" are the same question.
-    const LastPlaces cityPlaces(cityKeys), resourcePlaces(resourceKeys);
+    LastPlaces cityPlaces(cityKeys), resourcePlaces(resourceKeys);
 
     CityIndex index;
     index.entries.reserve(cities.records.size() + resources.size());

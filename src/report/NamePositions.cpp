@@ -15,54 +15,49 @@ std::uint64_t Mix(std::uint64_t h) {
     return h;
 }
 
-// Eight bytes at a time: a name is two or three words.
-std::uint64_t HashOf(std::string_view name) {
-    const char* p = name.data();
-    std::size_t n = name.size();
-    std::uint64_t h = n * 0x9e3779b97f4a7c15ULL;
-    while (n >= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p, 8);
-        h = Mix(h ^ word);
-        p += 8;
-        n -= 8;
-    }
-    std::uint64_t tail = 0;
-    if (n > 0) std::memcpy(&tail, p, n);
-    return Mix(h ^ tail ^ 0x94d049bb133111ebULL);
-}
-
 } // namespace
 
-NamePositions::NamePositions(std::size_t expected) : slots_(std::bit_ceil(std::max<std::size_t>(16, expected * 2))) {}
+NamePositions::NamePositions(std::size_t expected)
+    : slots_(std::bit_ceil(std::max<std::size_t>(16, expected * 2))) {}
 
-std::size_t NamePositions::SlotOf(std::string_view name) const {
+NamePositions::Key NamePositions::KeyOf(const NameText& name) {
+    static_assert(kNameFieldWidth < sizeof(Key::words), "a name and its length fit the key");
+    Key key;
+    char bytes[sizeof key.words] = {};
+    std::memcpy(bytes, name.view().data(), name.size());
+    bytes[sizeof bytes - 1] = static_cast<char>(name.size() + 1); // "A" and "A\0" differ
+    std::memcpy(key.words, bytes, sizeof bytes);
+    return key;
+}
+
+std::size_t NamePositions::SlotOf(const Key& key) const {
     const std::size_t mask = slots_.size() - 1;
-    std::size_t i = HashOf(name) & mask;
-    while (slots_[i].used && slots_[i].name != name) i = (i + 1) & mask;
+    std::size_t i = Mix(Mix(key.words[0] ^ 0x9e3779b97f4a7c15ULL) ^ key.words[1] ^ (key.words[2] << 1)) & mask;
+    while (!slots_[i].key.Free() && !(slots_[i].key == key)) i = (i + 1) & mask;
     return i;
 }
 
-std::size_t NamePositions::Find(std::string_view name) const {
-    const Slot& slot = slots_[SlotOf(name)];
-    return slot.used ? slot.position : kNone;
+std::size_t NamePositions::Find(const NameText& name) const {
+    const std::size_t slot = SlotOf(KeyOf(name));
+    return slots_[slot].key.Free() ? kNone : slots_[slot].position;
 }
 
-std::size_t& NamePositions::operator[](std::string_view name) {
-    if (2 * (used_ + 1) > slots_.size()) Grow();
-    Slot& slot = slots_[SlotOf(name)];
-    if (!slot.used) {
-        slot = {name, kNone, true};
-        ++used_;
+std::size_t& NamePositions::operator[](const NameText& name) {
+    if (2 * (count_ + 1) > slots_.size()) Grow();
+    const Key key = KeyOf(name);
+    const std::size_t slot = SlotOf(key);
+    if (slots_[slot].key.Free()) {
+        slots_[slot] = {key, kNone};
+        ++count_;
     }
-    return slot.position;
+    return slots_[slot].position;
 }
 
 void NamePositions::Grow() {
     std::vector<Slot> old(slots_.size() * 2);
     old.swap(slots_);
     for (const Slot& slot : old) {
-        if (slot.used) slots_[SlotOf(slot.name)] = slot;
+        if (!slot.key.Free()) slots_[SlotOf(slot.key)] = slot;
     }
 }
 

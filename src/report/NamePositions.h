@@ -1,11 +1,13 @@
 // A hash table from names to positions in a list, held in one block: the city
-// index and the AIC map look up tens of thousands of 16- and 17-character names,
-// and a node per name would cost more than the look-ups.
+// index and the AIC map look up tens of thousands of names, and a node per name
+// would cost more than the look-ups. The names are those of the report's name
+// fields, kept in the table itself so that a look-up reads no record.
 #pragma once
+
+#include "report/FieldText.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 namespace zm {
@@ -14,27 +16,34 @@ class NamePositions {
 public:
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-    // Room for `expected` names without growing. The names are views: their
-    // texts must outlive the table.
+    // Room for `expected` names without growing.
     explicit NamePositions(std::size_t expected = 0);
 
     // The position stored for the name, or kNone.
-    std::size_t Find(std::string_view name) const;
+    std::size_t Find(const NameText& name) const;
     // The position stored for the name; a new name is stored with kNone first.
-    std::size_t& operator[](std::string_view name);
+    std::size_t& operator[](const NameText& name);
 
 private:
+    // A name as the table holds it: its characters padded with zeros and its
+    // length plus one in the last byte, so that two names compare as three
+    // machine words and a free slot (all zero) matches no name.
+    struct Key {
+        std::uint64_t words[3] = {0, 0, 0};
+        bool operator==(const Key&) const = default;
+        bool Free() const { return words[2] == 0; }
+    };
     struct Slot {
-        std::string_view name;
+        Key key;
         std::size_t position = kNone;
-        bool used = false;
     };
 
-    std::size_t SlotOf(std::string_view name) const; // its slot, or the free one where it would go
+    static Key KeyOf(const NameText& name);
+    std::size_t SlotOf(const Key& key) const; // its slot, or the free one where it would go
     void Grow();
 
     std::vector<Slot> slots_; // a power of two, never more than half used
-    std::size_t used_ = 0;
+    std::size_t count_ = 0;
 };
 
 } // namespace zm
