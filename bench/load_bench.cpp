@@ -70,21 +70,28 @@ private:
     int last_ = -1;
 };
 
-// Where the time of one load of the largest report goes, pass by pass.
-void PrintPassTimes(int cities) {
+// Where the time of a load of the largest report goes, pass by pass: the
+// shortest time of each pass over several loads.
+void PrintPassTimes(int cities, int loads) {
     const char* names[] = {"header scan", "city table", "stock and factory tables", "resource lines",
                            "city index", "season and stocks", "production and employment", "AIC map and networks"};
-    PassClock clock;
-    zm::SystemMemoryProbe memory;
-    zm::LoadServices services{clock, memory};
-    zm::Pages pages = zm::LoadReportFile(ReportPath(cities), {}, services);
-    const auto end = std::chrono::steady_clock::now();
-    std::printf("\npasses of one load, %d cities:\n", cities);
-    for (std::size_t i = 0; i < clock.steps.size(); ++i) {
-        const auto next = i + 1 < clock.steps.size() ? clock.steps[i + 1].second : end;
-        std::printf("  %-28s %8.2f ms\n", i < 8 ? names[i] : "?",
-                    std::chrono::duration<double, std::milli>(next - clock.steps[i].second).count());
+    std::vector<double> best(8, 1e300);
+    for (int load = 0; load < loads; ++load) {
+        PassClock clock;
+        zm::SystemMemoryProbe memory;
+        zm::LoadServices services{clock, memory};
+        {
+            zm::Pages pages = zm::LoadReportFile(ReportPath(cities), {}, services);
+            clock.steps.emplace_back(0, std::chrono::steady_clock::now());
+        }
+        for (std::size_t i = 0; i + 1 < clock.steps.size() && i < best.size(); ++i) {
+            best[i] = std::min(best[i], std::chrono::duration<double, std::milli>(clock.steps[i + 1].second -
+                                                                                   clock.steps[i].second)
+                                            .count());
+        }
     }
+    std::printf("\npasses of a load, %d cities (shortest of %d loads):\n", cities, loads);
+    for (std::size_t i = 0; i < best.size(); ++i) std::printf("  %-28s %8.2f ms\n", names[i], best[i]);
 }
 
 // Keeps the median (or the only) real time of every run by name.
@@ -123,7 +130,7 @@ int main(int argc, char** argv) {
     if (time("CoreLoad", 1000) > 0 && time("CoreLoad", 30000) > 0) {
         std::printf("scaling 30000:1000 cities: %.1f (linear is 30)\n", time("CoreLoad", 30000) / time("CoreLoad", 1000));
     }
-    PrintPassTimes(30000);
+    PrintPassTimes(30000, 7);
     benchmark::Shutdown();
     return 0;
 }

@@ -49,8 +49,8 @@ void AddImdlAdlRow(const CityRecord& city, OccupiedHeading& occupied, Grid& Stri
         StringGrid2.AppendRow({occupied.Heading});
         occupied.OccupiedPending = false;
     }
-    StringGrid2.AppendRow({city.Name.str(), NumberText(city.Population, 4), NumberText(city.Imdl, 4),
-                           NumberText(city.Adl, 4), std::string(IncreaseText(increase))});
+    StringGrid2.AppendRow({city.Name, NumberText(city.Population, 4), NumberText(city.Imdl, 4),
+                           NumberText(city.Adl, 4), IncreaseText(increase)});
 }
 
 } // namespace zm

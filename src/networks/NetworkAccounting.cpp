@@ -42,29 +42,38 @@ std::string NetworkName(std::string_view cityName) {
 
 NetworkAccounting::NetworkAccounting(const CityIndex& index, const CityOutputList& outputs, LoadServices& services,
                                      std::vector<std::string>& comboItems)
-    : index_(index), outputs_(outputs), services_(services), comboItems_(comboItems) {}
-
-void NetworkAccounting::Accumulate(std::size_t city, NetworkRecord& network) const {
-    // Each placed city's own entry, not the first one with an equal key: two
-    // cities of the same name must each be counted once.
-    const std::size_t entry = index_.entryOfCity[city];
-    AccumulateCity(index_.entries[entry], outputs_[entry], network);
-}
+    : index_(index),
+      outputs_(outputs),
+      services_(services),
+      comboItems_(comboItems),
+      networkOfCity_(index.entryOfCity.size(), kNoNetwork) {}
 
 void NetworkAccounting::StartNetwork(std::size_t city) {
     const CityIndexEntry& entry = index_.EntryOfCity(city);
     if (!entry.City->Stock.Present) return;
     CheckMemory(services_, sizeof(NetworkRecord));
-    NetworkRecord network;
+    NetworkRecord& network = networks_.emplace_back();
     network.Name = NetworkName(entry.City->Name);
-    Accumulate(city, network);
     comboItems_.push_back(network.Name);
-    networks_.push_back(std::move(network));
+    networkOfCity_[city] = networks_.size() - 1;
 }
 
 void NetworkAccounting::AddCityToNetwork(std::size_t city) {
     if (networks_.empty()) return;
-    Accumulate(city, networks_.back());
+    networkOfCity_[city] = networks_.size() - 1;
+}
+
+NetworkList NetworkAccounting::TakeNetworks() {
+    for (std::size_t city = 0; city < networkOfCity_.size(); ++city) {
+        const std::size_t network = networkOfCity_[city];
+        if (network == kNoNetwork) continue;
+        // Each placed city's own entry, not the first one with an equal key: two
+        // cities of the same name must each be counted once.
+        const std::size_t entry = index_.entryOfCity[city];
+        AccumulateCity(index_.entries[entry], outputs_[entry], networks_[network]);
+    }
+    networkOfCity_.clear();
+    return std::move(networks_);
 }
 
 } // namespace zm

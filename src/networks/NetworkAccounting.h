@@ -48,17 +48,21 @@ public:
     // Without any network yet the city is added to none.
     void AddCityToNetwork(std::size_t city) override;
 
-    const NetworkList& Networks() const { return networks_; }
-    NetworkList TakeNetworks() { return std::move(networks_); }
+    // The networks with every placed city's figures added up.
+    NetworkList TakeNetworks();
 
 private:
-    void Accumulate(std::size_t city, NetworkRecord& network) const;
+    static constexpr std::size_t kNoNetwork = static_cast<std::size_t>(-1);
 
     const CityIndex& index_;
     const CityOutputList& outputs_;
     LoadServices& services_;
     std::vector<std::string>& comboItems_;
     NetworkList networks_;
+    // By city: the network it was placed in. The figures are added up only at
+    // the end, city by city in report order: sums do not depend on the order,
+    // and the records are then read front to back, not in placing order.
+    std::vector<std::size_t> networkOfCity_;
 };
 
 } // namespace zm

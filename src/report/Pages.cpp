@@ -28,11 +28,13 @@ void Grid::SetRowCount(int rows) {
     cells_.resize(Index(0, rows_));
 }
 
-void Grid::AppendRow(std::vector<std::string> cells) {
+void Grid::AppendRow(std::initializer_list<std::string_view> cells) {
     if (rows_ == 0) SetRowCount(1);
     const int row = rows_ - 1;
-    for (int c = 0; c < columns_ && c < static_cast<int>(cells.size()); ++c) {
-        cells_[Index(c, row)] = std::move(cells[static_cast<std::size_t>(c)]);
+    int column = 0;
+    for (std::string_view text : cells) {
+        if (column == columns_) break;
+        cells_[Index(column++, row)] = text;
     }
     SetRowCount(rows_ + 1);
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zm {
@@ -29,7 +30,7 @@ public:
 
     // Appends a row the way the passes do: writes the cells of row RowCount - 1,
     // then grows the grid by one empty row.
-    void AppendRow(std::vector<std::string> cells);
+    void AppendRow(std::initializer_list<std::string_view> cells);
     // Removes the trailing row (the empty row an appending pass leaves).
     void RemoveLastRow();
     // Writes the values down one column from `firstRow` on, each as a number

@@ -138,7 +138,7 @@ bool TryCleanedDecimal(std::string_view field, std::int64_t& value) {
 
 } // namespace
 
-std::int64_t CleanedInteger(std::string_view field) {
+std::int64_t CleanedIntegerOfAnyField(std::string_view field) {
     std::int64_t value = 0;
     if (TryCleanedDecimal(field, value)) return value;
     char cleaned[256];

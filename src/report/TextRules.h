@@ -93,7 +93,24 @@ inline std::int64_t IntegerField(std::string_view line, std::size_t column, std:
 }
 // ToInteger(CleanField(field)) without building the cleaned text unless the
 // conversion fails (fields hold at most a line's 255 characters).
-std::int64_t CleanedInteger(std::string_view field);
+std::int64_t CleanedIntegerOfAnyField(std::string_view field);
+inline std::int64_t CleanedInteger(std::string_view field) {
+    // Nearly every field is blanks and then at most nine digits, which clean to
+    // those digits.
+    const char* p = field.data();
+    const char* const end = p + field.size();
+    while (p != end && *p == ' ') ++p;
+    if (p != end && end - p <= 9) {
+        std::int64_t value = 0;
+        for (; p != end; ++p) {
+            const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
+            if (digit > 9) break;
+            value = value * 10 + digit;
+        }
+        if (p == end) return value;
+    }
+    return CleanedIntegerOfAnyField(field);
+}
 // The conversion error's message for a text.
 std::string ConversionErrorMessage(std::string_view text);
 
