@@ -6,6 +6,7 @@
 #include "report/Messages.h"
 #include "report/NamePositions.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace zm {
@@ -18,8 +19,11 @@ constexpr std::size_t kIndentPerLevel = 14;
 class ChildrenByLink {
 public:
     ChildrenByLink(const std::vector<CityRecord>& records, Figure level)
-        : groupOf_(records.size()), next_(records.size(), kNone) {
+        : groupOf_(CitiesOfLevel(records, level)), next_(records.size(), kNone) {
         for (std::size_t i = 0; i < records.size(); ++i) {
+            if (i + kLookAhead < records.size() && records[i + kLookAhead].AicLevel == level) {
+                groupOf_.Prefetch(records[i + kLookAhead].AicLink);
+            }
             if (records[i].AicLevel != level) continue;
             std::size_t& group = groupOf_[records[i].AicLink];
             if (group == kNone) {
@@ -35,6 +39,8 @@ public:
 
     // Calls `place` for each city linking to `name`, in report order; they are
     // placed now, so a later call for that name finds none.
+    void Prefetch(const NameText& name) const { groupOf_.Prefetch(name); }
+
     template <typename Place>
     void TakeChildren(const NameText& name, Place place) {
         const std::size_t group = groupOf_.Find(name);
@@ -46,6 +52,12 @@ public:
 
 private:
     static constexpr std::size_t kNone = NamePositions::kNone;
+    static constexpr std::size_t kLookAhead = 8;
+
+    static std::size_t CitiesOfLevel(const std::vector<CityRecord>& records, Figure level) {
+        return static_cast<std::size_t>(
+            std::count_if(records.begin(), records.end(), [&](const CityRecord& r) { return r.AicLevel == level; }));
+    }
 
     NamePositions groupOf_;          // by link
     std::vector<std::size_t> first_; // by group: its first city, kNone once taken
@@ -71,6 +83,7 @@ AicPlacing PlaceAicCities(const CityList& cities) {
         isPlaced[city] = true;
     };
     for (std::size_t top = 0; top < records.size(); ++top) {
+        if (top + 8 < records.size() && records[top + 8].AicLevel == 1) aic2ByLink.Prefetch(records[top + 8].Name);
         if (records[top].AicLevel != 1) continue;
         place(top, 1);
         aic2ByLink.TakeChildren(records[top].Name, [&](std::size_t middle) {

@@ -23,9 +23,14 @@ public:
 private:
     void NotePlaces() {
         last_ = NamePositions(keys_.size());
-        for (std::size_t i = 0; i < keys_.size(); ++i) last_[keys_[i]] = i;
+        for (std::size_t i = 0; i < keys_.size(); ++i) {
+            if (i + kLookAhead < keys_.size()) last_.Prefetch(keys_[i + kLookAhead]);
+            last_[keys_[i]] = i;
+        }
         noted_ = true;
     }
+
+    static constexpr std::size_t kLookAhead = 8;
 
     const std::vector<NameText>& keys_;
     NamePositions last_;

@@ -30,9 +30,15 @@ NamePositions::Key NamePositions::KeyOf(const NameText& name) {
     return key;
 }
 
+std::size_t NamePositions::HomeOf(const Key& key) const {
+    return Mix(Mix(key.words[0] ^ 0x9e3779b97f4a7c15ULL) ^ key.words[1] ^ (key.words[2] << 1)) & (slots_.size() - 1);
+}
+
+void NamePositions::Prefetch(const NameText& name) const { __builtin_prefetch(&slots_[HomeOf(KeyOf(name))]); }
+
 std::size_t NamePositions::SlotOf(const Key& key) const {
     const std::size_t mask = slots_.size() - 1;
-    std::size_t i = Mix(Mix(key.words[0] ^ 0x9e3779b97f4a7c15ULL) ^ key.words[1] ^ (key.words[2] << 1)) & mask;
+    std::size_t i = HomeOf(key);
     while (!slots_[i].key.Free() && !(slots_[i].key == key)) i = (i + 1) & mask;
     return i;
 }

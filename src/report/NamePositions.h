@@ -23,6 +23,10 @@ public:
     std::size_t Find(const NameText& name) const;
     // The position stored for the name; a new name is stored with kNone first.
     std::size_t& operator[](const NameText& name);
+    // Starts fetching the slot of a name looked up soon: a table of tens of
+    // thousands of names is beyond the nearest caches, and a loop over the
+    // names knows which comes next.
+    void Prefetch(const NameText& name) const;
 
 private:
     // A name as the table holds it: its characters padded with zeros and its
@@ -39,6 +43,7 @@ private:
     };
 
     static Key KeyOf(const NameText& name);
+    std::size_t HomeOf(const Key& key) const; // where its search starts
     std::size_t SlotOf(const Key& key) const; // its slot, or the free one where it would go
     void Grow();
 

@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <cstdlib>
 #include <fcntl.h>
+#include <new>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -103,8 +106,32 @@ void ReportFile::Rewind() {
     physicalEnd_ = false;
 }
 
+void ReportFile::FreeBytes::operator()(char* bytes) const { std::free(bytes); }
+
+namespace {
+
+constexpr std::size_t kLargePage = std::size_t{2} << 20;
+
+// Room for a report's bytes. A large report is kept in large pages where the
+// system offers them: the kernel then clears and maps a few pages instead of
+// thousands as the bytes are read in.
+char* AllocateBytes(std::size_t capacity) {
+    void* bytes = nullptr;
+    if (capacity >= 2 * kLargePage) {
+        const std::size_t rounded = (capacity + kLargePage - 1) / kLargePage * kLargePage;
+        bytes = std::aligned_alloc(kLargePage, rounded);
+        if (bytes != nullptr) ::madvise(bytes, rounded, MADV_HUGEPAGE);
+    } else {
+        bytes = std::malloc(capacity);
+    }
+    if (bytes == nullptr) throw std::bad_alloc();
+    return static_cast<char*>(bytes);
+}
+
+} // namespace
+
 void ReportFile::Reserve(std::size_t capacity) {
-    auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+    std::unique_ptr<char, FreeBytes> grown(AllocateBytes(capacity));
     if (size_ > 0) std::memcpy(grown.get(), data_.get(), size_);
     data_ = std::move(grown);
     capacity_ = capacity;
@@ -127,10 +154,9 @@ bool ReportFile::Fill() {
     return n > 0;
 }
 
-int ReportFile::Peek() { return Fill() ? static_cast<unsigned char>(data_[pos_]) : -1; }
+int ReportFile::Peek() { return Fill() ? static_cast<unsigned char>(data_.get()[pos_]) : -1; }
 
-bool ReportFile::AtEnd() {
-    if (lineNumber_ < lines_.size()) return false;
+bool ReportFile::AtEndOfBytes() {
     const int c = Peek();
     return c < 0 || c == kCtrlZ;
 }
@@ -180,13 +206,7 @@ std::size_t ReportFile::ScanLine() {
     return kept;
 }
 
-std::string_view ReportFile::ReadLine() {
-    if (lineNumber_ < lines_.size()) {
-        const LineSpan& span = lines_[lineNumber_++];
-        pos_ = span.next;
-        current_ = std::string_view(data_.get() + span.start, span.keptLength);
-        return current_;
-    }
+std::string_view ReportFile::ReadNewLine() {
     const bool remember = keepAll_ && lineNumber_ == lines_.size() && lines_.size() < kMaxRememberedLines && !AtEnd();
     const std::size_t start = pos_;
     line_.clear();

@@ -42,11 +42,20 @@ public:
     // Back to the first line.
     void Rewind();
     // True at the physical end or at the first Ctrl-Z.
-    bool AtEnd();
+    bool AtEnd() { return lineNumber_ >= lines_.size() && AtEndOfBytes(); }
     // Reads the next line, which becomes ReportLine (empty at the end, which is
     // no error). A line ends at a carriage return (a line feed right after it
     // belongs to it) or at a line feed alone. The view holds until the next read.
-    std::string_view ReadLine();
+    std::string_view ReadLine() {
+        // Every pass after the first reads the lines already found.
+        if (lineNumber_ < lines_.size()) {
+            const LineSpan& span = lines_[lineNumber_++];
+            pos_ = span.next;
+            current_ = std::string_view(data_.get() + span.start, span.keptLength);
+            return current_;
+        }
+        return ReadNewLine();
+    }
     // The current line: the one last read.
     std::string_view ReportLine() const { return current_; }
 
@@ -58,6 +67,8 @@ private:
         std::size_t next; // where the following line starts
     };
 
+    bool AtEndOfBytes();
+    std::string_view ReadNewLine();
     void Reserve(std::size_t capacity);
     bool Fill(); // true when at least one byte is available at pos_
     int Peek();  // next byte, or -1 at the physical end
@@ -65,7 +76,10 @@ private:
 
     std::unique_ptr<ByteSource> source_;
     bool keepAll_;
-    std::unique_ptr<char[]> data_; // the kept bytes, or the current buffer (not zeroed)
+    struct FreeBytes {
+        void operator()(char* bytes) const;
+    };
+    std::unique_ptr<char, FreeBytes> data_; // the kept bytes, or the current buffer (not zeroed)
     std::size_t capacity_ = 0;
     std::size_t size_ = 0;   // bytes of data_ in use
     std::size_t pos_ = 0;

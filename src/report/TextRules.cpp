@@ -16,7 +16,12 @@ bool Contains(std::string_view line, std::string_view marker) {
 }
 
 bool MarkerAtColumn(std::string_view line, std::string_view marker, std::size_t column) {
-    return column >= 1 && line.find(marker) == column - 1;
+    if (column < 1 || column - 1 > line.size()) return false;
+    if (marker.empty()) return column == 1;
+    // The marker at the column, the cheap test that nearly every line fails,
+    // and then nowhere before it.
+    if (line.substr(column - 1, marker.size()) != marker) return false;
+    return line.substr(0, column - 2 + marker.size()).find(marker) == std::string_view::npos;
 }
 
 std::string CleanField(std::string_view text) {
