@@ -66,7 +66,7 @@ void AddSecurityRow(const CityRecord& city, const std::string& securityLevelText
     }
     const Figure level = ToInteger(securityLevelText);
     pages.Label22 = NumberText(level);
-    grid.AppendRow({city.Name, NumberText(city.Partisans, 6), NumberText(city.Security, 6),
+    grid.AppendRow({city.Name, NumberChars(city.Partisans, 6), NumberChars(city.Security, 6),
                     BuildText(RecommendedBuild(city.Partisans, city.Security, level))});
 }
 

@@ -49,8 +49,8 @@ void AddImdlAdlRow(const CityRecord& city, OccupiedHeading& occupied, Grid& Stri
         StringGrid2.AppendRow({occupied.Heading});
         occupied.OccupiedPending = false;
     }
-    StringGrid2.AppendRow({city.Name, NumberText(city.Population, 4), NumberText(city.Imdl, 4),
-                           NumberText(city.Adl, 4), IncreaseText(increase)});
+    StringGrid2.AppendRow({city.Name, NumberChars(city.Population, 4), NumberChars(city.Imdl, 4),
+                           NumberChars(city.Adl, 4), IncreaseText(increase)});
 }
 
 } // namespace zm

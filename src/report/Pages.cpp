@@ -41,7 +41,12 @@ void Grid::AppendRow(std::initializer_list<std::string_view> cells) {
 
 void Grid::WriteNumbers(int column, int firstRow, std::initializer_list<std::int64_t> values, std::size_t width) {
     int row = firstRow;
-    for (std::int64_t value : values) SetCell(column, row++, NumberText(value, width));
+    for (std::int64_t value : values) {
+        if (column >= 0 && column < columns_ && row >= 0 && row < rows_) {
+            cells_[Index(column, row)] = std::string_view(NumberChars(value, width));
+        }
+        ++row;
+    }
 }
 
 void Grid::RemoveLastRow() {

@@ -156,12 +156,21 @@ std::int64_t CleanedIntegerOfAnyField(std::string_view field) {
     return value;
 }
 
-std::string NumberText(std::int64_t value, std::size_t width) {
-    char digits[24];
+NumberChars::NumberChars(std::int64_t value, std::size_t width) {
+    char digits[24]; // a 64-bit value has at most 20 characters
     const std::size_t n = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
-    std::string text(std::max(n, width), ' ');
-    std::memcpy(text.data() + (text.size() - n), digits, n);
-    return text;
+    size_ = std::max(n, std::min(width, kMaxWidth));
+    std::memset(chars_, ' ', size_ - n);
+    std::memcpy(chars_ + (size_ - n), digits, n);
+}
+
+std::string NumberText(std::int64_t value, std::size_t width) {
+    if (width > NumberChars::kMaxWidth) {
+        std::string text = NumberText(value);
+        if (text.size() < width) text.insert(0, width - text.size(), ' ');
+        return text;
+    }
+    return std::string(std::string_view(NumberChars(value, width)));
 }
 
 std::string_view Left(std::string_view text, std::size_t count) { return text.substr(0, count); }

@@ -116,6 +116,18 @@ std::string ConversionErrorMessage(std::string_view text);
 
 // Number text of width w: right-aligned with spaces to at least w characters.
 std::string NumberText(std::int64_t value, std::size_t width = 0);
+// The same text held in place, for a cell that copies it at once: the grids
+// take hundreds of thousands of them. Widths beyond kMaxWidth are cut to it.
+class NumberChars {
+public:
+    static constexpr std::size_t kMaxWidth = 24;
+    NumberChars(std::int64_t value, std::size_t width);
+    operator std::string_view() const { return {chars_, size_}; }
+
+private:
+    char chars_[kMaxWidth];
+    std::size_t size_;
+};
 
 // The first `count` characters (all of them when the text is shorter).
 std::string_view Left(std::string_view text, std::size_t count);
