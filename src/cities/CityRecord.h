@@ -14,10 +14,22 @@ namespace zm {
 // Figures are held at full width: sums never wrap.
 using Figure = std::int64_t;
 
+// A figure as a record keeps it. Every figure of a report line converts to 32
+// bits, so half the room holds it; it reads back as a full-width Figure, so
+// that no sum or product over it is worked out in 32 bits.
+class FieldFigure {
+public:
+    constexpr FieldFigure(Figure value = 0) : value_(static_cast<std::int32_t>(value)) {}
+    constexpr operator Figure() const { return value_; }
+
+private:
+    std::int32_t value_;
+};
+
 // The city's line of the stock table.
 struct StockPart {
     bool Present = false;
-    Figure AIR = 0, ARM = 0, CP = 0, FUEL = 0, MUN = 0, GEN = 0, SHIP = 0, COAL = 0, FOOD = 0,
+    FieldFigure AIR = 0, ARM = 0, CP = 0, FUEL = 0, MUN = 0, GEN = 0, SHIP = 0, COAL = 0, FOOD = 0,
            HVY = 0, LGT = 0, PET = 0, AR = 0, IR = 0;
 };
 
@@ -25,28 +37,28 @@ struct StockPart {
 // figures no analysis reads.
 struct FactoryPart {
     bool Present = false;
-    Figure AIR = 0, ARM = 0, GEN = 0, HVY = 0, MUN = 0, OIL = 0, SHIP = 0;
-    Figure Extra102 = 0, Extra108 = 0, Extra115 = 0, Extra121 = 0, Extra128 = 0;
+    FieldFigure AIR = 0, ARM = 0, GEN = 0, HVY = 0, MUN = 0, OIL = 0, SHIP = 0;
+    FieldFigure Extra102 = 0, Extra108 = 0, Extra115 = 0, Extra121 = 0, Extra128 = 0;
 };
 
 struct CityRecord {
     NameText Name;       // columns 1-17 as printed, the leading "x" included
-    Figure AicLevel = 0; // column 23
+    FieldFigure AicLevel = 0; // column 23
     NameText AicLink;    // columns 30-46 as printed
-    Figure Imdl = 0;
-    Figure Adl = 0;
-    Figure Employment = 0;
-    Figure Population = 0;
-    Figure Value68 = 0;
-    Figure AirBase = 0;
-    Figure NavalBase = 0;
-    Figure SubsBase = 0;
-    Figure Value97 = 0;
+    FieldFigure Imdl = 0;
+    FieldFigure Adl = 0;
+    FieldFigure Employment = 0;
+    FieldFigure Population = 0;
+    FieldFigure Value68 = 0;
+    FieldFigure AirBase = 0;
+    FieldFigure NavalBase = 0;
+    FieldFigure SubsBase = 0;
+    FieldFigure Value97 = 0;
     FieldText<3> Text105;
     FieldText<6> Text110;
-    Figure Partisans = 0;
-    Figure Security = 0;
-    Figure Value128 = 0;
+    FieldFigure Partisans = 0;
+    FieldFigure Security = 0;
+    FieldFigure Value128 = 0;
     StockPart Stock;
     FactoryPart Factories;
 };

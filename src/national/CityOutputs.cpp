@@ -4,11 +4,10 @@
 namespace zm {
 
 CityOutputList CityOutputs(const CityIndex& index, long double seasonFactor, Figure airFactoryProduction) {
-    CityOutputList outputs(index.entries.size());
-    for (std::size_t i = 0; i < index.entries.size(); ++i) {
-        const CityIndexEntry& entry = index.entries[i];
-        if (entry.City == nullptr) continue;
-        CityOutput& output = outputs[i];
+    CityOutputList outputs(index.entryOfCity.size());
+    for (std::size_t city = 0; city < outputs.size(); ++city) {
+        const CityIndexEntry& entry = index.EntryOfCity(city);
+        CityOutput& output = outputs[city];
         if (entry.Resources != nullptr) {
             output.Resources = CityResourceProduction(*entry.City, *entry.Resources, seasonFactor);
         }

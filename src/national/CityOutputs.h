@@ -10,11 +10,11 @@
 namespace zm {
 
 struct CityOutput {
-    ResourceProduction Resources; // all 0 without a city and its resource line
+    ResourceProduction Resources; // all 0 without a resource line
     FactoryFigures Factories;     // all 0 without factory data
 };
 
-// By position in the index's entries.
+// By the city's position in the city list.
 using CityOutputList = std::vector<CityOutput>;
 
 CityOutputList CityOutputs(const CityIndex& index, long double seasonFactor, Figure airFactoryProduction);

@@ -22,13 +22,12 @@ NationalProduction SeasonAndStockPass(const CityIndex& index, const CityOutputLi
     StockTotals stocks;
     Figure altEnergy = 0, airBases = 0, navalBases = 0, subsBases = 0;
 
-    for (std::size_t i = 0; i < index.entries.size(); ++i) {
-        const CityIndexEntry& entry = index.entries[i];
+    for (std::size_t c = 0; c < index.entryOfCity.size(); ++c) {
+        const CityIndexEntry& entry = index.EntryOfCity(c);
         const CityRecord* city = entry.City;
-        if (city == nullptr) continue;
         stocks.Add(city->Stock);
         if (entry.Resources != nullptr) {
-            const ResourceProduction& r = outputs[i].Resources;
+            const ResourceProduction& r = outputs[c].Resources;
             p.HVY += r.HVY;
             p.LGT += r.LGT;
             p.PET += r.PET;
@@ -69,11 +68,11 @@ void ProductionAndEmploymentPass(const CityIndex& index, const CityOutputList& o
                                  const CityList& cities, Pages& pages) {
     FactoryFigures quantities, production;
     Figure populationFoodNeed = 0;
-    for (std::size_t i = 0; i < index.entries.size(); ++i) {
-        const CityRecord* city = index.entries[i].City;
-        if (city == nullptr || !city->Factories.Present) continue;
+    for (std::size_t c = 0; c < index.entryOfCity.size(); ++c) {
+        const CityRecord* city = index.EntryOfCity(c).City;
+        if (!city->Factories.Present) continue;
         quantities += CityFactoryCounts(*city);
-        production += outputs[i].Factories;
+        production += outputs[c].Factories;
         populationFoodNeed += PopulationFoodNeed(*city);
     }
 

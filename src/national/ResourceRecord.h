@@ -12,14 +12,14 @@ namespace zm {
 
 struct ResourceRecord {
     NameText Name;            // columns 1-17 as printed, trailing blanks included
-    Figure FoodBase = 0;      // columns 22-25
-    Figure AltEnergyBase = 0; // columns 35-38: energy that cannot be stocked
-    Figure EnergyBase = 0;    // columns 45-48
-    Figure HvyBase = 0;       // columns 52-55
-    Figure LgtBase = 0;       // columns 59-62
-    Figure PetBase = 0;       // columns 67-70
+    FieldFigure FoodBase = 0;      // columns 22-25
+    FieldFigure AltEnergyBase = 0; // columns 35-38: energy that cannot be stocked
+    FieldFigure EnergyBase = 0;    // columns 45-48
+    FieldFigure HvyBase = 0;       // columns 52-55
+    FieldFigure LgtBase = 0;       // columns 59-62
+    FieldFigure PetBase = 0;       // columns 67-70
     // Further figures and texts of the line that no analysis reads.
-    Figure Value75 = 0, Value82 = 0, Value88 = 0, Value94 = 0, Value100 = 0;
+    FieldFigure Value75 = 0, Value82 = 0, Value88 = 0, Value94 = 0, Value100 = 0;
     FieldText<3> Text109;
     FieldText<8> Text116;
     FieldText<7> Text125;

@@ -69,8 +69,7 @@ NetworkList NetworkAccounting::TakeNetworks() {
         if (network == kNoNetwork) continue;
         // Each placed city's own entry, not the first one with an equal key: two
         // cities of the same name must each be counted once.
-        const std::size_t entry = index_.entryOfCity[city];
-        AccumulateCity(index_.entries[entry], outputs_[entry], networks_[network]);
+        AccumulateCity(index_.EntryOfCity(city), outputs_[city], networks_[network]);
     }
     networkOfCity_.clear();
     return std::move(networks_);

@@ -214,7 +214,12 @@ std::string_view ReportFile::ReadNewLine() {
     ++lineNumber_;
     if (keepAll_) {
         // The kept characters stand together at the line's start.
-        if (remember) lines_.push_back({start, kept, pos_});
+        // A file that grew beyond 4 GiB while it was read is no report: its
+        // later lines are found afresh each time.
+        if (remember && pos_ <= UINT32_MAX) {
+            lines_.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(pos_),
+                              static_cast<std::uint8_t>(kept)});
+        }
         current_ = std::string_view(data_.get() + start, kept);
     } else {
         current_ = line_;

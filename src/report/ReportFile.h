@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,12 +61,14 @@ public:
     std::string_view ReportLine() const { return current_; }
 
 private:
-    // Where a line already read lies in the kept bytes.
+    // Where a line already read lies in the kept bytes (only lines within the
+    // first 4 GiB are remembered; a line keeps at most 255 characters).
     struct LineSpan {
-        std::size_t start;
-        std::size_t keptLength;
-        std::size_t next; // where the following line starts
+        std::uint32_t start;
+        std::uint32_t next; // where the following line starts
+        std::uint8_t keptLength;
     };
+    static_assert(kMaxLineLength <= 255);
 
     bool AtEndOfBytes();
     std::string_view ReadNewLine();
