@@ -15,14 +15,6 @@ bool Contains(std::string_view line, std::string_view marker) {
     return line.find(marker) != std::string_view::npos;
 }
 
-bool MarkerAtColumn(std::string_view line, std::string_view marker, std::size_t column) {
-    if (column < 1 || column - 1 > line.size()) return false;
-    if (marker.empty()) return column == 1;
-    // The marker at the column, the cheap test that nearly every line fails,
-    // and then nowhere before it.
-    if (line.substr(column - 1, marker.size()) != marker) return false;
-    return line.substr(0, column - 2 + marker.size()).find(marker) == std::string_view::npos;
-}
 
 std::string CleanField(std::string_view text) {
     std::string out;
@@ -157,11 +149,19 @@ std::int64_t CleanedIntegerOfAnyField(std::string_view field) {
 }
 
 NumberChars::NumberChars(std::int64_t value, std::size_t width) {
-    char digits[24]; // a 64-bit value has at most 20 characters
-    const std::size_t n = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+    // The digits from the right, then the sign, then blanks to the width.
+    char reversed[24]; // a 64-bit value has at most 20 characters
+    std::size_t n = 0;
+    std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    do {
+        reversed[n++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) reversed[n++] = '-';
     size_ = std::max(n, std::min(width, kMaxWidth));
-    std::memset(chars_, ' ', size_ - n);
-    std::memcpy(chars_ + (size_ - n), digits, n);
+    std::size_t i = 0;
+    for (; i < size_ - n; ++i) chars_[i] = ' ';
+    for (; i < size_; ++i) chars_[i] = reversed[--n];
 }
 
 std::string NumberText(std::int64_t value, std::size_t width) {

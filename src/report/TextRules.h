@@ -22,7 +22,14 @@ inline bool BeginsWith(std::string_view line, std::string_view marker) {
 // "contains": the marker occurs anywhere.
 bool Contains(std::string_view line, std::string_view marker);
 // "at column k": the first occurrence of the marker starts exactly at column k.
-bool MarkerAtColumn(std::string_view line, std::string_view marker, std::size_t column);
+inline bool MarkerAtColumn(std::string_view line, std::string_view marker, std::size_t column) {
+    if (column < 1 || column - 1 > line.size()) return false;
+    if (marker.empty()) return column == 1;
+    // The marker at the column, the cheap test that nearly every line fails,
+    // and then nowhere before it.
+    if (line.substr(column - 1, marker.size()) != marker) return false;
+    return line.substr(0, column - 2 + marker.size()).find(marker) == std::string_view::npos;
+}
 // The k-th character is c; a line shorter than k has no k-th character.
 inline bool CharAtColumn(std::string_view line, std::size_t column, char c) {
     return column >= 1 && column <= line.size() && line[column - 1] == c;
