@@ -1,6 +1,7 @@
 // The pages as JSON and as plain text.
 #include "cli/PagesExport.h"
 
+#include "networks/NetworkPageFill.h"
 #include "report/Encoding.h"
 
 #include <algorithm>
@@ -36,11 +37,12 @@ nlohmann::ordered_json PagesToJson(const Pages& pages, const std::vector<std::st
     for (const auto& line : pages.Memo3) memo.push_back(Cp1252ToUtf8(line));
     json["memo3"] = std::move(memo);
     nlohmann::ordered_json networks = nlohmann::ordered_json::array();
-    for (const NetworkPage& network : pages.Networks) {
-        networks.push_back({{"name", Cp1252ToUtf8(network.name)},
-                            {"StringGrid6", GridToJson(network.StringGrid6)},
-                            {"StringGrid7", GridToJson(network.StringGrid7)},
-                            {"StringGrid8", GridToJson(network.StringGrid8)}});
+    for (std::size_t i = 0; i < pages.Networks.size(); ++i) {
+        const NetworkGrids grids = NetworkPageGrids(pages, i);
+        networks.push_back({{"name", Cp1252ToUtf8(pages.Networks[i].name)},
+                            {"StringGrid6", GridToJson(grids.StringGrid6)},
+                            {"StringGrid7", GridToJson(grids.StringGrid7)},
+                            {"StringGrid8", GridToJson(grids.StringGrid8)}});
     }
     json["networks"] = std::move(networks);
     nlohmann::ordered_json warningList = nlohmann::ordered_json::array();
@@ -122,13 +124,14 @@ std::string PagesToText(const Pages& pages, const std::vector<std::string>& warn
 
     AppendHeading(out, "Network summary");
     if (pages.Networks.empty()) out += "(no networks)\n";
-    for (const NetworkPage& network : pages.Networks) {
-        out += "\nNetwork: " + Cp1252ToUtf8(network.name) + "\n\n";
-        AppendGrid(out, network.StringGrid7);
+    for (std::size_t i = 0; i < pages.Networks.size(); ++i) {
+        const NetworkGrids grids = NetworkPageGrids(pages, i);
+        out += "\nNetwork: " + Cp1252ToUtf8(pages.Networks[i].name) + "\n\n";
+        AppendGrid(out, grids.StringGrid7);
         out += "\n";
-        AppendGrid(out, network.StringGrid6);
+        AppendGrid(out, grids.StringGrid6);
         out += "\n";
-        AppendGrid(out, network.StringGrid8);
+        AppendGrid(out, grids.StringGrid8);
     }
     return out;
 }

@@ -1,6 +1,7 @@
 // The network summary report and its print loop.
 #include "networks/NetworkReport.h"
 
+#include "networks/NetworkPageFill.h"
 #include "report/TextRules.h"
 
 #include <exception>
@@ -91,11 +92,8 @@ void PrintOneNetwork(ReportLayout& layout, const Pages& pages, const LoopState& 
 
 void SelectNetworkPage(Pages& pages, int position) {
     if (position < 0 || position >= static_cast<int>(pages.Networks.size())) return;
-    const NetworkPage& network = pages.Networks[static_cast<std::size_t>(position)];
-    pages.StringGrid6 = network.StringGrid6;
-    pages.StringGrid7 = network.StringGrid7;
-    pages.StringGrid8 = network.StringGrid8;
     pages.ComboBox1Index = position;
+    ComboBox1Change(pages);
 }
 
 void PrintNetworkSummary(ReportLayout& layout, Pages& pages, const std::vector<int>& chosen,

@@ -39,7 +39,7 @@ void Grid::AppendRow(std::initializer_list<std::string_view> cells) {
     SetRowCount(rows_ + 1);
 }
 
-void Grid::WriteNumbers(int column, int firstRow, std::initializer_list<std::int64_t> values, std::size_t width) {
+void Grid::WriteNumbers(int column, int firstRow, std::span<const std::int64_t> values, std::size_t width) {
     int row = firstRow;
     for (std::int64_t value : values) {
         if (column >= 0 && column < columns_ && row >= 0 && row < rows_) {

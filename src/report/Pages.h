@@ -5,8 +5,10 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,7 +37,10 @@ public:
     void RemoveLastRow();
     // Writes the values down one column from `firstRow` on, each as a number
     // text of `width`.
-    void WriteNumbers(int column, int firstRow, std::initializer_list<std::int64_t> values, std::size_t width);
+    void WriteNumbers(int column, int firstRow, std::span<const std::int64_t> values, std::size_t width);
+    void WriteNumbers(int column, int firstRow, std::initializer_list<std::int64_t> values, std::size_t width) {
+        WriteNumbers(column, firstRow, std::span(values.begin(), values.size()), width);
+    }
     // Room for this many rows, so that appending them moves no cells.
     void ReserveRows(int rows) { cells_.reserve(Index(0, std::max(rows, 0))); }
 
@@ -55,12 +60,17 @@ private:
     std::vector<std::string> cells_;
 };
 
-// The network summary page as it shows one network.
+// One network as the network summary page shows it: its name and the figures
+// of the three grids, column by column. The grids are written from them when
+// the network is shown: a report of thousands of networks keeps no grids for
+// each of them.
 struct NetworkPage {
     std::string name;
-    Grid StringGrid6{2, 15};
-    Grid StringGrid7{5, 6};
-    Grid StringGrid8{3, 8};
+    std::array<std::int64_t, 14> Stocks{};                  // StringGrid6 column 1, rows 1-14
+    std::array<std::array<std::int64_t, 5>, 4> Balance{};   // StringGrid7 columns 1-4, rows 1-5
+    std::array<std::array<std::int64_t, 7>, 2> Factories{}; // StringGrid8 columns 1-2, rows 1-7
+
+    bool operator==(const NetworkPage&) const = default;
 };
 
 struct Pages {

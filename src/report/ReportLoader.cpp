@@ -123,16 +123,13 @@ void RunAnalysisPasses(LoadRun& run) {
     NetworkAccounting accounting(run.cityIndex, run.outputs, run.services, run.pages.ComboBox1);
     AicMapPass(run.cityTable.cities, accounting, progress, run.pages.Memo3);
     run.networks = accounting.TakeNetworks();
-    run.pages.Networks = NetworkPages(run.networks, run.pages);
+    run.pages.Networks = NetworkPages(run.networks);
 }
 
 void ShowFirstNetwork(Pages& pages) {
     if (pages.ComboBox1.empty() || pages.Networks.empty()) return;
     pages.ComboBox1Index = 0;
-    const NetworkPage& first = pages.Networks.front();
-    pages.StringGrid6 = first.StringGrid6;
-    pages.StringGrid7 = first.StringGrid7;
-    pages.StringGrid8 = first.StringGrid8;
+    ComboBox1Change(pages);
 }
 
 Pages Load(ReportFile& file, const std::string& fileName, const LoadOptions& options, LoadServices& services,

@@ -1,6 +1,7 @@
 // The main window: menu, pages, and the commands behind them.
 #include "shell/Form1.h"
 
+#include "networks/NetworkPageFill.h"
 #include "report/LoadError.h"
 #include "report/Messages.h"
 #include "report/ReportLoader.h"
@@ -543,11 +544,8 @@ void TForm1::ComboBox1Change() { ShowNetwork(ComboBox1->currentIndex()); }
 void TForm1::ShowNetwork(int index) {
     // By position: two networks of the same name are both reachable.
     if (index < 0 || index >= static_cast<int>(pages_.Networks.size())) return;
-    const NetworkPage& network = pages_.Networks[static_cast<std::size_t>(index)];
-    pages_.StringGrid6 = network.StringGrid6;
-    pages_.StringGrid7 = network.StringGrid7;
-    pages_.StringGrid8 = network.StringGrid8;
     pages_.ComboBox1Index = index;
+    zm::ComboBox1Change(pages_);
     if (ComboBox1->currentIndex() != index) ComboBox1->setCurrentIndex(index);
     RefreshGrids();
 }

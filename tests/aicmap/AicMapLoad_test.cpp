@@ -1,5 +1,6 @@
 // The AIC map as the load leaves it: the map of a report whose cities cannot
 // all be placed, the progress of the whole load, and a report without cities.
+#include "networks/NetworkPageFill.h"
 #include "report/ReportLoader.h"
 
 #include "support/ReportText.h"
@@ -36,7 +37,7 @@ TEST(AicMapLoad, UnplaceableCitiesAreListedAfterTheMapAndJoinNoNetwork) {
     EXPECT_EQ(pages.ComboBox1, std::vector<std::string>{"Capital"});
     ASSERT_EQ(pages.Networks.size(), 1u);
     // AIR stocks of Capital, Mill and Farm; Orphan's are left out.
-    EXPECT_EQ(pages.Networks[0].StringGrid6.Cell(1, 8), "       11");
+    EXPECT_EQ(NetworkPageGrids(pages, 0).StringGrid6.Cell(1, 8), "       11");
 }
 
 TEST(AicMapLoad, TheMapPassTakesTheProgressWindowOver) {

@@ -2,6 +2,7 @@
 // networks an AIC1 city without a stock line does not start, and networks of
 // the same name.
 #include "networks/NetworkAccounting.h"
+#include "networks/NetworkPageFill.h"
 
 #include "national/EconomyReport.h"
 #include "support/TestServices.h"
@@ -46,8 +47,8 @@ TEST(NetworkAccounting, WhatEachCityAdds) {
     }));
     ASSERT_EQ(pages.ComboBox1, std::vector<std::string>{"Alpha"});
     ASSERT_EQ(pages.Networks.size(), 1u);
-    const NetworkPage& n = pages.Networks[0];
-    EXPECT_EQ(n.name, "Alpha");
+    const NetworkGrids n = NetworkPageGrids(pages, 0);
+    EXPECT_EQ(pages.Networks[0].name, "Alpha");
     EXPECT_EQ(Column(n.StringGrid6, 1),
               (std::vector<std::string>{"     1010", "     1111", "     1212", "      808", "      404", "      505",
                                         "      606", "      101", "      202", "      707", "      303", "      909",
@@ -82,7 +83,7 @@ TEST(NetworkAccounting, CountsAreNeitherCutNorWrapped) {
         {.city = Aic("Beta", 2, "Alpha"), .factories = arm70},
     }));
     ASSERT_EQ(pages.Networks.size(), 1u);
-    const NetworkPage& n = pages.Networks[0];
+    const NetworkGrids n = NetworkPageGrids(pages, 0);
     EXPECT_EQ(n.StringGrid8.Cell(1, 2), "      140");
     EXPECT_EQ(n.StringGrid8.Cell(2, 2), "     3500");
     EXPECT_EQ(Column(n.StringGrid7, 1),
@@ -97,7 +98,7 @@ TEST(NetworkAccounting, CitiesWithoutFactoryDataShowOnlyTheirStocks) {
         {.city = Aic("Beta", 3, "Alpha"), .stock = test::Stocks(1)},
     }));
     ASSERT_EQ(pages.Networks.size(), 1u);
-    const NetworkPage& n = pages.Networks[0];
+    const NetworkGrids n = NetworkPageGrids(pages, 0);
     EXPECT_EQ(Column(n.StringGrid7, 1), std::vector<std::string>(5, "       0"));
     EXPECT_EQ(Column(n.StringGrid7, 2), std::vector<std::string>(5, "       0"));
     // Need is minus the stocks; ENERGY minus the PET and COAL stocks. Beta, an
@@ -119,7 +120,7 @@ TEST(NetworkAccounting, AnAic1CityWithoutAStockLineStartsNoNetwork) {
     EXPECT_EQ(pages.Memo3.size(), 7u);
     EXPECT_EQ(pages.ComboBox1, std::vector<std::string>{"Home"});
     ASSERT_EQ(pages.Networks.size(), 1u);
-    EXPECT_EQ(pages.Networks[0].StringGrid6.Cell(1, 8), "     2110"); // AIR: 10 + 100 + 2 × 1000
+    EXPECT_EQ(NetworkPageGrids(pages, 0).StringGrid6.Cell(1, 8), "     2110"); // AIR: 10 + 100 + 2 × 1000
 }
 
 TEST(NetworkAccounting, NetworksOfTheSameNameAreKeptApart) {
@@ -131,9 +132,9 @@ TEST(NetworkAccounting, NetworksOfTheSameNameAreKeptApart) {
     EXPECT_EQ(pages.ComboBox1, (std::vector<std::string>{"Twin", "Twin"}));
     ASSERT_EQ(pages.Networks.size(), 2u);
     EXPECT_EQ(pages.Networks[0].name, "Twin");
-    EXPECT_EQ(pages.Networks[0].StringGrid6.Cell(1, 8), "      101");
+    EXPECT_EQ(NetworkPageGrids(pages, 0).StringGrid6.Cell(1, 8), "      101");
     EXPECT_EQ(pages.Networks[1].name, "Twin");
-    EXPECT_EQ(pages.Networks[1].StringGrid6.Cell(1, 8), "       10");
+    EXPECT_EQ(NetworkPageGrids(pages, 1).StringGrid6.Cell(1, 8), "       10");
 }
 
 TEST(NetworkAccounting, TwoCitiesOfOneNameAreEachCountedOnce) {
@@ -146,7 +147,7 @@ TEST(NetworkAccounting, TwoCitiesOfOneNameAreEachCountedOnce) {
          .factories = std::vector<std::int64_t>{0, 1, 0, 0, 0, 0, 0}},
     }));
     ASSERT_EQ(pages.Networks.size(), 1u);
-    const NetworkPage& n = pages.Networks[0];
+    const NetworkGrids n = NetworkPageGrids(pages, 0);
     EXPECT_EQ(n.StringGrid6.Cell(1, 8), "       11");
     EXPECT_EQ(n.StringGrid8.Cell(1, 1), "        1");
     EXPECT_EQ(n.StringGrid8.Cell(1, 2), "        1");

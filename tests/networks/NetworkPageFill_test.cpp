@@ -28,7 +28,7 @@ NetworkRecord Sample() {
 
 TEST(NetworkPageFill, WritesEveryCellAtItsWidth) {
     Pages pages = PreparedPages();
-    FillNetworkPage(Sample(), pages.StringGrid6, pages.StringGrid7, pages.StringGrid8);
+    FillNetworkPage(NetworkPageOf(Sample()), pages.StringGrid6, pages.StringGrid7, pages.StringGrid8);
     EXPECT_EQ(Column(pages.StringGrid6, 1),
               (std::vector<std::string>{"       10", "       11", "       12", "        8", "        4", "        5",
                                         "        6", "        1", "        2", "        7", "        3", "        9",
@@ -56,7 +56,7 @@ TEST(NetworkPageFill, NeededIsNotLimitedTo32Bits) {
     n.ConsHvy = 3'000'000'000;
     n.Stocks.HVY = -1'000'000'000;
     Pages pages = PreparedPages();
-    FillNetworkPage(n, pages.StringGrid6, pages.StringGrid7, pages.StringGrid8);
+    FillNetworkPage(NetworkPageOf(n), pages.StringGrid6, pages.StringGrid7, pages.StringGrid8);
     EXPECT_EQ(pages.StringGrid7.Cell(4, 1), "4000000000");
 }
 
@@ -64,31 +64,34 @@ TEST(NetworkPageFill, NetworksAreChosenByPosition) {
     NetworkList networks(2, Sample());
     networks[1].Stocks.HVY = 99; // the same name, other figures
     Pages pages = PreparedPages();
-    pages.Networks = NetworkPages(networks, pages);
+    pages.Networks = NetworkPages(networks);
     ASSERT_EQ(pages.Networks.size(), 2u);
     EXPECT_EQ(pages.Networks[0].name, "Sample");
     EXPECT_EQ(pages.Networks[1].name, "Sample");
-    EXPECT_EQ(pages.Networks[0].StringGrid6.Cell(1, 1), "       10");
-    EXPECT_EQ(pages.Networks[1].StringGrid6.Cell(1, 1), "       99");
-    EXPECT_EQ(pages.Networks[1].StringGrid6.Cell(0, 1), "HVY");
+    const NetworkGrids first = NetworkPageGrids(pages, 0), second = NetworkPageGrids(pages, 1);
+    EXPECT_EQ(first.StringGrid6.Cell(1, 1), "       10");
+    EXPECT_EQ(second.StringGrid6.Cell(1, 1), "       99");
+    EXPECT_EQ(second.StringGrid6.Cell(0, 1), "HVY");
 
     pages.ComboBox1Index = 1;
-    ComboBox1Change(networks, pages);
-    EXPECT_EQ(pages.StringGrid6, pages.Networks[1].StringGrid6);
-    EXPECT_EQ(pages.StringGrid7, pages.Networks[1].StringGrid7);
-    EXPECT_EQ(pages.StringGrid8, pages.Networks[1].StringGrid8);
+    ComboBox1Change(pages);
+    EXPECT_EQ(pages.StringGrid6, second.StringGrid6);
+    EXPECT_EQ(pages.StringGrid7, second.StringGrid7);
+    EXPECT_EQ(pages.StringGrid8, second.StringGrid8);
     pages.ComboBox1Index = 0;
-    ComboBox1Change(networks, pages);
-    EXPECT_EQ(pages.StringGrid6, pages.Networks[0].StringGrid6);
+    ComboBox1Change(pages);
+    EXPECT_EQ(pages.StringGrid6, first.StringGrid6);
+    EXPECT_EQ(pages.StringGrid7, first.StringGrid7);
+    EXPECT_EQ(pages.StringGrid8, first.StringGrid8);
 }
 
 TEST(NetworkPageFill, WithoutASelectedNetworkThePageStays) {
-    const NetworkList networks(1, Sample());
     for (int index : {-1, 1}) {
         Pages pages = PreparedPages();
+        pages.Networks = NetworkPages(NetworkList(1, Sample()));
         const Pages before = pages;
         pages.ComboBox1Index = index;
-        ComboBox1Change(networks, pages);
+        ComboBox1Change(pages);
         EXPECT_EQ(pages.StringGrid6, before.StringGrid6);
         EXPECT_EQ(pages.StringGrid7, before.StringGrid7);
         EXPECT_EQ(pages.StringGrid8, before.StringGrid8);

@@ -17,10 +17,11 @@ Pages NetworkPages(const std::vector<std::string>& names) {
     for (std::size_t i = 0; i < names.size(); ++i) {
         NetworkPage network;
         network.name = names[i];
-        const std::string tag = "n" + std::to_string(i);
-        for (int r = 1; r <= 14; ++r) network.StringGrid6.SetCell(1, r, "   " + tag + "stock");
-        for (int r = 1; r <= 5; ++r) network.StringGrid7.SetCell(4, r, " " + tag + "need");
-        for (int r = 1; r <= 7; ++r) network.StringGrid8.SetCell(2, r, "  " + tag + "prod");
+        // Stocks of ten digits, one more than the report prints: 100000000i0 prints as 100000000i.
+        const auto tag = static_cast<std::int64_t>(i);
+        network.Stocks.fill(1'000'000'000 + 10 * tag);
+        network.Balance[3].fill(2000 + tag);   // the need:     "   200i"
+        network.Factories[1].fill(3000 + tag); // the production: "     300i"
         pages.Networks.push_back(network);
         pages.ComboBox1.push_back(names[i]);
     }
@@ -70,12 +71,12 @@ TEST(NetworkReport, ThreeNetworksTwoPagesTitleOnEachUpperHalf) {
     EXPECT_TRUE(HasTitle(printed[1], 30));
     // The upper network, the lower one 1500 units down, then the third.
     EXPECT_TRUE(test::Holds(printed[0], "rect 10 120 2100 200"));
-    EXPECT_TRUE(test::Holds(printed[0], "text 1750 250 \" n0need\""));
+    EXPECT_TRUE(test::Holds(printed[0], "text 1750 250 \"   2000\""));
     EXPECT_TRUE(test::Holds(printed[0], "font Courier New 12 bold"));
     EXPECT_TRUE(test::Holds(printed[0], "text 920 1235 \"  >> Network:    Doraora <<\""));
     EXPECT_TRUE(test::Holds(printed[0], "rect 10 1620 2100 1700"));
-    EXPECT_TRUE(test::Holds(printed[0], "text 350 2245 \"   n1stoc\""));
-    EXPECT_TRUE(test::Holds(printed[0], "text 1680 2570 \"  n1prod\""));
+    EXPECT_TRUE(test::Holds(printed[0], "text 350 2245 \"100000001\""));
+    EXPECT_TRUE(test::Holds(printed[0], "text 1680 2570 \"     3001\""));
     EXPECT_TRUE(test::Holds(printed[0], "text 920 2735 \"  >> Network:    Ederford <<\""));
     EXPECT_TRUE(test::Holds(printed[1], "text 920 1235 \"  >> Network:    Faloora <<\""));
     EXPECT_TRUE(test::Holds(printed[1], "rect 10 620 750 700"));
@@ -88,7 +89,7 @@ TEST(NetworkReport, ThreeNetworksTwoPagesTitleOnEachUpperHalf) {
     // Each network shown in turn, then the one shown before.
     EXPECT_EQ(run.shown, (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(pages.ComboBox1Index, 3);
-    EXPECT_EQ(pages.StringGrid7.Cell(4, 1), " n3need");
+    EXPECT_EQ(pages.StringGrid7.Cell(4, 1), "   2003");
     EXPECT_EQ(run.checked.size(), 3u);
 }
 
@@ -97,8 +98,8 @@ TEST(NetworkReport, NetworksAreChosenByPosition) {
     const LoopRun run = PrintNetworks(pages, {1, 0});
     const auto printed = test::TracePages(run.canvas.Lines());
     ASSERT_EQ(printed.size(), 1u);
-    EXPECT_TRUE(test::Holds(printed[0], "text 1750 250 \" n1need\""));
-    EXPECT_TRUE(test::Holds(printed[0], "text 1750 1750 \" n0need\""));
+    EXPECT_TRUE(test::Holds(printed[0], "text 1750 250 \"   2001\""));
+    EXPECT_TRUE(test::Holds(printed[0], "text 1750 1750 \"   2000\""));
 }
 
 TEST(NetworkReport, OneNetworkOnePageAndNoneNothing) {
@@ -139,7 +140,7 @@ TEST(NetworkReport, AJobThatCannotBeOpenedStillRestoresTheSelection) {
     ASSERT_EQ(host.events.size(), 1u);
     EXPECT_EQ(host.events[0].text, "error No printer is installed.");
     EXPECT_EQ(pages.ComboBox1Index, 0);
-    EXPECT_EQ(pages.StringGrid7.Cell(4, 1), " n0need");
+    EXPECT_EQ(pages.StringGrid7.Cell(4, 1), "   2000");
 }
 
 } // namespace

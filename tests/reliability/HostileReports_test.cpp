@@ -3,6 +3,7 @@
 // cells checked) or the exact message. Every row is loaded from memory and from
 // a file on disk, and both must agree.
 #include "cli/PagesExport.h"
+#include "networks/NetworkPageFill.h"
 #include "report/LoadError.h"
 #include "report/ReportFile.h"
 #include "report/ReportLoader.h"
@@ -374,7 +375,7 @@ std::vector<HostileCase> HostileCases() {
              EXPECT_EQ(pages.Memo3.size(), 30000u);
              // 30,000 times 99,999 passes 32 bits; the true sum is shown.
              EXPECT_EQ(pages.StringGrid4.Cell(1, 2), "2999970000");
-             EXPECT_EQ(pages.Networks[29999].StringGrid6.Cell(1, 1), "    99999");
+             EXPECT_EQ(NetworkPageGrids(pages, 29999).StringGrid6.Cell(1, 1), "    99999");
          })},
         {"AicLinkCyclesAndSelfLinks",
          [] {
@@ -422,8 +423,8 @@ std::vector<HostileCase> HostileCases() {
          Loads([](const Pages &pages) {
              EXPECT_EQ(pages.ComboBox1, (std::vector<std::string>{"Alpha", "Alpha"}));
              ASSERT_EQ(pages.Networks.size(), 2u);
-             EXPECT_EQ(pages.Networks[0].StringGrid6.Cell(1, 1), "        1");
-             EXPECT_EQ(pages.Networks[1].StringGrid6.Cell(1, 1), "       20");
+             EXPECT_EQ(NetworkPageGrids(pages, 0).StringGrid6.Cell(1, 1), "        1");
+             EXPECT_EQ(NetworkPageGrids(pages, 1).StringGrid6.Cell(1, 1), "       20");
          })},
         {"NamesOf16And17Characters",
          [] {
