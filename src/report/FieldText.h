@@ -31,6 +31,9 @@ public:
     FieldText& operator=(const char* text) { return *this = std::string_view(text); }
 
     std::string_view view() const { return {chars_, size_}; }
+    // All `Capacity` characters: the text, then zeros. Two texts are equal
+    // exactly when these and their sizes are.
+    const char* padded() const { return chars_; }
     operator std::string_view() const { return view(); }
     std::string str() const { return std::string(view()); }
     std::size_t size() const { return size_; }
@@ -44,10 +47,11 @@ public:
 private:
     void Assign(std::string_view text) {
         size_ = static_cast<unsigned char>(std::min(text.size(), Capacity));
+        std::memset(chars_, 0, Capacity);
         if (size_ > 0) std::memcpy(chars_, text.data(), size_);
     }
 
-    char chars_[Capacity];
+    char chars_[Capacity] = {};
     unsigned char size_ = 0;
 };
 

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace zm {
@@ -26,24 +27,41 @@ public:
     // Starts fetching the slot of a name looked up soon: a table of tens of
     // thousands of names is beyond the nearest caches, and a loop over the
     // names knows which comes next.
-    void Prefetch(const NameText& name) const;
+    void Prefetch(const NameText& name) const { __builtin_prefetch(&slots_[HomeOf(KeyOf(name))]); }
 
 private:
-    // A name as the table holds it: its characters padded with zeros and its
-    // length plus one in the last byte, so that two names compare as three
-    // machine words and a free slot (all zero) matches no name.
+    // A name as the table holds it: its characters padded with zeros, its
+    // length and a mark of use, so that two names compare as three machine
+    // words and a free slot (all zero) matches no name.
     struct Key {
         std::uint64_t words[3] = {0, 0, 0};
         bool operator==(const Key&) const = default;
         bool Free() const { return words[2] == 0; }
     };
+    static_assert(kNameFieldWidth == 17, "sixteen characters in two words, the last with the length in the third");
+
+    static Key KeyOf(const NameText& name) {
+        Key key;
+        std::memcpy(key.words, name.padded(), 16);
+        key.words[2] = static_cast<unsigned char>(name.padded()[16]) | (std::uint64_t{name.size()} << 8) |
+                       (std::uint64_t{1} << 63);
+        return key;
+    }
+    static std::uint64_t Mix(std::uint64_t h) {
+        h ^= h >> 31;
+        h *= 0xbf58476d1ce4e5b9ULL;
+        h ^= h >> 29;
+        return h;
+    }
+    std::size_t HomeOf(const Key& key) const {
+        return Mix(Mix(key.words[0] ^ 0x9e3779b97f4a7c15ULL) ^ key.words[1] ^ (key.words[2] << 1)) &
+               (slots_.size() - 1);
+    }
     struct Slot {
         Key key;
         std::size_t position = kNone;
     };
 
-    static Key KeyOf(const NameText& name);
-    std::size_t HomeOf(const Key& key) const; // where its search starts
     std::size_t SlotOf(const Key& key) const; // its slot, or the free one where it would go
     void Grow();
 
