@@ -10,7 +10,7 @@ namespace {
 constexpr int kMissLimit = 9;
 
 Figure Cleaned(std::string_view line, std::size_t column, std::size_t width) {
-    return CleanedInteger(Field(line, column, width));
+    return CleanedIntegerField(line, column, width);
 }
 
 void FillStock(std::string_view line, StockPart& s) {

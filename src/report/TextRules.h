@@ -4,9 +4,15 @@
 
 #include "report/FieldText.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace zm {
 
@@ -94,8 +100,45 @@ inline std::int64_t ToInteger(std::string_view text) {
     if (!TryToDecimal(text, value) && !TryToInteger(text, value)) ThrowConversionError(text);
     return value;
 }
+// The figure of a field that holds blanks and then digits, as nearly every
+// figure of a report does, read eight characters at a time: both the plain and
+// the cleaned conversion give its digits' value. False for any other field
+// (and for one within the first eight characters of its line, or wider than
+// eight), which then takes the full conversion.
+inline bool TryBlanksThenDigits(std::string_view line, std::size_t column, std::size_t width, std::int64_t& value) {
+#if defined(__SSE2__)
+    if (column < 1 || column > line.size()) return false;
+    const std::size_t n = std::min(width, line.size() - (column - 1));
+    const std::size_t end = column - 1 + n;
+    if (n == 0 || n > 8 || end < 8) return false;
+    // The eight characters that end with the field, those before it read as blanks.
+    std::uint64_t chars;
+    std::memcpy(&chars, line.data() + end - 8, 8);
+    const std::uint64_t before = n == 8 ? 0 : ~std::uint64_t{0} >> (8 * n);
+    chars = (chars & ~before) | (0x2020202020202020ULL & before);
+    const __m128i v = _mm_cvtsi64_si128(static_cast<long long>(chars));
+    const __m128i blanks = _mm_cmpeq_epi8(v, _mm_set1_epi8(' '));
+    const __m128i digits = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(v, _mm_set1_epi8('9' + 1)));
+    const unsigned blankBits = static_cast<unsigned>(_mm_movemask_epi8(blanks)) & 0xFF;
+    const unsigned digitBits = static_cast<unsigned>(_mm_movemask_epi8(digits)) & 0xFF;
+    // Every character a blank or a digit, the blanks first, at least one digit.
+    if ((blankBits | digitBits) != 0xFF || (blankBits & (blankBits + 1)) != 0 || digitBits == 0) return false;
+    // Blanks to "0", then the eight digits combined pairwise.
+    std::uint64_t d = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_add_epi8(v, _mm_and_si128(blanks, _mm_set1_epi8(0x10)))));
+    d = ((d & 0x0F0F0F0F0F0F0F0FULL) * 2561) >> 8;
+    d = ((d & 0x00FF00FF00FF00FFULL) * 6553601) >> 16;
+    value = static_cast<std::int64_t>(((d & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32);
+    return true;
+#else
+    (void)line, (void)column, (void)width, (void)value;
+    return false;
+#endif
+}
+
 // The field at column p, width w, converted as it stands (no cleaning).
 inline std::int64_t IntegerField(std::string_view line, std::size_t column, std::size_t width) {
+    std::int64_t value;
+    if (TryBlanksThenDigits(line, column, width, value)) return value;
     return ToInteger(Field(line, column, width));
 }
 // ToInteger(CleanField(field)) without building the cleaned text unless the
@@ -117,6 +160,12 @@ inline std::int64_t CleanedInteger(std::string_view field) {
         if (p == end) return value;
     }
     return CleanedIntegerOfAnyField(field);
+}
+// The field at column p, width w, cleaned and converted.
+inline std::int64_t CleanedIntegerField(std::string_view line, std::size_t column, std::size_t width) {
+    std::int64_t value;
+    if (TryBlanksThenDigits(line, column, width, value)) return value;
+    return CleanedInteger(Field(line, column, width));
 }
 // The conversion error's message for a text.
 std::string ConversionErrorMessage(std::string_view text);

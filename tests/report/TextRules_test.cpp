@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+#include <random>
+
 namespace zm {
 namespace {
 
@@ -78,6 +82,39 @@ TEST(CleanedInteger, AgreesWithCleaningThenConverting) {
             actual = e.what();
         }
         EXPECT_EQ(actual, expected) << field;
+    }
+}
+
+// The figure fields read eight characters at a time give what converting the
+// cut field gives, plain or cleaned, wherever the field stands in its line and
+// whatever it holds; the lines are all a field can see, so that a read before
+// or after the line would show.
+TEST(IntegerField, AgreesWithConvertingTheCutField) {
+    std::mt19937 random(20261222);
+    // Half the lines of blanks and digits only, which the short way reads.
+    const std::string plain = "    0123456789", alphabet = "     0123456789-+$aZ,.\x01\xff";
+    auto outcome = [](auto convert) {
+        try {
+            return std::to_string(convert());
+        } catch (const LoadError& e) {
+            return std::string(e.what());
+        }
+    };
+    for (int round = 0; round < 60000; ++round) {
+        const std::string& chars = round % 2 == 0 ? plain : alphabet;
+        std::string text(random() % 24, ' ');
+        for (char& c : text) c = chars[random() % chars.size()];
+        const std::unique_ptr<char[]> exact(new char[text.size() + 1]);
+        std::memcpy(exact.get(), text.data(), text.size());
+        const std::string_view line(exact.get(), text.size());
+        const std::size_t column = 1 + random() % 24, width = 1 + random() % 10;
+        const std::string_view field = Field(line, column, width);
+        EXPECT_EQ(outcome([&] { return IntegerField(line, column, width); }),
+                  outcome([&] { return ToInteger(field); }))
+            << '"' << text << "\" " << column << ' ' << width;
+        EXPECT_EQ(outcome([&] { return CleanedIntegerField(line, column, width); }),
+                  outcome([&] { return ToInteger(CleanField(field)); }))
+            << '"' << text << "\" " << column << ' ' << width;
     }
 }
 
