@@ -28,7 +28,7 @@ void PrintPartisansReport(ReportLayout& layout, const Pages& pages) {
         layout.RowY = kFirstRowY;
         // Up to RowCount: the empty row after the last one takes its place too.
         for (int r = 1; r <= grid.RowCount(); ++r) {
-            const std::string& name = grid.Cell(0, r);
+            const std::string_view name = grid.Cell(0, r);
             if (name.starts_with('x')) {
                 layout.TextOut(20, layout.RowY, name);
                 // The last three characters: the right-aligned number.

@@ -23,7 +23,7 @@ void PrintImdlAdlReport(ReportLayout& layout, const Pages& pages) {
         Headings(layout);
         layout.RowY = kFirstRowY;
         for (int r = 1; r <= grid.RowCount(); ++r) {
-            const std::string& name = grid.Cell(0, r);
+            const std::string_view name = grid.Cell(0, r);
             if (name.starts_with('x')) {
                 layout.TextOut(20, layout.RowY, name);
                 // The number right-aligned in the last two of four places.

@@ -7,20 +7,16 @@
 #include <utility>
 
 namespace zm {
-namespace {
-const std::string kEmpty;
-}
-
 Grid::Grid(int columns, int rows) : columns_(columns) { SetRowCount(rows); }
 
-const std::string& Grid::Cell(int column, int row) const {
-    if (column < 0 || column >= columns_ || row < 0 || row >= rows_) return kEmpty;
-    return cells_[Index(column, row)];
+std::string_view Grid::Cell(int column, int row) const {
+    if (column < 0 || column >= columns_ || row < 0 || row >= rows_) return {};
+    return cells_[Index(column, row)].view();
 }
 
-void Grid::SetCell(int column, int row, std::string text) {
+void Grid::SetCell(int column, int row, std::string_view text) {
     if (column < 0 || column >= columns_ || row < 0 || row >= rows_) return;
-    cells_[Index(column, row)] = std::move(text);
+    cells_[Index(column, row)] = text;
 }
 
 void Grid::SetRowCount(int rows) {
@@ -57,8 +53,8 @@ std::vector<std::vector<std::string>> Grid::Rows() const {
     std::vector<std::vector<std::string>> rows;
     rows.reserve(static_cast<std::size_t>(rows_));
     for (int r = 0; r < rows_; ++r) {
-        rows.emplace_back(cells_.begin() + static_cast<std::ptrdiff_t>(Index(0, r)),
-                          cells_.begin() + static_cast<std::ptrdiff_t>(Index(0, r + 1)));
+        std::vector<std::string>& row = rows.emplace_back();
+        for (int c = 0; c < columns_; ++c) row.emplace_back(cells_[Index(c, r)].view());
     }
     return rows;
 }

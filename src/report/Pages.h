@@ -4,6 +4,8 @@
 // exports it and the printed reports draw it.
 #pragma once
 
+#include "report/CellText.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -23,10 +25,11 @@ public:
     int ColCount() const { return columns_; }
     int RowCount() const { return rows_; }
 
-    // A cell never written, or outside the grid, is "".
-    const std::string& Cell(int column, int row) const;
+    // A cell never written, or outside the grid, is "". The view holds until
+    // the cell or the grid's shape changes.
+    std::string_view Cell(int column, int row) const;
     // Writing outside the grid is ignored, as the page's grids do.
-    void SetCell(int column, int row, std::string text);
+    void SetCell(int column, int row, std::string_view text);
     // Rows beyond the new count are dropped; new rows are empty.
     void SetRowCount(int rows);
 
@@ -57,7 +60,7 @@ private:
     int columns_;
     int rows_ = 0;
     // Row by row in one block: a grid of 30,000 rows is one allocation, not 30,000.
-    std::vector<std::string> cells_;
+    std::vector<CellText> cells_;
 };
 
 // One network as the network summary page shows it: its name and the figures

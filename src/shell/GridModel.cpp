@@ -34,16 +34,18 @@ void GridModel::Refresh() {
 }
 
 QStringList GridModel::LongestTexts() const {
-    std::vector<const std::string*> longest(static_cast<std::size_t>(grid_.ColCount()), nullptr);
+    std::vector<std::string_view> longest(static_cast<std::size_t>(grid_.ColCount()));
+    std::vector<bool> found(longest.size(), false);
     for (int r = 0; r < grid_.RowCount(); ++r) {
         for (std::size_t c = 0; c < longest.size(); ++c) {
-            const std::string& cell = grid_.Cell(static_cast<int>(c), r);
+            const std::string_view cell = grid_.Cell(static_cast<int>(c), r);
             // One Windows-1252 byte is one character.
-            if (longest[c] == nullptr || cell.size() > longest[c]->size()) longest[c] = &cell;
+            if (!found[c] || cell.size() > longest[c].size()) longest[c] = cell;
+            found[c] = true;
         }
     }
     QStringList texts;
-    for (const std::string* text : longest) texts << (text != nullptr ? DisplayText(*text) : QString());
+    for (std::size_t c = 0; c < longest.size(); ++c) texts << (found[c] ? DisplayText(longest[c]) : QString());
     return texts;
 }
 

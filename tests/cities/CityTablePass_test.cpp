@@ -99,7 +99,7 @@ TEST(CityTablePass, OccupiedHeadings) {
     };
     auto names = [](const Grid& g) {
         Rows rows;
-        for (int r = 1; r < g.RowCount(); ++r) rows.push_back({g.Cell(0, r)});
+        for (int r = 1; r < g.RowCount(); ++r) rows.push_back({std::string(g.Cell(0, r))});
         return rows;
     };
     const std::string a = test::CityName("A"), b = test::CityName("B");

@@ -16,7 +16,7 @@ using test::EconomyCity;
 
 std::vector<std::string> Column(const Grid& grid, int column) {
     std::vector<std::string> cells;
-    for (int row = 1; row < grid.RowCount(); ++row) cells.push_back(grid.Cell(column, row));
+    for (int row = 1; row < grid.RowCount(); ++row) cells.emplace_back(grid.Cell(column, row));
     return cells;
 }
 
