@@ -1,18 +1,18 @@
 // The text of one grid cell. A report's grids hold hundreds of thousands of
-// cells, nearly all a city name or a number: texts of up to 24 characters are
-// held in the cell itself, a longer one (a heading) on the heap.
+// cells, nearly all a city name or a number: texts of up to 23 characters are
+// held in the cell itself, a longer one (a heading) on the heap. A cell takes
+// 24 bytes.
 #pragma once
 
 #include <cstddef>
 #include <cstring>
 #include <string_view>
-#include <utility>
 
 namespace zm {
 
 class CellText {
 public:
-    static constexpr std::size_t kInlineCapacity = 24;
+    static constexpr std::size_t kInlineCapacity = 23;
 
     CellText() = default;
     CellText(std::string_view text) { Assign(text); }
@@ -35,25 +35,32 @@ public:
     }
     ~CellText() { Free(); }
 
-    std::string_view view() const { return IsLong() ? std::string_view(long_.data, long_.size) : std::string_view(inline_, size_); }
+    std::string_view view() const {
+        if (!IsLong()) return {bytes_, Tag()};
+        const char* data;
+        std::size_t size;
+        std::memcpy(&data, bytes_, sizeof data);
+        std::memcpy(&size, bytes_ + sizeof data, sizeof size);
+        return {data, size};
+    }
     bool operator==(const CellText& other) const { return view() == other.view(); }
 
 private:
+    // The last byte: the inline length, or kLong with the heap text's address
+    // and length in the first sixteen bytes.
     static constexpr unsigned char kLong = 255;
+    static constexpr std::size_t kTagAt = sizeof(char*) + sizeof(std::size_t) + 7;
+    static_assert(kTagAt == kInlineCapacity, "the tag is the byte after the inline text");
 
-    bool IsLong() const { return size_ == kLong; }
+    unsigned char Tag() const { return static_cast<unsigned char>(bytes_[kTagAt]); }
+    bool IsLong() const { return Tag() == kLong; }
     void Free() {
-        if (IsLong()) delete[] long_.data;
-        size_ = 0;
+        if (IsLong()) delete[] view().data();
+        bytes_[kTagAt] = 0;
     }
     void Take(CellText& other) {
-        if (other.IsLong()) {
-            long_ = other.long_;
-        } else if (other.size_ > 0) {
-            std::memcpy(inline_, other.inline_, other.size_);
-        }
-        size_ = other.size_;
-        other.size_ = 0;
+        std::memcpy(bytes_, other.bytes_, sizeof bytes_);
+        other.bytes_[kTagAt] = 0;
     }
     void Assign(std::string_view text) {
         if (text.size() <= kInlineCapacity) {
@@ -61,26 +68,20 @@ private:
             char copy[kInlineCapacity];
             if (!text.empty()) std::memcpy(copy, text.data(), text.size());
             Free();
-            if (!text.empty()) std::memcpy(inline_, copy, text.size());
-            size_ = static_cast<unsigned char>(text.size());
+            if (!text.empty()) std::memcpy(bytes_, copy, text.size());
+            bytes_[kTagAt] = static_cast<char>(text.size());
             return;
         }
         char* data = new char[text.size()];
         std::memcpy(data, text.data(), text.size());
+        const std::size_t size = text.size();
         Free();
-        long_ = {data, text.size()};
-        size_ = kLong;
+        std::memcpy(bytes_, &data, sizeof data);
+        std::memcpy(bytes_ + sizeof data, &size, sizeof size);
+        bytes_[kTagAt] = static_cast<char>(kLong);
     }
 
-    struct Long {
-        char* data;
-        std::size_t size;
-    };
-    union {
-        char inline_[kInlineCapacity];
-        Long long_;
-    };
-    unsigned char size_ = 0; // the inline length, or kLong
+    alignas(std::size_t) char bytes_[kInlineCapacity + 1] = {};
 };
 
 } // namespace zm
