@@ -144,28 +144,35 @@ inline std::int64_t IntegerField(std::string_view line, std::size_t column, std:
 // ToInteger(CleanField(field)) without building the cleaned text unless the
 // conversion fails (fields hold at most a line's 255 characters).
 std::int64_t CleanedIntegerOfAnyField(std::string_view field);
-inline std::int64_t CleanedInteger(std::string_view field) {
-    // Nearly every field is blanks and then at most nine digits, which clean to
-    // those digits.
-    const char* p = field.data();
-    const char* const end = p + field.size();
-    while (p != end && *p == ' ') ++p;
-    if (p != end && end - p <= 9) {
-        std::int64_t value = 0;
-        for (; p != end; ++p) {
-            const unsigned digit = static_cast<unsigned char>(*p) - unsigned{'0'};
-            if (digit > 9) break;
-            value = value * 10 + digit;
+// The cleaned conversion of a field of at most nine characters without a
+// letter or a "-": what cleaning keeps of it are its digits, blanks and
+// thousands separators dropped. False for any other field.
+inline bool TryCleanedDigits(std::string_view field, std::int64_t& value) {
+    if (field.size() > 9) return false; // nine digits at most: no overflow
+    std::int64_t digits = 0;
+    bool any = false;
+    for (char c : field) {
+        const unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
+        if (digit <= 9) {
+            digits = digits * 10 + digit;
+            any = true;
+        } else if (c == '-' || IsLetterChar(c)) {
+            return false;
         }
-        if (p == end) return value;
     }
+    value = digits;
+    return any;
+}
+inline std::int64_t CleanedInteger(std::string_view field) {
+    std::int64_t value;
+    if (TryCleanedDigits(field, value)) return value;
     return CleanedIntegerOfAnyField(field);
 }
 // The field at column p, width w, cleaned and converted.
 inline std::int64_t CleanedIntegerField(std::string_view line, std::size_t column, std::size_t width) {
     std::int64_t value;
     if (TryBlanksThenDigits(line, column, width, value)) return value;
-    return CleanedInteger(Field(line, column, width));
+    return CleanedInteger(Field(line, column, width)); // figures with thousands separators, mostly
 }
 // The conversion error's message for a text.
 std::string ConversionErrorMessage(std::string_view text);
