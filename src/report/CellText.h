@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -54,6 +55,11 @@ private:
 
     unsigned char Tag() const { return static_cast<unsigned char>(bytes_[kTagAt]); }
     bool IsLong() const { return Tag() == kLong; }
+    bool Aliases(std::string_view text) const {
+        const auto at = reinterpret_cast<std::uintptr_t>(text.data());
+        const auto begin = reinterpret_cast<std::uintptr_t>(bytes_);
+        return at >= begin && at < begin + sizeof bytes_;
+    }
     void Free() {
         if (IsLong()) delete[] view().data();
         bytes_[kTagAt] = 0;
@@ -64,11 +70,15 @@ private:
     }
     void Assign(std::string_view text) {
         if (text.size() <= kInlineCapacity) {
-            // The text may be this cell's own: copied out before the cell changes.
-            char copy[kInlineCapacity];
-            if (!text.empty()) std::memcpy(copy, text.data(), text.size());
-            Free();
-            if (!text.empty()) std::memcpy(bytes_, copy, text.size());
+            if (IsLong() || Aliases(text)) {
+                // The text may be this cell's own: copied out before the cell changes.
+                char copy[kInlineCapacity];
+                if (!text.empty()) std::memcpy(copy, text.data(), text.size());
+                Free();
+                if (!text.empty()) std::memcpy(bytes_, copy, text.size());
+            } else if (!text.empty()) {
+                std::memcpy(bytes_, text.data(), text.size());
+            }
             bytes_[kTagAt] = static_cast<char>(text.size());
             return;
         }

@@ -46,7 +46,12 @@ public:
 
 private:
     void Assign(std::string_view text) {
-        size_ = static_cast<unsigned char>(std::min(text.size(), Capacity));
+        if (text.size() >= Capacity) { // a whole field: one fixed-size copy
+            std::memcpy(chars_, text.data(), Capacity);
+            size_ = static_cast<unsigned char>(Capacity);
+            return;
+        }
+        size_ = static_cast<unsigned char>(text.size());
         std::memset(chars_, 0, Capacity);
         if (size_ > 0) std::memcpy(chars_, text.data(), size_);
     }
