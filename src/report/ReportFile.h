@@ -59,6 +59,9 @@ public:
     }
     // The current line: the one last read.
     std::string_view ReportLine() const { return current_; }
+    // How many lines are known to lie where: after a pass over the whole file,
+    // its line count (0 for a file too large to keep). A bound for sizing lists.
+    std::size_t KnownLineCount() const { return lines_.size(); }
 
 private:
     // Where a line already read lies in the kept bytes (only lines within the
