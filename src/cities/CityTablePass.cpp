@@ -72,9 +72,8 @@ void AddSecurityRow(const CityRecord& city, const std::string& securityLevelText
 
 namespace {
 
-// The number of city lines, so that the list is sized once (a record is some
-// hundreds of bytes: growing the list line by line would move them all again
-// and again).
+// The number of city lines (a record is some hundreds of bytes: growing the
+// list line by line would move them all again and again).
 std::size_t CountCityLines(ReportFile& file) {
     std::size_t count = 0;
     file.Rewind();
@@ -91,7 +90,7 @@ std::size_t CountCityLines(ReportFile& file) {
 
 CityTableResult ReadCityTable(ReportFile& file, Pages& pages, LoadServices& services) {
     CityTableResult result;
-    const std::size_t cityLines = CountCityLines(file);
+    const std::size_t cityLines = ListRoom(file, sizeof(CityRecord), [&] { return CountCityLines(file); });
     result.cities.records.reserve(cityLines);
     // A row per city at most (occupied headings add a few); not every city gets
     // one, so a huge table only grows its grids as it goes.

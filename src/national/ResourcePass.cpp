@@ -30,26 +30,14 @@ ResourceRecord ParseResourceLine(std::string_view line) {
     return r;
 }
 
-namespace {
-
-// Room for the resource list, so that it is sized once and no record moves: at
-// most a record a line, when the lines are known and that room is modest (it
-// is only reserved, not touched); otherwise the lines are counted first.
-std::size_t ResourceListRoom(ReportFile& file) {
-    constexpr std::size_t kModestRoom = std::size_t{64} << 20;
-    const std::size_t lines = file.KnownLineCount();
-    if (lines > 0 && lines <= kModestRoom / sizeof(ResourceRecord)) return lines;
-    std::size_t count = 0;
-    file.Rewind();
-    while (!file.AtEnd()) count += IsResourceLine(file.ReadLine()) ? 1 : 0;
-    return count;
-}
-
-} // namespace
-
 ResourceList ResourcePass(ReportFile& file, LoadServices& services) {
     ResourceList resources;
-    resources.reserve(ResourceListRoom(file));
+    resources.reserve(ListRoom(file, sizeof(ResourceRecord), [&] {
+        std::size_t count = 0;
+        file.Rewind();
+        while (!file.AtEnd()) count += IsResourceLine(file.ReadLine()) ? 1 : 0;
+        return count;
+    }));
     file.Rewind();
     while (!file.AtEnd()) {
         const std::string_view line = file.ReadLine();
