@@ -9,7 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 namespace zm {
 
@@ -55,7 +56,7 @@ private:
     }
     std::size_t HomeOf(const Key& key) const {
         return Mix(Mix(key.words[0] ^ 0x9e3779b97f4a7c15ULL) ^ key.words[1] ^ (key.words[2] << 1)) &
-               (slots_.size() - 1);
+               (capacity_ - 1);
     }
     struct Slot {
         Key key;
@@ -65,7 +66,14 @@ private:
     std::size_t SlotOf(const Key& key) const; // its slot, or the free one where it would go
     void Grow();
 
-    std::vector<Slot> slots_; // a power of two, never more than half used
+    // Zero-filled by the allocator: a fresh block needs no clearing pass.
+    struct FreeSlots {
+        void operator()(Slot* slots) const { std::free(slots); }
+    };
+    static std::unique_ptr<Slot[], FreeSlots> FreeSlotsOf(std::size_t count);
+
+    std::unique_ptr<Slot[], FreeSlots> slots_;
+    std::size_t capacity_ = 0; // a power of two, never more than half used
     std::size_t count_ = 0;
 };
 
