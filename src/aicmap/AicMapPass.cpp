@@ -6,7 +6,6 @@
 #include "report/Messages.h"
 #include "report/NamePositions.h"
 
-#include <algorithm>
 #include <string_view>
 
 namespace zm {
@@ -18,51 +17,61 @@ constexpr std::size_t kIndentPerLevel = 14;
 // and handed out once.
 class ChildrenByLink {
 public:
-    ChildrenByLink(const std::vector<CityRecord>& records, Figure level)
-        : groupOf_(CitiesOfLevel(records, level)), next_(records.size(), kNone) {
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            if (i + kLookAhead < records.size() && records[i + kLookAhead].AicLevel == level) {
-                groupOf_.Prefetch(records[i + kLookAhead].AicLink);
-            }
-            if (records[i].AicLevel != level) continue;
-            std::size_t& group = groupOf_[records[i].AicLink];
+    // `cities`: the cities of the level, in report order.
+    ChildrenByLink(const std::vector<CityRecord>& records, const std::vector<std::size_t>& cities)
+        : cities_(cities), groupOf_(cities.size()), next_(cities.size(), kNone) {
+        for (std::size_t k = 0; k < cities.size(); ++k) {
+            if (k + kLookAhead < cities.size()) groupOf_.Prefetch(records[cities[k + kLookAhead]].AicLink);
+            std::size_t& group = groupOf_[records[cities[k]].AicLink];
             if (group == kNone) {
                 group = first_.size();
-                first_.push_back(i);
-                last_.push_back(i);
+                first_.push_back(k);
+                last_.push_back(k);
             } else {
-                next_[last_[group]] = i;
-                last_[group] = i;
+                next_[last_[group]] = k;
+                last_[group] = k;
             }
         }
     }
 
-    // Calls `place` for each city linking to `name`, in report order; they are
-    // placed now, so a later call for that name finds none.
     void Prefetch(const NameText& name) const { groupOf_.Prefetch(name); }
 
+    // Calls `place` for each city linking to `name`, in report order; they are
+    // placed now, so a later call for that name finds none.
     template <typename Place>
     void TakeChildren(const NameText& name, Place place) {
         const std::size_t group = groupOf_.Find(name);
         if (group == kNone) return;
-        std::size_t city = first_[group];
+        std::size_t k = first_[group];
         first_[group] = kNone;
-        for (; city != kNone; city = next_[city]) place(city);
+        for (; k != kNone; k = next_[k]) place(cities_[k]);
     }
 
 private:
     static constexpr std::size_t kNone = NamePositions::kNone;
     static constexpr std::size_t kLookAhead = 8;
 
-    static std::size_t CitiesOfLevel(const std::vector<CityRecord>& records, Figure level) {
-        return static_cast<std::size_t>(
-            std::count_if(records.begin(), records.end(), [&](const CityRecord& r) { return r.AicLevel == level; }));
-    }
-
+    const std::vector<std::size_t>& cities_;
     NamePositions groupOf_;          // by link
-    std::vector<std::size_t> first_; // by group: its first city, kNone once taken
+    std::vector<std::size_t> first_; // by group: its first city (in cities_), kNone once taken
     std::vector<std::size_t> last_;  // by group: its last city
     std::vector<std::size_t> next_;  // by city: the next one of its group
+};
+
+// The cities of AIC levels 1, 2 and 3, each in report order: one walk over the records.
+struct CitiesByLevel {
+    std::vector<std::size_t> aic1, aic2, aic3;
+
+    explicit CitiesByLevel(const std::vector<CityRecord>& records) {
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            switch (static_cast<Figure>(records[i].AicLevel)) {
+            case 1: aic1.push_back(i); break;
+            case 2: aic2.push_back(i); break;
+            case 3: aic3.push_back(i); break;
+            default: break;
+            }
+        }
+    }
 };
 
 } // namespace
@@ -73,7 +82,8 @@ AicPlacing PlaceAicCities(const CityList& cities) {
     // report order, whether they stand before or after it. Once a name's
     // children are placed none are left for a later city of the same name.
     const std::vector<CityRecord>& records = cities.records;
-    ChildrenByLink aic2ByLink(records, 2), aic3ByLink(records, 3);
+    const CitiesByLevel levels(records);
+    ChildrenByLink aic2ByLink(records, levels.aic2), aic3ByLink(records, levels.aic3);
 
     AicPlacing placing;
     placing.placed.reserve(records.size());
@@ -82,9 +92,10 @@ AicPlacing PlaceAicCities(const CityList& cities) {
         placing.placed.push_back({city, level});
         isPlaced[city] = true;
     };
-    for (std::size_t top = 0; top < records.size(); ++top) {
-        if (top + 8 < records.size() && records[top + 8].AicLevel == 1) aic2ByLink.Prefetch(records[top + 8].Name);
-        if (records[top].AicLevel != 1) continue;
+    const std::vector<std::size_t>& tops = levels.aic1;
+    for (std::size_t k = 0; k < tops.size(); ++k) {
+        if (k + 8 < tops.size()) aic2ByLink.Prefetch(records[tops[k + 8]].Name);
+        const std::size_t top = tops[k];
         place(top, 1);
         aic2ByLink.TakeChildren(records[top].Name, [&](std::size_t middle) {
             place(middle, 2);
