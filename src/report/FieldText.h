@@ -30,6 +30,14 @@ public:
     FieldText& operator=(const std::string& text) { return *this = std::string_view(text); }
     FieldText& operator=(const char* text) { return *this = std::string_view(text); }
 
+    // From `Capacity` characters whose first `size` are the text and the rest zero.
+    static FieldText FromPadded(const char* padded, std::size_t size) {
+        FieldText text;
+        std::memcpy(text.chars_, padded, Capacity);
+        text.size_ = static_cast<unsigned char>(size);
+        return text;
+    }
+
     std::string_view view() const { return {chars_, size_}; }
     // All `Capacity` characters: the text, then zeros. Two texts are equal
     // exactly when these and their sizes are.
@@ -41,7 +49,11 @@ public:
 
     // One comparison for every other side, texts held in place included: each
     // converts to a view.
-    friend bool operator==(const FieldText& a, std::string_view b) { return a.view() == b; }
+    friend bool operator==(const FieldText& a, std::string_view b) {
+        // Two whole fields, the usual case, compare in one fixed-size step.
+        if (a.size_ == Capacity && b.size() == Capacity) return std::memcmp(a.chars_, b.data(), Capacity) == 0;
+        return a.view() == b;
+    }
     friend std::ostream& operator<<(std::ostream& out, const FieldText& text) { return out << text.view(); }
 
 private:

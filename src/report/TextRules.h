@@ -58,11 +58,45 @@ std::string TrimName(std::string_view text);
 // TrimName written to `out`, which has room for text.size() characters;
 // returns the length of the trimmed name.
 std::size_t TrimNameTo(std::string_view text, char* out);
+#if defined(__SSE2__)
+// The digits and letters, and the "-" signs, among 32 characters: a bit each.
+inline void NameCharBits(const char (&chars)[32], unsigned& alnum, unsigned& dashes) {
+    alnum = dashes = 0;
+    for (int half = 0; half < 2; ++half) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + 16 * half));
+        const __m128i lower = _mm_or_si128(v, _mm_set1_epi8(0x20)); // letters of either case
+        const __m128i digit = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(v, _mm_set1_epi8('9' + 1)));
+        const __m128i letter =
+            _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)), _mm_cmplt_epi8(lower, _mm_set1_epi8('z' + 1)));
+        alnum |= static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(digit, letter))) << (16 * half);
+        dashes |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('-')))) << (16 * half);
+    }
+}
+#endif
+
 // TrimName of a field of at most `Capacity` characters, held in place.
 template <std::size_t Capacity>
 FieldText<Capacity> TrimmedField(std::string_view text) {
-    char trimmed[Capacity];
     text = text.substr(0, Capacity);
+#if defined(__SSE2__)
+    static_assert(Capacity < 32);
+    // A whole name field, or one without its leading marker, with no "-" after
+    // its last digit or letter: nearly every name. It stays as it is up to that
+    // character.
+    if (text.size() == Capacity || text.size() + 1 == Capacity) {
+        char chars[32] = {};
+        std::memcpy(chars, text.data(), Capacity - 1);
+        if (text.size() == Capacity) chars[Capacity - 1] = text[Capacity - 1];
+        unsigned alnum, dashes;
+        NameCharBits(chars, alnum, dashes);
+        const std::size_t kept = alnum == 0 ? 0 : 32 - static_cast<std::size_t>(__builtin_clz(alnum));
+        if ((dashes >> kept) == 0) {
+            std::memset(chars + kept, 0, Capacity - kept);
+            return FieldText<Capacity>::FromPadded(chars, kept);
+        }
+    }
+#endif
+    char trimmed[Capacity];
     return FieldText<Capacity>(std::string_view(trimmed, TrimNameTo(text, trimmed)));
 }
 

@@ -29,6 +29,17 @@ TEST(TrimName, RemovesTrailingPunctuationButKeepsHyphen) {
     for (const auto& [text, trimmed] : cases) EXPECT_EQ(TrimName(text), trimmed) << text;
 }
 
+TEST(TrimName, InPlaceGivesWhatTrimNameGives) {
+    std::mt19937 random(1722);
+    const std::string alphabet = "aZ09-- .,\xe9\x80";
+    for (int round = 0; round < 20000; ++round) {
+        std::string text(random() % 19, ' ');
+        for (char& c : text) c = random() % 3 == 0 ? ' ' : alphabet[random() % alphabet.size()];
+        const std::string cut = text.substr(0, kNameFieldWidth);
+        EXPECT_EQ(TrimmedField<kNameFieldWidth>(text).view(), TrimName(cut)) << '"' << text << '"';
+    }
+}
+
 TEST(ToInteger, AcceptsTheIntegerForms) {
     const std::pair<std::string, std::int64_t> cases[] = {
         {"007", 7},          {"-0", 0},           {"  42", 42},          {"+5", 5},
