@@ -59,18 +59,22 @@ std::string TrimName(std::string_view text);
 // returns the length of the trimmed name.
 std::size_t TrimNameTo(std::string_view text, char* out);
 #if defined(__SSE2__)
-// The digits and letters, and the "-" signs, among 32 characters: a bit each.
-inline void NameCharBits(const char (&chars)[32], unsigned& alnum, unsigned& dashes) {
-    alnum = dashes = 0;
-    for (int half = 0; half < 2; ++half) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chars + 16 * half));
-        const __m128i lower = _mm_or_si128(v, _mm_set1_epi8(0x20)); // letters of either case
-        const __m128i digit = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(v, _mm_set1_epi8('9' + 1)));
-        const __m128i letter =
-            _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)), _mm_cmplt_epi8(lower, _mm_set1_epi8('z' + 1)));
-        alnum |= static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(digit, letter))) << (16 * half);
-        dashes |= static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('-')))) << (16 * half);
-    }
+// The digits and letters, and the "-" signs, among sixteen characters: a bit each.
+inline unsigned AlnumBits(__m128i v) {
+    const __m128i lower = _mm_or_si128(v, _mm_set1_epi8(0x20)); // letters of either case
+    const __m128i digit = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(v, _mm_set1_epi8('9' + 1)));
+    const __m128i letter =
+        _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)), _mm_cmplt_epi8(lower, _mm_set1_epi8('z' + 1)));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(digit, letter)));
+}
+inline unsigned DashBits(__m128i v) {
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('-'))));
+}
+// The first `count` characters, the rest zero.
+inline __m128i FirstChars(__m128i v, int count, int offset) {
+    const __m128i ramp = _mm_add_epi8(_mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15),
+                                      _mm_set1_epi8(static_cast<char>(offset)));
+    return _mm_and_si128(v, _mm_cmplt_epi8(ramp, _mm_set1_epi8(static_cast<char>(count))));
 }
 #endif
 
@@ -79,20 +83,21 @@ template <std::size_t Capacity>
 FieldText<Capacity> TrimmedField(std::string_view text) {
     text = text.substr(0, Capacity);
 #if defined(__SSE2__)
-    static_assert(Capacity < 32);
+    static_assert(Capacity == 17, "sixteen characters and one");
     // A whole name field, or one without its leading marker, with no "-" after
     // its last digit or letter: nearly every name. It stays as it is up to that
-    // character.
+    // character. Sixteen characters are read at once, the seventeenth apart.
     if (text.size() == Capacity || text.size() + 1 == Capacity) {
-        char chars[32] = {};
-        std::memcpy(chars, text.data(), Capacity - 1);
-        if (text.size() == Capacity) chars[Capacity - 1] = text[Capacity - 1];
-        unsigned alnum, dashes;
-        NameCharBits(chars, alnum, dashes);
-        const std::size_t kept = alnum == 0 ? 0 : 32 - static_cast<std::size_t>(__builtin_clz(alnum));
+        const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data()));
+        const __m128i hi = _mm_cvtsi32_si128(text.size() > 16 ? static_cast<unsigned char>(text[16]) : 0);
+        const unsigned alnum = AlnumBits(lo) | (AlnumBits(hi) << 16);
+        const unsigned dashes = DashBits(lo) | (DashBits(hi) << 16);
+        const int kept = alnum == 0 ? 0 : 32 - __builtin_clz(alnum);
         if ((dashes >> kept) == 0) {
-            std::memset(chars + kept, 0, Capacity - kept);
-            return FieldText<Capacity>::FromPadded(chars, kept);
+            alignas(16) char padded[32];
+            _mm_store_si128(reinterpret_cast<__m128i*>(padded), FirstChars(lo, kept, 0));
+            _mm_store_si128(reinterpret_cast<__m128i*>(padded + 16), FirstChars(hi, kept, 16));
+            return FieldText<Capacity>::FromPadded(padded, static_cast<std::size_t>(kept));
         }
     }
 #endif
