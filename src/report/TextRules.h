@@ -139,6 +139,32 @@ inline std::int64_t ToInteger(std::string_view text) {
     if (!TryToDecimal(text, value) && !TryToInteger(text, value)) ThrowConversionError(text);
     return value;
 }
+#if defined(__SSE2__)
+// The eight characters that end with the field at column p, width w (shorter
+// where the line ends), those before the field read as blanks. False for a
+// field wider than eight or within the first eight characters of its line.
+inline bool LoadFieldEnd(std::string_view line, std::size_t column, std::size_t width, std::uint64_t& chars) {
+    if (column < 1 || column > line.size()) return false;
+    const std::size_t n = std::min(width, line.size() - (column - 1));
+    const std::size_t end = column - 1 + n;
+    if (n == 0 || n > 8 || end < 8) return false;
+    std::memcpy(&chars, line.data() + end - 8, 8);
+    const std::uint64_t before = n == 8 ? 0 : ~std::uint64_t{0} >> (8 * n);
+    chars = (chars & ~before) | (0x2020202020202020ULL & before);
+    return true;
+}
+inline __m128i DigitBytes(__m128i v) {
+    return _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(v, _mm_set1_epi8('9' + 1)));
+}
+inline unsigned ByteBits(__m128i mask) { return static_cast<unsigned>(_mm_movemask_epi8(mask)) & 0xFF; }
+// The value of eight decimal digits, the first at the lowest address.
+inline std::int64_t EightDigits(std::uint64_t d) {
+    d = ((d & 0x0F0F0F0F0F0F0F0FULL) * 2561) >> 8;
+    d = ((d & 0x00FF00FF00FF00FFULL) * 6553601) >> 16;
+    return static_cast<std::int64_t>(((d & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32);
+}
+#endif
+
 // The figure of a field that holds blanks and then digits, as nearly every
 // figure of a report does, read eight characters at a time: both the plain and
 // the cleaned conversion give its digits' value. False for any other field
@@ -146,27 +172,49 @@ inline std::int64_t ToInteger(std::string_view text) {
 // eight), which then takes the full conversion.
 inline bool TryBlanksThenDigits(std::string_view line, std::size_t column, std::size_t width, std::int64_t& value) {
 #if defined(__SSE2__)
-    if (column < 1 || column > line.size()) return false;
-    const std::size_t n = std::min(width, line.size() - (column - 1));
-    const std::size_t end = column - 1 + n;
-    if (n == 0 || n > 8 || end < 8) return false;
-    // The eight characters that end with the field, those before it read as blanks.
     std::uint64_t chars;
-    std::memcpy(&chars, line.data() + end - 8, 8);
-    const std::uint64_t before = n == 8 ? 0 : ~std::uint64_t{0} >> (8 * n);
-    chars = (chars & ~before) | (0x2020202020202020ULL & before);
+    if (!LoadFieldEnd(line, column, width, chars)) return false;
     const __m128i v = _mm_cvtsi64_si128(static_cast<long long>(chars));
     const __m128i blanks = _mm_cmpeq_epi8(v, _mm_set1_epi8(' '));
-    const __m128i digits = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(v, _mm_set1_epi8('9' + 1)));
-    const unsigned blankBits = static_cast<unsigned>(_mm_movemask_epi8(blanks)) & 0xFF;
-    const unsigned digitBits = static_cast<unsigned>(_mm_movemask_epi8(digits)) & 0xFF;
+    const unsigned blankBits = ByteBits(blanks), digitBits = ByteBits(DigitBytes(v));
     // Every character a blank or a digit, the blanks first, at least one digit.
     if ((blankBits | digitBits) != 0xFF || (blankBits & (blankBits + 1)) != 0 || digitBits == 0) return false;
-    // Blanks to "0", then the eight digits combined pairwise.
-    std::uint64_t d = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_add_epi8(v, _mm_and_si128(blanks, _mm_set1_epi8(0x10)))));
-    d = ((d & 0x0F0F0F0F0F0F0F0FULL) * 2561) >> 8;
-    d = ((d & 0x00FF00FF00FF00FFULL) * 6553601) >> 16;
-    value = static_cast<std::int64_t>(((d & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32);
+    // Blanks to "0", then the eight digits.
+    value = EightDigits(static_cast<std::uint64_t>(
+        _mm_cvtsi128_si64(_mm_add_epi8(v, _mm_and_si128(blanks, _mm_set1_epi8(0x10))))));
+    return true;
+#else
+    (void)line, (void)column, (void)width, (void)value;
+    return false;
+#endif
+}
+
+// The cleaned conversion of a field without a letter or a "-", eight
+// characters at a time: its digits, with whatever stands between them (blanks,
+// thousands separators) dropped as cleaning drops it. False for any other
+// field, and where TryBlanksThenDigits cannot read a field.
+inline bool TryCleanedDigitsField(std::string_view line, std::size_t column, std::size_t width, std::int64_t& value) {
+#if defined(__SSE2__)
+    std::uint64_t chars;
+    if (!LoadFieldEnd(line, column, width, chars)) return false;
+    const __m128i v = _mm_cvtsi64_si128(static_cast<long long>(chars));
+    const __m128i digits = DigitBytes(v);
+    const __m128i lower = _mm_or_si128(v, _mm_set1_epi8(0x20)); // letters of either case
+    const __m128i letters =
+        _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)), _mm_cmplt_epi8(lower, _mm_set1_epi8('z' + 1)));
+    const unsigned digitBits = ByteBits(digits);
+    if (ByteBits(_mm_or_si128(letters, _mm_cmpeq_epi8(v, _mm_set1_epi8('-')))) != 0 || digitBits == 0) return false;
+    // Every other character to "0"; those after the first digit then taken
+    // out, the characters before each moved up and a "0" put in front.
+    std::uint64_t d = static_cast<std::uint64_t>(
+        _mm_cvtsi128_si64(_mm_or_si128(_mm_and_si128(v, digits), _mm_andnot_si128(digits, _mm_set1_epi8('0')))));
+    unsigned between = ~digitBits & 0xFF & ~((1u << __builtin_ctz(digitBits)) - 1);
+    for (; between != 0; between &= between - 1) {
+        const int at = __builtin_ctz(between);
+        const std::uint64_t upTo = at == 7 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * (at + 1))) - 1;
+        d = (d & ~upTo) | (((d << 8) | '0') & upTo);
+    }
+    value = EightDigits(d);
     return true;
 #else
     (void)line, (void)column, (void)width, (void)value;
@@ -210,8 +258,8 @@ inline std::int64_t CleanedInteger(std::string_view field) {
 // The field at column p, width w, cleaned and converted.
 inline std::int64_t CleanedIntegerField(std::string_view line, std::size_t column, std::size_t width) {
     std::int64_t value;
-    if (TryBlanksThenDigits(line, column, width, value)) return value;
-    return CleanedInteger(Field(line, column, width)); // figures with thousands separators, mostly
+    if (TryCleanedDigitsField(line, column, width, value)) return value;
+    return CleanedInteger(Field(line, column, width));
 }
 // The conversion error's message for a text.
 std::string ConversionErrorMessage(std::string_view text);
