@@ -37,10 +37,11 @@ inline Figure Round(long double value) {
 // Cut toward zero: the nearest integer, one step back toward zero where it
 // overshot (a plain cast switches the x87 rounding mode twice per call).
 inline Figure Trunc(long double value) {
-    Figure r = Round(value);
+    const Figure r = Round(value);
     const long double back = static_cast<long double>(r);
-    if (value >= 0 ? back > value : back < value) r += value >= 0 ? -1 : 1;
-    return r;
+    // Written as sums of comparisons, not as a branch: which way the rounding
+    // went is a coin toss for the figures of a report.
+    return r - static_cast<Figure>(value >= 0 && back > value) + static_cast<Figure>(value < 0 && back < value);
 }
 
 // 0.75, 1.0, 2.0 or 0.25 for "Spring", "Summer", "Autumn" or "Winter" (exact,
