@@ -163,15 +163,27 @@ bool ReportFile::AtEndOfBytes() {
 
 namespace {
 
-// The first carriage return, line feed or Ctrl-Z in [p, end), sixteen bytes at a time.
+#if defined(__SSE2__)
+// The line ends among sixteen bytes: carriage returns, line feeds and Ctrl-Z.
+__m128i LineEndBytes(const char* p) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))),
+                        _mm_cmpeq_epi8(bytes, _mm_set1_epi8(ReportFile::kCtrlZ)));
+}
+#endif
+
+// The first carriage return, line feed or Ctrl-Z in [p, end): 64 bytes a step
+// while none is near (a report line is over a hundred), then sixteen.
 const char* FindLineEnd(const char* p, const char* end) {
 #if defined(__SSE2__)
-    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n'), ctrlZ = _mm_set1_epi8(ReportFile::kCtrlZ);
+    while (end - p >= 64) {
+        const __m128i any = _mm_or_si128(_mm_or_si128(LineEndBytes(p), LineEndBytes(p + 16)),
+                                         _mm_or_si128(LineEndBytes(p + 32), LineEndBytes(p + 48)));
+        if (_mm_movemask_epi8(any) != 0) break;
+        p += 64;
+    }
     while (end - p >= 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)),
-                                          _mm_cmpeq_epi8(bytes, ctrlZ));
-        const int mask = _mm_movemask_epi8(hits);
+        const int mask = _mm_movemask_epi8(LineEndBytes(p));
         if (mask != 0) return p + __builtin_ctz(static_cast<unsigned>(mask));
         p += 16;
     }
