@@ -21,6 +21,8 @@ namespace zm {
 namespace {
 
 constexpr std::size_t kBufferSize = 1 << 18;
+// Beyond this many lines a report is no report: stop remembering where lines are.
+constexpr std::size_t kMaxRememberedLines = std::size_t{1} << 22;
 
 std::string CannotOpenMessage(const std::string& fileName, const std::string& reason) {
     return "Cannot open file \"" + fileName + "\": " + reason;
@@ -191,9 +193,6 @@ const char* FindLineEnd(const char* p, const char* end) {
     while (p != end && *p != '\r' && *p != '\n' && *p != ReportFile::kCtrlZ) ++p;
     return p;
 }
-
-// Beyond this many lines a report is no report: stop remembering where lines are.
-constexpr std::size_t kMaxRememberedLines = std::size_t{1} << 22;
 
 } // namespace
 

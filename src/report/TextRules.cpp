@@ -11,10 +11,6 @@
 
 namespace zm {
 
-bool Contains(std::string_view line, std::string_view marker) {
-    return line.find(marker) != std::string_view::npos;
-}
-
 
 std::string CleanField(std::string_view text) {
     std::string out;

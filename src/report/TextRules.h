@@ -26,7 +26,12 @@ inline bool BeginsWith(std::string_view line, std::string_view marker) {
     return line.substr(0, marker.size()) == marker;
 }
 // "contains": the marker occurs anywhere.
-bool Contains(std::string_view line, std::string_view marker);
+inline bool Contains(std::string_view line, std::string_view marker) {
+    // A line without the marker's last character cannot hold it, and one quick
+    // scan for it rules out most lines (a marker's first letter is common).
+    if (!marker.empty() && line.find(marker.back()) == std::string_view::npos) return false;
+    return line.find(marker) != std::string_view::npos;
+}
 // "at column k": the first occurrence of the marker starts exactly at column k.
 inline bool MarkerAtColumn(std::string_view line, std::string_view marker, std::size_t column) {
     if (column < 1 || column - 1 > line.size()) return false;
