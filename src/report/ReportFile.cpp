@@ -175,13 +175,15 @@ __m128i LineEndBytes(const char* p) {
 #endif
 
 // The first carriage return, line feed or Ctrl-Z in [p, end): 64 bytes a step
-// while none is near (a report line is over a hundred), then sixteen.
+// (a report line is over a hundred), then sixteen near the end of the bytes.
 const char* FindLineEnd(const char* p, const char* end) {
 #if defined(__SSE2__)
     while (end - p >= 64) {
-        const __m128i any = _mm_or_si128(_mm_or_si128(LineEndBytes(p), LineEndBytes(p + 16)),
-                                         _mm_or_si128(LineEndBytes(p + 32), LineEndBytes(p + 48)));
-        if (_mm_movemask_epi8(any) != 0) break;
+        const auto bits = [&](int at) {
+            return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(LineEndBytes(p + at)))) << at;
+        };
+        const std::uint64_t mask = bits(0) | bits(16) | bits(32) | bits(48);
+        if (mask != 0) return p + __builtin_ctzll(mask);
         p += 64;
     }
     while (end - p >= 16) {
@@ -211,7 +213,10 @@ std::size_t ReportFile::ScanLine() {
         if (*p == kCtrlZ) break; // The file ends here; the Ctrl-Z stays unread.
         const bool carriageReturn = *p == '\r';
         ++pos_;
-        if (carriageReturn && Peek() == '\n') ++pos_;
+        if (carriageReturn) {
+            // The line feed after it is usually at hand; otherwise it is read.
+            if (pos_ < size_ ? data_.get()[pos_] == '\n' : Peek() == '\n') ++pos_;
+        }
         break;
     }
     return kept;
