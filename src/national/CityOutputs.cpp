@@ -4,10 +4,12 @@
 namespace zm {
 
 CityOutputList CityOutputs(const CityIndex& index, long double seasonFactor, Figure airFactoryProduction) {
-    CityOutputList outputs(index.entryOfCity.size());
-    for (std::size_t city = 0; city < outputs.size(); ++city) {
+    // Each output written once, in city order (no zero-filled list first).
+    CityOutputList outputs;
+    outputs.reserve(index.entryOfCity.size());
+    for (std::size_t city = 0; city < index.entryOfCity.size(); ++city) {
         const CityIndexEntry& entry = index.EntryOfCity(city);
-        CityOutput& output = outputs[city];
+        CityOutput& output = outputs.emplace_back();
         if (entry.Resources != nullptr) {
             output.Resources = CityResourceProduction(*entry.City, *entry.Resources, seasonFactor);
         }

@@ -5,6 +5,7 @@
 #include "report/LoadError.h"
 #include "report/Messages.h"
 
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -144,20 +145,46 @@ std::int64_t CleanedIntegerOfAnyField(std::string_view field) {
     return value;
 }
 
+namespace {
+
+// "00" to "99".
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+std::size_t DigitCount(std::uint64_t magnitude) {
+    std::size_t digits = 1;
+    for (std::uint64_t bound = 10; digits < 20 && magnitude >= bound; bound *= 10) ++digits;
+    return digits;
+}
+
+} // namespace
+
 NumberChars::NumberChars(std::int64_t value, std::size_t width) {
-    // The digits from the right, then the sign, then blanks to the width.
-    char reversed[24]; // a 64-bit value has at most 20 characters
-    std::size_t n = 0;
+    // Blanks to the width, the sign, then the digits from the right two at a time.
     std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-    do {
-        reversed[n++] = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (value < 0) reversed[n++] = '-';
+    const std::size_t n = DigitCount(magnitude) + (value < 0 ? 1 : 0); // at most 20
     size_ = std::max(n, std::min(width, kMaxWidth));
-    std::size_t i = 0;
-    for (; i < size_ - n; ++i) chars_[i] = ' ';
-    for (; i < size_; ++i) chars_[i] = reversed[--n];
+    std::size_t at = size_;
+    for (; magnitude >= 100; magnitude /= 100) {
+        at -= 2;
+        chars_[at] = kDigitPairs[2 * (magnitude % 100)];
+        chars_[at + 1] = kDigitPairs[2 * (magnitude % 100) + 1];
+    }
+    if (magnitude >= 10) {
+        at -= 2;
+        chars_[at] = kDigitPairs[2 * magnitude];
+        chars_[at + 1] = kDigitPairs[2 * magnitude + 1];
+    } else {
+        chars_[--at] = static_cast<char>('0' + magnitude);
+    }
+    if (value < 0) chars_[--at] = '-';
+    while (at > 0) chars_[--at] = ' ';
 }
 
 std::string NumberText(std::int64_t value, std::size_t width) {

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <random>
+#include <vector>
 
 namespace zm {
 namespace {
@@ -134,6 +136,17 @@ TEST(NumberText, RightAlignsWithoutCutting) {
     EXPECT_EQ(NumberText(-5, 3), " -5");
     EXPECT_EQ(NumberText(1234567, 5), "1234567");
     EXPECT_EQ(NumberText(-17), "-17");
+    // Every digit count and both ends of the range, against the library's text.
+    std::vector<std::int64_t> values = {0, std::numeric_limits<std::int64_t>::min(),
+                                        std::numeric_limits<std::int64_t>::max()};
+    for (std::int64_t power = 1; power <= std::numeric_limits<std::int64_t>::max() / 10; power *= 10) {
+        for (std::int64_t v : {power - 1, power, power + 1, 10 * power - 1}) values.insert(values.end(), {v, -v});
+    }
+    for (std::int64_t v : values) {
+        const std::string plain = std::to_string(v);
+        EXPECT_EQ(NumberText(v), plain);
+        EXPECT_EQ(NumberText(v, 24), std::string(24 - plain.size(), ' ') + plain);
+    }
 }
 
 TEST(Fields, CutWithoutPadding) {
