@@ -196,8 +196,6 @@ std::string NumberText(std::int64_t value, std::size_t width) {
     return std::string(std::string_view(NumberChars(value, width)));
 }
 
-std::string_view Left(std::string_view text, std::size_t count) { return text.substr(0, count); }
-
 std::string_view Chars(std::string_view text, std::size_t first, std::size_t last) {
     if (first < 1 || first > text.size() || last < first) return {};
     return text.substr(first - 1, last - first + 1);

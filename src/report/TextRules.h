@@ -285,7 +285,7 @@ private:
 };
 
 // The first `count` characters (all of them when the text is shorter).
-std::string_view Left(std::string_view text, std::size_t count);
+inline std::string_view Left(std::string_view text, std::size_t count) { return text.substr(0, count); }
 // Characters first..last, counted from 1 (fewer when the text is shorter).
 std::string_view Chars(std::string_view text, std::size_t first, std::size_t last);
 
