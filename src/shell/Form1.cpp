@@ -25,9 +25,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace zm::shell {
@@ -427,6 +429,7 @@ void TForm1::UpdateRecentItems() {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     // Ctrl+X is File, "&Exit" everywhere, also in the map memo, which would
     // otherwise take it for Cut.
+    if (watched == Memo3 && event->type() == QEvent::Show && memo3Stale_) FillMemo3();
     if (watched == Memo3 && event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (QKeySequence(key->keyCombination()) == QKeySequence(Text(kExitShortcut))) {
@@ -496,9 +499,10 @@ void TForm1::LoadReportFile(const std::string& fileName) {
 
 void TForm1::ShowLoadedPages(Pages loaded) {
     pages_ = std::move(loaded);
+    // The first page first, so that the map is built only once it is shown.
+    TabbedNotebook1->setCurrentIndex(0);
     FillPages();
     Label21->hide();
-    TabbedNotebook1->setCurrentIndex(0);
     TabbedNotebook1->show();
     Open1->setEnabled(false);
     if (settings_) {
@@ -528,13 +532,17 @@ void TForm1::FillPages() {
     for (const auto& label : labels) {
         findChild<QLabel*>(QString::fromLatin1(label.name))->setText(DisplayText(label.text));
     }
-    QStringList lines;
-    lines.reserve(static_cast<qsizetype>(pages_.Memo3.size()));
-    for (const std::string& line : pages_.Memo3) lines << DisplayText(line);
-    Memo3->setPlainText(lines.join(QLatin1Char('\n')));
-    Memo3->document()->setModified(false);
+    memo3Stale_ = true;
+    if (Memo3->isVisible()) {
+        FillMemo3();
+    } else if (!Memo3->document()->isEmpty()) {
+        Memo3->clear(); // no earlier report's map in the meantime
+    }
     ComboBox1->clear();
-    for (const std::string& name : pages_.ComboBox1) ComboBox1->addItem(DisplayText(name));
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(pages_.ComboBox1.size()));
+    for (const std::string& name : pages_.ComboBox1) names << DisplayText(name);
+    ComboBox1->addItems(names);
     ComboBox1->setCurrentIndex(pages_.ComboBox1Index);
     setWindowTitle(DisplayText(pages_.Caption));
 }
@@ -550,8 +558,28 @@ void TForm1::ShowNetwork(int index) {
     RefreshGrids();
 }
 
+void TForm1::FillMemo3() {
+    QStringList lines;
+    lines.reserve(static_cast<qsizetype>(pages_.Memo3.size()));
+    for (const std::string& line : pages_.Memo3) lines << DisplayText(line);
+    // Built apart from the editor, which would otherwise follow every line
+    // with its cursor and layout.
+    auto* document = new QTextDocument(Memo3);
+    document->setDocumentLayout(new QPlainTextDocumentLayout(document));
+    document->setDefaultFont(Memo3->document()->defaultFont());
+    document->setPlainText(lines.join(QLatin1Char('\n')));
+    document->setModified(false);
+    // The editor's own first document goes with the change; one of these is ours.
+    QTextDocument* previous = Memo3->document();
+    const bool ours = previous->parent() == Memo3;
+    Memo3->setDocument(document);
+    if (ours) previous->deleteLater();
+    memo3Stale_ = false;
+}
+
 const Pages& TForm1::ShownPages() {
-    if (Memo3->document()->isModified()) {
+    // A map not yet shown is not edited: pages_.Memo3 holds it.
+    if (!memo3Stale_ && Memo3->document()->isModified()) {
         pages_.Memo3.clear();
         const QString text = Memo3->toPlainText();
         if (!text.isEmpty()) {

@@ -105,6 +105,7 @@ private:
     void FileOpened();
     void ShowLoadedPages(Pages loaded);
     void FillPages();
+    void FillMemo3();
     void RefreshGrids();
     void ShowNetwork(int index);
     void PrintReportClick(ReportKind kind, QAction* item);
@@ -129,6 +130,10 @@ private:
     QLabel* Label21 = nullptr;
     QTabWidget* TabbedNotebook1 = nullptr;
     QPlainTextEdit* Memo3 = nullptr;
+    // The map lines are put into Memo3 when it is first shown after a load: a
+    // document of 30,000 lines takes longer to build than the load itself,
+    // and the load shows the first page. Until then pages_.Memo3 is the map.
+    bool memo3Stale_ = false;
     QComboBox* ComboBox1 = nullptr;
     QList<QPair<QTableView*, GridModel*>> grids_;
 };

@@ -31,7 +31,14 @@ TForm2::TForm2(QWidget* mainWindow)
 
 void TForm2::SetGauge(int value) {
     if (value < 0 || value > 100 || value == Gauge1->value()) return;
+    // Painted at every tenth of the way, at its ends and at least every 20 ms:
+    // the map pass moves the gauge once per city, and painting each step
+    // would cost more than the pass.
+    const bool step = value == 0 || value == 100 || value < paintedValue_ || value - paintedValue_ >= 10;
     Gauge1->setValue(value);
+    if (!step && sincePaint_.isValid() && sincePaint_.elapsed() < 20) return;
+    paintedValue_ = value;
+    sincePaint_.start();
     PaintNow();
 }
 

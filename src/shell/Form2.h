@@ -2,6 +2,7 @@
 // close button, holding the gauge Gauge1 (0 to 100 with its percentage).
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 class QProgressBar;
@@ -15,7 +16,8 @@ public:
     explicit TForm2(QWidget* mainWindow);
 
     // The load runs on the GUI thread without returning to the event loop, so
-    // every change is painted at once. A value outside 0 to 100 is ignored.
+    // the gauge is painted at once: at each tenth of the way, at its ends and
+    // at least every 20 ms while it moves. A value outside 0 to 100 is ignored.
     void SetGauge(int value);
     int Gauge() const;
     void SetCaption(const QString& caption);
@@ -30,6 +32,8 @@ private:
     void PaintNow();
 
     QProgressBar* Gauge1;
+    int paintedValue_ = 0;
+    QElapsedTimer sincePaint_;
 };
 
 } // namespace zm::shell

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTest>
 
 #include <nlohmann/json.hpp>
@@ -53,10 +54,24 @@ TEST_F(ReportMenuTest, APrintedReportStaysMarked) {
     }
 }
 
+// The memo is built when its page is first shown; a map printed before that
+// is the loaded map.
+TEST_F(ReportMenuTest, TheMapReportGetsTheLoadedMapBeforeItsPageWasShown) {
+    Start();
+    OpenFile(SampleReport());
+    Action("AICnetworkmap1")->trigger();
+    ASSERT_EQ(printing.calls.size(), 1u);
+    const auto expected = nlohmann::json::parse(SampleJson(20))["memo3"].get<std::vector<std::string>>();
+    std::vector<std::string> printed;
+    for (const std::string& line : printing.calls[0].memo3) printed.push_back(Cp1252ToUtf8(line));
+    EXPECT_EQ(printed, expected);
+    EXPECT_EQ(Memo3Lines(), expected);
+}
+
 TEST_F(ReportMenuTest, TheMapReportGetsTheMemoAsEdited) {
     Start();
     OpenFile(SampleReport());
-    auto* memo = Control<QPlainTextEdit>("Memo3");
+    auto* memo = ShowMapMemo();
     memo->setFocus();
     memo->moveCursor(QTextCursor::End);
     QTest::keyClicks(memo, QStringLiteral(" <- M"));

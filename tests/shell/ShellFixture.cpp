@@ -83,8 +83,13 @@ QString ShellTest::LabelText(const char* name) { return Control<QLabel>(name)->t
 
 GridTexts ShellTest::Grid(const char* name) { return TextsOf(*Control<QTableView>(name)); }
 
+QPlainTextEdit* ShellTest::ShowMapMemo() {
+    Control<QTabWidget>("TabbedNotebook1")->setCurrentIndex(1);
+    return Control<QPlainTextEdit>("Memo3");
+}
+
 std::vector<std::string> ShellTest::Memo3Lines() {
-    const QString text = Control<QPlainTextEdit>("Memo3")->toPlainText();
+    const QString text = ShowMapMemo()->toPlainText();
     std::vector<std::string> lines;
     if (text.isEmpty()) return lines;
     for (const QString& line : text.split(QLatin1Char('\n'))) lines.push_back(Utf8(line));

@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QString>
 
+class QPlainTextEdit;
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -68,6 +70,8 @@ public:
     }
     QString LabelText(const char* name);
     GridTexts Grid(const char* name);
+    // The "&AIC network map" page brought up, as the user does to read or edit the map.
+    QPlainTextEdit* ShowMapMemo();
     std::vector<std::string> Memo3Lines();
     bool PagesVisible();
 

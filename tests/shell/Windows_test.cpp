@@ -37,8 +37,9 @@ TEST_F(WindowsTest, CtrlXEndsTheProgramAlsoBeforeAReportIsLoaded) {
 TEST_F(WindowsTest, CtrlXInTheMapMemoEndsTheProgramTooAndCutsNothing) {
     StartActive();
     OpenFile(SampleReport());
-    auto* memo = Control<QPlainTextEdit>("Memo3");
+    auto* memo = ShowMapMemo();
     const QString before = memo->toPlainText();
+    ASSERT_FALSE(before.isEmpty());
     memo->setFocus();
     memo->selectAll();
     QTest::keyClick(memo, Qt::Key_X, Qt::ControlModifier);
