@@ -64,13 +64,18 @@ std::string TrimName(std::string_view text);
 // returns the length of the trimmed name.
 std::size_t TrimNameTo(std::string_view text, char* out);
 #if defined(__SSE2__)
+// Sixteen characters at a time: all ones in the bytes that are DigitChars or
+// LetterChars (ASCII only, as one by one).
+inline __m128i DigitBytes(__m128i v) {
+    return _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(v, _mm_set1_epi8('9' + 1)));
+}
+inline __m128i LetterBytes(__m128i v) {
+    const __m128i lower = _mm_or_si128(v, _mm_set1_epi8(0x20)); // letters of either case
+    return _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)), _mm_cmplt_epi8(lower, _mm_set1_epi8('z' + 1)));
+}
 // The digits and letters, and the "-" signs, among sixteen characters: a bit each.
 inline unsigned AlnumBits(__m128i v) {
-    const __m128i lower = _mm_or_si128(v, _mm_set1_epi8(0x20)); // letters of either case
-    const __m128i digit = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(v, _mm_set1_epi8('9' + 1)));
-    const __m128i letter =
-        _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)), _mm_cmplt_epi8(lower, _mm_set1_epi8('z' + 1)));
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(digit, letter)));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(DigitBytes(v), LetterBytes(v))));
 }
 inline unsigned DashBits(__m128i v) {
     return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_set1_epi8('-'))));
@@ -158,9 +163,6 @@ inline bool LoadFieldEnd(std::string_view line, std::size_t column, std::size_t 
     chars = (chars & ~before) | (0x2020202020202020ULL & before);
     return true;
 }
-inline __m128i DigitBytes(__m128i v) {
-    return _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('0' - 1)), _mm_cmplt_epi8(v, _mm_set1_epi8('9' + 1)));
-}
 inline unsigned ByteBits(__m128i mask) { return static_cast<unsigned>(_mm_movemask_epi8(mask)) & 0xFF; }
 // The value of eight decimal digits, the first at the lowest address.
 inline std::int64_t EightDigits(std::uint64_t d) {
@@ -204,11 +206,10 @@ inline bool TryCleanedDigitsField(std::string_view line, std::size_t column, std
     if (!LoadFieldEnd(line, column, width, chars)) return false;
     const __m128i v = _mm_cvtsi64_si128(static_cast<long long>(chars));
     const __m128i digits = DigitBytes(v);
-    const __m128i lower = _mm_or_si128(v, _mm_set1_epi8(0x20)); // letters of either case
-    const __m128i letters =
-        _mm_and_si128(_mm_cmpgt_epi8(lower, _mm_set1_epi8('a' - 1)), _mm_cmplt_epi8(lower, _mm_set1_epi8('z' + 1)));
     const unsigned digitBits = ByteBits(digits);
-    if (ByteBits(_mm_or_si128(letters, _mm_cmpeq_epi8(v, _mm_set1_epi8('-')))) != 0 || digitBits == 0) return false;
+    if (ByteBits(_mm_or_si128(LetterBytes(v), _mm_cmpeq_epi8(v, _mm_set1_epi8('-')))) != 0 || digitBits == 0) {
+        return false;
+    }
     // Every other character to "0"; those after the first digit then taken
     // out, the characters before each moved up and a "0" put in front.
     std::uint64_t d = static_cast<std::uint64_t>(
