@@ -2,6 +2,7 @@
 // file" to the pages shown with every grid filled, beside the core load of the
 // same report in the same run. Also counts the progress window's repaints.
 //   zm_desktop_bench REPORT [REPETITIONS]
+#include "report/LoadMemory.h"
 #include "report/LoadServices.h"
 #include "report/ReportLoader.h"
 #include "shell/Form2.h"
@@ -80,6 +81,7 @@ DesktopRun DesktopLoad(const std::string& report) {
 } // namespace
 
 int main(int argc, char** argv) {
+    zm::KeepLoadMemoryBetweenLoads(); // as the program does
     QApplication application(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: zm_desktop_bench REPORT [REPETITIONS]\n");

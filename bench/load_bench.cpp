@@ -1,6 +1,7 @@
 // The core load (report file to Pages) beside a plain line-by-line read of the
 // same file, on generated reports of 100 to 30,000 cities. After the runs it
 // prints the load : read ratio per size and the 30,000 : 1,000 scaling ratio.
+#include "report/LoadMemory.h"
 #include "report/LoadServices.h"
 #include "report/ReportLoader.h"
 #include "tools/ReportGenerator.h"
@@ -114,7 +115,21 @@ public:
 BENCHMARK(PlainLineRead)->ArgsProduct({{100, 1000, 10000, 30000}})->Unit(benchmark::kMillisecond);
 BENCHMARK(CoreLoad)->ArgsProduct({{100, 1000, 10000, 30000}})->Unit(benchmark::kMillisecond);
 
+// One load in this fresh process, its time on standard output: what a program's
+// first load costs, every page of its memory faulted in for the first time.
+int FirstLoad(const char* report) {
+    zm::LoadObserver observer;
+    zm::SystemMemoryProbe memory;
+    zm::LoadServices services{observer, memory};
+    const auto start = std::chrono::steady_clock::now();
+    const zm::Pages pages = zm::LoadReportFile(report, {}, services);
+    std::printf("%.2f\n", std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    return 0;
+}
+
 int main(int argc, char** argv) {
+    zm::KeepLoadMemoryBetweenLoads(); // as the programs do
+    if (argc == 3 && std::string(argv[1]) == "--first-load") return FirstLoad(argv[2]);
     benchmark::Initialize(&argc, argv);
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -1,9 +1,11 @@
 // zolmark-manager: the desktop program.
+#include "report/LoadMemory.h"
 #include "shell/PrintingHandlerQt.h"
 #include "shell/QtDialogs.h"
 #include "shell/ZolmarkManager.h"
 
 int main(int argc, char* argv[]) {
+    zm::KeepLoadMemoryBetweenLoads();
     zm::shell::QtDialogs dialogs;
     return zm::shell::RunZolmarkManager(argc, argv, dialogs,
                                         [] { return std::make_unique<zm::shell::PrintingHandlerQt>(); });

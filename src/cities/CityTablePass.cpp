@@ -73,7 +73,10 @@ void AddSecurityRow(const CityRecord& city, const std::string& securityLevelText
 namespace {
 
 // The number of city lines (a record is some hundreds of bytes: growing the
-// list line by line would move them all again and again).
+// list line by line would move them all again and again). Counted, not
+// bounded by the line count: a list the size of the whole report would be the
+// load's largest block, which the allocator would hand back to the system
+// after every load and the next load would have to fault in afresh.
 std::size_t CountCityLines(ReportFile& file) {
     std::size_t count = 0;
     file.Rewind();
@@ -90,7 +93,7 @@ std::size_t CountCityLines(ReportFile& file) {
 
 CityTableResult ReadCityTable(ReportFile& file, Pages& pages, LoadServices& services) {
     CityTableResult result;
-    const std::size_t cityLines = ListRoom(file, sizeof(CityRecord), [&] { return CountCityLines(file); });
+    const std::size_t cityLines = CountCityLines(file);
     result.cities.records.reserve(cityLines);
     // A row per city at most (occupied headings add a few); not every city gets
     // one, so a huge table only grows its grids as it goes.

@@ -30,14 +30,28 @@ ResourceRecord ParseResourceLine(std::string_view line) {
     return r;
 }
 
+namespace {
+
+// Room for the resource list, so that it is sized once and no record moves: a
+// record a line at most, when the header scan found the lines and that room
+// is modest (it is reserved, not touched); otherwise the resource lines are
+// counted. A report's resource lines are a quarter of it, so the room stays
+// below what the kept report itself takes.
+std::size_t ResourceListRoom(ReportFile& file) {
+    constexpr std::size_t kModestRoom = std::size_t{16} << 20;
+    const std::size_t lines = file.KnownLineCount();
+    if (lines > 0 && lines <= kModestRoom / sizeof(ResourceRecord)) return lines;
+    std::size_t count = 0;
+    file.Rewind();
+    while (!file.AtEnd()) count += IsResourceLine(file.ReadLine()) ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
 ResourceList ResourcePass(ReportFile& file, LoadServices& services) {
     ResourceList resources;
-    resources.reserve(ListRoom(file, sizeof(ResourceRecord), [&] {
-        std::size_t count = 0;
-        file.Rewind();
-        while (!file.AtEnd()) count += IsResourceLine(file.ReadLine()) ? 1 : 0;
-        return count;
-    }));
+    resources.reserve(ResourceListRoom(file));
     file.Rewind();
     while (!file.AtEnd()) {
         const std::string_view line = file.ReadLine();

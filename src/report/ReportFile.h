@@ -96,15 +96,4 @@ private:
     std::string_view current_;
 };
 
-// Room for a list of at most one record a line, so that it is sized once and
-// no record moves: the known line count when that room is modest (it is only
-// reserved, not touched), otherwise what `count` finds by reading the lines.
-template <typename Count>
-std::size_t ListRoom(const ReportFile& file, std::size_t recordSize, Count count) {
-    constexpr std::size_t kModestRoom = std::size_t{64} << 20;
-    const std::size_t lines = file.KnownLineCount();
-    if (lines > 0 && lines <= kModestRoom / recordSize) return lines;
-    return count();
-}
-
 } // namespace zm
