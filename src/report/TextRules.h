@@ -154,14 +154,19 @@ inline std::int64_t ToInteger(std::string_view text) {
 // where the line ends), those before the field read as blanks. False for a
 // field wider than eight or within the first eight characters of its line.
 inline bool LoadFieldEnd(std::string_view line, std::size_t column, std::size_t width, std::uint64_t& chars) {
+    // A whole field, the usual case, is read where its column and width say
+    // (both are constants where the passes read their tables, and the
+    // compiler folds all but the one test of the line's length).
+    const auto load = [&](std::size_t n) {
+        if (n == 0 || n > 8 || column - 1 + n < 8) return false;
+        std::memcpy(&chars, line.data() + (column - 1 + n - 8), 8);
+        const std::uint64_t before = n == 8 ? 0 : ~std::uint64_t{0} >> (8 * n);
+        chars = (chars & ~before) | (0x2020202020202020ULL & before);
+        return true;
+    };
     if (column < 1 || column > line.size()) return false;
-    const std::size_t n = std::min(width, line.size() - (column - 1));
-    const std::size_t end = column - 1 + n;
-    if (n == 0 || n > 8 || end < 8) return false;
-    std::memcpy(&chars, line.data() + end - 8, 8);
-    const std::uint64_t before = n == 8 ? 0 : ~std::uint64_t{0} >> (8 * n);
-    chars = (chars & ~before) | (0x2020202020202020ULL & before);
-    return true;
+    if (line.size() - (column - 1) >= width) return load(width);
+    return load(line.size() - (column - 1)); // the line ends inside the field
 }
 inline unsigned ByteBits(__m128i mask) { return static_cast<unsigned>(_mm_movemask_epi8(mask)) & 0xFF; }
 // The value of eight decimal digits, the first at the lowest address.
