@@ -139,8 +139,7 @@ void ReportFile::Reserve(std::size_t capacity) {
     capacity_ = capacity;
 }
 
-bool ReportFile::Fill() {
-    if (pos_ < size_) return true;
+bool ReportFile::FillMore() {
     if (physicalEnd_) return false;
     if (keepAll_) {
         // Sized for the whole file when it was opened: grows only for a file
@@ -154,13 +153,6 @@ bool ReportFile::Fill() {
     size_ += n;
     if (n == 0) physicalEnd_ = true;
     return n > 0;
-}
-
-int ReportFile::Peek() { return Fill() ? static_cast<unsigned char>(data_.get()[pos_]) : -1; }
-
-bool ReportFile::AtEndOfBytes() {
-    const int c = Peek();
-    return c < 0 || c == kCtrlZ;
 }
 
 namespace {

@@ -73,11 +73,17 @@ private:
     };
     static_assert(kMaxLineLength <= 255);
 
-    bool AtEndOfBytes();
+    bool AtEndOfBytes() {
+        const int c = Peek();
+        return c < 0 || c == kCtrlZ;
+    }
     std::string_view ReadNewLine();
     void Reserve(std::size_t capacity);
-    bool Fill(); // true when at least one byte is available at pos_
-    int Peek();  // next byte, or -1 at the physical end
+    // True when at least one byte is available at pos_ (reading more if need be).
+    bool Fill() { return pos_ < size_ || FillMore(); }
+    bool FillMore();
+    // The next byte, or -1 at the physical end.
+    int Peek() { return Fill() ? static_cast<unsigned char>(data_.get()[pos_]) : -1; }
     std::size_t ScanLine(); // returns how many of the line's characters are kept
 
     std::unique_ptr<ByteSource> source_;
