@@ -6,12 +6,10 @@
 #include "report/Messages.h"
 
 #include <array>
-#include <charconv>
 #include <cstring>
 #include <limits>
 
 namespace zm {
-
 
 std::string CleanField(std::string_view text) {
     std::string out;
