@@ -55,6 +55,26 @@ private:
 
     unsigned char Tag() const { return static_cast<unsigned char>(bytes_[kTagAt]); }
     bool IsLong() const { return Tag() == kLong; }
+    // A text of at most 23 characters into the cell, in two overlapping moves
+    // of a fixed size: the cells of a large report are hundreds of thousands,
+    // each too short to be worth a call.
+    void CopyShort(std::string_view text) {
+        const char* from = text.data();
+        const std::size_t n = text.size();
+        const auto move = [&](std::size_t at, auto word) {
+            std::memcpy(&word, from + at, sizeof word);
+            std::memcpy(bytes_ + at, &word, sizeof word);
+        };
+        if (n >= 16) {
+            move(0, std::uint64_t{}), move(8, std::uint64_t{}), move(n - 8, std::uint64_t{});
+        } else if (n >= 8) {
+            move(0, std::uint64_t{}), move(n - 8, std::uint64_t{});
+        } else if (n >= 4) {
+            move(0, std::uint32_t{}), move(n - 4, std::uint32_t{});
+        } else {
+            for (std::size_t i = 0; i < n; ++i) bytes_[i] = from[i];
+        }
+    }
     bool Aliases(std::string_view text) const {
         const auto at = reinterpret_cast<std::uintptr_t>(text.data());
         const auto begin = reinterpret_cast<std::uintptr_t>(bytes_);
@@ -76,8 +96,8 @@ private:
                 if (!text.empty()) std::memcpy(copy, text.data(), text.size());
                 Free();
                 if (!text.empty()) std::memcpy(bytes_, copy, text.size());
-            } else if (!text.empty()) {
-                std::memcpy(bytes_, text.data(), text.size());
+            } else {
+                CopyShort(text);
             }
             bytes_[kTagAt] = static_cast<char>(text.size());
             return;
