@@ -164,6 +164,13 @@ __m128i LineEndBytes(const char* p) {
     return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))),
                         _mm_cmpeq_epi8(bytes, _mm_set1_epi8(ReportFile::kCtrlZ)));
 }
+
+// Whether sixteen bytes hold a control character up to Ctrl-Z: one test
+// rules out the three line ends at once (text holds few other such bytes).
+__m128i LowControlBytes(const char* p) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    return _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(ReportFile::kCtrlZ)), bytes);
+}
 #endif
 
 // The first carriage return, line feed or Ctrl-Z in [p, end): 64 bytes a step
@@ -171,11 +178,16 @@ __m128i LineEndBytes(const char* p) {
 const char* FindLineEnd(const char* p, const char* end) {
 #if defined(__SSE2__)
     while (end - p >= 64) {
-        const auto bits = [&](int at) {
-            return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(LineEndBytes(p + at)))) << at;
-        };
-        const std::uint64_t mask = bits(0) | bits(16) | bits(32) | bits(48);
-        if (mask != 0) return p + __builtin_ctzll(mask);
+        const __m128i any = _mm_or_si128(_mm_or_si128(LowControlBytes(p), LowControlBytes(p + 16)),
+                                         _mm_or_si128(LowControlBytes(p + 32), LowControlBytes(p + 48)));
+        if (_mm_movemask_epi8(any) != 0) {
+            const auto bits = [&](int at) {
+                return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(LineEndBytes(p + at))))
+                       << at;
+            };
+            const std::uint64_t mask = bits(0) | bits(16) | bits(32) | bits(48);
+            if (mask != 0) return p + __builtin_ctzll(mask);
+        }
         p += 64;
     }
     while (end - p >= 16) {
