@@ -25,7 +25,7 @@ std::size_t TrimNameTo(std::string_view text, char* out) {
     // only the "-" signs stay.
     std::size_t kept = text.size();
     while (kept > 0 && !IsDigitChar(text[kept - 1]) && !IsLetterChar(text[kept - 1])) --kept;
-    std::memcpy(out, text.data(), kept);
+    if (kept > 0) std::memcpy(out, text.data(), kept); // an empty view may have no data at all
     std::size_t n = kept;
     for (std::size_t i = kept; i < text.size(); ++i) {
         if (text[i] == '-') out[n++] = '-';

@@ -31,6 +31,13 @@ TEST(TrimName, RemovesTrailingPunctuationButKeepsHyphen) {
     for (const auto& [text, trimmed] : cases) EXPECT_EQ(TrimName(text), trimmed) << text;
 }
 
+TEST(TrimName, OfNoTextAtAll) {
+    // A view of nothing has no characters to copy from (a sanitised build
+    // stops on a copy from its null address).
+    EXPECT_EQ(TrimName(std::string_view()), "");
+    EXPECT_EQ(TrimmedField<kNameFieldWidth>(std::string_view()).view(), "");
+}
+
 TEST(TrimName, InPlaceGivesWhatTrimNameGives) {
     std::mt19937 random(1722);
     const std::string alphabet = "aZ09-- .,\xe9\x80";
