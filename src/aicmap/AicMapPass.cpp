@@ -58,6 +58,16 @@ private:
     std::vector<std::size_t> next_;  // by city: the next one of its group
 };
 
+// The cities' names in a list of their own, copied in one walk: the placing
+// reads them in an order that jumps about the city list, and from records of
+// two hundred bytes each such a read would miss the caches every time.
+std::vector<NameText> NamesOf(const std::vector<CityRecord>& records) {
+    std::vector<NameText> names;
+    names.reserve(records.size());
+    for (const CityRecord& record : records) names.push_back(record.Name);
+    return names;
+}
+
 // The cities of AIC levels 1, 2 and 3, each in report order: one walk over the records.
 struct CitiesByLevel {
     std::vector<std::size_t> aic1, aic2, aic3;
@@ -84,6 +94,7 @@ AicPlacing PlaceAicCities(const CityList& cities) {
     const std::vector<CityRecord>& records = cities.records;
     const CitiesByLevel levels(records);
     ChildrenByLink aic2ByLink(records, levels.aic2), aic3ByLink(records, levels.aic3);
+    const std::vector<NameText> names = NamesOf(records);
 
     AicPlacing placing;
     placing.placed.reserve(records.size());
@@ -94,12 +105,12 @@ AicPlacing PlaceAicCities(const CityList& cities) {
     };
     const std::vector<std::size_t>& tops = levels.aic1;
     for (std::size_t k = 0; k < tops.size(); ++k) {
-        if (k + 8 < tops.size()) aic2ByLink.Prefetch(records[tops[k + 8]].Name);
+        if (k + 8 < tops.size()) aic2ByLink.Prefetch(names[tops[k + 8]]);
         const std::size_t top = tops[k];
         place(top, 1);
-        aic2ByLink.TakeChildren(records[top].Name, [&](std::size_t middle) {
+        aic2ByLink.TakeChildren(names[top], [&](std::size_t middle) {
             place(middle, 2);
-            aic3ByLink.TakeChildren(records[middle].Name, [&](std::size_t bottom) { place(bottom, 3); });
+            aic3ByLink.TakeChildren(names[middle], [&](std::size_t bottom) { place(bottom, 3); });
         });
     }
     for (std::size_t i = 0; i < records.size(); ++i) {
@@ -122,12 +133,13 @@ void AicMapPass(const CityList& cities, NetworkCalls& networks, LoadObserver& pr
     progress.ProgressGauge(0);
 
     const AicPlacing placing = PlaceAicCities(cities);
+    const std::vector<NameText> names = NamesOf(cities.records);
     // An empty city list places nothing, so the step is never used.
     const long double step = cities.records.empty() ? 0.0L : 100.0L / static_cast<long double>(cities.records.size());
     long double done = 0.0L;
     Memo3.reserve(Memo3.size() + cities.records.size() + 2);
     for (const AicPlacement& p : placing.placed) {
-        Memo3.push_back(MapLine(cities.records[p.city].Name, p.level));
+        Memo3.push_back(MapLine(names[p.city], p.level));
         done += step;
         progress.ProgressGauge(static_cast<int>(Round(done)));
         if (p.level == 1) {
