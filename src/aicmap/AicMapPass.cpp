@@ -84,17 +84,14 @@ struct CitiesByLevel {
     }
 };
 
-} // namespace
-
-AicPlacing PlaceAicCities(const CityList& cities) {
+// The placing, given the cities' names in a list of their own.
+AicPlacing PlaceCities(const std::vector<CityRecord>& records, const std::vector<NameText>& names) {
     // Placing a city restarts the search at the first remaining city, so the
     // children of a city are exactly those still unplaced that link to it, in
     // report order, whether they stand before or after it. Once a name's
     // children are placed none are left for a later city of the same name.
-    const std::vector<CityRecord>& records = cities.records;
     const CitiesByLevel levels(records);
     ChildrenByLink aic2ByLink(records, levels.aic2), aic3ByLink(records, levels.aic3);
-    const std::vector<NameText> names = NamesOf(records);
 
     AicPlacing placing;
     placing.placed.reserve(records.size());
@@ -119,6 +116,10 @@ AicPlacing PlaceAicCities(const CityList& cities) {
     return placing;
 }
 
+} // namespace
+
+AicPlacing PlaceAicCities(const CityList& cities) { return PlaceCities(cities.records, NamesOf(cities.records)); }
+
 std::string MapLine(std::string_view name, int level) {
     const std::size_t indent = kIndentPerLevel * static_cast<std::size_t>(level - 1);
     std::string line;
@@ -132,8 +133,8 @@ void AicMapPass(const CityList& cities, NetworkCalls& networks, LoadObserver& pr
     progress.ProgressCaption(kConstructingMap);
     progress.ProgressGauge(0);
 
-    const AicPlacing placing = PlaceAicCities(cities);
     const std::vector<NameText> names = NamesOf(cities.records);
+    const AicPlacing placing = PlaceCities(cities.records, names);
     // An empty city list places nothing, so the step is never used.
     const long double step = cities.records.empty() ? 0.0L : 100.0L / static_cast<long double>(cities.records.size());
     long double done = 0.0L;

@@ -1,8 +1,6 @@
 // The network page fill.
 #include "networks/NetworkPageFill.h"
 
-#include "report/TextRules.h"
-
 namespace zm {
 namespace {
 
@@ -10,11 +8,6 @@ constexpr std::size_t kStockWidth = 9;
 constexpr std::size_t kFactoryWidth = 9;
 // Consumption, production, result and need.
 constexpr std::size_t kBalanceWidths[] = {8, 8, 7, 7};
-
-// A column of figures from the first row below the headings on.
-void WriteColumn(Grid& grid, int column, std::span<const std::int64_t> values, std::size_t width) {
-    grid.WriteNumbers(column, 1, values, width);
-}
 
 } // namespace
 
@@ -49,12 +42,12 @@ std::vector<NetworkPage> NetworkPages(const NetworkList& networks) {
 }
 
 void FillNetworkPage(const NetworkPage& network, Grid& StringGrid6, Grid& StringGrid7, Grid& StringGrid8) {
-    WriteColumn(StringGrid6, 1, network.Stocks, kStockWidth);
+    StringGrid6.WriteNumbers(1, 1, network.Stocks, kStockWidth);
     for (std::size_t i = 0; i < network.Balance.size(); ++i) {
-        WriteColumn(StringGrid7, static_cast<int>(i) + 1, network.Balance[i], kBalanceWidths[i]);
+        StringGrid7.WriteNumbers(static_cast<int>(i) + 1, 1, network.Balance[i], kBalanceWidths[i]);
     }
     for (std::size_t i = 0; i < network.Factories.size(); ++i) {
-        WriteColumn(StringGrid8, static_cast<int>(i) + 1, network.Factories[i], kFactoryWidth);
+        StringGrid8.WriteNumbers(static_cast<int>(i) + 1, 1, network.Factories[i], kFactoryWidth);
     }
 }
 

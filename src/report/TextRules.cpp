@@ -51,6 +51,8 @@ int HexDigitValue(char c) {
 } // namespace
 
 bool TryToInteger(std::string_view text, std::int64_t& value) {
+    if (TryToDecimal(text, value)) return true;
+    // Otherwise only "$" and hexadecimal digits, after the blanks and the sign.
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n && text[i] == ' ') ++i;
@@ -59,26 +61,16 @@ bool TryToInteger(std::string_view text, std::int64_t& value) {
         negative = text[i] == '-';
         ++i;
     }
-    const bool hexadecimal = i < n && text[i] == '$';
-    if (hexadecimal) ++i;
-    if (i == n) return false;
+    if (i == n || text[i] != '$') return false;
+    if (++i == n) return false;
     // The magnitude may reach 2^31 only for a negative value.
     const std::int64_t limit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + (negative ? 1 : 0);
     std::int64_t magnitude = 0;
-    if (hexadecimal) {
-        for (; i < n; ++i) {
-            const int digit = HexDigitValue(text[i]);
-            if (digit < 0) return false;
-            magnitude = magnitude * 16 + digit;
-            if (magnitude > limit) return false;
-        }
-    } else {
-        for (; i < n; ++i) {
-            const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
-            if (digit > 9) return false;
-            magnitude = magnitude * 10 + digit;
-            if (magnitude > limit) return false;
-        }
+    for (; i < n; ++i) {
+        const int digit = HexDigitValue(text[i]);
+        if (digit < 0) return false;
+        magnitude = magnitude * 16 + digit;
+        if (magnitude > limit) return false;
     }
     value = negative ? -magnitude : magnitude;
     return true;
@@ -101,38 +93,8 @@ std::string ConversionErrorMessage(std::string_view text) {
     return message;
 }
 
-namespace {
-
-// The cleaned text converted in the same walk that cleans it: what CleanField
-// keeps can only convert as an optional "-" and decimal digits (it drops the
-// blanks, "+" and "$"; a letter or a later "-" cannot convert). False when it
-// does not convert, or would not fit.
-bool TryCleanedDecimal(std::string_view field, std::int64_t& value) {
-    bool negative = false, kept = false, digits = false;
-    std::int64_t magnitude = 0;
-    for (char c : field) {
-        const unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
-        if (digit <= 9) {
-            magnitude = magnitude * 10 + digit;
-            if (magnitude > std::int64_t{1} << 31) return false;
-            kept = digits = true;
-        } else if (c == '-') {
-            if (kept) return false;
-            negative = kept = true;
-        } else if (IsLetterChar(c)) {
-            return false;
-        }
-    }
-    if (!digits || (!negative && magnitude > std::numeric_limits<std::int32_t>::max())) return false;
-    value = negative ? -magnitude : magnitude;
-    return true;
-}
-
-} // namespace
-
 std::int64_t CleanedIntegerOfAnyField(std::string_view field) {
     std::int64_t value = 0;
-    if (TryCleanedDecimal(field, value)) return value;
     char cleaned[256];
     std::size_t n = 0;
     for (char c : field) {

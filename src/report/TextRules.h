@@ -239,31 +239,36 @@ inline std::int64_t IntegerField(std::string_view line, std::size_t column, std:
     if (TryBlanksThenDigits(line, column, width, value)) return value;
     return ToInteger(Field(line, column, width));
 }
-// ToInteger(CleanField(field)) without building the cleaned text unless the
-// conversion fails (fields hold at most a line's 255 characters).
+// ToInteger(CleanField(field)), the whole rule with its message, building the
+// cleaned text on the stack (fields hold at most a line's 255 characters).
 std::int64_t CleanedIntegerOfAnyField(std::string_view field);
-// The cleaned conversion of a field of at most nine characters without a
-// letter or a "-": what cleaning keeps of it are its digits, blanks and
-// thousands separators dropped. False for any other field.
-inline bool TryCleanedDigits(std::string_view field, std::int64_t& value) {
-    if (field.size() > 9) return false; // nine digits at most: no overflow
-    std::int64_t digits = 0;
-    bool any = false;
+// The cleaned text converted in the same walk that cleans it: what CleanField
+// keeps can only convert as an optional "-" and decimal digits (it drops the
+// blanks, "+" and "$"; a letter or a later "-" cannot convert). False when it
+// does not convert, or would not fit: CleanedIntegerOfAnyField then gives the message.
+inline bool TryCleanedDecimal(std::string_view field, std::int64_t& value) {
+    bool negative = false, kept = false, digits = false;
+    std::int64_t magnitude = 0;
     for (char c : field) {
         const unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
         if (digit <= 9) {
-            digits = digits * 10 + digit;
-            any = true;
-        } else if (c == '-' || IsLetterChar(c)) {
+            magnitude = magnitude * 10 + digit;
+            if (magnitude > std::int64_t{1} << 31) return false;
+            kept = digits = true;
+        } else if (c == '-') {
+            if (kept) return false;
+            negative = kept = true;
+        } else if (IsLetterChar(c)) {
             return false;
         }
     }
-    value = digits;
-    return any;
+    if (!digits || (!negative && magnitude > std::int64_t{2147483647})) return false;
+    value = negative ? -magnitude : magnitude;
+    return true;
 }
 inline std::int64_t CleanedInteger(std::string_view field) {
     std::int64_t value;
-    if (TryCleanedDigits(field, value)) return value;
+    if (TryCleanedDecimal(field, value)) return value;
     return CleanedIntegerOfAnyField(field);
 }
 // The field at column p, width w, cleaned and converted.
