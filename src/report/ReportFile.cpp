@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <new>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -112,20 +111,11 @@ void ReportFile::FreeBytes::operator()(char* bytes) const { std::free(bytes); }
 
 namespace {
 
-constexpr std::size_t kLargePage = std::size_t{2} << 20;
-
-// Room for a report's bytes. A large report is kept in large pages where the
-// system offers them: the kernel then clears and maps a few pages instead of
-// thousands as the bytes are read in.
+// Room for a report's bytes, from the heap like every other block of a load,
+// so that the next load reuses its pages. (Large pages were tried: the kernel
+// then faulted thousands of pages of the heap in again on every load.)
 char* AllocateBytes(std::size_t capacity) {
-    void* bytes = nullptr;
-    if (capacity >= 2 * kLargePage) {
-        const std::size_t rounded = (capacity + kLargePage - 1) / kLargePage * kLargePage;
-        bytes = std::aligned_alloc(kLargePage, rounded);
-        if (bytes != nullptr) ::madvise(bytes, rounded, MADV_HUGEPAGE);
-    } else {
-        bytes = std::malloc(capacity);
-    }
+    void* bytes = std::malloc(capacity);
     if (bytes == nullptr) throw std::bad_alloc();
     return static_cast<char*>(bytes);
 }
