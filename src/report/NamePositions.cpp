@@ -4,13 +4,12 @@
 #include <algorithm>
 #include <bit>
 #include <new>
-#include <type_traits>
+#include <stdexcept>
 #include <utility>
 
 namespace zm {
 
 std::unique_ptr<NamePositions::Slot[], NamePositions::FreeSlots> NamePositions::FreeSlotsOf(std::size_t count) {
-    static_assert(std::is_trivially_copyable_v<Slot>, "free slots are all zero bytes");
     void* slots = std::calloc(count, sizeof(Slot));
     if (slots == nullptr) throw std::bad_alloc();
     return std::unique_ptr<Slot[], FreeSlots>(static_cast<Slot*>(slots));
@@ -19,37 +18,48 @@ std::unique_ptr<NamePositions::Slot[], NamePositions::FreeSlots> NamePositions::
 NamePositions::NamePositions(std::size_t expected)
     : capacity_(std::bit_ceil(std::max<std::size_t>(16, expected * 2))) {
     slots_ = FreeSlotsOf(capacity_);
+    entries_.reserve(expected);
 }
 
-std::size_t NamePositions::SlotOf(const Key& key) const {
+std::size_t NamePositions::SlotOf(const Key& key, std::uint64_t hash) const {
     const std::size_t mask = capacity_ - 1;
-    std::size_t i = HomeOf(key);
-    while (!slots_[i].key.Free() && !(slots_[i].key == key)) i = (i + 1) & mask;
-    return i;
+    const Slot tag = TagOf(hash);
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+        const Slot slot = slots_[i];
+        if (slot == 0) return i;
+        if ((slot & ~kEntryBits) == tag && entries_[slot & kEntryBits].key == key) return i;
+    }
 }
 
 std::size_t NamePositions::Find(const NameText& name) const {
-    const std::size_t slot = SlotOf(KeyOf(name));
-    return slots_[slot].key.Free() ? kNone : slots_[slot].position;
+    const Key key = KeyOf(name);
+    const Slot slot = slots_[SlotOf(key, HashOf(key))];
+    return slot == 0 ? kNone : entries_[slot & kEntryBits].position;
 }
 
 std::size_t& NamePositions::operator[](const NameText& name) {
-    if (2 * (count_ + 1) > capacity_) Grow();
+    if (2 * (entries_.size() + 1) > capacity_) Grow();
     const Key key = KeyOf(name);
-    const std::size_t slot = SlotOf(key);
-    if (slots_[slot].key.Free()) {
-        slots_[slot] = {key, kNone};
-        ++count_;
+    const std::uint64_t hash = HashOf(key);
+    Slot& slot = slots_[SlotOf(key, hash)];
+    if (slot == 0) {
+        // Entry numbers fill the slot's low half.
+        if (entries_.size() >= kEntryBits) throw std::length_error("too many names");
+        slot = TagOf(hash) | entries_.size();
+        entries_.push_back({key, kNone});
     }
-    return slots_[slot].position;
+    return entries_[slot & kEntryBits].position;
 }
 
 void NamePositions::Grow() {
-    const std::size_t oldCapacity = capacity_;
-    std::unique_ptr<Slot[], FreeSlots> old = std::exchange(slots_, FreeSlotsOf(capacity_ * 2));
+    slots_ = FreeSlotsOf(capacity_ * 2);
     capacity_ *= 2;
-    for (std::size_t i = 0; i < oldCapacity; ++i) {
-        if (!old[i].key.Free()) slots_[SlotOf(old[i].key)] = old[i];
+    const std::size_t mask = capacity_ - 1;
+    for (std::size_t e = 0; e < entries_.size(); ++e) {
+        const std::uint64_t hash = HashOf(entries_[e].key);
+        std::size_t i = hash & mask;
+        while (slots_[i] != 0) i = (i + 1) & mask;
+        slots_[i] = TagOf(hash) | e;
     }
 }
 

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace zm {
 
@@ -24,20 +25,20 @@ public:
     // The position stored for the name, or kNone.
     std::size_t Find(const NameText& name) const;
     // The position stored for the name; a new name is stored with kNone first.
+    // The reference holds until another new name is stored.
     std::size_t& operator[](const NameText& name);
     // Starts fetching the slot of a name looked up soon: a table of tens of
     // thousands of names is beyond the nearest caches, and a loop over the
     // names knows which comes next.
-    void Prefetch(const NameText& name) const { __builtin_prefetch(&slots_[HomeOf(KeyOf(name))]); }
+    void Prefetch(const NameText& name) const { __builtin_prefetch(&slots_[HashOf(KeyOf(name)) & (capacity_ - 1)]); }
 
 private:
     // A name as the table holds it: its characters padded with zeros, its
     // length and a mark of use, so that two names compare as three machine
-    // words and a free slot (all zero) matches no name.
+    // words.
     struct Key {
         std::uint64_t words[3] = {0, 0, 0};
         bool operator==(const Key&) const = default;
-        bool Free() const { return words[2] == 0; }
     };
     static_assert(kNameFieldWidth == 17, "sixteen characters in two words, the last with the length in the third");
 
@@ -54,16 +55,25 @@ private:
         h ^= h >> 29;
         return h;
     }
-    std::size_t HomeOf(const Key& key) const {
-        return Mix(Mix(key.words[0] ^ 0x9e3779b97f4a7c15ULL) ^ key.words[1] ^ (key.words[2] << 1)) &
-               (capacity_ - 1);
+    static std::uint64_t HashOf(const Key& key) {
+        return Mix(Mix(key.words[0] ^ 0x9e3779b97f4a7c15ULL) ^ key.words[1] ^ (key.words[2] << 1));
     }
-    struct Slot {
+    // The names and their positions in the order they came.
+    struct Entry {
         Key key;
         std::size_t position = kNone;
     };
+    // A slot holds the high half of its name's hash, its top bit set, over the
+    // entry's number; zero is a free slot. Eight bytes a slot keep the probing
+    // of tens of thousands of names within the nearer caches, and an entry is
+    // read only when the hash halves agree.
+    using Slot = std::uint64_t;
+    static constexpr Slot kUsedMark = Slot{1} << 63;
+    static constexpr Slot kEntryBits = 0xFFFFFFFF;
+    static Slot TagOf(std::uint64_t hash) { return (hash | kUsedMark) & ~kEntryBits; }
 
-    std::size_t SlotOf(const Key& key) const; // its slot, or the free one where it would go
+    // The slot holding the key, or the free one where it would go.
+    std::size_t SlotOf(const Key& key, std::uint64_t hash) const;
     void Grow();
 
     // Zero-filled by the allocator: a fresh block needs no clearing pass.
@@ -74,7 +84,7 @@ private:
 
     std::unique_ptr<Slot[], FreeSlots> slots_;
     std::size_t capacity_ = 0; // a power of two, never more than half used
-    std::size_t count_ = 0;
+    std::vector<Entry> entries_;
 };
 
 } // namespace zm
