@@ -1,6 +1,8 @@
 // The memory policy of the programs.
 #include "report/LoadMemory.h"
 
+#include <cstdlib> // names the C library: __GLIBC__ is defined only once one of its headers is in
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
