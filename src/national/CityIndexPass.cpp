@@ -4,36 +4,60 @@
 #include "report/NamePositions.h"
 #include "report/TextRules.h"
 
+#include <algorithm>
+#include <array>
+
 namespace zm {
 namespace {
 
-// Where each key last stands in a list: "does some record after the cursor have
-// this key" becomes one look-up ("its last place lies beyond the cursor")
-// instead of a walk to the end. While the keys pair up no question is asked,
-// so the places are noted only at the first one.
+// Where each key last stands in the city list and in the resource list: "does
+// some record after the cursor have this key" becomes one look-up ("its last
+// place lies beyond the cursor") instead of a walk to the end. While the keys
+// pair up no question is asked, so the places are noted only at the first one.
+// One table holds both lists' places, noted in one walk over the two: a city
+// and its resource line share a key, so the second note finds its slot at hand.
 class LastPlaces {
 public:
-    explicit LastPlaces(const std::vector<NameText>& keys) : keys_(keys) {}
-    bool AnyAfter(const NameText& key, std::size_t cursor) {
+    enum List { kCities = 0, kResources = 1 };
+
+    LastPlaces(const std::vector<NameText>& cityKeys, const std::vector<NameText>& resourceKeys)
+        : keys_{&cityKeys, &resourceKeys} {}
+    bool AnyAfter(List list, const NameText& key, std::size_t cursor) {
         if (!noted_) NotePlaces();
-        const std::size_t last = last_.Find(key);
+        const std::size_t entry = entryOf_.Find(key);
+        if (entry == NamePositions::kNone) return false;
+        const std::size_t last = last_[entry][list];
         return last != NamePositions::kNone && last > cursor;
     }
 
 private:
     void NotePlaces() {
-        last_ = NamePositions(keys_.size());
-        for (std::size_t i = 0; i < keys_.size(); ++i) {
-            if (i + kLookAhead < keys_.size()) last_.Prefetch(keys_[i + kLookAhead]);
-            last_[keys_[i]] = i;
+        const std::size_t count = std::max(keys_[kCities]->size(), keys_[kResources]->size());
+        entryOf_ = NamePositions(count);
+        last_.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            for (List list : {kCities, kResources}) {
+                const std::vector<NameText>& keys = *keys_[list];
+                if (i + kLookAhead < keys.size()) entryOf_.Prefetch(keys[i + kLookAhead]);
+                if (i < keys.size()) Note(list, keys[i], i);
+            }
         }
         noted_ = true;
+    }
+    void Note(List list, const NameText& key, std::size_t place) {
+        std::size_t& entry = entryOf_[key];
+        if (entry == NamePositions::kNone) {
+            entry = last_.size();
+            last_.push_back({NamePositions::kNone, NamePositions::kNone});
+        }
+        last_[entry][list] = place;
     }
 
     static constexpr std::size_t kLookAhead = 8;
 
-    const std::vector<NameText>& keys_;
-    NamePositions last_;
+    const std::vector<NameText>* keys_[2];
+    NamePositions entryOf_;
+    std::vector<std::array<std::size_t, 2>> last_; // by entry: the last place in each list
     bool noted_ = false;
 };
 
@@ -56,7 +80,7 @@ CityIndex CityIndexPass(const CityList& cities, const ResourceList& resources, L
 
     // A look-up is made only when the keys at the two cursors differ, so "after
     // the cursor" and "at or after it" are the same question.
-    LastPlaces cityPlaces(cityKeys), resourcePlaces(resourceKeys);
+    LastPlaces places(cityKeys, resourceKeys);
 
     CityIndex index;
     index.entries.reserve(cities.records.size() + resources.size());
@@ -83,9 +107,9 @@ CityIndex CityIndexPass(const CityList& cities, const ResourceList& resources, L
                 index.entries.push_back({IndexKey(cityKeys[a]), &resources[b], &cities.records[a]});
                                 ++a;
                 ++b;
-            } else if (resourcePlaces.AnyAfter(cityKeys[a], b)) {
+            } else if (places.AnyAfter(LastPlaces::kResources, cityKeys[a], b)) {
                 resourceAlone(); // the city's own line comes later
-            } else if (cityPlaces.AnyAfter(resourceKeys[b], a)) {
+            } else if (places.AnyAfter(LastPlaces::kCities, resourceKeys[b], a)) {
                 cityAlone(); // this line's city comes later
             } else {
                 cityAlone();
