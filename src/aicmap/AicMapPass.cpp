@@ -12,6 +12,8 @@ namespace zm {
 namespace {
 
 constexpr std::size_t kIndentPerLevel = 14;
+// How many cities ahead a walk in placing order fetches what it reads.
+constexpr std::size_t kLookAhead = 8;
 
 // The cities of one level by the name they link to, each group in report order
 // and handed out once.
@@ -49,8 +51,6 @@ public:
 
 private:
     static constexpr std::size_t kNone = NamePositions::kNone;
-    static constexpr std::size_t kLookAhead = 8;
-
     const std::vector<std::size_t>& cities_;
     NamePositions groupOf_;          // by link
     std::vector<std::size_t> first_; // by group: its first city (in cities_), kNone once taken
@@ -102,7 +102,7 @@ AicPlacing PlaceCities(const std::vector<CityRecord>& records, const std::vector
     };
     const std::vector<std::size_t>& tops = levels.aic1;
     for (std::size_t k = 0; k < tops.size(); ++k) {
-        if (k + 8 < tops.size()) aic2ByLink.Prefetch(names[tops[k + 8]]);
+        if (k + kLookAhead < tops.size()) aic2ByLink.Prefetch(names[tops[k + kLookAhead]]);
         const std::size_t top = tops[k];
         place(top, 1);
         aic2ByLink.TakeChildren(names[top], [&](std::size_t middle) {
@@ -139,7 +139,15 @@ void AicMapPass(const CityList& cities, NetworkCalls& networks, LoadObserver& pr
     const long double step = cities.records.empty() ? 0.0L : 100.0L / static_cast<long double>(cities.records.size());
     long double done = 0.0L;
     Memo3.reserve(Memo3.size() + cities.records.size() + 2);
-    for (const AicPlacement& p : placing.placed) {
+    for (std::size_t k = 0; k < placing.placed.size(); ++k) {
+        // The placing order jumps about the city list: what the next cities
+        // need is fetched ahead.
+        if (k + kLookAhead < placing.placed.size()) {
+            const AicPlacement& ahead = placing.placed[k + kLookAhead];
+            __builtin_prefetch(&names[ahead.city]);
+            if (ahead.level == 1) __builtin_prefetch(&cities.records[ahead.city].Stock);
+        }
+        const AicPlacement& p = placing.placed[k];
         Memo3.push_back(MapLine(names[p.city], p.level));
         done += step;
         progress.ProgressGauge(static_cast<int>(Round(done)));

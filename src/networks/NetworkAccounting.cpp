@@ -40,20 +40,21 @@ std::string NetworkName(std::string_view cityName) {
     return key.substr(0, kCityIndexKeyLength);
 }
 
-NetworkAccounting::NetworkAccounting(const CityIndex& index, const CityOutputList& outputs, LoadServices& services,
-                                     std::vector<std::string>& comboItems)
-    : index_(index),
+NetworkAccounting::NetworkAccounting(const CityList& cities, const CityIndex& index, const CityOutputList& outputs,
+                                     LoadServices& services, std::vector<std::string>& comboItems)
+    : records_(cities.records),
+      index_(index),
       outputs_(outputs),
       services_(services),
       comboItems_(comboItems),
       networkOfCity_(index.entryOfCity.size(), kNoNetwork) {}
 
 void NetworkAccounting::StartNetwork(std::size_t city) {
-    const CityIndexEntry& entry = index_.EntryOfCity(city);
-    if (!entry.City->Stock.Present) return;
+    const CityRecord& record = records_[city]; // the city of its own index entry
+    if (!record.Stock.Present) return;
     CheckMemory(services_, sizeof(NetworkRecord));
     NetworkRecord& network = networks_.emplace_back();
-    network.Name = NetworkName(entry.City->Name);
+    network.Name = NetworkName(record.Name);
     comboItems_.push_back(network.Name);
     networkOfCity_[city] = networks_.size() - 1;
 }

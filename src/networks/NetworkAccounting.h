@@ -39,8 +39,9 @@ std::string NetworkName(std::string_view cityName);
 class NetworkAccounting final : public NetworkCalls {
 public:
     // `comboItems` receives the name of every network started (ComboBox1).
-    NetworkAccounting(const CityIndex& index, const CityOutputList& outputs, LoadServices& services,
-                      std::vector<std::string>& comboItems);
+    // `cities`: the list the index was made from.
+    NetworkAccounting(const CityList& cities, const CityIndex& index, const CityOutputList& outputs,
+                      LoadServices& services, std::vector<std::string>& comboItems);
 
     // An AIC1 city without a stock line starts no network: the cities placed
     // under it go on into the network before it.
@@ -54,6 +55,9 @@ public:
 private:
     static constexpr std::size_t kNoNetwork = static_cast<std::size_t>(-1);
 
+    // The AIC1 cities come in placing order, which jumps about the city list:
+    // their records are read directly, not through their index entries.
+    const std::vector<CityRecord>& records_;
     const CityIndex& index_;
     const CityOutputList& outputs_;
     LoadServices& services_;

@@ -120,7 +120,7 @@ void RunAnalysisPasses(LoadRun& run) {
     ProductionAndEmploymentPass(run.cityIndex, run.outputs, run.production, run.cityTable.cities, run.pages);
     progress.ProgressGauge(100);
     // The AIC map pass takes the progress window over and closes it.
-    NetworkAccounting accounting(run.cityIndex, run.outputs, run.services, run.pages.ComboBox1);
+    NetworkAccounting accounting(run.cityTable.cities, run.cityIndex, run.outputs, run.services, run.pages.ComboBox1);
     AicMapPass(run.cityTable.cities, accounting, progress, run.pages.Memo3);
     run.networks = accounting.TakeNetworks();
     run.pages.Networks = NetworkPages(run.networks);
