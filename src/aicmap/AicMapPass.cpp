@@ -21,7 +21,7 @@ class ChildrenByLink {
 public:
     // `cities`: the cities of the level, in report order.
     ChildrenByLink(const std::vector<CityRecord>& records, const std::vector<std::size_t>& cities)
-        : cities_(cities), groupOf_(cities.size()), next_(cities.size(), kNone) {
+        : groupOf_(cities.size()), next_(cities.size(), kNone) {
         for (std::size_t k = 0; k < cities.size(); ++k) {
             if (k + kLookAhead < cities.size()) groupOf_.Prefetch(records[cities[k + kLookAhead]].AicLink);
             std::size_t& group = groupOf_[records[cities[k]].AicLink];
@@ -37,23 +37,25 @@ public:
     }
 
     void Prefetch(const NameText& name) const { groupOf_.Prefetch(name); }
+    // The group of the cities linking to `name`, or kNone.
+    std::size_t GroupOf(const NameText& name) const { return groupOf_.Find(name); }
 
-    // Calls `place` for each city linking to `name`, in report order; they are
-    // placed now, so a later call for that name finds none.
+    // Calls `place` for each city of the group, in report order, with its
+    // position among the level's cities; they are placed now, so a later call
+    // for the group finds none.
     template <typename Place>
-    void TakeChildren(const NameText& name, Place place) {
-        const std::size_t group = groupOf_.Find(name);
+    void TakeGroup(std::size_t group, Place place) {
         if (group == kNone) return;
         std::size_t k = first_[group];
         first_[group] = kNone;
-        for (; k != kNone; k = next_[k]) place(cities_[k]);
+        for (; k != kNone; k = next_[k]) place(k);
     }
 
-private:
     static constexpr std::size_t kNone = NamePositions::kNone;
-    const std::vector<std::size_t>& cities_;
+
+private:
     NamePositions groupOf_;          // by link
-    std::vector<std::size_t> first_; // by group: its first city (in cities_), kNone once taken
+    std::vector<std::size_t> first_; // by group: its first city (among the level's), kNone once taken
     std::vector<std::size_t> last_;  // by group: its last city
     std::vector<std::size_t> next_;  // by city: the next one of its group
 };
@@ -84,6 +86,20 @@ struct CitiesByLevel {
     }
 };
 
+// The group of children of each of `cities`, looked up in one walk in their
+// own order ahead of the placing, which takes them in an order that jumps
+// about: the look-ups can then fetch their slots ahead.
+std::vector<std::size_t> ChildGroups(const ChildrenByLink& children, const std::vector<NameText>& names,
+                                     const std::vector<std::size_t>& cities) {
+    std::vector<std::size_t> groups;
+    groups.reserve(cities.size());
+    for (std::size_t k = 0; k < cities.size(); ++k) {
+        if (k + kLookAhead < cities.size()) children.Prefetch(names[cities[k + kLookAhead]]);
+        groups.push_back(children.GroupOf(names[cities[k]]));
+    }
+    return groups;
+}
+
 // The placing, given the cities' names in a list of their own.
 AicPlacing PlaceCities(const std::vector<CityRecord>& records, const std::vector<NameText>& names) {
     // Placing a city restarts the search at the first remaining city, so the
@@ -92,6 +108,8 @@ AicPlacing PlaceCities(const std::vector<CityRecord>& records, const std::vector
     // children are placed none are left for a later city of the same name.
     const CitiesByLevel levels(records);
     ChildrenByLink aic2ByLink(records, levels.aic2), aic3ByLink(records, levels.aic3);
+    const std::vector<std::size_t> childrenOfTop = ChildGroups(aic2ByLink, names, levels.aic1);
+    const std::vector<std::size_t> childrenOfMiddle = ChildGroups(aic3ByLink, names, levels.aic2);
 
     AicPlacing placing;
     placing.placed.reserve(records.size());
@@ -100,14 +118,11 @@ AicPlacing PlaceCities(const std::vector<CityRecord>& records, const std::vector
         placing.placed.push_back({city, level});
         isPlaced[city] = true;
     };
-    const std::vector<std::size_t>& tops = levels.aic1;
-    for (std::size_t k = 0; k < tops.size(); ++k) {
-        if (k + kLookAhead < tops.size()) aic2ByLink.Prefetch(names[tops[k + kLookAhead]]);
-        const std::size_t top = tops[k];
-        place(top, 1);
-        aic2ByLink.TakeChildren(names[top], [&](std::size_t middle) {
-            place(middle, 2);
-            aic3ByLink.TakeChildren(names[middle], [&](std::size_t bottom) { place(bottom, 3); });
+    for (std::size_t k = 0; k < levels.aic1.size(); ++k) {
+        place(levels.aic1[k], 1);
+        aic2ByLink.TakeGroup(childrenOfTop[k], [&](std::size_t middle) {
+            place(levels.aic2[middle], 2);
+            aic3ByLink.TakeGroup(childrenOfMiddle[middle], [&](std::size_t bottom) { place(levels.aic3[bottom], 3); });
         });
     }
     for (std::size_t i = 0; i < records.size(); ++i) {
