@@ -38,7 +38,6 @@ private:
         for (std::size_t i = 0; i < count; ++i) {
             for (List list : {kCities, kResources}) {
                 const std::vector<NameText>& keys = *keys_[list];
-                if (i + kLookAhead < keys.size()) entryOf_.Prefetch(keys[i + kLookAhead]);
                 if (i < keys.size()) Note(list, keys[i], i);
             }
         }
@@ -52,8 +51,6 @@ private:
         }
         last_[entry][list] = place;
     }
-
-    static constexpr std::size_t kLookAhead = 8;
 
     const std::vector<NameText>* keys_[2];
     NamePositions entryOf_;

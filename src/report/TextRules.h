@@ -168,6 +168,19 @@ inline bool LoadFieldEnd(std::string_view line, std::size_t column, std::size_t 
     if (line.size() - (column - 1) >= width) return load(width);
     return load(line.size() - (column - 1)); // the line ends inside the field
 }
+// The characters 0 to `at` of eight, as a mask (none for `at` 8).
+inline std::uint64_t CharsUpTo(int at) {
+    static constexpr std::uint64_t kMasks[9] = {0xFF,
+                                                0xFFFF,
+                                                0xFFFFFF,
+                                                0xFFFFFFFF,
+                                                0xFFFFFFFFFF,
+                                                0xFFFFFFFFFFFF,
+                                                0xFFFFFFFFFFFFFF,
+                                                0xFFFFFFFFFFFFFFFF,
+                                                0};
+    return kMasks[at];
+}
 inline unsigned ByteBits(__m128i mask) { return static_cast<unsigned>(_mm_movemask_epi8(mask)) & 0xFF; }
 // The value of eight decimal digits, the first at the lowest address.
 inline std::int64_t EightDigits(std::uint64_t d) {
@@ -220,11 +233,15 @@ inline bool TryCleanedDigitsField(std::string_view line, std::size_t column, std
     std::uint64_t d = static_cast<std::uint64_t>(
         _mm_cvtsi128_si64(_mm_or_si128(_mm_and_si128(v, digits), _mm_andnot_si128(digits, _mm_set1_epi8('0')))));
     unsigned between = ~digitBits & 0xFF & ~((1u << __builtin_ctz(digitBits)) - 1);
-    for (; between != 0; between &= between - 1) {
-        const int at = __builtin_ctz(between);
-        const std::uint64_t upTo = at == 7 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * (at + 1))) - 1;
+    const auto takeOut = [&d](int at) {
+        const std::uint64_t upTo = CharsUpTo(at);
         d = (d & ~upTo) | (((d << 8) | '0') & upTo);
-    }
+    };
+    // The first one without a branch (none, "at" 8, takes nothing out): a
+    // figure's thousands separator comes and goes from line to line, too
+    // irregularly for a branch on it to be foreseen.
+    takeOut(__builtin_ctz(between | 0x100));
+    for (between &= between - 1; between != 0; between &= between - 1) takeOut(__builtin_ctz(between));
     value = EightDigits(d);
     return true;
 #else
