@@ -63,10 +63,18 @@ struct CityRecord {
     FactoryPart Factories;
 };
 
+// The city key of a city record: its name without the leading marker, then
+// TrimName (full length, before any cut). The city index joins the city list
+// and the resource list by it.
+NameText CityKey(std::string_view cityName);
+
 // The city records in the order of their lines in the report, with the
 // national totals added up as the records are built.
 struct CityList {
     std::vector<CityRecord> records;
+    // The CityKey of each record, noted as its line is read, while the line is
+    // at hand: the city index would otherwise walk all the records for them.
+    std::vector<NameText> keys;
     Figure TotalPopulation = 0;
     Figure TotalEmployment = 0;
 

@@ -31,6 +31,10 @@ std::string SecurityLevelOf(std::string_view line) {
 
 } // namespace
 
+NameText CityKey(std::string_view cityName) {
+    return TrimmedField<kNameFieldWidth>(cityName.empty() ? cityName : cityName.substr(1));
+}
+
 CityRecord ParseCityLine(std::string_view line, CityList& totals) {
     // Fields are converted in the order of the line; a bad one stops the load.
     CityRecord city;
@@ -95,6 +99,7 @@ CityTableResult ReadCityTable(ReportFile& file, Pages& pages, LoadServices& serv
     CityTableResult result;
     const std::size_t cityLines = CountCityLines(file);
     result.cities.records.reserve(cityLines);
+    result.cities.keys.reserve(cityLines);
     // A row per city at most (occupied headings add a few); not every city gets
     // one, so a huge table only grows its grids as it goes.
     const int rows = static_cast<int>(std::min<std::size_t>(cityLines, std::size_t{1} << 20));
@@ -113,6 +118,7 @@ CityTableResult ReadCityTable(ReportFile& file, Pages& pages, LoadServices& serv
             if (!CharAtColumn(line, kCityLineSlashColumn, '/')) break; // the city table is over
             CheckMemory(services, sizeof(CityRecord));
             CityRecord& city = result.cities.records.emplace_back(ParseCityLine(line, result.cities));
+            result.cities.keys.push_back(CityKey(Left(line, kNameFieldWidth)));
             AddSecurityRow(city, result.SecurityLevelText, occupied, pages);
             AddImdlAdlRow(city, occupied, pages.StringGrid2);
         }

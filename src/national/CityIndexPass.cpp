@@ -58,22 +58,28 @@ private:
     bool noted_ = false;
 };
 
+// The keys noted with a list, or worked out into `workedOut` when there are
+// not one for each record.
+template <typename Record, typename Key>
+const std::vector<NameText>& KeysOf(const std::vector<Record>& records, const std::vector<NameText>& noted,
+                                    std::vector<NameText>& workedOut, Key keyOf) {
+    if (noted.size() == records.size()) return noted;
+    workedOut.reserve(records.size());
+    for (const Record& record : records) workedOut.push_back(keyOf(record));
+    return workedOut;
+}
+
 FieldText<kCityIndexKeyLength> IndexKey(const NameText& key) { return key.view().substr(0, kCityIndexKeyLength); }
 
 } // namespace
 
-NameText CityKey(std::string_view cityName) {
-    return TrimmedField<kNameFieldWidth>(cityName.empty() ? cityName : cityName.substr(1));
-}
-
-NameText ResourceKey(std::string_view resourceName) { return TrimmedField<kNameFieldWidth>(resourceName); }
-
-CityIndex CityIndexPass(const CityList& cities, const ResourceList& resources, LoadServices& services) {
-    std::vector<NameText> cityKeys, resourceKeys;
-    cityKeys.reserve(cities.records.size());
-    for (const auto& city : cities.records) cityKeys.push_back(CityKey(city.Name));
-    resourceKeys.reserve(resources.size());
-    for (const auto& resource : resources) resourceKeys.push_back(ResourceKey(resource.Name));
+CityIndex CityIndexPass(const CityList& cities, const ResourceList& resourceList, LoadServices& services) {
+    std::vector<NameText> workedOut[2];
+    const std::vector<NameText>& cityKeys =
+        KeysOf(cities.records, cities.keys, workedOut[0], [](const CityRecord& c) { return CityKey(c.Name); });
+    const std::vector<NameText>& resourceKeys = KeysOf(resourceList.records, resourceList.keys, workedOut[1],
+                                                       [](const ResourceRecord& r) { return ResourceKey(r.Name); });
+    const std::vector<ResourceRecord>& resources = resourceList.records;
 
     // A look-up is made only when the keys at the two cursors differ, so "after
     // the cursor" and "at or after it" are the same question.

@@ -31,17 +31,12 @@ struct CityIndex {
     const CityIndexEntry& EntryOfCity(std::size_t city) const { return entries[entryOfCity[city]]; }
 };
 
-// The city key of a city record: its name without the leading marker, then
-// TrimName (full length, before any cut).
-NameText CityKey(std::string_view cityName);
-// The resource key of a resource record: its name, then TrimName.
-NameText ResourceKey(std::string_view resourceName);
-
 // The merge of the two lists: keeps the order of both and pairs a city with a
 // resource line when their keys are equal. At every step, in this order: equal
 // keys pair; a resource line whose city comes later stands alone; a city whose
 // resource line comes later stands alone; otherwise both stand alone, city first.
-// Runs the memory check once a step.
+// Runs the memory check once a step. The lists' keys are those noted with them,
+// or worked out here for a list that came without them.
 CityIndex CityIndexPass(const CityList& cities, const ResourceList& resources, LoadServices& services);
 
 } // namespace zm

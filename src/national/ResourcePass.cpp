@@ -9,6 +9,8 @@ bool IsResourceLine(std::string_view line) {
     return DigitAtColumn(line, 25) && DigitAtColumn(line, 38) && DigitAtColumn(line, 48);
 }
 
+NameText ResourceKey(std::string_view resourceName) { return TrimmedField<kNameFieldWidth>(resourceName); }
+
 ResourceRecord ParseResourceLine(std::string_view line) {
     // In the order of the line: a bad figure stops the load at that figure.
     ResourceRecord r;
@@ -51,13 +53,16 @@ std::size_t ResourceListRoom(ReportFile& file) {
 
 ResourceList ResourcePass(ReportFile& file, LoadServices& services) {
     ResourceList resources;
-    resources.reserve(ResourceListRoom(file));
+    const std::size_t room = ResourceListRoom(file);
+    resources.records.reserve(room);
+    resources.keys.reserve(room);
     file.Rewind();
     while (!file.AtEnd()) {
         const std::string_view line = file.ReadLine();
         if (!IsResourceLine(line)) continue;
         CheckMemory(services, sizeof(ResourceRecord));
-        resources.push_back(ParseResourceLine(line));
+        const ResourceRecord& record = resources.records.emplace_back(ParseResourceLine(line));
+        resources.keys.push_back(ResourceKey(record.Name));
     }
     return resources;
 }

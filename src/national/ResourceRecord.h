@@ -6,6 +6,7 @@
 #include "cities/CityRecord.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zm {
@@ -25,6 +26,12 @@ struct ResourceRecord {
     FieldText<7> Text125;
 };
 
-using ResourceList = std::vector<ResourceRecord>;
+// The resource key of a resource record: its name, then TrimName.
+NameText ResourceKey(std::string_view resourceName);
+
+struct ResourceList {
+    std::vector<ResourceRecord> records;
+    std::vector<NameText> keys; // the ResourceKey of each record, noted as its line is read
+};
 
 } // namespace zm

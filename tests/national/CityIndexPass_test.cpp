@@ -24,7 +24,7 @@ CityList Cities(const std::vector<std::string>& names) {
 
 ResourceList Resources(const std::vector<std::string>& names) {
     ResourceList list;
-    for (const auto& name : names) list.push_back(ResourceRecord{.Name = Padded(name)});
+    for (const auto& name : names) list.records.push_back(ResourceRecord{.Name = Padded(name)});
     return list;
 }
 
@@ -93,7 +93,7 @@ struct LiteralEntry {
 std::vector<LiteralEntry> LiteralMerge(const CityList& cities, const ResourceList& resources) {
     std::vector<std::string> ck, rk;
     for (const auto& c : cities.records) ck.push_back(CityKey(c.Name).str());
-    for (const auto& r : resources) rk.push_back(ResourceKey(r.Name).str());
+    for (const auto& r : resources.records) rk.push_back(ResourceKey(r.Name).str());
     const int nc = static_cast<int>(ck.size()), nr = static_cast<int>(rk.size());
     std::vector<LiteralEntry> out;
     auto cut = [](const std::string& key) { return key.substr(0, 16); };
@@ -131,12 +131,16 @@ TEST(CityIndexPass, MatchesTheLiteralMergeOnGeneratedLists) {
         return names;
     };
     for (int round = 0; round < 3000; ++round) {
-        const CityList cities = Cities(pick(static_cast<int>(random() % 9)));
-        const ResourceList resources = Resources(pick(static_cast<int>(random() % 9)));
+        CityList cities = Cities(pick(static_cast<int>(random() % 9)));
+        ResourceList resources = Resources(pick(static_cast<int>(random() % 9)));
+        if (round % 2 == 1) { // the keys noted with the lists, as the passes note them
+            for (const auto& c : cities.records) cities.keys.push_back(CityKey(c.Name));
+            for (const auto& r : resources.records) resources.keys.push_back(ResourceKey(r.Name));
+        }
         const CityIndex index = Merge(cities, resources);
         std::vector<LiteralEntry> fast;
         for (const auto& e : index.entries) {
-            fast.push_back({e.Key.str(), e.Resources ? static_cast<int>(e.Resources - resources.data()) : -1,
+            fast.push_back({e.Key.str(), e.Resources ? static_cast<int>(e.Resources - resources.records.data()) : -1,
                             e.City ? static_cast<int>(e.City - cities.records.data()) : -1});
         }
         ASSERT_EQ(fast, LiteralMerge(cities, resources)) << "round " << round << ": " << Describe(index);

@@ -36,15 +36,16 @@ TEST(ResourcePass, ReadsEveryMemberInFileOrder) {
     test::ResourceFields second{.name = "Beta"};
     const ResourceList list = ReadResources({"banner", test::ResourceLine(first), "", "short line",
                                              test::ResourceLine(second)});
-    ASSERT_EQ(list.size(), 2u);
-    const ResourceRecord& r = list[0];
+    ASSERT_EQ(list.records.size(), 2u);
+    EXPECT_EQ(list.keys, (std::vector<NameText>{"Alpha", "Beta"}));
+    const ResourceRecord& r = list.records[0];
     EXPECT_EQ(r.Name, "Alpha            ");
     EXPECT_EQ((std::vector<Figure>{r.FoodBase, r.AltEnergyBase, r.EnergyBase, r.HvyBase, r.LgtBase, r.PetBase}),
               (std::vector<Figure>{1, 2, 3, 4, 5, -6}));
     EXPECT_EQ(r.Text109, "abc");
     EXPECT_EQ(r.Text116, "defghijk");
     EXPECT_EQ(r.Text125, "lmnopqr");
-    EXPECT_EQ(list[1].Name, "Beta             ");
+    EXPECT_EQ(list.records[1].Name, "Beta             ");
 }
 
 TEST(ResourcePass, FiguresAreConvertedUncleaned) {
