@@ -9,42 +9,31 @@ namespace {
 // A scan ends this many lines after its last matched line (see each table).
 constexpr int kMissLimit = 9;
 
-Figure Cleaned(std::string_view line, std::size_t column, std::size_t width) {
-    return CleanedIntegerField(line, column, width);
+// Both tables' figures are cleaned, two at a time, in the order of the line.
+[[gnu::always_inline]] inline void Cleaned(std::string_view line, std::size_t column1, std::size_t width1, FieldFigure& first,
+             std::size_t column2, std::size_t width2, FieldFigure& second) {
+    FieldPair<true>(line, column1, width1, first, column2, width2, second);
 }
 
 void FillStock(std::string_view line, StockPart& s) {
     s.Present = true;
-    s.AIR = Cleaned(line, 18, 5);
-    s.ARM = Cleaned(line, 27, 5);
-    s.CP = Cleaned(line, 35, 5);
-    s.FUEL = Cleaned(line, 44, 5);
-    s.MUN = Cleaned(line, 52, 5);
-    s.GEN = Cleaned(line, 59, 5);
-    s.SHIP = Cleaned(line, 67, 5);
-    s.COAL = Cleaned(line, 77, 5);
-    s.FOOD = Cleaned(line, 84, 5);
-    s.HVY = Cleaned(line, 91, 5);
-    s.LGT = Cleaned(line, 98, 5);
-    s.PET = Cleaned(line, 105, 5);
-    s.AR = Cleaned(line, 115, 5);
-    s.IR = Cleaned(line, 126, 5);
+    Cleaned(line, 18, 5, s.AIR, 27, 5, s.ARM);
+    Cleaned(line, 35, 5, s.CP, 44, 5, s.FUEL);
+    Cleaned(line, 52, 5, s.MUN, 59, 5, s.GEN);
+    Cleaned(line, 67, 5, s.SHIP, 77, 5, s.COAL);
+    Cleaned(line, 84, 5, s.FOOD, 91, 5, s.HVY);
+    Cleaned(line, 98, 5, s.LGT, 105, 5, s.PET);
+    Cleaned(line, 115, 5, s.AR, 126, 5, s.IR);
 }
 
 void FillFactories(std::string_view line, FactoryPart& f) {
     f.Present = true;
-    f.AIR = Cleaned(line, 24, 2);
-    f.ARM = Cleaned(line, 33, 2);
-    f.GEN = Cleaned(line, 43, 2);
-    f.HVY = Cleaned(line, 51, 2);
-    f.MUN = Cleaned(line, 59, 2);
-    f.OIL = Cleaned(line, 67, 2);
-    f.SHIP = Cleaned(line, 75, 2);
-    f.Extra102 = Cleaned(line, 102, 2);
-    f.Extra108 = Cleaned(line, 108, 4);
-    f.Extra115 = Cleaned(line, 115, 4);
-    f.Extra121 = Cleaned(line, 121, 4);
-    f.Extra128 = Cleaned(line, 128, 4);
+    Cleaned(line, 24, 2, f.AIR, 33, 2, f.ARM);
+    Cleaned(line, 43, 2, f.GEN, 51, 2, f.HVY);
+    Cleaned(line, 59, 2, f.MUN, 67, 2, f.OIL);
+    Cleaned(line, 75, 2, f.SHIP, 102, 2, f.Extra102);
+    Cleaned(line, 108, 4, f.Extra108, 115, 4, f.Extra115);
+    Cleaned(line, 121, 4, f.Extra121, 128, 4, f.Extra128);
 }
 
 // Matches a table line against the cities from the cursor on: every city passed

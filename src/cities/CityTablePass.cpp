@@ -41,22 +41,17 @@ CityRecord ParseCityLine(std::string_view line, CityList& totals) {
     city.Name = Field(line, 1, 17);
     city.AicLevel = IntegerField(line, 23, 1);
     city.AicLink = Field(line, 30, 17);
-    city.Imdl = IntegerField(line, 50, 2);
-    city.Adl = IntegerField(line, 55, 2);
-    city.Employment = IntegerField(line, 59, 2);
+    // The figures two at a time (the texts never stop a load).
+    FieldPair<false>(line, 50, 2, city.Imdl, 55, 2, city.Adl);
+    FieldPair<false>(line, 59, 2, city.Employment, 62, 2, city.Population);
     totals.TotalEmployment += city.Employment;
-    city.Population = IntegerField(line, 62, 2);
     totals.TotalPopulation += city.Population;
-    city.Value68 = IntegerField(line, 68, 2);
-    city.AirBase = IntegerField(line, 76, 2);
-    city.NavalBase = IntegerField(line, 82, 2);
-    city.SubsBase = IntegerField(line, 89, 2);
-    city.Value97 = IntegerField(line, 97, 5);
+    FieldPair<false>(line, 68, 2, city.Value68, 76, 2, city.AirBase);
+    FieldPair<false>(line, 82, 2, city.NavalBase, 89, 2, city.SubsBase);
     city.Text105 = Field(line, 105, 3);
     city.Text110 = Field(line, 110, 6);
-    city.Partisans = IntegerField(line, 116, 2);
-    city.Security = IntegerField(line, 121, 3);
-    city.Value128 = IntegerField(line, 128, 2);
+    FieldPair<false>(line, 97, 5, city.Value97, 116, 2, city.Partisans);
+    FieldPair<false>(line, 121, 3, city.Security, 128, 2, city.Value128);
     return city;
 }
 

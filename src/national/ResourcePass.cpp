@@ -15,16 +15,12 @@ ResourceRecord ParseResourceLine(std::string_view line) {
     // In the order of the line: a bad figure stops the load at that figure.
     ResourceRecord r;
     r.Name = Field(line, 1, 17);
-    r.FoodBase = IntegerField(line, 22, 4);
-    r.AltEnergyBase = IntegerField(line, 35, 4);
-    r.EnergyBase = IntegerField(line, 45, 4);
-    r.HvyBase = IntegerField(line, 52, 4);
-    r.LgtBase = IntegerField(line, 59, 4);
-    r.PetBase = IntegerField(line, 67, 4);
-    r.Value75 = IntegerField(line, 75, 4);
-    r.Value82 = IntegerField(line, 82, 4);
-    r.Value88 = IntegerField(line, 88, 4);
-    r.Value94 = IntegerField(line, 94, 4);
+    // Two figures at a time.
+    FieldPair<false>(line, 22, 4, r.FoodBase, 35, 4, r.AltEnergyBase);
+    FieldPair<false>(line, 45, 4, r.EnergyBase, 52, 4, r.HvyBase);
+    FieldPair<false>(line, 59, 4, r.LgtBase, 67, 4, r.PetBase);
+    FieldPair<false>(line, 75, 4, r.Value75, 82, 4, r.Value82);
+    FieldPair<false>(line, 88, 4, r.Value88, 94, 4, r.Value94);
     r.Value100 = IntegerField(line, 100, 4);
     r.Text109 = Field(line, 109, 3);
     r.Text116 = Field(line, 116, 8);

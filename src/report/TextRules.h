@@ -188,6 +188,20 @@ inline std::int64_t EightDigits(std::uint64_t d) {
     d = ((d & 0x00FF00FF00FF00FFULL) * 6553601) >> 16;
     return static_cast<std::int64_t>(((d & 0x0000FFFF0000FFFFULL) * 42949672960001ULL) >> 32);
 }
+// The values of two sets of eight decimal digits, "0" to "9", one in each half,
+// the first digit of each at the lowest address.
+inline void EightDigitsPair(__m128i chars, std::int64_t& first, std::int64_t& second) {
+    const __m128i d = _mm_sub_epi8(chars, _mm_set1_epi8('0'));
+    // Two digits to 0..99 in each sixteen bits (the earlier one the tens),
+    // four to 0..9999 in each thirty-two, then eight.
+    const __m128i tens = _mm_and_si128(d, _mm_set1_epi16(0x00FF));
+    const __m128i pairs = _mm_add_epi16(_mm_mullo_epi16(tens, _mm_set1_epi16(10)), _mm_srli_epi16(d, 8));
+    const __m128i fours = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00010064));
+    const __m128i packed = _mm_packs_epi32(fours, fours);
+    const __m128i eights = _mm_madd_epi16(packed, _mm_set1_epi32(0x00012710));
+    first = _mm_cvtsi128_si32(eights);
+    second = _mm_cvtsi128_si32(_mm_srli_si128(eights, 4));
+}
 #endif
 
 // The figure of a field that holds blanks and then digits, as nearly every
@@ -214,6 +228,28 @@ inline bool TryBlanksThenDigits(std::string_view line, std::size_t column, std::
 #endif
 }
 
+#if defined(__SSE2__)
+// The digits where `digits` marks them, "0" for every other character.
+inline __m128i DigitsElseZeros(__m128i v, __m128i digits) {
+    return _mm_or_si128(_mm_and_si128(v, digits), _mm_andnot_si128(digits, _mm_set1_epi8('0')));
+}
+// Eight characters, digits or "0" (the bits of the digits in `digitBits`, at
+// least one): those after the first digit that stood for no digit are taken
+// out, the characters before each moved up and a "0" put in front.
+inline void TakeOutBetweenDigits(std::uint64_t& d, unsigned digitBits) {
+    unsigned between = ~digitBits & 0xFF & ~((1u << __builtin_ctz(digitBits)) - 1);
+    const auto takeOut = [&d](int at) {
+        const std::uint64_t upTo = CharsUpTo(at);
+        d = (d & ~upTo) | (((d << 8) | '0') & upTo);
+    };
+    // The first one without a branch (none, "at" 8, takes nothing out): a
+    // figure's thousands separator comes and goes from line to line, too
+    // irregularly for a branch on it to be foreseen.
+    takeOut(__builtin_ctz(between | 0x100));
+    for (between &= between - 1; between != 0; between &= between - 1) takeOut(__builtin_ctz(between));
+}
+#endif
+
 // The cleaned conversion of a field without a letter or a "-", eight
 // characters at a time: its digits, with whatever stands between them (blanks,
 // thousands separators) dropped as cleaning drops it. False for any other
@@ -230,18 +266,8 @@ inline bool TryCleanedDigitsField(std::string_view line, std::size_t column, std
     }
     // Every other character to "0"; those after the first digit then taken
     // out, the characters before each moved up and a "0" put in front.
-    std::uint64_t d = static_cast<std::uint64_t>(
-        _mm_cvtsi128_si64(_mm_or_si128(_mm_and_si128(v, digits), _mm_andnot_si128(digits, _mm_set1_epi8('0')))));
-    unsigned between = ~digitBits & 0xFF & ~((1u << __builtin_ctz(digitBits)) - 1);
-    const auto takeOut = [&d](int at) {
-        const std::uint64_t upTo = CharsUpTo(at);
-        d = (d & ~upTo) | (((d << 8) | '0') & upTo);
-    };
-    // The first one without a branch (none, "at" 8, takes nothing out): a
-    // figure's thousands separator comes and goes from line to line, too
-    // irregularly for a branch on it to be foreseen.
-    takeOut(__builtin_ctz(between | 0x100));
-    for (between &= between - 1; between != 0; between &= between - 1) takeOut(__builtin_ctz(between));
+    std::uint64_t d = static_cast<std::uint64_t>(_mm_cvtsi128_si64(DigitsElseZeros(v, digits)));
+    TakeOutBetweenDigits(d, digitBits);
     value = EightDigits(d);
     return true;
 #else
@@ -293,6 +319,68 @@ inline std::int64_t CleanedIntegerField(std::string_view line, std::size_t colum
     std::int64_t value;
     if (TryCleanedDigitsField(line, column, width, value)) return value;
     return CleanedInteger(Field(line, column, width));
+}
+// The two fields of FieldPair one by one, the first first.
+template <bool Cleaned, typename Out>
+[[gnu::noinline]] void FieldsOneByOne(std::string_view line, std::size_t column1, std::size_t width1, Out& first,
+                                      std::size_t column2, std::size_t width2, Out& second) {
+    if constexpr (Cleaned) {
+        first = CleanedIntegerField(line, column1, width1);
+        second = CleanedIntegerField(line, column2, width2);
+    } else {
+        first = IntegerField(line, column1, width1);
+        second = IntegerField(line, column2, width2);
+    }
+}
+// Two fields of a line converted at once, as IntegerField (`Cleaned` false) or
+// CleanedIntegerField (true) converts each: a table line has a dozen figures,
+// and two fields fill one SSE register. A pair that either field keeps from the
+// short way is converted field by field, the first first, so that a bad field
+// stops the load with the same message as alone. Always inlined: the columns
+// and widths are constants where the passes read their tables.
+template <bool Cleaned, typename Out>
+[[gnu::always_inline]] inline void FieldPair(std::string_view line, std::size_t column1, std::size_t width1,
+                                             Out& first, std::size_t column2, std::size_t width2, Out& second) {
+#if defined(__SSE2__)
+    std::uint64_t chars1, chars2;
+    if (LoadFieldEnd(line, column1, width1, chars1) && LoadFieldEnd(line, column2, width2, chars2)) {
+        const __m128i v = _mm_set_epi64x(static_cast<long long>(chars2), static_cast<long long>(chars1));
+        const __m128i digits = DigitBytes(v);
+        const unsigned digitBits = static_cast<unsigned>(_mm_movemask_epi8(digits));
+        const unsigned low = digitBits & 0xFF, high = digitBits >> 8;
+        if constexpr (Cleaned) {
+            // No letter and no "-" in either, a digit in each.
+            const unsigned refused = static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_or_si128(LetterBytes(v), _mm_cmpeq_epi8(v, _mm_set1_epi8('-')))));
+            if ((refused == 0) & (low != 0) & (high != 0)) {
+                const __m128i d = DigitsElseZeros(v, digits);
+                auto d1 = static_cast<std::uint64_t>(_mm_cvtsi128_si64(d));
+                auto d2 = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(d, d)));
+                TakeOutBetweenDigits(d1, low);
+                TakeOutBetweenDigits(d2, high);
+                std::int64_t value1, value2;
+                EightDigitsPair(_mm_set_epi64x(static_cast<long long>(d2), static_cast<long long>(d1)), value1, value2);
+                first = value1;
+                second = value2;
+                return;
+            }
+        } else {
+            // Blanks, then at least one digit, in each.
+            const __m128i blanks = _mm_cmpeq_epi8(v, _mm_set1_epi8(' '));
+            const unsigned blankBits = static_cast<unsigned>(_mm_movemask_epi8(blanks));
+            const unsigned blanks1 = blankBits & 0xFF, blanks2 = blankBits >> 8;
+            if (((blankBits | digitBits) == 0xFFFF) & ((blanks1 & (blanks1 + 1)) == 0) &
+                ((blanks2 & (blanks2 + 1)) == 0) & (low != 0) & (high != 0)) {
+                std::int64_t value1, value2;
+                EightDigitsPair(_mm_add_epi8(v, _mm_and_si128(blanks, _mm_set1_epi8(0x10))), value1, value2);
+                first = value1;
+                second = value2;
+                return;
+            }
+        }
+    }
+#endif
+    FieldsOneByOne<Cleaned>(line, column1, width1, first, column2, width2, second);
 }
 // The conversion error's message for a text.
 std::string ConversionErrorMessage(std::string_view text);

@@ -138,6 +138,50 @@ TEST(IntegerField, AgreesWithConvertingTheCutField) {
     }
 }
 
+TEST(IntegerField, PairsAgreeWithFieldByField) {
+    std::mt19937 random(20261223);
+    const std::string plain = "    0123456789", separated = "  0123456789,.", alphabet = "     0123456789-+$aZ,.\x01\xff";
+    auto outcome = [](auto convert) {
+        try {
+            const auto [first, second] = convert();
+            return std::to_string(first) + " " + std::to_string(second);
+        } catch (const LoadError& e) {
+            return std::string(e.what());
+        }
+    };
+    for (int round = 0; round < 60000; ++round) {
+        const std::string& chars = round % 3 == 0 ? plain : round % 3 == 1 ? separated : alphabet;
+        std::string text(random() % 40, ' ');
+        for (char& c : text) c = chars[random() % chars.size()];
+        const std::unique_ptr<char[]> exact(new char[text.size() + 1]);
+        std::memcpy(exact.get(), text.data(), text.size());
+        const std::string_view line(exact.get(), text.size());
+        const std::size_t c1 = 1 + random() % 32, w1 = 1 + random() % 10, c2 = 1 + random() % 32, w2 = 1 + random() % 10;
+        const std::string where = '"' + text + "\" " + std::to_string(c1) + ' ' + std::to_string(w1) + ' ' +
+                                  std::to_string(c2) + ' ' + std::to_string(w2);
+        EXPECT_EQ(outcome([&] {
+                      std::int64_t a = -1, b = -1;
+                      FieldPair<false>(line, c1, w1, a, c2, w2, b);
+                      return std::pair(a, b);
+                  }),
+                  outcome([&] {
+                      const std::int64_t a = IntegerField(line, c1, w1);
+                      return std::pair(a, IntegerField(line, c2, w2));
+                  }))
+            << where;
+        EXPECT_EQ(outcome([&] {
+                      std::int64_t a = -1, b = -1;
+                      FieldPair<true>(line, c1, w1, a, c2, w2, b);
+                      return std::pair(a, b);
+                  }),
+                  outcome([&] {
+                      const std::int64_t a = CleanedIntegerField(line, c1, w1);
+                      return std::pair(a, CleanedIntegerField(line, c2, w2));
+                  }))
+            << where;
+    }
+}
+
 TEST(NumberText, RightAlignsWithoutCutting) {
     EXPECT_EQ(NumberText(567, 6), "   567");
     EXPECT_EQ(NumberText(-5, 3), " -5");
