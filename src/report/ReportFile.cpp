@@ -216,7 +216,51 @@ std::size_t ReportFile::ScanLine() {
     return kept;
 }
 
+// The bytes already read are searched for line ends 64 at a time, and every
+// whole line among them noted at once: the first pass then costs little more
+// than the search itself. What needs more than those bytes (a line that goes
+// on beyond them, a carriage return last among them, a Ctrl-Z) and the last
+// few bytes are left to the reader line by line. Returns how many lines it noted.
+std::size_t ReportFile::IndexLinesAhead() {
+#if defined(__SSE2__)
+    const char* const bytes = data_.get();
+    // Noted lines lie within the first 4 GiB (the file ends there or beyond).
+    const std::size_t end = std::min<std::size_t>(size_, UINT32_MAX);
+    const std::size_t before = lines_.size();
+    std::size_t lineStart = pos_;
+    for (std::size_t block = pos_; block + 64 <= end; block += 64) {
+        const char* p = bytes + block;
+        const __m128i any = _mm_or_si128(_mm_or_si128(LowControlBytes(p), LowControlBytes(p + 16)),
+                                         _mm_or_si128(LowControlBytes(p + 32), LowControlBytes(p + 48)));
+        if (_mm_movemask_epi8(any) == 0) continue;
+        const auto bits = [&](int at) {
+            return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(LineEndBytes(p + at)))) << at;
+        };
+        for (std::uint64_t ends = bits(0) | bits(16) | bits(32) | bits(48); ends != 0; ends &= ends - 1) {
+            const std::size_t at = block + static_cast<std::size_t>(__builtin_ctzll(ends));
+            if (at < lineStart) continue; // the line feed of a CR LF already taken
+            if (bytes[at] == kCtrlZ) return lines_.size() - before;
+            std::size_t next = at + 1;
+            if (bytes[at] == '\r') {
+                if (next == end) return lines_.size() - before; // whether a line feed follows is not known yet
+                if (bytes[next] == '\n') ++next;
+            }
+            if (lines_.size() >= kMaxRememberedLines) return lines_.size() - before;
+            lines_.push_back({static_cast<std::uint32_t>(lineStart), static_cast<std::uint32_t>(next),
+                              static_cast<std::uint8_t>(std::min(at - lineStart, kMaxLineLength))});
+            lineStart = next;
+        }
+    }
+    return lines_.size() - before;
+#else
+    return 0;
+#endif
+}
+
 std::string_view ReportFile::ReadNewLine() {
+    // At the end of the lines noted so far, the lines of the bytes at hand
+    // are noted in one go and read from there.
+    if (keepAll_ && lineNumber_ == lines_.size() && IndexLinesAhead() > 0) return ReadLine();
     const bool remember = keepAll_ && lineNumber_ == lines_.size() && lines_.size() < kMaxRememberedLines && !AtEnd();
     const std::size_t start = pos_;
     line_.clear();

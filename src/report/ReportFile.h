@@ -78,6 +78,7 @@ private:
         return c < 0 || c == kCtrlZ;
     }
     std::string_view ReadNewLine();
+    std::size_t IndexLinesAhead();
     void Reserve(std::size_t capacity);
     // True when at least one byte is available at pos_ (reading more if need be).
     bool Fill() { return pos_ < size_ || FillMore(); }

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 namespace zm {
 namespace {
@@ -71,6 +72,66 @@ TEST(ReportFile, CrLfAcrossTheBufferEdgeIsOneLineEnd) {
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines.back(), "next");
     EXPECT_EQ(lines[lines.size() - 2].back(), 'z');
+}
+
+// The line rules written out plainly, to hold the reader to on random bytes.
+Lines ReferenceLines(std::string_view bytes) {
+    Lines lines;
+    std::size_t i = 0;
+    while (i < bytes.size() && bytes[i] != ReportFile::kCtrlZ) {
+        std::string line;
+        while (i < bytes.size() && bytes[i] != '\r' && bytes[i] != '\n' && bytes[i] != ReportFile::kCtrlZ) {
+            if (line.size() < ReportFile::kMaxLineLength) line += bytes[i];
+            ++i;
+        }
+        lines.push_back(line);
+        if (i < bytes.size() && bytes[i] == '\r') {
+            ++i;
+            if (i < bytes.size() && bytes[i] == '\n') ++i;
+        } else if (i < bytes.size() && bytes[i] == '\n') {
+            ++i;
+        }
+    }
+    return lines;
+}
+
+// Reports of some hundred kilobytes, with line ends, long lines and a Ctrl-Z
+// anywhere, read in full and in passes that stop early.
+TEST(ReportFile, AgreesWithThePlainRulesOnRandomBytes) {
+    std::mt19937 random(1222);
+    for (int round = 0; round < 40; ++round) {
+        std::string bytes;
+        const std::size_t size = random() % 600'000;
+        while (bytes.size() < size) {
+            const auto pick = static_cast<unsigned>(random() % 1000);
+            if (pick < 8) {
+                bytes += '\r';
+            } else if (pick < 16) {
+                bytes += '\n';
+            } else if (pick < 20) {
+                bytes += "\r\n";
+            } else if (pick == 20 && round % 4 == 0) {
+                bytes += ReportFile::kCtrlZ;
+            } else if (pick == 21) {
+                bytes.append(random() % 700, 'L');
+            } else {
+                bytes += static_cast<char>(' ' + random() % 90);
+            }
+        }
+        const Lines expected = ReferenceLines(bytes);
+        ReportFile file = ReportFile::FromBytes(bytes);
+        for (int pass = 0; pass < 3; ++pass) {
+            file.Rewind();
+            const std::size_t stop = pass == 1 ? expected.size() / 3 : expected.size();
+            Lines lines;
+            while (!file.AtEnd() && lines.size() < stop) lines.emplace_back(file.ReadLine());
+            ASSERT_EQ(lines, Lines(expected.begin(), expected.begin() + static_cast<std::ptrdiff_t>(stop)))
+                << "round " << round << " pass " << pass;
+            if (pass != 1) {
+                EXPECT_TRUE(file.AtEnd());
+            }
+        }
+    }
 }
 
 // Reads from a string and counts how often it is rewound.
