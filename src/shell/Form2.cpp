@@ -30,27 +30,33 @@ TForm2::TForm2(QWidget* mainWindow)
 }
 
 void TForm2::SetGauge(int value) {
-    if (value < 0 || value > 100 || value == Gauge1->value()) return;
+    if (value < 0 || value > 100 || value == value_) return;
+    value_ = value;
     // Painted at every tenth of the way, at its ends and at least every 20 ms:
     // the map pass moves the gauge once per city, and painting each step
-    // would cost more than the pass.
+    // would cost more than the pass. The bar itself is given only the values
+    // painted: it repaints itself at once whenever its percentage changes.
     const bool step = value == 0 || value == 100 || value < paintedValue_ || value - paintedValue_ >= 10;
-    Gauge1->setValue(value);
     if (!step && sincePaint_.isValid() && sincePaint_.elapsed() < 20) return;
     paintedValue_ = value;
     sincePaint_.start();
-    PaintNow();
+    LetPaintsThrough();
+    Gauge1->setValue(value);
 }
 
-void TForm2::PaintNow() {
+void TForm2::LetPaintsThrough() {
     // A window the window system has not exposed yet ignores repaint(), and the
     // load never returns to the event loop: let the expose and paint events
     // through, never the user's input, so every step really shows.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TForm2::PaintNow() {
+    LetPaintsThrough();
     Gauge1->repaint();
 }
 
-int TForm2::Gauge() const { return Gauge1->value(); }
+int TForm2::Gauge() const { return value_; }
 
 void TForm2::SetCaption(const QString& caption) {
     setWindowTitle(caption);

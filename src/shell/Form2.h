@@ -29,9 +29,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void LetPaintsThrough();
     void PaintNow();
 
     QProgressBar* Gauge1;
+    int value_ = 0;        // the gauge's value; the bar shows the last one painted
     int paintedValue_ = 0;
     QElapsedTimer sincePaint_;
 };
