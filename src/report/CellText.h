@@ -16,7 +16,15 @@ public:
     static constexpr std::size_t kInlineCapacity = 23;
 
     CellText() = default;
-    CellText(std::string_view text) { Assign(text); }
+    CellText(std::string_view text) {
+        // A new cell holds no heap text and cannot be the text's own.
+        if (text.size() <= kInlineCapacity) {
+            CopyShort(text);
+            bytes_[kTagAt] = static_cast<char>(text.size());
+        } else {
+            Assign(text);
+        }
+    }
     CellText(const CellText& other) { Assign(other.view()); }
     CellText(CellText&& other) noexcept { Take(other); }
     CellText& operator=(const CellText& other) {

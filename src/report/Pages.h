@@ -50,16 +50,22 @@ public:
     // Every row with its cells, row 0 first (a copy, for tests and checks).
     std::vector<std::vector<std::string>> Rows() const;
 
-    bool operator==(const Grid&) const = default;
+    // Equal shapes and cells.
+    bool operator==(const Grid& other) const;
 
 private:
     std::size_t Index(int column, int row) const {
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(column);
     }
+    // Makes the cells of rows up to `row` real.
+    void Materialize(int row);
 
     int columns_;
     int rows_ = 0;
-    // Row by row in one block: a grid of 30,000 rows is one allocation, not 30,000.
+    // Row by row in one block: a grid of 30,000 rows is one allocation, not
+    // 30,000. Rows after the last one written hold no cells: every row an
+    // appending pass adds is first empty, and its cells are then made with
+    // their texts instead of being cleared and written again.
     std::vector<CellText> cells_;
 };
 

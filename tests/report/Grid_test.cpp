@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 
 namespace zm {
@@ -51,6 +52,48 @@ TEST(Grid, AppendedRowsKeepTheirCellsAsTheGridGrows) {
     }
     EXPECT_EQ(grid.Cell(0, 1000), "");
     EXPECT_EQ(grid.Cell(5, 0), ""); // outside the grid
+}
+
+} // namespace
+} // namespace zm
+
+namespace zm {
+namespace {
+
+// Appended rows, rows made empty by a new row count and rows written cell by
+// cell are the same grid whichever way they came.
+TEST(Grid, RowsReadTheSameHoweverTheyWereMade) {
+    Grid appended(3, 2); // the headings and the row the first append writes
+    appended.SetCell(0, 0, "heading");
+    appended.AppendRow({"a", "1"});
+    appended.AppendRow({"b", "2", "x", "ignored: no fourth column"});
+    appended.AppendRow({});
+
+    Grid written(3, 5);
+    written.SetCell(0, 0, "heading");
+    for (auto [row, name, number] : {std::tuple{1, "a", "1"}, {2, "b", "2"}}) {
+        written.SetCell(0, row, name);
+        written.SetCell(1, row, number);
+    }
+    written.SetCell(2, 2, "x");
+    written.SetCell(2, 4, ""); // a cell written empty is an empty cell
+    EXPECT_EQ(appended.RowCount(), 5);
+    EXPECT_EQ(appended, written);
+    EXPECT_EQ(appended.Rows(), written.Rows());
+    EXPECT_EQ(appended.Cell(1, 4), "");
+    EXPECT_EQ(appended.Cell(1, 5), ""); // outside the grid
+
+    // Rows dropped and made again are empty; numbers can go into any of them.
+    appended.SetRowCount(2);
+    appended.SetRowCount(4);
+    EXPECT_EQ(appended.Cell(0, 2), "");
+    appended.WriteNumbers(1, 2, {7, 8, 9}, 3);
+    EXPECT_EQ(appended.Rows(), (std::vector<std::vector<std::string>>{
+                                   {"heading", "", ""}, {"a", "1", ""}, {"", "  7", ""}, {"", "  8", ""}}));
+    appended.AppendRow({"c"});
+    EXPECT_EQ(appended.Cell(0, 3), "c");
+    EXPECT_EQ(appended.Cell(1, 3), "  8");
+    EXPECT_NE(appended, written);
 }
 
 } // namespace
