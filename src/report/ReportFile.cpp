@@ -229,19 +229,19 @@ std::size_t ReportFile::IndexLinesAhead() {
     const std::size_t before = lines_.size();
     std::size_t lineStart = pos_;
     for (std::size_t block = pos_; block + 64 <= end; block += 64) {
+        // The control characters up to Ctrl-Z, a bit each: a report holds few
+        // but its line ends, and each is looked at by itself.
         const char* p = bytes + block;
-        const __m128i any = _mm_or_si128(_mm_or_si128(LowControlBytes(p), LowControlBytes(p + 16)),
-                                         _mm_or_si128(LowControlBytes(p + 32), LowControlBytes(p + 48)));
-        if (_mm_movemask_epi8(any) == 0) continue;
         const auto bits = [&](int at) {
-            return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(LineEndBytes(p + at)))) << at;
+            return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(LowControlBytes(p + at)))) << at;
         };
-        for (std::uint64_t ends = bits(0) | bits(16) | bits(32) | bits(48); ends != 0; ends &= ends - 1) {
-            const std::size_t at = block + static_cast<std::size_t>(__builtin_ctzll(ends));
-            if (at < lineStart) continue; // the line feed of a CR LF already taken
-            if (bytes[at] == kCtrlZ) return lines_.size() - before;
+        for (std::uint64_t controls = bits(0) | bits(16) | bits(32) | bits(48); controls != 0; controls &= controls - 1) {
+            const std::size_t at = block + static_cast<std::size_t>(__builtin_ctzll(controls));
+            const char c = bytes[at];
+            if ((c != '\r' && c != '\n' && c != kCtrlZ) || at < lineStart) continue; // in a line, or a CR LF's LF
+            if (c == kCtrlZ) return lines_.size() - before;
             std::size_t next = at + 1;
-            if (bytes[at] == '\r') {
+            if (c == '\r') {
                 if (next == end) return lines_.size() - before; // whether a line feed follows is not known yet
                 if (bytes[next] == '\n') ++next;
             }

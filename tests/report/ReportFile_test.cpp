@@ -95,8 +95,8 @@ Lines ReferenceLines(std::string_view bytes) {
     return lines;
 }
 
-// Reports of some hundred kilobytes, with line ends, long lines and a Ctrl-Z
-// anywhere, read in full and in passes that stop early.
+// Reports of some hundred kilobytes, with line ends, other control characters,
+// long lines and a Ctrl-Z anywhere, read in full and in passes that stop early.
 TEST(ReportFile, AgreesWithThePlainRulesOnRandomBytes) {
     std::mt19937 random(1222);
     for (int round = 0; round < 40; ++round) {
@@ -114,6 +114,8 @@ TEST(ReportFile, AgreesWithThePlainRulesOnRandomBytes) {
                 bytes += ReportFile::kCtrlZ;
             } else if (pick == 21) {
                 bytes.append(random() % 700, 'L');
+            } else if (pick < 26) {
+                bytes += static_cast<char>(random() % ReportFile::kCtrlZ); // other control characters, a CR or an LF
             } else {
                 bytes += static_cast<char>(' ' + random() % 90);
             }
