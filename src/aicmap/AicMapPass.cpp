@@ -12,6 +12,9 @@ namespace zm {
 namespace {
 
 constexpr std::size_t kIndentPerLevel = 14;
+
+// The blanks before a map line of the level (1 to 3).
+std::size_t Indent(int level) { return kIndentPerLevel * static_cast<std::size_t>(level - 1); }
 // How many cities ahead a walk in placing order fetches what it reads.
 constexpr std::size_t kLookAhead = 8;
 
@@ -135,16 +138,10 @@ AicPlacing PlaceCities(const std::vector<CityRecord>& records, const std::vector
 
 AicPlacing PlaceAicCities(const CityList& cities) { return PlaceCities(cities.records, NamesOf(cities.records)); }
 
-std::string MapLine(std::string_view name, int level) {
-    const std::size_t indent = kIndentPerLevel * static_cast<std::size_t>(level - 1);
-    std::string line;
-    line.reserve(indent + name.size());
-    line.append(indent, ' ').append(name);
-    return line;
-}
+std::string MapLine(std::string_view name, int level) { return std::string(Indent(level), ' ').append(name); }
 
 void AicMapPass(const CityList& cities, NetworkCalls& networks, LoadObserver& progress,
-                std::vector<std::string>& Memo3) {
+                TextLines& Memo3) {
     progress.ProgressCaption(kConstructingMap);
     progress.ProgressGauge(0);
 
@@ -153,7 +150,7 @@ void AicMapPass(const CityList& cities, NetworkCalls& networks, LoadObserver& pr
     // An empty city list places nothing, so the step is never used.
     const long double step = cities.records.empty() ? 0.0L : 100.0L / static_cast<long double>(cities.records.size());
     long double done = 0.0L;
-    Memo3.reserve(Memo3.size() + cities.records.size() + 2);
+    Memo3.reserve(cities.records.size() + 2, cities.records.size() * (kNameFieldWidth + kIndentPerLevel));
     for (std::size_t k = 0; k < placing.placed.size(); ++k) {
         // The placing order jumps about the city list: what the next cities
         // need is fetched ahead.
@@ -163,7 +160,7 @@ void AicMapPass(const CityList& cities, NetworkCalls& networks, LoadObserver& pr
             if (ahead.level == 1) __builtin_prefetch(&cities.records[ahead.city].Stock);
         }
         const AicPlacement& p = placing.placed[k];
-        Memo3.push_back(MapLine(names[p.city], p.level));
+        Memo3.push_back_indented(Indent(p.level), names[p.city]);
         done += step;
         progress.ProgressGauge(static_cast<int>(Round(done)));
         if (p.level == 1) {
@@ -175,7 +172,7 @@ void AicMapPass(const CityList& cities, NetworkCalls& networks, LoadObserver& pr
     if (!placing.leftOver.empty()) {
         Memo3.emplace_back();
         Memo3.emplace_back(kCitiesOutsideNetworks);
-        for (std::size_t city : placing.leftOver) Memo3.push_back(cities.records[city].Name.str());
+        for (std::size_t city : placing.leftOver) Memo3.push_back(cities.records[city].Name);
     }
 
     progress.ProgressGauge(0);

@@ -6,6 +6,7 @@
 #include "cities/CityRecord.h"
 #include "networks/NetworkAccounting.h"
 #include "report/LoadServices.h"
+#include "report/TextLines.h"
 
 #include <cstddef>
 #include <string>
@@ -41,6 +42,6 @@ std::string MapLine(std::string_view name, int level);
 // AIC1, add city to network otherwise), lists the cities left over after the
 // map, and closes the progress window.
 void AicMapPass(const CityList& cities, NetworkCalls& networks, LoadObserver& progress,
-                std::vector<std::string>& Memo3);
+                TextLines& Memo3);
 
 } // namespace zm

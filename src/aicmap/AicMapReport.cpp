@@ -17,7 +17,7 @@ void PrintAicMapReport(ReportLayout& layout, const Pages& pages) {
         Heading(layout);
         layout.RowY = kFirstRowY;
         // Leading blanks included: the fixed-pitch font keeps the indentation.
-        for (const std::string& line : pages.Memo3) {
+        for (std::string_view line : pages.Memo3) {
             layout.TextOut(20, layout.RowY, line);
             // The map's bottom margin is 115 device pixels, not scaled.
             layout.AdvanceRow([&] { Heading(layout); }, BottomMargin::DevicePixels);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "report/CellText.h"
+#include "report/TextLines.h"
 
 #include <algorithm>
 #include <array>
@@ -103,7 +104,7 @@ struct Pages {
     std::string Label18 = "Label18";
     std::string Label19 = "Label19";
     // "&AIC network map"
-    std::vector<std::string> Memo3;
+    TextLines Memo3;
     // "Network &summary": the page as the load leaves it, the items of
     // ComboBox1 and the selected one, and every network's page by position.
     Grid StringGrid6{2, 15};

@@ -561,7 +561,7 @@ void TForm1::ShowNetwork(int index) {
 void TForm1::FillMemo3() {
     QStringList lines;
     lines.reserve(static_cast<qsizetype>(pages_.Memo3.size()));
-    for (const std::string& line : pages_.Memo3) lines << DisplayText(line);
+    for (std::string_view line : pages_.Memo3) lines << DisplayText(line);
     // Built apart from the editor, which would otherwise follow every line
     // with its cursor and layout.
     auto* document = new QTextDocument(Memo3);

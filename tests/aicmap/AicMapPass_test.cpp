@@ -35,7 +35,8 @@ public:
 };
 
 struct MapRun {
-    std::vector<std::string> memo, calls, events;
+    TextLines memo;
+    std::vector<std::string> calls, events;
 };
 
 MapRun RunPass(const CityList& cities) {

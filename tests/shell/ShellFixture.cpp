@@ -21,7 +21,7 @@
 namespace zm::shell::test {
 
 void RecordingPrinting::PrintReport(ReportKind kind, const PrintRequest& request) {
-    calls.push_back({kind, request.menuItem, request.selectedNetwork, request.pages->Memo3});
+    calls.push_back({kind, request.menuItem, request.selectedNetwork, request.pages->Memo3.ToVector()});
     if (during) during(request);
 }
 
