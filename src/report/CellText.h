@@ -1,68 +1,95 @@
 // The text of one grid cell. A report's grids hold hundreds of thousands of
 // cells, nearly all a city name or a number: texts of up to 23 characters are
-// held in the cell itself, a longer one (a heading) on the heap. A cell takes
-// 24 bytes.
+// held in the cell itself, a longer one (a heading) in the grid's store of long
+// texts, which the cell names by number. A cell takes 24 bytes and owns
+// nothing, so a grid of them is freed, copied and moved as one block.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace zm {
+
+// The texts of more than 23 characters of one grid, by number.
+class LongTexts {
+public:
+    std::uint32_t Add(std::string text) {
+        if (free_.empty()) {
+            texts_.push_back(std::move(text));
+            return static_cast<std::uint32_t>(texts_.size() - 1);
+        }
+        const std::uint32_t number = free_.back();
+        free_.pop_back();
+        texts_[number] = std::move(text);
+        return number;
+    }
+    void Remove(std::uint32_t number) {
+        texts_[number] = std::string();
+        free_.push_back(number);
+    }
+    std::string_view operator[](std::uint32_t number) const { return texts_[number]; }
+
+private:
+    std::vector<std::string> texts_;
+    std::vector<std::uint32_t> free_; // numbers of removed texts, used again first
+};
 
 class CellText {
 public:
     static constexpr std::size_t kInlineCapacity = 23;
 
-    CellText() = default;
-    CellText(std::string_view text) {
-        // A new cell holds no heap text and cannot be the text's own.
+    std::string_view view(const LongTexts& longTexts) const {
+        if (!IsLong()) return {bytes_, Tag()};
+        std::uint32_t number;
+        std::memcpy(&number, bytes_, sizeof number);
+        return longTexts[number];
+    }
+
+    // A cell that holds no text yet (made empty, or released).
+    void AssignToEmpty(std::string_view text, LongTexts& longTexts) {
         if (text.size() <= kInlineCapacity) {
             CopyShort(text);
             bytes_[kTagAt] = static_cast<char>(text.size());
         } else {
-            Assign(text);
+            SetLong(longTexts.Add(std::string(text)));
         }
     }
-    CellText(const CellText& other) { Assign(other.view()); }
-    CellText(CellText&& other) noexcept { Take(other); }
-    CellText& operator=(const CellText& other) {
-        if (this != &other) Assign(other.view());
-        return *this;
-    }
-    CellText& operator=(CellText&& other) noexcept {
-        if (this != &other) {
-            Free();
-            Take(other);
+    // The text may be the cell's own, or a part of it.
+    void Assign(std::string_view text, LongTexts& longTexts) {
+        if (!IsLong() && !Aliases(text)) {
+            AssignToEmpty(text, longTexts);
+            return;
         }
-        return *this;
+        const std::string copy(text); // before the cell's own text changes
+        Release(longTexts);
+        AssignToEmpty(copy, longTexts);
     }
-    CellText& operator=(std::string_view text) {
-        Assign(text);
-        return *this;
+    // Gives the long text back to the store; the cell is empty afterwards.
+    void Release(LongTexts& longTexts) {
+        if (IsLong()) {
+            std::uint32_t number;
+            std::memcpy(&number, bytes_, sizeof number);
+            longTexts.Remove(number);
+        }
+        bytes_[kTagAt] = 0;
     }
-    ~CellText() { Free(); }
-
-    std::string_view view() const {
-        if (!IsLong()) return {bytes_, Tag()};
-        const char* data;
-        std::size_t size;
-        std::memcpy(&data, bytes_, sizeof data);
-        std::memcpy(&size, bytes_ + sizeof data, sizeof size);
-        return {data, size};
-    }
-    bool operator==(const CellText& other) const { return view() == other.view(); }
+    bool IsLong() const { return Tag() == kLong; }
 
 private:
-    // The last byte: the inline length, or kLong with the heap text's address
-    // and length in the first sixteen bytes.
+    // The last byte: the inline length, or kLong with the long text's number
+    // in the first four bytes.
     static constexpr unsigned char kLong = 255;
-    static constexpr std::size_t kTagAt = sizeof(char*) + sizeof(std::size_t) + 7;
-    static_assert(kTagAt == kInlineCapacity, "the tag is the byte after the inline text");
+    static constexpr std::size_t kTagAt = kInlineCapacity;
 
     unsigned char Tag() const { return static_cast<unsigned char>(bytes_[kTagAt]); }
-    bool IsLong() const { return Tag() == kLong; }
+    void SetLong(std::uint32_t number) {
+        std::memcpy(bytes_, &number, sizeof number);
+        bytes_[kTagAt] = static_cast<char>(kLong);
+    }
     // A text of at most 23 characters into the cell, in two overlapping moves
     // of a fixed size: the cells of a large report are hundreds of thousands,
     // each too short to be worth a call.
@@ -87,36 +114,6 @@ private:
         const auto at = reinterpret_cast<std::uintptr_t>(text.data());
         const auto begin = reinterpret_cast<std::uintptr_t>(bytes_);
         return at >= begin && at < begin + sizeof bytes_;
-    }
-    void Free() {
-        if (IsLong()) delete[] view().data();
-        bytes_[kTagAt] = 0;
-    }
-    void Take(CellText& other) {
-        std::memcpy(bytes_, other.bytes_, sizeof bytes_);
-        other.bytes_[kTagAt] = 0;
-    }
-    void Assign(std::string_view text) {
-        if (text.size() <= kInlineCapacity) {
-            if (IsLong() || Aliases(text)) {
-                // The text may be this cell's own: copied out before the cell changes.
-                char copy[kInlineCapacity];
-                if (!text.empty()) std::memcpy(copy, text.data(), text.size());
-                Free();
-                if (!text.empty()) std::memcpy(bytes_, copy, text.size());
-            } else {
-                CopyShort(text);
-            }
-            bytes_[kTagAt] = static_cast<char>(text.size());
-            return;
-        }
-        char* data = new char[text.size()];
-        std::memcpy(data, text.data(), text.size());
-        const std::size_t size = text.size();
-        Free();
-        std::memcpy(bytes_, &data, sizeof data);
-        std::memcpy(bytes_ + sizeof data, &size, sizeof size);
-        bytes_[kTagAt] = static_cast<char>(kLong);
     }
 
     alignas(std::size_t) char bytes_[kInlineCapacity + 1] = {};

@@ -12,7 +12,7 @@ Grid::Grid(int columns, int rows) : columns_(columns) { SetRowCount(rows); }
 std::string_view Grid::Cell(int column, int row) const {
     if (column < 0 || column >= columns_ || row < 0 || row >= rows_) return {};
     const std::size_t index = Index(column, row);
-    return index < cells_.size() ? cells_[index].view() : std::string_view();
+    return index < cells_.size() ? cells_[index].view(longTexts_) : std::string_view();
 }
 
 void Grid::Materialize(int row) {
@@ -22,12 +22,15 @@ void Grid::Materialize(int row) {
 void Grid::SetCell(int column, int row, std::string_view text) {
     if (column < 0 || column >= columns_ || row < 0 || row >= rows_) return;
     Materialize(row);
-    cells_[Index(column, row)] = text;
+    cells_[Index(column, row)].Assign(text, longTexts_);
 }
 
 void Grid::SetRowCount(int rows) {
     rows_ = std::max(rows, 0);
-    if (cells_.size() > Index(0, rows_)) cells_.resize(Index(0, rows_));
+    const std::size_t kept = Index(0, rows_);
+    if (cells_.size() <= kept) return;
+    for (std::size_t i = kept; i < cells_.size(); ++i) cells_[i].Release(longTexts_);
+    cells_.resize(kept);
 }
 
 void Grid::AppendRow(std::initializer_list<std::string_view> cells) {
@@ -38,7 +41,7 @@ void Grid::AppendRow(std::initializer_list<std::string_view> cells) {
         int column = 0;
         for (std::string_view text : cells) {
             if (column++ == columns_) break;
-            cells_.emplace_back(text);
+            cells_.emplace_back().AssignToEmpty(text, longTexts_);
         }
         for (; column < columns_; ++column) cells_.emplace_back();
     } else {
@@ -46,7 +49,7 @@ void Grid::AppendRow(std::initializer_list<std::string_view> cells) {
         int column = 0;
         for (std::string_view text : cells) {
             if (column == columns_) break;
-            cells_[Index(column++, row)] = text;
+            cells_[Index(column++, row)].Assign(text, longTexts_);
         }
     }
     ++rows_;
@@ -57,7 +60,7 @@ void Grid::WriteNumbers(int column, int firstRow, std::span<const std::int64_t> 
     for (std::int64_t value : values) {
         if (column >= 0 && column < columns_ && row >= 0 && row < rows_) {
             Materialize(row);
-            cells_[Index(column, row)] = std::string_view(NumberChars(value, width));
+            cells_[Index(column, row)].Assign(std::string_view(NumberChars(value, width)), longTexts_);
         }
         ++row;
     }
@@ -70,11 +73,12 @@ void Grid::RemoveLastRow() {
 bool Grid::operator==(const Grid& other) const {
     if (columns_ != other.columns_ || rows_ != other.rows_) return false;
     // Cells not made are empty, as are cells made but never written.
-    const std::size_t common = std::min(cells_.size(), other.cells_.size());
-    const auto empty = [](const CellText& cell) { return cell.view().empty(); };
-    return std::equal(cells_.begin(), cells_.begin() + static_cast<std::ptrdiff_t>(common), other.cells_.begin()) &&
-           std::all_of(cells_.begin() + static_cast<std::ptrdiff_t>(common), cells_.end(), empty) &&
-           std::all_of(other.cells_.begin() + static_cast<std::ptrdiff_t>(common), other.cells_.end(), empty);
+    for (int row = 0; row < rows_; ++row) {
+        for (int column = 0; column < columns_; ++column) {
+            if (Cell(column, row) != other.Cell(column, row)) return false;
+        }
+    }
+    return true;
 }
 
 std::vector<std::vector<std::string>> Grid::Rows() const {

@@ -68,6 +68,7 @@ private:
     // appending pass adds is first empty, and its cells are then made with
     // their texts instead of being cleared and written again.
     std::vector<CellText> cells_;
+    LongTexts longTexts_; // the cells' texts of more than 23 characters
 };
 
 // One network as the network summary page shows it: its name and the figures

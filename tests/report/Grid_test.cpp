@@ -94,6 +94,16 @@ TEST(Grid, RowsReadTheSameHoweverTheyWereMade) {
     EXPECT_EQ(appended.Cell(0, 3), "c");
     EXPECT_EQ(appended.Cell(1, 3), "  8");
     EXPECT_NE(appended, written);
+
+    // A long text in a dropped row is given up; a later one takes its place.
+    appended.SetCell(2, 3, std::string(30, 'L'));
+    appended.SetRowCount(3);
+    appended.SetRowCount(4);
+    EXPECT_EQ(appended.Cell(2, 3), "");
+    appended.SetCell(0, 3, std::string(40, 'M'));
+    appended.SetCell(1, 3, std::string(25, 'N'));
+    EXPECT_EQ(appended.Cell(0, 3), std::string(40, 'M'));
+    EXPECT_EQ(appended.Cell(1, 3), std::string(25, 'N'));
 }
 
 } // namespace
