@@ -6,16 +6,27 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace zm {
 namespace {
 
-// Where each key last stands in the city list and in the resource list: "does
-// some record after the cursor have this key" becomes one look-up ("its last
-// place lies beyond the cursor") instead of a walk to the end. While the keys
-// pair up no question is asked, so the places are noted only at the first one.
-// One table holds both lists' places, noted in one walk over the two: a city
-// and its resource line share a key, so the second note finds its slot at hand.
+// A strict order of keys that agrees with their equality: their characters,
+// padded with zeros, then their lengths.
+bool KeyBefore(const NameText& a, const NameText& b) {
+    const int order = std::memcmp(a.padded(), b.padded(), kNameFieldWidth);
+    return order < 0 || (order == 0 && a.size() < b.size());
+}
+
+// Answers "does some record after the cursor have this key" for the city list
+// and the resource list without a walk to the end of the list. A report lists
+// its cities in a few alphabetical runs (its own, then each occupied
+// territory's), and so its resource lines: such lists are searched run by
+// run. Any other pair of lists gets a table of where each key last stands
+// ("its last place lies beyond the cursor"), one table for both, noted in one
+// walk over the two: a city and its resource line share a key, so the second
+// note finds its slot at hand. While the keys pair up no question is asked,
+// so nothing is prepared until the first one.
 class LastPlaces {
 public:
     enum List { kCities = 0, kResources = 1 };
@@ -23,7 +34,8 @@ public:
     LastPlaces(const std::vector<NameText>& cityKeys, const std::vector<NameText>& resourceKeys)
         : keys_{&cityKeys, &resourceKeys} {}
     bool AnyAfter(List list, const NameText& key, std::size_t cursor) {
-        if (!noted_) NotePlaces();
+        if (!prepared_) Prepare();
+        if (searched_) return AnyInRunsAfter(list, key, cursor);
         const std::size_t entry = entryOf_.Find(key);
         if (entry == NamePositions::kNone) return false;
         const std::size_t last = last_[entry][list];
@@ -31,6 +43,41 @@ public:
     }
 
 private:
+    // Lists in more runs than this are not searched: each question would look
+    // into every run.
+    static constexpr std::size_t kMaxSearchedRuns = 16;
+
+    void Prepare() {
+        searched_ = FindRuns(kCities) && FindRuns(kResources);
+        if (!searched_) NotePlaces();
+        prepared_ = true;
+    }
+    // Where each run of keys in ascending order starts; false beyond kMaxSearchedRuns.
+    bool FindRuns(List list) {
+        const std::vector<NameText>& keys = *keys_[list];
+        std::vector<std::size_t>& starts = runStarts_[list];
+        starts.push_back(0);
+        for (std::size_t i = 1; i < keys.size(); ++i) {
+            if (!KeyBefore(keys[i], keys[i - 1])) continue;
+            if (starts.size() == kMaxSearchedRuns) return false;
+            starts.push_back(i);
+        }
+        return true;
+    }
+    bool AnyInRunsAfter(List list, const NameText& key, std::size_t cursor) const {
+        const std::vector<NameText>& keys = *keys_[list];
+        const std::vector<std::size_t>& starts = runStarts_[list];
+        for (std::size_t run = 0; run < starts.size(); ++run) {
+            const std::size_t end = run + 1 < starts.size() ? starts[run + 1] : keys.size();
+            const std::size_t first = std::max(starts[run], cursor + 1);
+            if (first >= end) continue;
+            const auto found = std::lower_bound(keys.begin() + static_cast<std::ptrdiff_t>(first),
+                                                keys.begin() + static_cast<std::ptrdiff_t>(end), key, KeyBefore);
+            if (found != keys.begin() + static_cast<std::ptrdiff_t>(end) && *found == key) return true;
+        }
+        return false;
+    }
+
     void NotePlaces() {
         const std::size_t count = std::max(keys_[kCities]->size(), keys_[kResources]->size());
         entryOf_ = NamePositions(count);
@@ -41,7 +88,6 @@ private:
                 if (i < keys.size()) Note(list, keys[i], i);
             }
         }
-        noted_ = true;
     }
     void Note(List list, const NameText& key, std::size_t place) {
         std::size_t& entry = entryOf_[key];
@@ -53,9 +99,11 @@ private:
     }
 
     const std::vector<NameText>* keys_[2];
+    bool prepared_ = false;
+    bool searched_ = false;
+    std::vector<std::size_t> runStarts_[2];
     NamePositions entryOf_;
     std::vector<std::array<std::size_t, 2>> last_; // by entry: the last place in each list
-    bool noted_ = false;
 };
 
 // The keys noted with a list, or worked out into `workedOut` when there are

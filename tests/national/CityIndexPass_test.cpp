@@ -131,8 +131,11 @@ TEST(CityIndexPass, MatchesTheLiteralMergeOnGeneratedLists) {
         return names;
     };
     for (int round = 0; round < 3000; ++round) {
-        CityList cities = Cities(pick(static_cast<int>(random() % 9)));
-        ResourceList resources = Resources(pick(static_cast<int>(random() % 9)));
+        // Short lists (a few runs of ascending keys, searched run by run) and
+        // long ones in many runs (looked up in a table of last places).
+        const auto count = [&] { return static_cast<int>(round % 3 == 2 ? 40 + random() % 40 : random() % 9); };
+        CityList cities = Cities(pick(count()));
+        ResourceList resources = Resources(pick(count()));
         if (round % 2 == 1) { // the keys noted with the lists, as the passes note them
             for (const auto& c : cities.records) cities.keys.push_back(CityKey(c.Name));
             for (const auto& r : resources.records) resources.keys.push_back(ResourceKey(r.Name));
