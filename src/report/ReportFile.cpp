@@ -112,8 +112,9 @@ void ReportFile::FreeBytes::operator()(char* bytes) const { std::free(bytes); }
 namespace {
 
 // Room for a report's bytes, from the heap like every other block of a load,
-// so that the next load reuses its pages. (Large pages were tried: the kernel
-// then faulted thousands of pages of the heap in again on every load.)
+// so that the next load reuses its pages. (Large pages were tried: they saved
+// only part of the first load's page faults, and made later loads fault heap
+// pages in again.)
 char* AllocateBytes(std::size_t capacity) {
     void* bytes = std::malloc(capacity);
     if (bytes == nullptr) throw std::bad_alloc();
