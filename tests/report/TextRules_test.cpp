@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 #include <random>
+#include <type_traits>
 #include <vector>
 
 namespace zm {
@@ -159,26 +160,20 @@ TEST(IntegerField, PairsAgreeWithFieldByField) {
         const std::size_t c1 = 1 + random() % 32, w1 = 1 + random() % 10, c2 = 1 + random() % 32, w2 = 1 + random() % 10;
         const std::string where = '"' + text + "\" " + std::to_string(c1) + ' ' + std::to_string(w1) + ' ' +
                                   std::to_string(c2) + ' ' + std::to_string(w2);
-        EXPECT_EQ(outcome([&] {
-                      std::int64_t a = -1, b = -1;
-                      FieldPair<false>(line, c1, w1, a, c2, w2, b);
-                      return std::pair(a, b);
-                  }),
-                  outcome([&] {
-                      const std::int64_t a = IntegerField(line, c1, w1);
-                      return std::pair(a, IntegerField(line, c2, w2));
-                  }))
-            << where;
-        EXPECT_EQ(outcome([&] {
-                      std::int64_t a = -1, b = -1;
-                      FieldPair<true>(line, c1, w1, a, c2, w2, b);
-                      return std::pair(a, b);
-                  }),
-                  outcome([&] {
-                      const std::int64_t a = CleanedIntegerField(line, c1, w1);
-                      return std::pair(a, CleanedIntegerField(line, c2, w2));
-                  }))
-            << where;
+        const auto pairAgrees = [&](auto cleaned, auto single) {
+            EXPECT_EQ(outcome([&] {
+                          std::int64_t a = -1, b = -1;
+                          FieldPair<decltype(cleaned)::value>(line, c1, w1, a, c2, w2, b);
+                          return std::pair(a, b);
+                      }),
+                      outcome([&] {
+                          const std::int64_t a = single(line, c1, w1);
+                          return std::pair(a, single(line, c2, w2));
+                      }))
+                << (cleaned ? "cleaned " : "") << where;
+        };
+        pairAgrees(std::false_type{}, IntegerField);
+        pairAgrees(std::true_type{}, CleanedIntegerField);
     }
 }
 
