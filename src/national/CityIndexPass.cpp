@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace zm {
@@ -14,8 +16,20 @@ namespace {
 // A strict order of keys that agrees with their equality: their characters,
 // padded with zeros, then their lengths.
 bool KeyBefore(const NameText& a, const NameText& b) {
-    const int order = std::memcmp(a.padded(), b.padded(), kNameFieldWidth);
-    return order < 0 || (order == 0 && a.size() < b.size());
+    // Eight characters at a time, the first the most significant: the order of
+    // the bytes, without a call.
+    const auto word = [](const NameText& key, std::size_t at) {
+        std::uint64_t w;
+        std::memcpy(&w, key.padded() + at, sizeof w);
+        return std::endian::native == std::endian::little ? __builtin_bswap64(w) : w;
+    };
+    static_assert(kNameFieldWidth == 17, "two words and a character");
+    for (std::size_t at : {0, 8}) {
+        const std::uint64_t x = word(a, at), y = word(b, at);
+        if (x != y) return x < y;
+    }
+    const auto lastA = static_cast<unsigned char>(a.padded()[16]), lastB = static_cast<unsigned char>(b.padded()[16]);
+    return lastA != lastB ? lastA < lastB : a.size() < b.size();
 }
 
 // Answers "does some record after the cursor have this key" for the city list

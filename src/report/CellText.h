@@ -55,7 +55,7 @@ public:
             CopyShort(text);
             bytes_[kTagAt] = static_cast<char>(text.size());
         } else {
-            SetLong(longTexts.Add(std::string(text)));
+            AssignLong(text, longTexts);
         }
     }
     // The text may be the cell's own, or a part of it.
@@ -86,6 +86,11 @@ private:
     static constexpr std::size_t kTagAt = kInlineCapacity;
 
     unsigned char Tag() const { return static_cast<unsigned char>(bytes_[kTagAt]); }
+    // Apart from the short way, which is then small enough to be inlined
+    // wherever cells are written.
+    [[gnu::noinline]] void AssignLong(std::string_view text, LongTexts& longTexts) {
+        SetLong(longTexts.Add(std::string(text)));
+    }
     void SetLong(std::uint32_t number) {
         std::memcpy(bytes_, &number, sizeof number);
         bytes_[kTagAt] = static_cast<char>(kLong);

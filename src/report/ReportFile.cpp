@@ -74,6 +74,9 @@ private:
 ReportFile::ReportFile(std::unique_ptr<ByteSource> source, std::size_t sizeHint)
     : source_(std::move(source)), keepAll_(sizeHint <= kKeepInMemoryLimit) {
     Reserve(keepAll_ ? std::max(sizeHint + 1, kBufferSize) : kBufferSize);
+    // Room for the lines of a kept report, at a line per 64 bytes (a report's
+    // lines are longer): the index is not moved again and again as it grows.
+    if (keepAll_) lines_.reserve(std::min(sizeHint / 64 + 1, kMaxRememberedLines));
     line_.reserve(kMaxLineLength);
 }
 
