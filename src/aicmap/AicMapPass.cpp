@@ -13,7 +13,8 @@ namespace {
 
 constexpr std::size_t kIndentPerLevel = 14;
 
-// The blanks before a map line of the level (1 to 3).
+// The blanks before a placed city's name in its map line: 0, 14 or 28 by
+// level (1 to 3).
 std::size_t Indent(int level) { return kIndentPerLevel * static_cast<std::size_t>(level - 1); }
 // How many cities ahead a walk in placing order fetches what it reads.
 constexpr std::size_t kLookAhead = 8;
@@ -137,8 +138,6 @@ AicPlacing PlaceCities(const std::vector<CityRecord>& records, const std::vector
 } // namespace
 
 AicPlacing PlaceAicCities(const CityList& cities) { return PlaceCities(cities.records, NamesOf(cities.records)); }
-
-std::string MapLine(std::string_view name, int level) { return std::string(Indent(level), ' ').append(name); }
 
 void AicMapPass(const CityList& cities, NetworkCalls& networks, LoadObserver& progress,
                 TextLines& Memo3) {

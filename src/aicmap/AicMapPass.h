@@ -34,11 +34,8 @@ struct AicPlacing {
 // level, or whose link leads to no placed city, are left over.
 AicPlacing PlaceAicCities(const CityList& cities);
 
-// The map line of a placed city: its name indented 0, 14 or 28 blanks by level.
-std::string MapLine(std::string_view name, int level);
-
 // The pass: sets the progress caption and gauge, appends each placed city's
-// line to `Memo3`, advances the gauge, calls `networks` (start network for an
+// line to `Memo3` (its name indented 0, 14 or 28 blanks by level), advances the gauge, calls `networks` (start network for an
 // AIC1, add city to network otherwise), lists the cities left over after the
 // map, and closes the progress window.
 void AicMapPass(const CityList& cities, NetworkCalls& networks, LoadObserver& progress,
