@@ -9,31 +9,26 @@ namespace {
 // A scan ends this many lines after its last matched line (see each table).
 constexpr int kMissLimit = 9;
 
-// Both tables' figures are cleaned, two at a time, in the order of the line.
-[[gnu::always_inline]] inline void Cleaned(std::string_view line, std::size_t column1, std::size_t width1, FieldFigure& first,
-             std::size_t column2, std::size_t width2, FieldFigure& second) {
-    FieldPair<true>(line, column1, width1, first, column2, width2, second);
-}
-
+// Both tables' figures are cleaned, and converted two at a time in the order of the line.
 void FillStock(std::string_view line, StockPart& s) {
     s.Present = true;
-    Cleaned(line, 18, 5, s.AIR, 27, 5, s.ARM);
-    Cleaned(line, 35, 5, s.CP, 44, 5, s.FUEL);
-    Cleaned(line, 52, 5, s.MUN, 59, 5, s.GEN);
-    Cleaned(line, 67, 5, s.SHIP, 77, 5, s.COAL);
-    Cleaned(line, 84, 5, s.FOOD, 91, 5, s.HVY);
-    Cleaned(line, 98, 5, s.LGT, 105, 5, s.PET);
-    Cleaned(line, 115, 5, s.AR, 126, 5, s.IR);
+    FieldPair<true>(line, 18, 5, s.AIR, 27, 5, s.ARM);
+    FieldPair<true>(line, 35, 5, s.CP, 44, 5, s.FUEL);
+    FieldPair<true>(line, 52, 5, s.MUN, 59, 5, s.GEN);
+    FieldPair<true>(line, 67, 5, s.SHIP, 77, 5, s.COAL);
+    FieldPair<true>(line, 84, 5, s.FOOD, 91, 5, s.HVY);
+    FieldPair<true>(line, 98, 5, s.LGT, 105, 5, s.PET);
+    FieldPair<true>(line, 115, 5, s.AR, 126, 5, s.IR);
 }
 
 void FillFactories(std::string_view line, FactoryPart& f) {
     f.Present = true;
-    Cleaned(line, 24, 2, f.AIR, 33, 2, f.ARM);
-    Cleaned(line, 43, 2, f.GEN, 51, 2, f.HVY);
-    Cleaned(line, 59, 2, f.MUN, 67, 2, f.OIL);
-    Cleaned(line, 75, 2, f.SHIP, 102, 2, f.Extra102);
-    Cleaned(line, 108, 4, f.Extra108, 115, 4, f.Extra115);
-    Cleaned(line, 121, 4, f.Extra121, 128, 4, f.Extra128);
+    FieldPair<true>(line, 24, 2, f.AIR, 33, 2, f.ARM);
+    FieldPair<true>(line, 43, 2, f.GEN, 51, 2, f.HVY);
+    FieldPair<true>(line, 59, 2, f.MUN, 67, 2, f.OIL);
+    FieldPair<true>(line, 75, 2, f.SHIP, 102, 2, f.Extra102);
+    FieldPair<true>(line, 108, 4, f.Extra108, 115, 4, f.Extra115);
+    FieldPair<true>(line, 121, 4, f.Extra121, 128, 4, f.Extra128);
 }
 
 // Matches a table line against the cities from the cursor on: every city passed

@@ -113,7 +113,7 @@ CityTableResult ReadCityTable(ReportFile& file, Pages& pages, LoadServices& serv
             if (!CharAtColumn(line, kCityLineSlashColumn, '/')) break; // the city table is over
             CheckMemory(services, sizeof(CityRecord));
             CityRecord& city = result.cities.records.emplace_back(ParseCityLine(line, result.cities));
-            result.cities.keys.push_back(CityKey(Left(line, kNameFieldWidth)));
+            result.cities.keys.push_back(CityKey(city.Name));
             AddSecurityRow(city, result.SecurityLevelText, occupied, pages);
             AddImdlAdlRow(city, occupied, pages.StringGrid2);
         }

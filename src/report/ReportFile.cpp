@@ -152,45 +152,44 @@ bool ReportFile::FillMore() {
 namespace {
 
 #if defined(__SSE2__)
-// The line ends among sixteen bytes: carriage returns, line feeds and Ctrl-Z.
-__m128i LineEndBytes(const char* p) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))),
-                        _mm_cmpeq_epi8(bytes, _mm_set1_epi8(ReportFile::kCtrlZ)));
-}
-
-// Whether sixteen bytes hold a control character up to Ctrl-Z: one test
-// rules out the three line ends at once (text holds few other such bytes).
+// The control characters up to Ctrl-Z among sixteen bytes.
 __m128i LowControlBytes(const char* p) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     return _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(ReportFile::kCtrlZ)), bytes);
 }
+
+// The control characters up to Ctrl-Z among 64 bytes, a bit each: one test
+// finds the three line ends at once, and a report holds few other such bytes,
+// so each one found is looked at by itself.
+std::uint64_t ControlBits(const char* p) {
+    const auto bits = [&](int at) {
+        return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(LowControlBytes(p + at)))) << at;
+    };
+    return bits(0) | bits(16) | bits(32) | bits(48);
+}
 #endif
+
+bool IsLineEnd(char c) { return c == '\r' || c == '\n' || c == ReportFile::kCtrlZ; }
 
 // The first carriage return, line feed or Ctrl-Z in [p, end): 64 bytes a step
 // (a report line is over a hundred), then sixteen near the end of the bytes.
 const char* FindLineEnd(const char* p, const char* end) {
 #if defined(__SSE2__)
-    while (end - p >= 64) {
-        const __m128i any = _mm_or_si128(_mm_or_si128(LowControlBytes(p), LowControlBytes(p + 16)),
-                                         _mm_or_si128(LowControlBytes(p + 32), LowControlBytes(p + 48)));
-        if (_mm_movemask_epi8(any) != 0) {
-            const auto bits = [&](int at) {
-                return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(LineEndBytes(p + at))))
-                       << at;
-            };
-            const std::uint64_t mask = bits(0) | bits(16) | bits(32) | bits(48);
-            if (mask != 0) return p + __builtin_ctzll(mask);
+    for (; end - p >= 64; p += 64) {
+        for (std::uint64_t controls = ControlBits(p); controls != 0; controls &= controls - 1) {
+            const char* at = p + __builtin_ctzll(controls);
+            if (IsLineEnd(*at)) return at;
         }
-        p += 64;
     }
-    while (end - p >= 16) {
-        const int mask = _mm_movemask_epi8(LineEndBytes(p));
-        if (mask != 0) return p + __builtin_ctz(static_cast<unsigned>(mask));
-        p += 16;
+    for (; end - p >= 16; p += 16) {
+        for (auto controls = static_cast<unsigned>(_mm_movemask_epi8(LowControlBytes(p))); controls != 0;
+             controls &= controls - 1) {
+            const char* at = p + __builtin_ctz(controls);
+            if (IsLineEnd(*at)) return at;
+        }
     }
 #endif
-    while (p != end && *p != '\r' && *p != '\n' && *p != ReportFile::kCtrlZ) ++p;
+    while (p != end && !IsLineEnd(*p)) ++p;
     return p;
 }
 
@@ -233,16 +232,10 @@ std::size_t ReportFile::IndexLinesAhead() {
     const std::size_t before = lines_.size();
     std::size_t lineStart = pos_;
     for (std::size_t block = pos_; block + 64 <= end; block += 64) {
-        // The control characters up to Ctrl-Z, a bit each: a report holds few
-        // but its line ends, and each is looked at by itself.
-        const char* p = bytes + block;
-        const auto bits = [&](int at) {
-            return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(LowControlBytes(p + at)))) << at;
-        };
-        for (std::uint64_t controls = bits(0) | bits(16) | bits(32) | bits(48); controls != 0; controls &= controls - 1) {
+        for (std::uint64_t controls = ControlBits(bytes + block); controls != 0; controls &= controls - 1) {
             const std::size_t at = block + static_cast<std::size_t>(__builtin_ctzll(controls));
             const char c = bytes[at];
-            if ((c != '\r' && c != '\n' && c != kCtrlZ) || at < lineStart) continue; // in a line, or a CR LF's LF
+            if (!IsLineEnd(c) || at < lineStart) continue; // in a line, or a CR LF's LF
             if (c == kCtrlZ) return lines_.size() - before;
             std::size_t next = at + 1;
             if (c == '\r') {
@@ -250,8 +243,7 @@ std::size_t ReportFile::IndexLinesAhead() {
                 if (bytes[next] == '\n') ++next;
             }
             if (lines_.size() >= kMaxRememberedLines) return lines_.size() - before;
-            lines_.push_back({static_cast<std::uint32_t>(lineStart), static_cast<std::uint32_t>(next),
-                              static_cast<std::uint8_t>(std::min(at - lineStart, kMaxLineLength))});
+            NoteLine(lineStart, next, std::min(at - lineStart, kMaxLineLength));
             lineStart = next;
         }
     }
@@ -274,10 +266,7 @@ std::string_view ReportFile::ReadNewLine() {
         // The kept characters stand together at the line's start.
         // A file that grew beyond 4 GiB while it was read is no report: its
         // later lines are found afresh each time.
-        if (remember && pos_ <= UINT32_MAX) {
-            lines_.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(pos_),
-                              static_cast<std::uint8_t>(kept)});
-        }
+        if (remember && pos_ <= UINT32_MAX) NoteLine(start, pos_, kept);
         current_ = std::string_view(data_.get() + start, kept);
     } else {
         current_ = line_;

@@ -79,6 +79,11 @@ private:
     }
     std::string_view ReadNewLine();
     std::size_t IndexLinesAhead();
+    // Remembers a line read (within the first 4 GiB, at most 255 characters kept).
+    void NoteLine(std::size_t start, std::size_t next, std::size_t kept) {
+        lines_.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(next),
+                          static_cast<std::uint8_t>(kept)});
+    }
     void Reserve(std::size_t capacity);
     // True when at least one byte is available at pos_ (reading more if need be).
     bool Fill() { return pos_ < size_ || FillMore(); }

@@ -202,6 +202,24 @@ inline void EightDigitsPair(__m128i chars, std::int64_t& first, std::int64_t& se
     first = _mm_cvtsi128_si32(eights);
     second = _mm_cvtsi128_si32(_mm_srli_si128(eights, 4));
 }
+
+// The rules of the short ways, for the eight characters of one field given
+// as a bit each. Plain: every character a blank or a digit, the blanks
+// first, at least one digit.
+inline bool BlanksThenDigits(unsigned blankBits, unsigned digitBits) {
+    return ((blankBits | digitBits) == 0xFF) & ((blankBits & (blankBits + 1)) == 0) & (digitBits != 0);
+}
+// Cleaned: no letter, no "-" (`refusedBits`), at least one digit.
+inline bool CleanedDigits(unsigned refusedBits, unsigned digitBits) { return (refusedBits == 0) & (digitBits != 0); }
+inline __m128i Blanks(__m128i v) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(' ')); }
+// The characters a cleaned short way refuses: letters and "-".
+inline __m128i RefusedByCleaning(__m128i v) {
+    return _mm_or_si128(LetterBytes(v), _mm_cmpeq_epi8(v, _mm_set1_epi8('-')));
+}
+// Blanks to "0".
+inline __m128i BlanksToZeros(__m128i v, __m128i blanks) {
+    return _mm_add_epi8(v, _mm_and_si128(blanks, _mm_set1_epi8(0x10)));
+}
 #endif
 
 // The figure of a field that holds blanks and then digits, as nearly every
@@ -214,13 +232,9 @@ inline bool TryBlanksThenDigits(std::string_view line, std::size_t column, std::
     std::uint64_t chars;
     if (!LoadFieldEnd(line, column, width, chars)) return false;
     const __m128i v = _mm_cvtsi64_si128(static_cast<long long>(chars));
-    const __m128i blanks = _mm_cmpeq_epi8(v, _mm_set1_epi8(' '));
-    const unsigned blankBits = ByteBits(blanks), digitBits = ByteBits(DigitBytes(v));
-    // Every character a blank or a digit, the blanks first, at least one digit.
-    if ((blankBits | digitBits) != 0xFF || (blankBits & (blankBits + 1)) != 0 || digitBits == 0) return false;
-    // Blanks to "0", then the eight digits.
-    value = EightDigits(static_cast<std::uint64_t>(
-        _mm_cvtsi128_si64(_mm_add_epi8(v, _mm_and_si128(blanks, _mm_set1_epi8(0x10))))));
+    const __m128i blanks = Blanks(v);
+    if (!BlanksThenDigits(ByteBits(blanks), ByteBits(DigitBytes(v)))) return false;
+    value = EightDigits(static_cast<std::uint64_t>(_mm_cvtsi128_si64(BlanksToZeros(v, blanks))));
     return true;
 #else
     (void)line, (void)column, (void)width, (void)value;
@@ -261,9 +275,7 @@ inline bool TryCleanedDigitsField(std::string_view line, std::size_t column, std
     const __m128i v = _mm_cvtsi64_si128(static_cast<long long>(chars));
     const __m128i digits = DigitBytes(v);
     const unsigned digitBits = ByteBits(digits);
-    if (ByteBits(_mm_or_si128(LetterBytes(v), _mm_cmpeq_epi8(v, _mm_set1_epi8('-')))) != 0 || digitBits == 0) {
-        return false;
-    }
+    if (!CleanedDigits(ByteBits(RefusedByCleaning(v)), digitBits)) return false;
     // Every other character to "0"; those after the first digit then taken
     // out, the characters before each moved up and a "0" put in front.
     std::uint64_t d = static_cast<std::uint64_t>(_mm_cvtsi128_si64(DigitsElseZeros(v, digits)));
@@ -348,35 +360,32 @@ template <bool Cleaned, typename Out>
         const __m128i digits = DigitBytes(v);
         const unsigned digitBits = static_cast<unsigned>(_mm_movemask_epi8(digits));
         const unsigned low = digitBits & 0xFF, high = digitBits >> 8;
+        // Each field by the rule of its conversion, then both converted at once.
+        __m128i digitChars = v;
+        bool read;
         if constexpr (Cleaned) {
-            // No letter and no "-" in either, a digit in each.
-            const unsigned refused = static_cast<unsigned>(
-                _mm_movemask_epi8(_mm_or_si128(LetterBytes(v), _mm_cmpeq_epi8(v, _mm_set1_epi8('-')))));
-            if ((refused == 0) & (low != 0) & (high != 0)) {
+            const auto refused = static_cast<unsigned>(_mm_movemask_epi8(RefusedByCleaning(v)));
+            read = CleanedDigits(refused & 0xFF, low) & CleanedDigits(refused >> 8, high);
+            if (read) {
                 const __m128i d = DigitsElseZeros(v, digits);
                 auto d1 = static_cast<std::uint64_t>(_mm_cvtsi128_si64(d));
                 auto d2 = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(d, d)));
                 TakeOutBetweenDigits(d1, low);
                 TakeOutBetweenDigits(d2, high);
-                std::int64_t value1, value2;
-                EightDigitsPair(_mm_set_epi64x(static_cast<long long>(d2), static_cast<long long>(d1)), value1, value2);
-                first = value1;
-                second = value2;
-                return;
+                digitChars = _mm_set_epi64x(static_cast<long long>(d2), static_cast<long long>(d1));
             }
         } else {
-            // Blanks, then at least one digit, in each.
-            const __m128i blanks = _mm_cmpeq_epi8(v, _mm_set1_epi8(' '));
-            const unsigned blankBits = static_cast<unsigned>(_mm_movemask_epi8(blanks));
-            const unsigned blanks1 = blankBits & 0xFF, blanks2 = blankBits >> 8;
-            if (((blankBits | digitBits) == 0xFFFF) & ((blanks1 & (blanks1 + 1)) == 0) &
-                ((blanks2 & (blanks2 + 1)) == 0) & (low != 0) & (high != 0)) {
-                std::int64_t value1, value2;
-                EightDigitsPair(_mm_add_epi8(v, _mm_and_si128(blanks, _mm_set1_epi8(0x10))), value1, value2);
-                first = value1;
-                second = value2;
-                return;
-            }
+            const __m128i blanks = Blanks(v);
+            const auto blankBits = static_cast<unsigned>(_mm_movemask_epi8(blanks));
+            read = BlanksThenDigits(blankBits & 0xFF, low) & BlanksThenDigits(blankBits >> 8, high);
+            if (read) digitChars = BlanksToZeros(v, blanks);
+        }
+        if (read) {
+            std::int64_t value1, value2;
+            EightDigitsPair(digitChars, value1, value2);
+            first = value1;
+            second = value2;
+            return;
         }
     }
 #endif
