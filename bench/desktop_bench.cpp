@@ -99,8 +99,8 @@ int main(int argc, char** argv) {
     }
     const double coreMedian = Median(core), desktopMedian = Median(desktop);
     std::printf("core load    %10.1f ms (median of %d)\n", coreMedian, repetitions);
-    std::printf("desktop load %10.1f ms (median of %d), progress gauge painted %d times\n", desktopMedian,
-                repetitions, paints);
+    std::printf("desktop load %10.1f ms (median of %d), progress gauge painted %d times\n", desktopMedian, repetitions,
+                paints);
     std::printf("desktop : core = %.2f\n", desktopMedian / coreMedian);
     return 0;
 }

@@ -74,8 +74,8 @@ private:
 // Where the time of a load of the largest report goes, pass by pass: the
 // shortest time of each pass over several loads.
 void PrintPassTimes(int cities, int loads) {
-    const char* names[] = {"header scan", "city table", "stock and factory tables", "resource lines",
-                           "city index", "season and stocks", "production and employment", "AIC map and networks"};
+    const char* names[] = {"header scan", "city table",        "stock and factory tables",  "resource lines",
+                           "city index",  "season and stocks", "production and employment", "AIC map and networks"};
     std::vector<double> best(8, 1e300);
     for (int load = 0; load < loads; ++load) {
         PassClock clock;
@@ -86,9 +86,9 @@ void PrintPassTimes(int cities, int loads) {
             clock.steps.emplace_back(0, std::chrono::steady_clock::now());
         }
         for (std::size_t i = 0; i + 1 < clock.steps.size() && i < best.size(); ++i) {
-            best[i] = std::min(best[i], std::chrono::duration<double, std::milli>(clock.steps[i + 1].second -
-                                                                                   clock.steps[i].second)
-                                            .count());
+            best[i] = std::min(
+                best[i],
+                std::chrono::duration<double, std::milli>(clock.steps[i + 1].second - clock.steps[i].second).count());
         }
     }
     std::printf("\npasses of a load, %d cities (shortest of %d loads):\n", cities, loads);
@@ -143,7 +143,8 @@ int main(int argc, char** argv) {
         if (read > 0 && load > 0) std::printf("%-8d %14.3f %14.3f %8.2f\n", cities, read, load, load / read);
     }
     if (time("CoreLoad", 1000) > 0 && time("CoreLoad", 30000) > 0) {
-        std::printf("scaling 30000:1000 cities: %.1f (linear is 30)\n", time("CoreLoad", 30000) / time("CoreLoad", 1000));
+        std::printf("scaling 30000:1000 cities: %.1f (linear is 30)\n",
+                    time("CoreLoad", 30000) / time("CoreLoad", 1000));
     }
     PrintPassTimes(30000, 7);
     benchmark::Shutdown();

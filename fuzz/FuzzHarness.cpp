@@ -20,9 +20,8 @@
 namespace zm::fuzz {
 namespace {
 
-void Check(bool condition, const std::string &what) {
-    if (!condition)
-        throw FuzzCheckFailed(what);
+void Check(bool condition, const std::string& what) {
+    if (!condition) throw FuzzCheckFailed(what);
 }
 
 // Follows the progress window through a load.
@@ -32,7 +31,7 @@ public:
     void ProgressGauge(int value) override {
         Check(value >= 0 && value <= 100, "gauge set to " + std::to_string(value));
     }
-    void Warning(const std::string &message) override { warnings.push_back(message); }
+    void Warning(const std::string& message) override { warnings.push_back(message); }
 
     bool Shown() const { return shown_; }
     std::vector<std::string> warnings;
@@ -41,15 +40,15 @@ private:
     bool shown_ = false;
 };
 
-void CheckGrid(const Grid &grid, int columns, const char *name) {
+void CheckGrid(const Grid& grid, int columns, const char* name) {
     Check(grid.ColCount() == columns, std::string(name) + " lost its columns");
     Check(grid.RowCount() >= 1, std::string(name) + " lost its heading row");
-    for (const auto &row : grid.Rows()) {
+    for (const auto& row : grid.Rows()) {
         Check(static_cast<int>(row.size()) == columns, std::string(name) + " has a ragged row");
     }
 }
 
-void CheckPages(const Pages &pages, const std::vector<std::string> &warnings) {
+void CheckPages(const Pages& pages, const std::vector<std::string>& warnings) {
     CheckGrid(pages.StringGrid1, 4, "StringGrid1");
     CheckGrid(pages.StringGrid2, 5, "StringGrid2");
     CheckGrid(pages.StringGrid3, 3, "StringGrid3");
@@ -60,13 +59,10 @@ void CheckPages(const Pages &pages, const std::vector<std::string> &warnings) {
     CheckGrid(pages.StringGrid8, 3, "StringGrid8");
     Check(pages.StringGrid1.Cell(0, 0) == "City name:", "StringGrid1 heading overwritten");
     Check(pages.StringGrid2.Cell(0, 0) == "City name:", "StringGrid2 heading overwritten");
-    Check(pages.ComboBox1.size() == pages.Networks.size(),
-          "ComboBox1 and the network pages disagree");
-    Check(pages.ComboBox1Index == (pages.ComboBox1.empty() ? -1 : 0),
-          "wrong network selected after the load");
+    Check(pages.ComboBox1.size() == pages.Networks.size(), "ComboBox1 and the network pages disagree");
+    Check(pages.ComboBox1Index == (pages.ComboBox1.empty() ? -1 : 0), "wrong network selected after the load");
     for (std::size_t i = 0; i < pages.Networks.size(); ++i) {
-        Check(pages.Networks[i].name == pages.ComboBox1[i],
-              "network page " + std::to_string(i) + " misnamed");
+        Check(pages.Networks[i].name == pages.ComboBox1[i], "network page " + std::to_string(i) + " misnamed");
     }
     // Every text must decode for display: dump() throws on text that is not UTF-8.
     (void)PagesToJson(pages, warnings).dump();
@@ -86,14 +82,10 @@ public:
         open_ = false;
     }
     void NewPage() override { Check(open_, "a new page outside the print job"); }
-    void SetFont(const CanvasFont &) override {}
+    void SetFont(const CanvasFont&) override {}
     void SetPenWidth(int) override {}
-    void TextOut(int, int, std::string_view) override {
-        Check(open_, "text drawn outside the print job");
-    }
-    void Rectangle(int, int, int, int) override {
-        Check(open_, "a box drawn outside the print job");
-    }
+    void TextOut(int, int, std::string_view) override { Check(open_, "text drawn outside the print job"); }
+    void Rectangle(int, int, int, int) override { Check(open_, "a box drawn outside the print job"); }
     bool Open() const { return open_; }
 
 private:
@@ -103,25 +95,22 @@ private:
 // A heading of occupied territory that begins with "x" ("Occupied xland") is a
 // row the partisans report takes for a city row, as the rule for telling them
 // apart has it; reading its empty build cell then fails, and the report says so.
-bool HasHeadingReadAsCity(const Grid &grid) {
+bool HasHeadingReadAsCity(const Grid& grid) {
     for (int r = 1; r < grid.RowCount(); ++r) {
-        if (grid.Cell(0, r).starts_with('x') && grid.Cell(3, r).empty())
-            return true;
+        if (grid.Cell(0, r).starts_with('x') && grid.Cell(3, r).empty()) return true;
     }
     return false;
 }
 
 // Every printed report of loaded pages draws without an error: the cells the
 // reports read back as numbers are always the load's own number texts.
-void CheckPrinting(const Pages &loaded) {
-    for (const ReportId report :
-         {ReportId::PartisansSecurity, ReportId::AicNetworkMap, ReportId::ImdlAdl,
-          ReportId::NationalSummary, ReportId::NetworkSummary}) {
+void CheckPrinting(const Pages& loaded) {
+    for (const ReportId report : {ReportId::PartisansSecurity, ReportId::AicNetworkMap, ReportId::ImdlAdl,
+                                  ReportId::NationalSummary, ReportId::NetworkSummary}) {
         Pages pages = loaded;
         NullCanvas canvas;
         const std::string error = PrintReportOn(report, canvas, pages);
-        const bool mayFail =
-            report == ReportId::PartisansSecurity && HasHeadingReadAsCity(loaded.StringGrid1);
+        const bool mayFail = report == ReportId::PartisansSecurity && HasHeadingReadAsCity(loaded.StringGrid1);
         Check(error.empty() || (mayFail && error == "'' is not a valid integer value"),
               "report " + std::to_string(static_cast<int>(report)) + " failed: " + error);
         Check(!canvas.Open(), "a print job left open");
@@ -133,17 +122,14 @@ void CheckPrinting(const Pages &loaded) {
 // it) or at a lone LF, the first Ctrl-Z ends the text, and lines are cut to
 // `keep` characters.
 std::vector<std::string> SplitLines(std::string_view text, std::size_t keep, std::size_t maxLines) {
-    if (const std::size_t z = text.find('\x1a'); z != std::string_view::npos)
-        text = text.substr(0, z);
+    if (const std::size_t z = text.find('\x1a'); z != std::string_view::npos) text = text.substr(0, z);
     std::vector<std::string> lines;
     std::size_t i = 0;
     while (i < text.size() && lines.size() < maxLines) {
         std::size_t j = i;
-        while (j < text.size() && text[j] != '\r' && text[j] != '\n')
-            ++j;
+        while (j < text.size() && text[j] != '\r' && text[j] != '\n') ++j;
         lines.emplace_back(text.substr(i, std::min(j - i, keep)));
-        if (j == text.size())
-            break;
+        if (j == text.size()) break;
         i = j + ((text[j] == '\r' && j + 1 < text.size() && text[j + 1] == '\n') ? 2 : 1);
     }
     return lines;
@@ -157,12 +143,10 @@ public:
         pos_ = 0;
         turn_ = 0;
     }
-    std::size_t Read(char *buffer, std::size_t size) override {
+    std::size_t Read(char* buffer, std::size_t size) override {
         // Chunk sizes follow from the bytes themselves, so a run is reproducible.
-        const unsigned char seed =
-            bytes_.empty() ? 0 : static_cast<unsigned char>(bytes_[turn_++ % bytes_.size()]);
-        const std::size_t chunk =
-            std::min({size, bytes_.size() - pos_, std::size_t{seed % 37u} * 13u + 1u});
+        const unsigned char seed = bytes_.empty() ? 0 : static_cast<unsigned char>(bytes_[turn_++ % bytes_.size()]);
+        const std::size_t chunk = std::min({size, bytes_.size() - pos_, std::size_t{seed % 37u} * 13u + 1u});
         std::copy_n(bytes_.data() + pos_, chunk, buffer);
         pos_ += chunk;
         return chunk;
@@ -174,23 +158,21 @@ private:
     std::size_t turn_ = 0;
 };
 
-std::vector<std::string> ReadAll(ReportFile &file) {
+std::vector<std::string> ReadAll(ReportFile& file) {
     std::vector<std::string> lines;
-    while (!file.AtEnd())
-        lines.emplace_back(file.ReadLine());
+    while (!file.AtEnd()) lines.emplace_back(file.ReadLine());
     Check(file.ReadLine().empty(), "reading at the end gave a non-empty line");
     Check(file.AtEnd(), "reading at the end left the end");
     return lines;
 }
 
-void CheckReader(ReportFile &file, const std::vector<std::string> &expected, const char *how) {
+void CheckReader(ReportFile& file, const std::vector<std::string>& expected, const char* how) {
     const std::string mode(how);
     Check(ReadAll(file) == expected, mode + ": first pass differs");
     // A pass stopped half way, then a full pass from the first line.
     file.Rewind();
     for (std::size_t i = 0; i < expected.size() / 2; ++i) {
-        Check(file.ReadLine() == expected[i],
-              mode + ": partial pass differs at line " + std::to_string(i));
+        Check(file.ReadLine() == expected[i], mode + ": partial pass differs at line " + std::to_string(i));
     }
     file.Rewind();
     Check(ReadAll(file) == expected, mode + ": pass after rewind differs");
@@ -207,7 +189,7 @@ void FuzzLoad(std::string_view bytes) {
         Check(!observer.Shown(), "progress window left open after a load");
         CheckPages(pages, observer.warnings);
         CheckPrinting(pages);
-    } catch (const LoadError &e) {
+    } catch (const LoadError& e) {
         Check(!observer.Shown(), "progress window left open after a failed load");
         const std::string message = e.what();
         Check(!message.empty(), "a load failed without a message");
@@ -220,16 +202,14 @@ void FuzzSettings(std::string_view bytes) {
     std::vector<std::string> expected = SplitLines(bytes, std::string::npos, settings.Lines.size());
     expected.resize(settings.Lines.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        Check(settings.Lines[i] == expected[i],
-              "settings line " + std::to_string(i + 1) + " differs");
+        Check(settings.Lines[i] == expected[i], "settings line " + std::to_string(i + 1) + " differs");
     }
     // What the file holds after a rewrite reads back as the same five lines.
-    Check(ParseSettings(SettingsText(settings)) == settings,
-          "a rewritten file reads back differently");
+    Check(ParseSettings(SettingsText(settings)) == settings, "a rewritten file reads back differently");
     try {
         const Figure value = settings.AirFactoryProduction();
         Check(value >= INT32_MIN && value <= INT32_MAX, "AIR factory production beyond 32 bits");
-    } catch (const LoadError &e) {
+    } catch (const LoadError& e) {
         // what() ends at a NUL byte of the offending text.
         const std::string full = ConversionErrorMessage(settings.Lines[1]);
         Check(e.what() == full.substr(0, full.find('\0')), "unexpected message");
@@ -249,12 +229,9 @@ void FuzzLineReader(std::string_view bytes) {
 }
 
 Target TargetNamed(std::string_view name) {
-    if (name == "load")
-        return FuzzLoad;
-    if (name == "settings")
-        return FuzzSettings;
-    if (name == "line_reader")
-        return FuzzLineReader;
+    if (name == "load") return FuzzLoad;
+    if (name == "settings") return FuzzSettings;
+    if (name == "line_reader") return FuzzLineReader;
     return nullptr;
 }
 

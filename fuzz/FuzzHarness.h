@@ -14,7 +14,7 @@ namespace zm::fuzz {
 // A promise of the program that an input broke.
 class FuzzCheckFailed : public std::logic_error {
 public:
-    explicit FuzzCheckFailed(const std::string &what) : std::logic_error(what) {}
+    explicit FuzzCheckFailed(const std::string& what) : std::logic_error(what) {}
 };
 
 // The whole load from bytes: pages or a load error with a message, the progress

@@ -1,7 +1,7 @@
 // libFuzzer entry point: the line reader.
 #include "FuzzHarness.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-    zm::fuzz::FuzzLineReader(std::string_view(reinterpret_cast<const char *>(data), size));
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    zm::fuzz::FuzzLineReader(std::string_view(reinterpret_cast<const char*>(data), size));
     return 0;
 }

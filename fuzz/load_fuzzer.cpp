@@ -1,7 +1,7 @@
 // libFuzzer entry point: the whole load.
 #include "FuzzHarness.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-    zm::fuzz::FuzzLoad(std::string_view(reinterpret_cast<const char *>(data), size));
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    zm::fuzz::FuzzLoad(std::string_view(reinterpret_cast<const char*>(data), size));
     return 0;
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-void Write(const std::string &dir, const std::string &name, const std::string &bytes) {
+void Write(const std::string& dir, const std::string& name, const std::string& bytes) {
     std::ofstream(dir + "/" + name, std::ios::binary) << bytes;
 }
 
@@ -42,7 +42,7 @@ std::vector<zm::tools::GeneratorOptions> ReportShapes() {
 
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     if (argc != 3) {
         std::cerr << "usage: zm_fuzz_seeds TARGET DIR\n";
         return 2;
@@ -50,8 +50,7 @@ int main(int argc, char **argv) {
     const std::string target = argv[1], dir = argv[2];
     if (target == "settings") {
         Write(dir, "first-run", "[AIR FACTORIES]\r\n20\r\n[FILES]\r\n(empty)\r\n(empty)\r\n");
-        Write(dir, "recent",
-              "[AIR FACTORIES]\r\n10\r\n[FILES]\r\n/home/p/turn12\r\n/home/p/turn11\r\n");
+        Write(dir, "recent", "[AIR FACTORIES]\r\n10\r\n[FILES]\r\n/home/p/turn12\r\n/home/p/turn11\r\n");
         Write(dir, "lf-only", "[AIR FACTORIES]\n$14\n[FILES]\nC:\\ZOL\\T1\n");
         Write(dir, "three-lines", "[AIR FACTORIES]\r\n-20\r\n[FILES]\r\n");
         Write(dir, "ctrl-z", "[AIR FACTORIES]\r\n20\x1a\r\n[FILES]\r\n");
@@ -62,7 +61,7 @@ int main(int argc, char **argv) {
         return 2;
     }
     int n = 0;
-    for (const auto &shape : ReportShapes()) {
+    for (const auto& shape : ReportShapes()) {
         Write(dir, "generated-" + std::to_string(n++), zm::tools::GenerateReport(shape));
     }
     if (target == "line_reader") {

@@ -36,11 +36,13 @@ public:
 
     bool Chance(int percent) { return Between(0, 99) < percent; }
 
-    template <typename T, std::size_t N> const T &Pick(const std::array<T, N> &items) {
+    template <typename T, std::size_t N>
+    const T& Pick(const std::array<T, N>& items) {
         return items[static_cast<std::size_t>(Between(0, static_cast<int>(N) - 1))];
     }
 
-    template <typename T> void Shuffle(std::vector<T> &items) {
+    template <typename T>
+    void Shuffle(std::vector<T>& items) {
         for (std::size_t i = items.size(); i > 1; --i) {
             const auto j = static_cast<std::size_t>(Between(0, static_cast<int>(i) - 1));
             std::swap(items[i - 1], items[j]);
@@ -56,8 +58,7 @@ std::string Thousands(std::int64_t value) {
     std::string digits = std::to_string(value < 0 ? -value : value);
     std::string text;
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            text += ',';
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
         text += digits[i];
     }
     return value < 0 ? "-" + text : text;
@@ -67,49 +68,43 @@ std::string Thousands(std::int64_t value) {
 // Writing over a character already written is a layout fault of this file.
 class Line {
 public:
-    Line &At(std::size_t column, std::string_view text) {
+    Line& At(std::size_t column, std::string_view text) {
         const std::size_t start = column - 1;
-        if (text_.size() < start + text.size())
-            text_.resize(start + text.size(), ' ');
+        if (text_.size() < start + text.size()) text_.resize(start + text.size(), ' ');
         for (std::size_t i = 0; i < text.size(); ++i) {
             if (text_[start + i] != ' ')
-                throw std::logic_error("report fields overlap at column " +
-                                       std::to_string(start + i + 1));
+                throw std::logic_error("report fields overlap at column " + std::to_string(start + i + 1));
             text_[start + i] = text[i];
         }
         return *this;
     }
 
     // Right-aligned in the field of `width` columns starting at `column`.
-    Line &Right(std::size_t column, std::size_t width, std::string_view text) {
-        if (text.size() > width)
-            throw std::logic_error("'" + std::string(text) + "' is wider than its field");
+    Line& Right(std::size_t column, std::size_t width, std::string_view text) {
+        if (text.size() > width) throw std::logic_error("'" + std::string(text) + "' is wider than its field");
         return At(column + width - text.size(), text);
     }
 
     // Column headings: the label's last character stands at `last`.
-    Line &EndAt(std::size_t last, std::string_view label) {
-        return At(last + 1 - label.size(), label);
-    }
+    Line& EndAt(std::size_t last, std::string_view label) { return At(last + 1 - label.size(), label); }
 
-    Line &Number(std::size_t column, std::size_t width, std::int64_t value) {
+    Line& Number(std::size_t column, std::size_t width, std::int64_t value) {
         return Right(column, width, std::to_string(value));
     }
 
-    Line &Grouped(std::size_t column, std::size_t width, std::int64_t value) {
+    Line& Grouped(std::size_t column, std::size_t width, std::int64_t value) {
         return Right(column, width, Thousands(value));
     }
 
     // A text field of exactly `width` columns, blank-padded.
-    Line &Text(std::size_t column, std::size_t width, std::string_view text) {
-        if (text.size() > width)
-            throw std::logic_error("'" + std::string(text) + "' is wider than its field");
+    Line& Text(std::size_t column, std::size_t width, std::string_view text) {
+        if (text.size() > width) throw std::logic_error("'" + std::string(text) + "' is wider than its field");
         std::string padded(text);
         padded.resize(width, ' ');
         return At(column, padded);
     }
 
-    const std::string &Str() const { return text_; }
+    const std::string& Str() const { return text_; }
 
 private:
     std::string text_;
@@ -124,10 +119,9 @@ struct FieldAt {
 };
 
 namespace city_col {
-constexpr FieldAt Name{1, 17}, AicLevel{23, 1}, AicLink{30, 17}, Imdl{50, 2}, Adl{55, 2},
-    Employment{59, 2}, Population{62, 2}, Loyalty{68, 2}, AirBase{76, 2}, NavalBase{82, 2},
-    SubsBase{89, 2}, Income{97, 5}, Climate{105, 3}, Terrain{110, 6}, Partisans{116, 2},
-    Security{121, 3}, Fort{128, 2};
+constexpr FieldAt Name{1, 17}, AicLevel{23, 1}, AicLink{30, 17}, Imdl{50, 2}, Adl{55, 2}, Employment{59, 2},
+    Population{62, 2}, Loyalty{68, 2}, AirBase{76, 2}, NavalBase{82, 2}, SubsBase{89, 2}, Income{97, 5},
+    Climate{105, 3}, Terrain{110, 6}, Partisans{116, 2}, Security{121, 3}, Fort{128, 2};
 constexpr std::size_t Slash = 61;
 } // namespace city_col
 
@@ -147,26 +141,21 @@ constexpr std::array<FieldAt, 14> StockCols{{{18, 5},
                                              {105, 5},
                                              {115, 5},
                                              {126, 5}}};
-constexpr std::array<std::string_view, 14> StockLabels{"AIR", "ARM",  "CP",   "FUEL", "MUN",
-                                                       "GEN", "SHIP", "COAL", "FOOD", "HVY",
-                                                       "LGT", "PET",  "AR",   "IR"};
+constexpr std::array<std::string_view, 14> StockLabels{"AIR",  "ARM",  "CP",  "FUEL", "MUN", "GEN", "SHIP",
+                                                       "COAL", "FOOD", "HVY", "LGT",  "PET", "AR",  "IR"};
 
 // Factory kinds in alphabetical order: AIR ARM GEN HVY MUN OIL SHIP.
 enum Factory { FAir, FArm, FGen, FHvy, FMun, FOil, FShip };
-constexpr std::array<FieldAt, 7> FactoryCols{
-    {{24, 2}, {33, 2}, {43, 2}, {51, 2}, {59, 2}, {67, 2}, {75, 2}}};
-constexpr std::array<std::string_view, 7> FactoryLabels{"AIR", "ARM", "GEN", "HVY",
-                                                        "MUN", "OIL", "SHIP"};
+constexpr std::array<FieldAt, 7> FactoryCols{{{24, 2}, {33, 2}, {43, 2}, {51, 2}, {59, 2}, {67, 2}, {75, 2}}};
+constexpr std::array<std::string_view, 7> FactoryLabels{"AIR", "ARM", "GEN", "HVY", "MUN", "OIL", "SHIP"};
 namespace factory_col {
 // The ENERGY column ends at 92: its last digit is half of what marks a factory line.
-constexpr FieldAt Energy{88, 5}, Building{102, 2}, HvyUse{108, 4}, LgtUse{115, 4}, PetUse{121, 4},
-    FoodUse{128, 4};
+constexpr FieldAt Energy{88, 5}, Building{102, 2}, HvyUse{108, 4}, LgtUse{115, 4}, PetUse{121, 4}, FoodUse{128, 4};
 } // namespace factory_col
 
 namespace resource_col {
-constexpr FieldAt Name{1, 17}, Food{22, 4}, AltEnergy{35, 4}, Energy{45, 4}, Hvy{52, 4}, Lgt{59, 4},
-    Pet{67, 4}, Coal{75, 4}, Fuel{82, 4}, Cp{88, 4}, Ar{94, 4}, Ir{100, 4}, Rail{109, 3},
-    Crop{116, 8}, Harvest{125, 7};
+constexpr FieldAt Name{1, 17}, Food{22, 4}, AltEnergy{35, 4}, Energy{45, 4}, Hvy{52, 4}, Lgt{59, 4}, Pet{67, 4},
+    Coal{75, 4}, Fuel{82, 4}, Cp{88, 4}, Ar{94, 4}, Ir{100, 4}, Rail{109, 3}, Crop{116, 8}, Harvest{125, 7};
 } // namespace resource_col
 
 namespace money_col {
@@ -218,16 +207,14 @@ constexpr std::array<std::string_view, 48> NameStarts{
 constexpr std::array<std::string_view, 12> NameMiddles{"",   "a",  "e",   "i",  "o",  "en",
                                                        "er", "an", "ing", "ow", "is", "um"};
 constexpr std::array<std::string_view, 25> NameEnds{
-    "ford", "ton",   "burg", "deen",  "ville", "mouth",   "stad", "holm",   "wick",
-    "dale", "haven", "port", "field", "gate",  "minster", "by",   "bridge", "castle",
-    "more", "ness",  "sund", "berg",  "heim",  "ora",     "\xE5s"};
+    "ford", "ton",     "burg", "deen",   "ville",  "mouth", "stad", "holm", "wick", "dale", "haven", "port", "field",
+    "gate", "minster", "by",   "bridge", "castle", "more",  "ness", "sund", "berg", "heim", "ora",   "\xE5s"};
 constexpr std::array<std::string_view, 8> NamePrefixes{"New-",   "Port-", "Saint-", "Upper-",
                                                        "Lower-", "Fort-", "East-",  "West-"};
 
-std::string DrawName(Random &random) {
+std::string DrawName(Random& random) {
     std::string name;
-    if (random.Chance(15))
-        name = random.Pick(NamePrefixes);
+    if (random.Chance(15)) name = random.Pick(NamePrefixes);
     name += random.Pick(NameStarts);
     name += random.Pick(NameMiddles);
     name += random.Pick(NameEnds);
@@ -235,14 +222,12 @@ std::string DrawName(Random &random) {
 }
 
 // `count` different names of at most 16 bytes, sorted as the report lists them.
-std::vector<std::string> DrawNames(Random &random, int count,
-                                   std::unordered_set<std::string> &taken) {
+std::vector<std::string> DrawNames(Random& random, int count, std::unordered_set<std::string>& taken) {
     std::vector<std::string> names;
     names.reserve(static_cast<std::size_t>(count));
     while (static_cast<int>(names.size()) < count) {
         std::string name = DrawName(random);
-        if (name.size() <= 16 && taken.insert(name).second)
-            names.push_back(std::move(name));
+        if (name.size() <= 16 && taken.insert(name).second) names.push_back(std::move(name));
     }
     std::sort(names.begin(), names.end());
     return names;
@@ -250,15 +235,13 @@ std::vector<std::string> DrawNames(Random &random, int count,
 
 // ---- drawing the country ---------------------------------------------------
 
-void DrawNetworks(Random &random, std::vector<City> &cities, int homeCount, int networks) {
-    if (networks == 0)
-        return;
+void DrawNetworks(Random& random, std::vector<City>& cities, int homeCount, int networks) {
+    if (networks == 0) return;
     // AIC1 cities are taken from the home cities first, and the report order
     // (by name) is unrelated to the network order, so children are often
     // listed before their parents.
     std::vector<int> home, occupied;
-    for (int i = 0; i < static_cast<int>(cities.size()); ++i)
-        (i < homeCount ? home : occupied).push_back(i);
+    for (int i = 0; i < static_cast<int>(cities.size()); ++i) (i < homeCount ? home : occupied).push_back(i);
     random.Shuffle(home);
     random.Shuffle(occupied);
     std::vector<int> order = home;
@@ -266,7 +249,7 @@ void DrawNetworks(Random &random, std::vector<City> &cities, int homeCount, int 
 
     std::vector<int> aic1, aic2;
     for (std::size_t k = 0; k < order.size(); ++k) {
-        City &city = cities[static_cast<std::size_t>(order[k])];
+        City& city = cities[static_cast<std::size_t>(order[k])];
         if (static_cast<int>(k) < networks) {
             city.level = 1;
             aic1.push_back(order[k]);
@@ -277,26 +260,23 @@ void DrawNetworks(Random &random, std::vector<City> &cities, int homeCount, int 
             aic2.push_back(order[k]);
         } else if (random.Chance(55)) {
             city.level = 2;
-            city.parent = aic1[static_cast<std::size_t>(
-                random.Between(0, static_cast<int>(aic1.size()) - 1))];
+            city.parent = aic1[static_cast<std::size_t>(random.Between(0, static_cast<int>(aic1.size()) - 1))];
             aic2.push_back(order[k]);
         } else {
             city.level = 3;
-            city.parent = aic2[static_cast<std::size_t>(
-                random.Between(0, static_cast<int>(aic2.size()) - 1))];
+            city.parent = aic2[static_cast<std::size_t>(random.Between(0, static_cast<int>(aic2.size()) - 1))];
         }
     }
 }
 
 // The highest level whose need fits the population.
-int HighestLevel(const std::array<int, 11> &need, int population, int cap) {
+int HighestLevel(const std::array<int, 11>& need, int population, int cap) {
     int level = 0;
-    while (level < cap && need[static_cast<std::size_t>(level + 1)] <= population)
-        ++level;
+    while (level < cap && need[static_cast<std::size_t>(level + 1)] <= population) ++level;
     return level;
 }
 
-void DrawCityLine(Random &random, City &city) {
+void DrawCityLine(Random& random, City& city) {
     static constexpr std::array<std::string_view, 5> Climates{"Tmp", "Arc", "Trp", "Dry", "Wet"};
     static constexpr std::array<std::string_view, 7> Inland{"Plains", "Hills",  "Forest", "Mount.",
                                                             "Swamp",  "Desert", "Steppe"};
@@ -324,53 +304,44 @@ void DrawCityLine(Random &random, City &city) {
     city.income = city.population * random.Between(80, 250);
     city.climate = random.Pick(Climates);
     city.terrain = city.coastal ? std::string_view("Coast") : random.Pick(Inland);
-    if (random.Chance(city.occupied ? 60 : 8))
-        city.partisans = random.Between(1, 9);
+    if (random.Chance(city.occupied ? 60 : 8)) city.partisans = random.Between(1, 9);
     const int guarded = city.occupied ? 75 : city.partisans > 0 ? 70 : 20;
-    if (random.Chance(guarded))
-        city.security = random.Between(5, 60);
+    if (random.Chance(guarded)) city.security = random.Between(5, 60);
     city.fort = random.Between(0, 20);
 }
 
-void DrawStock(Random &random, City &city, int missingPercent) {
+void DrawStock(Random& random, City& city, int missingPercent) {
     static constexpr std::array<int, 14> Most{400,  300,  2500, 6000, 3000, 250, 25,
                                               9000, 9999, 7000, 5000, 4000, 600, 2500};
     city.hasStock = !random.Chance(missingPercent);
-    if (!city.hasStock)
-        return;
+    if (!city.hasStock) return;
     for (std::size_t i = 0; i < Most.size(); ++i) {
-        if (random.Chance(25))
-            continue;
+        if (random.Chance(25)) continue;
         const int most = std::max(1, Most[i] * (city.population + 5) / 45);
         city.stock[i] = random.Between(0, std::min(most, 9999));
     }
 }
 
-void DrawFactories(Random &random, City &city, int missingPercent) {
+void DrawFactories(Random& random, City& city, int missingPercent) {
     static constexpr std::array<int, 7> Most{10, 8, 6, 12, 8, 6, 4};
     city.hasFactories = !random.Chance(missingPercent);
-    if (!city.hasFactories || city.population == 0)
-        return;
+    if (!city.hasFactories || city.population == 0) return;
     for (std::size_t i = 0; i < Most.size(); ++i) {
-        if (i == FShip && !city.coastal)
-            continue;
+        if (i == FShip && !city.coastal) continue;
         // The centres of the networks carry the heavy industry.
         const int most = (i == FHvy && city.level == 1) ? 20 : Most[i];
-        if (random.Chance(45))
-            city.factories[i] = random.Between(1, most);
+        if (random.Chance(45)) city.factories[i] = random.Between(1, most);
     }
     city.building = random.Chance(20) ? random.Between(1, 3) : 0;
 }
 
-void DrawResources(Random &random, City &city, int missingPercent) {
+void DrawResources(Random& random, City& city, int missingPercent) {
     static constexpr std::array<std::string_view, 2> Rails{"Yes", "No"};
     static constexpr std::array<std::string_view, 7> Crops{"Wheat", "Rye",  "Barley",  "Cattle",
                                                            "Fish",  "Rice", "Potatoes"};
-    static constexpr std::array<std::string_view, 5> Harvests{"Normal", "Drought", "Flood", "Frost",
-                                                              "Good"};
+    static constexpr std::array<std::string_view, 5> Harvests{"Normal", "Drought", "Flood", "Frost", "Good"};
     city.hasResources = !random.Chance(missingPercent);
-    if (!city.hasResources)
-        return;
+    if (!city.hasResources) return;
     const int pop = city.population;
     city.foodBase = random.Between(pop * 5, pop * 12 + 20);
     city.altEnergyBase = random.Chance(30) ? random.Between(10, 200) : 0;
@@ -398,7 +369,7 @@ public:
         text_ += line;
         text_ += "\r\n";
     }
-    void Emit(const Line &line) { Emit(line.Str()); }
+    void Emit(const Line& line) { Emit(line.Str()); }
 
     std::string Take() { return std::move(text_); }
 
@@ -406,7 +377,7 @@ private:
     std::string text_;
 };
 
-void EmitHeading(Report &report, const GeneratorOptions &options, Random &random) {
+void EmitHeading(Report& report, const GeneratorOptions& options, Random& random) {
     report.Emit("Turn result \x96 game 17, printed by the game master's office");
     report.Emit("ZOLMARK! play-by-mail wargame \x96 results of your orders");
     report.Emit("");
@@ -417,34 +388,22 @@ void EmitHeading(Report &report, const GeneratorOptions &options, Random &random
                     .Number(31, 1, options.techLevel)
                     .At(33, "turn")
                     .Number(38, 2, options.turn));
-    report.Emit(
-        Line().At(1, "Country").Text(9, 16, options.country).At(27, "Government: Republic"));
-    report.Emit(Line()
-                    .At(1, SeasonWord(options.season))
-                    .At(8, "of year")
-                    .Number(16, 4, 1920 + (options.turn - 1) / 4));
+    report.Emit(Line().At(1, "Country").Text(9, 16, options.country).At(27, "Government: Republic"));
+    report.Emit(Line().At(1, SeasonWord(options.season)).At(8, "of year").Number(16, 4, 1920 + (options.turn - 1) / 4));
     report.Emit("");
 
     const int moneyStock = random.Between(5000, 999999);
     const int consumption = random.Between(20000, 600000);
-    const int production =
-        random.Between(consumption * 8 / 10, std::min(999999, consumption * 13 / 10));
+    const int production = random.Between(consumption * 8 / 10, std::min(999999, consumption * 13 / 10));
     report.Emit("National treasury");
-    report.Emit(Line()
-                    .At(1, "MONEY in stock")
-                    .Grouped(money_col::Stock.column, money_col::Stock.width, moneyStock));
+    report.Emit(Line().At(1, "MONEY in stock").Grouped(money_col::Stock.column, money_col::Stock.width, moneyStock));
     report.Emit("");
+    report.Emit(Line().At(1, "Beginning of turn").EndAt(46, "Stock").EndAt(76, "Consumed").EndAt(131, "Produced"));
     report.Emit(Line()
-                    .At(1, "Beginning of turn")
-                    .EndAt(46, "Stock")
-                    .EndAt(76, "Consumed")
-                    .EndAt(131, "Produced"));
-    report.Emit(
-        Line()
-            .At(1, "MONEY")
-            .Grouped(money_col::BalanceStock.column, money_col::BalanceStock.width, moneyStock)
-            .Grouped(money_col::Consumption.column, money_col::Consumption.width, consumption)
-            .Grouped(money_col::Production.column, money_col::Production.width, production));
+                    .At(1, "MONEY")
+                    .Grouped(money_col::BalanceStock.column, money_col::BalanceStock.width, moneyStock)
+                    .Grouped(money_col::Consumption.column, money_col::Consumption.width, consumption)
+                    .Grouped(money_col::Production.column, money_col::Production.width, production));
     report.Emit("");
     report.Emit("Military");
     // The training level stands 18 columns after the "S".
@@ -455,8 +414,7 @@ void EmitHeading(Report &report, const GeneratorOptions &options, Random &random
     report.Emit("");
 }
 
-void EmitCityTable(Report &report, const std::vector<City> &cities, int homeCount,
-                   std::string_view occupiedFrom) {
+void EmitCityTable(Report& report, const std::vector<City>& cities, int homeCount, std::string_view occupiedFrom) {
     using namespace city_col;
     report.Emit("Cities");
     report.Emit(Line()
@@ -479,13 +437,11 @@ void EmitCityTable(Report &report, const std::vector<City> &cities, int homeCoun
                     .EndAt(129, "FORT"));
 
     for (std::size_t i = 0; i < cities.size(); ++i) {
-        const City &city = cities[i];
-        if (static_cast<int>(i) == homeCount)
-            report.Emit(Line().At(1, "Occupied territory of").At(23, occupiedFrom));
+        const City& city = cities[i];
+        if (static_cast<int>(i) == homeCount) report.Emit(Line().At(1, "Occupied territory of").At(23, occupiedFrom));
         Line line;
         line.At(Name.column, city.Field()).Number(AicLevel.column, AicLevel.width, city.level);
-        if (city.parent >= 0)
-            line.At(AicLink.column, cities[static_cast<std::size_t>(city.parent)].Field());
+        if (city.parent >= 0) line.At(AicLink.column, cities[static_cast<std::size_t>(city.parent)].Field());
         line.Number(Imdl.column, Imdl.width, city.imdl)
             .Number(Adl.column, Adl.width, city.adl)
             .Number(Employment.column, Employment.width, city.employment)
@@ -507,16 +463,15 @@ void EmitCityTable(Report &report, const std::vector<City> &cities, int homeCoun
     report.Emit("");
 }
 
-void EmitStockTable(Report &report, const std::vector<City> &cities) {
+void EmitStockTable(Report& report, const std::vector<City>& cities) {
     report.Emit("City stocks");
     Line heading;
     heading.At(1, "City");
     for (std::size_t i = 0; i < StockCols.size(); ++i)
         heading.EndAt(StockCols[i].column + StockCols[i].width - 1, StockLabels[i]);
     report.Emit(heading);
-    for (const City &city : cities) {
-        if (!city.hasStock)
-            continue;
+    for (const City& city : cities) {
+        if (!city.hasStock) continue;
         Line line;
         line.At(1, city.Field());
         for (std::size_t i = 0; i < StockCols.size(); ++i)
@@ -526,7 +481,7 @@ void EmitStockTable(Report &report, const std::vector<City> &cities) {
     report.Emit("");
 }
 
-void EmitFactoryTable(Report &report, const std::vector<City> &cities) {
+void EmitFactoryTable(Report& report, const std::vector<City>& cities) {
     using namespace factory_col;
     report.Emit(Line().At(1, "City factories").At(HvyUse.column, "--- needed each turn ---"));
     Line heading;
@@ -540,16 +495,13 @@ void EmitFactoryTable(Report &report, const std::vector<City> &cities) {
         .EndAt(124, "PET")
         .EndAt(131, "FOOD");
     report.Emit(heading);
-    for (const City &city : cities) {
-        if (!city.hasFactories)
-            continue;
-        const auto &f = city.factories;
-        const int energy = f[FAir] + 10 * f[FArm] + 2 * f[FGen] + 2 * f[FHvy] + 2 * f[FMun] +
-                           2 * f[FOil] + 16 * f[FShip];
-        const int hvy =
-            f[FAir] + 30 * f[FArm] + 2 * f[FGen] + 7 * f[FHvy] + 5 * f[FMun] + 64 * f[FShip];
-        const int lgt =
-            3 * f[FAir] + 20 * f[FArm] + 5 * f[FGen] + 3 * f[FHvy] + 5 * f[FMun] + 16 * f[FShip];
+    for (const City& city : cities) {
+        if (!city.hasFactories) continue;
+        const auto& f = city.factories;
+        const int energy =
+            f[FAir] + 10 * f[FArm] + 2 * f[FGen] + 2 * f[FHvy] + 2 * f[FMun] + 2 * f[FOil] + 16 * f[FShip];
+        const int hvy = f[FAir] + 30 * f[FArm] + 2 * f[FGen] + 7 * f[FHvy] + 5 * f[FMun] + 64 * f[FShip];
+        const int lgt = 3 * f[FAir] + 20 * f[FArm] + 5 * f[FGen] + 3 * f[FHvy] + 5 * f[FMun] + 16 * f[FShip];
         Line line;
         line.At(1, city.Field());
         for (std::size_t i = 0; i < FactoryCols.size(); ++i)
@@ -565,7 +517,7 @@ void EmitFactoryTable(Report &report, const std::vector<City> &cities) {
     report.Emit("");
 }
 
-void EmitResourceLines(Report &report, const std::vector<City> &cities) {
+void EmitResourceLines(Report& report, const std::vector<City>& cities) {
     using namespace resource_col;
     report.Emit("City resources (before IMDL, ADL, season and partisans)");
     report.Emit(Line()
@@ -584,9 +536,8 @@ void EmitResourceLines(Report &report, const std::vector<City> &cities) {
                     .At(Rail.column - 1, "RAIL")
                     .At(Crop.column, "CROP")
                     .At(Harvest.column, "HARVEST"));
-    for (const City &city : cities) {
-        if (!city.hasResources)
-            continue;
+    for (const City& city : cities) {
+        if (!city.hasResources) continue;
         // The resource lines name the city without the marker.
         report.Emit(Line()
                         .Text(Name.column, Name.width, city.name)
@@ -608,35 +559,29 @@ void EmitResourceLines(Report &report, const std::vector<City> &cities) {
     report.Emit("");
 }
 
-void Check(bool ok, const char *what) {
-    if (!ok)
-        throw std::invalid_argument(what);
+void Check(bool ok, const char* what) {
+    if (!ok) throw std::invalid_argument(what);
 }
 
 } // namespace
 
 std::string_view SeasonWord(Season season) {
     switch (season) {
-    case Season::Spring:
-        return "Spring";
-    case Season::Summer:
-        return "Summer";
-    case Season::Autumn:
-        return "Autumn";
-    case Season::Winter:
-        return "Winter";
+    case Season::Spring: return "Spring";
+    case Season::Summer: return "Summer";
+    case Season::Autumn: return "Autumn";
+    case Season::Winter: return "Winter";
     }
     return "Spring";
 }
 
 std::optional<Season> SeasonFromWord(std::string_view word) {
     for (Season season : {Season::Spring, Season::Summer, Season::Autumn, Season::Winter})
-        if (SeasonWord(season) == word)
-            return season;
+        if (SeasonWord(season) == word) return season;
     return std::nullopt;
 }
 
-std::string GenerateReport(const GeneratorOptions &options) {
+std::string GenerateReport(const GeneratorOptions& options) {
     Check(options.cities >= 0 && options.cities <= MaxCities, "cities must be 0 to 30000");
     Check(options.networks >= 0, "networks must not be negative");
     Check(options.turn >= 1 && options.turn <= 99, "turn must be 1 to 99");
@@ -645,34 +590,30 @@ std::string GenerateReport(const GeneratorOptions &options) {
                        [](char c) { return c == '\r' || c == '\n' || c == '\x1A'; }),
           "the country name must not hold line ends");
     Check(options.techLevel >= 0 && options.techLevel <= 9, "tech level must be 0 to 9");
-    Check(options.securityLevel >= 0 && options.securityLevel <= 9,
-          "security level must be 0 to 9");
-    Check(options.occupiedPercent >= 0 && options.occupiedPercent <= 100,
-          "occupied percent must be 0 to 100");
+    Check(options.securityLevel >= 0 && options.securityLevel <= 9, "security level must be 0 to 9");
+    Check(options.occupiedPercent >= 0 && options.occupiedPercent <= 100, "occupied percent must be 0 to 100");
     Check(options.missingDetailPercent >= 0 && options.missingDetailPercent <= 100,
           "missing detail percent must be 0 to 100");
 
     Random random(options.seed);
     const int total = options.cities;
     int occupiedCount = 0;
-    if (options.occupied && total > 0)
-        occupiedCount = std::clamp(total * options.occupiedPercent / 100, 1, total);
+    if (options.occupied && total > 0) occupiedCount = std::clamp(total * options.occupiedPercent / 100, 1, total);
     const int homeCount = total - occupiedCount;
 
-    static constexpr std::array<std::string_view, 5> FormerOwners{"Vostrania", "Kaldoria", "Mereth",
-                                                                  "Orlenia", "Tesk\xE5ra"};
+    static constexpr std::array<std::string_view, 5> FormerOwners{"Vostrania", "Kaldoria", "Mereth", "Orlenia",
+                                                                  "Tesk\xE5ra"};
     const std::string_view occupiedFrom = random.Pick(FormerOwners);
 
     std::unordered_set<std::string> taken;
     std::vector<City> cities;
     cities.reserve(static_cast<std::size_t>(total));
-    for (std::string &name : DrawNames(random, homeCount, taken))
-        cities.push_back(City{.name = std::move(name)});
-    for (std::string &name : DrawNames(random, occupiedCount, taken))
+    for (std::string& name : DrawNames(random, homeCount, taken)) cities.push_back(City{.name = std::move(name)});
+    for (std::string& name : DrawNames(random, occupiedCount, taken))
         cities.push_back(City{.name = std::move(name), .occupied = true});
 
     DrawNetworks(random, cities, homeCount, std::min(options.networks, total));
-    for (City &city : cities) {
+    for (City& city : cities) {
         DrawCityLine(random, city);
         DrawStock(random, city, options.missingDetailPercent);
         DrawFactories(random, city, options.missingDetailPercent);
@@ -687,8 +628,7 @@ std::string GenerateReport(const GeneratorOptions &options) {
     EmitResourceLines(report, cities);
     report.Emit("End of turn result");
     std::string text = report.Take();
-    if (options.endWithCtrlZ)
-        text += '\x1A';
+    if (options.endWithCtrlZ) text += '\x1A';
     return text;
 }
 

@@ -48,6 +48,6 @@ struct GeneratorOptions {
 inline constexpr int MaxCities = 30000;
 
 // The whole report. Throws std::invalid_argument when an option is out of range.
-std::string GenerateReport(const GeneratorOptions &options);
+std::string GenerateReport(const GeneratorOptions& options);
 
 } // namespace zm::tools

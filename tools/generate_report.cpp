@@ -18,14 +18,15 @@ constexpr std::string_view Usage =
     "                        [--security-level L] [--occupied-percent P] [--no-occupied]\n"
     "                        [--missing-percent P] [--ctrl-z] [--output FILE]\n";
 
-template <typename T> bool ParseNumber(std::string_view text, T &value) {
-    const char *end = text.data() + text.size();
+template <typename T>
+bool ParseNumber(std::string_view text, T& value) {
+    const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
     return !text.empty() && result.ec == std::errc() && result.ptr == end;
 }
 
 // Returns the exit status: 0 written, 1 the output could not be written, 2 bad usage.
-int Run(const std::vector<std::string_view> &args, std::ostream &out, std::ostream &err) {
+int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err) {
     zm::tools::GeneratorOptions options;
     std::string output;
     auto bad = [&err](std::string_view why) {
@@ -46,8 +47,7 @@ int Run(const std::vector<std::string_view> &args, std::ostream &out, std::ostre
             options.endWithCtrlZ = true;
             continue;
         }
-        if (i + 1 == args.size())
-            return bad("missing value after " + std::string(arg));
+        if (i + 1 == args.size()) return bad("missing value after " + std::string(arg));
         const std::string_view value = args[++i];
         bool ok = true;
         if (arg == "--cities")
@@ -73,18 +73,16 @@ int Run(const std::vector<std::string_view> &args, std::ostream &out, std::ostre
         else if (arg == "--season") {
             const auto season = zm::tools::SeasonFromWord(value);
             ok = season.has_value();
-            if (ok)
-                options.season = *season;
+            if (ok) options.season = *season;
         } else
             return bad("unknown option " + std::string(arg));
-        if (!ok)
-            return bad("bad value '" + std::string(value) + "' for " + std::string(arg));
+        if (!ok) return bad("bad value '" + std::string(value) + "' for " + std::string(arg));
     }
 
     std::string report;
     try {
         report = zm::tools::GenerateReport(options);
-    } catch (const std::invalid_argument &e) {
+    } catch (const std::invalid_argument& e) {
         return bad(e.what());
     }
 
@@ -105,7 +103,7 @@ int Run(const std::vector<std::string_view> &args, std::ostream &out, std::ostre
 
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     return Run(args, std::cout, std::cerr);
 }

@@ -139,8 +139,7 @@ AicPlacing PlaceCities(const std::vector<CityRecord>& records, const std::vector
 
 AicPlacing PlaceAicCities(const CityList& cities) { return PlaceCities(cities.records, NamesOf(cities.records)); }
 
-void AicMapPass(const CityList& cities, NetworkCalls& networks, LoadObserver& progress,
-                TextLines& Memo3) {
+void AicMapPass(const CityList& cities, NetworkCalls& networks, LoadObserver& progress, TextLines& Memo3) {
     progress.ProgressCaption(kConstructingMap);
     progress.ProgressGauge(0);
 

@@ -21,7 +21,7 @@ struct AicPlacement {
 };
 
 struct AicPlacing {
-    std::vector<AicPlacement> placed; // in placing order
+    std::vector<AicPlacement> placed;  // in placing order
     std::vector<std::size_t> leftOver; // cities no network takes, in report order
 };
 
@@ -35,10 +35,9 @@ struct AicPlacing {
 AicPlacing PlaceAicCities(const CityList& cities);
 
 // The pass: sets the progress caption and gauge, appends each placed city's
-// line to `Memo3` (its name indented 0, 14 or 28 blanks by level), advances the gauge, calls `networks` (start network for an
-// AIC1, add city to network otherwise), lists the cities left over after the
-// map, and closes the progress window.
-void AicMapPass(const CityList& cities, NetworkCalls& networks, LoadObserver& progress,
-                TextLines& Memo3);
+// line to `Memo3` (its name indented 0, 14 or 28 blanks by level), advances the gauge, calls `networks` (start network
+// for an AIC1, add city to network otherwise), lists the cities left over after the map, and closes the progress
+// window.
+void AicMapPass(const CityList& cities, NetworkCalls& networks, LoadObserver& progress, TextLines& Memo3);
 
 } // namespace zm

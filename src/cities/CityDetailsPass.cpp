@@ -56,8 +56,7 @@ bool IsStockLine(std::string_view line) {
 }
 
 bool IsFactoryLine(std::string_view line) {
-    return BeginsWith(line, "x") && DigitAtColumn(line, 92) && DigitAtColumn(line, 76) &&
-           !CharAtColumn(line, 61, '/');
+    return BeginsWith(line, "x") && DigitAtColumn(line, 92) && DigitAtColumn(line, 76) && !CharAtColumn(line, 61, '/');
 }
 
 void ReadStockTable(ReportFile& file, CityList& cities) {
@@ -69,7 +68,8 @@ void ReadStockTable(ReportFile& file, CityList& cities) {
     while (!file.AtEnd() && cursor < cities.records.size() && !(found && miss >= kMissLimit)) {
         const std::string_view line = file.ReadLine();
         if (IsStockLine(line)) {
-            if (MatchFromCursor(line, cities, cursor, [](CityRecord& c) -> StockPart& { return c.Stock; }, FillStock)) {
+            if (MatchFromCursor(
+                    line, cities, cursor, [](CityRecord& c) -> StockPart& { return c.Stock; }, FillStock)) {
                 found = true;
                 miss = 0;
             }
@@ -89,8 +89,8 @@ void ReadFactoryTable(ReportFile& file, CityList& cities) {
     while (!file.AtEnd() && cursor < cities.records.size() && !(found && miss >= kMissLimit)) {
         const std::string_view line = file.ReadLine();
         if (IsFactoryLine(line)) {
-            if (MatchFromCursor(line, cities, cursor, [](CityRecord& c) -> FactoryPart& { return c.Factories; },
-                                FillFactories)) {
+            if (MatchFromCursor(
+                    line, cities, cursor, [](CityRecord& c) -> FactoryPart& { return c.Factories; }, FillFactories)) {
                 found = true;
                 miss = 0;
             }

@@ -29,8 +29,8 @@ private:
 // The city's line of the stock table.
 struct StockPart {
     bool Present = false;
-    FieldFigure AIR = 0, ARM = 0, CP = 0, FUEL = 0, MUN = 0, GEN = 0, SHIP = 0, COAL = 0, FOOD = 0,
-           HVY = 0, LGT = 0, PET = 0, AR = 0, IR = 0;
+    FieldFigure AIR = 0, ARM = 0, CP = 0, FUEL = 0, MUN = 0, GEN = 0, SHIP = 0, COAL = 0, FOOD = 0, HVY = 0, LGT = 0,
+                PET = 0, AR = 0, IR = 0;
 };
 
 // The city's line of the factory table: the seven factory counts and five
@@ -42,9 +42,9 @@ struct FactoryPart {
 };
 
 struct CityRecord {
-    NameText Name;       // columns 1-17 as printed, the leading "x" included
+    NameText Name;            // columns 1-17 as printed, the leading "x" included
     FieldFigure AicLevel = 0; // column 23
-    NameText AicLink;    // columns 30-46 as printed
+    NameText AicLink;         // columns 30-46 as printed
     FieldFigure Imdl = 0;
     FieldFigure Adl = 0;
     FieldFigure Employment = 0;

@@ -55,8 +55,8 @@ CityRecord ParseCityLine(std::string_view line, CityList& totals) {
     return city;
 }
 
-void AddSecurityRow(const CityRecord& city, const std::string& securityLevelText,
-                    const OccupiedHeading& occupied, Pages& pages) {
+void AddSecurityRow(const CityRecord& city, const std::string& securityLevelText, const OccupiedHeading& occupied,
+                    Pages& pages) {
     if (city.Partisans <= 0 && city.Security <= 0) return;
     Grid& grid = pages.StringGrid1;
     if (occupied.OccupiedPending) {

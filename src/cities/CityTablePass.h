@@ -28,7 +28,7 @@ CityRecord ParseCityLine(std::string_view line, CityList& totals);
 
 // Appends the city's row to StringGrid1 when it has partisans or security
 // troops, with the occupied heading before it when one is pending.
-void AddSecurityRow(const CityRecord& city, const std::string& securityLevelText,
-                    const OccupiedHeading& occupied, Pages& pages);
+void AddSecurityRow(const CityRecord& city, const std::string& securityLevelText, const OccupiedHeading& occupied,
+                    Pages& pages);
 
 } // namespace zm

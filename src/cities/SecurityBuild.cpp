@@ -9,9 +9,8 @@ namespace zm {
 
 Figure RecommendedBuild(Figure partisans, Figure security, Figure level) {
     // Integer division truncates toward zero, as Trunc of the real quotient does.
-    const Figure build = partisans != 0
-                             ? partisans - ((2 * level + 100) * security - 2000) / 1000
-                             : -((security - 10) / 10);
+    const Figure build =
+        partisans != 0 ? partisans - ((2 * level + 100) * security - 2000) / 1000 : -((security - 10) / 10);
     return std::clamp<Figure>(build, -3, 3);
 }
 

@@ -55,9 +55,8 @@ namespace {
 
 // Display width of UTF-8 text: one column a code point.
 std::size_t DisplayWidth(const std::string& utf8) {
-    return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 void AppendGrid(std::string& out, const Grid& grid) {
@@ -67,7 +66,8 @@ void AppendGrid(std::string& out, const Grid& grid) {
         auto& decoded = cells.emplace_back();
         for (int c = 0; c < grid.ColCount(); ++c) {
             decoded.push_back(Cp1252ToUtf8(grid.Cell(c, r)));
-            widths[static_cast<std::size_t>(c)] = std::max(widths[static_cast<std::size_t>(c)], DisplayWidth(decoded.back()));
+            widths[static_cast<std::size_t>(c)] =
+                std::max(widths[static_cast<std::size_t>(c)], DisplayWidth(decoded.back()));
         }
     }
     for (std::size_t r = 0; r < cells.size(); ++r) {

@@ -17,30 +17,28 @@ namespace {
 
 constexpr const char* kToolName = "zolmark-report";
 constexpr const char* kVersion = "1.05";
-constexpr const char* kUsage =
-    "usage: zolmark-report [--air-factory-production N] [--json | --text] REPORT\n"
-    "       zolmark-report [--air-factory-production N] --pdf DIR REPORT\n"
-    "       zolmark-report [--air-factory-production N] --trace NAME [--page WxH] REPORT\n";
-constexpr const char* kHelp =
-    "Shows the pages of a Zolmark! turn result file as Zolmark! Manager works them out.\n"
-    "\n"
-    "  --text                       the five pages as aligned plain text (default)\n"
-    "  --json                       the pages as one JSON object (UTF-8)\n"
-    "  --pdf DIR                    the five printed reports as PDF files in DIR (A4):\n"
-    "                               partisans-security.pdf, aic-network-map.pdf,\n"
-    "                               imdl-adl.pdf, national-summary.pdf and\n"
-    "                               network-summary.pdf (every network, in order)\n"
-    "  --trace NAME                 every drawing operation of one printed report, a line\n"
-    "                               each, in device pixels; NAME is partisans, aicmap,\n"
-    "                               imdladl, national or networks\n"
-    "  --page WxH                   the printable page of --trace in device pixels\n"
-    "                               (default 2336x3389)\n"
-    "  --air-factory-production N   points per AIR factory; otherwise config.zol in the\n"
-    "                               current directory is read, and without one 20\n"
-    "  --help                       this text\n"
-    "  --version                    the program's version\n"
-    "\n"
-    "Exit status: 0 done, 1 the report was refused or could not be loaded, 2 bad usage.\n";
+constexpr const char* kUsage = "usage: zolmark-report [--air-factory-production N] [--json | --text] REPORT\n"
+                               "       zolmark-report [--air-factory-production N] --pdf DIR REPORT\n"
+                               "       zolmark-report [--air-factory-production N] --trace NAME [--page WxH] REPORT\n";
+constexpr const char* kHelp = "Shows the pages of a Zolmark! turn result file as Zolmark! Manager works them out.\n"
+                              "\n"
+                              "  --text                       the five pages as aligned plain text (default)\n"
+                              "  --json                       the pages as one JSON object (UTF-8)\n"
+                              "  --pdf DIR                    the five printed reports as PDF files in DIR (A4):\n"
+                              "                               partisans-security.pdf, aic-network-map.pdf,\n"
+                              "                               imdl-adl.pdf, national-summary.pdf and\n"
+                              "                               network-summary.pdf (every network, in order)\n"
+                              "  --trace NAME                 every drawing operation of one printed report, a line\n"
+                              "                               each, in device pixels; NAME is partisans, aicmap,\n"
+                              "                               imdladl, national or networks\n"
+                              "  --page WxH                   the printable page of --trace in device pixels\n"
+                              "                               (default 2336x3389)\n"
+                              "  --air-factory-production N   points per AIR factory; otherwise config.zol in the\n"
+                              "                               current directory is read, and without one 20\n"
+                              "  --help                       this text\n"
+                              "  --version                    the program's version\n"
+                              "\n"
+                              "Exit status: 0 done, 1 the report was refused or could not be loaded, 2 bad usage.\n";
 
 enum class Format { Text, Json, Pdf, Trace };
 

@@ -18,7 +18,9 @@ Figure Requirement(const std::array<Figure, 11>& table, Figure level) {
 }
 
 Figure NextStep(const std::array<Figure, 11>& table, Figure level) {
-    return level >= 0 && level < 10 ? table[static_cast<std::size_t>(level) + 1] - table[static_cast<std::size_t>(level)] : 0;
+    return level >= 0 && level < 10
+               ? table[static_cast<std::size_t>(level) + 1] - table[static_cast<std::size_t>(level)]
+               : 0;
 }
 
 } // namespace

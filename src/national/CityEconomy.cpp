@@ -30,9 +30,7 @@ FactoryFigures CityFactoryCounts(const CityRecord& city) {
     return {f.AIR, f.ARM, f.HVY, f.SHIP, f.GEN, f.MUN, f.OIL};
 }
 
-FactoryFigures FactoryRates(Figure airFactoryProduction) {
-    return {airFactoryProduction, 25, 10, 200, 50, 50, 50};
-}
+FactoryFigures FactoryRates(Figure airFactoryProduction) { return {airFactoryProduction, 25, 10, 200, 50, 50, 50}; }
 
 namespace {
 
@@ -47,9 +45,9 @@ FactoryFigures CityFactoryProduction(const CityRecord& city, Figure airFactoryPr
     const FactoryFigures n = CityFactoryCounts(city);
     const FactoryFigures rate = FactoryRates(airFactoryProduction);
     const long double m2 = 1.0L - static_cast<long double>(city.Partisans) * 0.02L;
-    return {FactoryProduction(n.AIR, rate.AIR, m2),   FactoryProduction(n.ARM, rate.ARM, m2),
-            FactoryProduction(n.HVY, rate.HVY, m2),   FactoryProduction(n.SHIP, rate.SHIP, m2),
-            FactoryProduction(n.GEN, rate.GEN, m2),   FactoryProduction(n.MUN, rate.MUN, m2),
+    return {FactoryProduction(n.AIR, rate.AIR, m2), FactoryProduction(n.ARM, rate.ARM, m2),
+            FactoryProduction(n.HVY, rate.HVY, m2), FactoryProduction(n.SHIP, rate.SHIP, m2),
+            FactoryProduction(n.GEN, rate.GEN, m2), FactoryProduction(n.MUN, rate.MUN, m2),
             FactoryProduction(n.OIL, rate.OIL, m2)};
 }
 
@@ -59,8 +57,7 @@ Figure CityEnergyUse(const CityRecord& city) {
     return f.AIR + 10 * f.ARM + 2 * f.GEN + 2 * f.HVY + 2 * f.MUN + 2 * f.OIL + 16 * f.SHIP;
 }
 
-ResourceProduction CityResourceProduction(const CityRecord& city, const ResourceRecord& b,
-                                          long double seasonFactor) {
+ResourceProduction CityResourceProduction(const CityRecord& city, const ResourceRecord& b, long double seasonFactor) {
     const long double d = static_cast<long double>(city.Imdl) / 10.0L;
     const long double a = static_cast<long double>(city.Adl) / 10.0L;
     const long double m5 = 1.0L - static_cast<long double>(city.Partisans) * 0.05L;

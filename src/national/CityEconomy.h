@@ -92,8 +92,8 @@ Figure PopulationFoodNeed(const CityRecord& city);
 
 // The fourteen stocks, summed.
 struct StockTotals {
-    Figure AIR = 0, ARM = 0, CP = 0, FUEL = 0, MUN = 0, GEN = 0, SHIP = 0, COAL = 0, FOOD = 0,
-           HVY = 0, LGT = 0, PET = 0, AR = 0, IR = 0;
+    Figure AIR = 0, ARM = 0, CP = 0, FUEL = 0, MUN = 0, GEN = 0, SHIP = 0, COAL = 0, FOOD = 0, HVY = 0, LGT = 0,
+           PET = 0, AR = 0, IR = 0;
 
     // Adds the city's stocks when its stock line was found.
     void Add(const StockPart& stock);

@@ -170,7 +170,7 @@ CityIndex CityIndexPass(const CityList& cities, const ResourceList& resourceList
             if (cityKeys[a] == resourceKeys[b]) {
                 index.entryOfCity[a] = index.entries.size();
                 index.entries.push_back({IndexKey(cityKeys[a]), &resources[b], &cities.records[a]});
-                                ++a;
+                ++a;
                 ++b;
             } else if (places.AnyAfter(LastPlaces::kResources, cityKeys[a], b)) {
                 resourceAlone(); // the city's own line comes later

@@ -46,9 +46,10 @@ NationalProduction SeasonAndStockPass(const CityIndex& index, const CityOutputLi
     p.ENERGY += altEnergy;
 
     pages.StringGrid4.WriteNumbers(1, 2,
-                {stocks.HVY, stocks.LGT, stocks.PET, stocks.COAL, stocks.FUEL, stocks.MUN, stocks.GEN,
-                 stocks.AIR, stocks.ARM, stocks.SHIP, stocks.CP, stocks.FOOD, stocks.AR, stocks.IR},
-                kStockWidth);
+                                   {stocks.HVY, stocks.LGT, stocks.PET, stocks.COAL, stocks.FUEL, stocks.MUN,
+                                    stocks.GEN, stocks.AIR, stocks.ARM, stocks.SHIP, stocks.CP, stocks.FOOD, stocks.AR,
+                                    stocks.IR},
+                                   kStockWidth);
     pages.StringGrid5.WriteNumbers(2, 2, {p.HVY, p.LGT, p.PET, p.ENERGY, p.FOOD}, kProductionWidth);
     return p;
 }
@@ -56,8 +57,7 @@ NationalProduction SeasonAndStockPass(const CityIndex& index, const CityOutputLi
 std::string EmploymentPercentText(Figure totalEmployment, Figure totalPopulation) {
     Figure percent = 0;
     if (totalPopulation != 0) {
-        percent = Round(static_cast<long double>(totalEmployment) / static_cast<long double>(totalPopulation) *
-                        100.0L);
+        percent = Round(static_cast<long double>(totalEmployment) / static_cast<long double>(totalPopulation) * 100.0L);
     }
     std::string text = "(";
     text.append(NumberText(percent)).append("%)");
@@ -87,9 +87,9 @@ void ProductionAndEmploymentPass(const CityIndex& index, const CityOutputList& o
     const FactoryFigures& f = production;
     pages.StringGrid3.WriteNumbers(2, 1, {f.AIR, f.ARM, f.HVY, f.SHIP, f.GEN, f.MUN, f.OIL}, kFactoryWidth);
     pages.StringGrid5.WriteNumbers(1, 2, {c.HVY, c.LGT, c.PET, c.ENERGY, foodConsumption}, kConsumptionWidth);
-    pages.StringGrid5.WriteNumbers(3, 2,
-                {p.HVY - c.HVY, p.LGT - c.LGT, p.PET - c.PET, p.ENERGY - c.ENERGY, p.FOOD - foodConsumption},
-                kResultWidth);
+    pages.StringGrid5.WriteNumbers(
+        3, 2, {p.HVY - c.HVY, p.LGT - c.LGT, p.PET - c.PET, p.ENERGY - c.ENERGY, p.FOOD - foodConsumption},
+        kResultWidth);
 }
 
 } // namespace zm

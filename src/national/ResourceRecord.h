@@ -12,7 +12,7 @@
 namespace zm {
 
 struct ResourceRecord {
-    NameText Name;            // columns 1-17 as printed, trailing blanks included
+    NameText Name;                 // columns 1-17 as printed, trailing blanks included
     FieldFigure FoodBase = 0;      // columns 22-25
     FieldFigure AltEnergyBase = 0; // columns 35-38: energy that cannot be stocked
     FieldFigure EnergyBase = 0;    // columns 45-48

@@ -42,11 +42,7 @@ std::string NetworkName(std::string_view cityName) {
 
 NetworkAccounting::NetworkAccounting(const CityList& cities, const CityIndex& index, const CityOutputList& outputs,
                                      LoadServices& services, std::vector<std::string>& comboItems)
-    : records_(cities.records),
-      index_(index),
-      outputs_(outputs),
-      services_(services),
-      comboItems_(comboItems),
+    : records_(cities.records), index_(index), outputs_(outputs), services_(services), comboItems_(comboItems),
       networkOfCity_(index.entryOfCity.size(), kNoNetwork) {}
 
 void NetworkAccounting::StartNetwork(std::size_t city) {

@@ -24,8 +24,8 @@ NetworkPage NetworkPageOf(const NetworkRecord& n) {
     page.Balance[2] = {n.ProdHvy - n.ConsHvy, n.ProdLgt - n.ConsLgt, n.ProdPet - n.ConsPet, energy - n.ConsEnergy,
                        n.ProdFood - n.ConsFoodGen - n.ConsFoodPop};
     // Need compares consumption with stock only; ENERGY is made from PET and COAL.
-    page.Balance[3] = {n.ConsHvy - s.HVY, n.ConsLgt - s.LGT, n.ConsPet - s.PET, n.ConsEnergy + n.ConsPet - s.PET - s.COAL,
-                       foodCons - s.FOOD};
+    page.Balance[3] = {n.ConsHvy - s.HVY, n.ConsLgt - s.LGT, n.ConsPet - s.PET,
+                       n.ConsEnergy + n.ConsPet - s.PET - s.COAL, foodCons - s.FOOD};
 
     const FactoryFigures& q = n.Quantity;
     page.Factories[0] = {q.AIR, q.ARM, q.HVY, q.SHIP, q.GEN, q.MUN, q.OIL};

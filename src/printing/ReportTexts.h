@@ -31,22 +31,19 @@ inline constexpr std::string_view kNationalNameText =
     "Zolmark! Manager:  National Summary                                      ";
 inline constexpr std::string_view kNetworkNameText =
     "Zolmark! Manager:  Network Summary                                       ";
-static_assert(kPartisansNameText.size() == 73 && kAicMapNameText.size() == 73 &&
-              kImdlAdlNameText.size() == 68 && kNationalNameText.size() == 73 &&
-              kNetworkNameText.size() == 73);
+static_assert(kPartisansNameText.size() == 73 && kAicMapNameText.size() == 73 && kImdlAdlNameText.size() == 68 &&
+              kNationalNameText.size() == 73 && kNetworkNameText.size() == 73);
 
 inline constexpr std::array<ReportTexts, 5> kReportTexts = {{
     {ReportId::PartisansSecurity, kPartisansNameText,
-     "Please wait, the Partisans && Security overview is being printed...",
-     "partisans-security.pdf"},
+     "Please wait, the Partisans && Security overview is being printed...", "partisans-security.pdf"},
     {ReportId::AicNetworkMap, kAicMapNameText, "Please wait, the AIC network map is being printed...",
      "aic-network-map.pdf"},
-    {ReportId::ImdlAdl, kImdlAdlNameText, "Please wait, the IMDL && ADL overview is being printed...",
-     "imdl-adl.pdf"},
-    {ReportId::NationalSummary, kNationalNameText,
-     "Please wait, the National summary is being printed...", "national-summary.pdf"},
-    {ReportId::NetworkSummary, kNetworkNameText,
-     "Please wait, the Network summary is being printed...", "network-summary.pdf"},
+    {ReportId::ImdlAdl, kImdlAdlNameText, "Please wait, the IMDL && ADL overview is being printed...", "imdl-adl.pdf"},
+    {ReportId::NationalSummary, kNationalNameText, "Please wait, the National summary is being printed...",
+     "national-summary.pdf"},
+    {ReportId::NetworkSummary, kNetworkNameText, "Please wait, the Network summary is being printed...",
+     "network-summary.pdf"},
 }};
 
 constexpr const ReportTexts& TextsOf(ReportId id) { return kReportTexts[static_cast<std::size_t>(id)]; }

@@ -113,13 +113,11 @@ void SetUpA4Pdf(QPdfWriter& writer) {
     writer.setResolution(kPrintResolution);
     // 6 mm at the sides and 5 mm at top and bottom: 2337 x 3392 pixels at
     // 300 dpi, about the design page.
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(17, 14, 17, 14),
-                                     QPageLayout::Point));
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(17, 14, 17, 14), QPageLayout::Point));
 }
 
-QString PrinterOpenFailure(const QString& printerName) {
-    return ToQString(kPrinterCannotBeOpened).arg(printerName);
-}
+QString PrinterOpenFailure(const QString& printerName) { return ToQString(kPrinterCannotBeOpened).arg(printerName); }
 
 QString PdfOpenFailure(const QString& fileName) { return ToQString(kPdfCannotBeWritten).arg(fileName); }
 

@@ -8,8 +8,7 @@ namespace zm {
 inline constexpr std::string_view kNotAValidIntegerSuffix = " is not a valid integer value";
 inline constexpr std::string_view kNotAResultFile =
     "Sorry, this file is not a Zolmark! result file. Is the file unpacked already ?";
-inline constexpr std::string_view kOutOfMemory =
-    "Your computer is out of memory. Please quit the program.";
+inline constexpr std::string_view kOutOfMemory = "Your computer is out of memory. Please quit the program.";
 inline constexpr std::string_view kProcessingFile = "Processing file...";
 inline constexpr std::string_view kConstructingMap = "Constructing AIC network map...";
 inline constexpr std::string_view kApplicationTitle = "Zolmark! Manager";

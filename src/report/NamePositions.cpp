@@ -15,8 +15,7 @@ std::unique_ptr<NamePositions::Slot[], NamePositions::FreeSlots> NamePositions::
     return std::unique_ptr<Slot[], FreeSlots>(static_cast<Slot*>(slots));
 }
 
-NamePositions::NamePositions(std::size_t expected)
-    : capacity_(std::bit_ceil(std::max<std::size_t>(16, expected * 2))) {
+NamePositions::NamePositions(std::size_t expected) : capacity_(std::bit_ceil(std::max<std::size_t>(16, expected * 2))) {
     slots_ = FreeSlotsOf(capacity_);
     entries_.reserve(expected);
 }

@@ -81,8 +81,8 @@ private:
     std::size_t IndexLinesAhead();
     // Remembers a line read (within the first 4 GiB, at most 255 characters kept).
     void NoteLine(std::size_t start, std::size_t next, std::size_t kept) {
-        lines_.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(next),
-                          static_cast<std::uint8_t>(kept)});
+        lines_.push_back(
+            {static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(next), static_cast<std::uint8_t>(kept)});
     }
     void Reserve(std::size_t capacity);
     // True when at least one byte is available at pos_ (reading more if need be).
@@ -99,12 +99,12 @@ private:
     };
     std::unique_ptr<char, FreeBytes> data_; // the kept bytes, or the current buffer (not zeroed)
     std::size_t capacity_ = 0;
-    std::size_t size_ = 0;   // bytes of data_ in use
+    std::size_t size_ = 0; // bytes of data_ in use
     std::size_t pos_ = 0;
     bool physicalEnd_ = false;
     std::vector<LineSpan> lines_; // lines read so far, when the bytes are kept
     std::size_t lineNumber_ = 0;  // lines read since the last rewind
-    std::string line_; // a line read afresh, when the bytes are not kept
+    std::string line_;            // a line read afresh, when the bytes are not kept
     std::string_view current_;
 };
 

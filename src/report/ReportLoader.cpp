@@ -174,13 +174,13 @@ Pages PreparedPages() {
     WriteColumnHeadings(pages.StringGrid3, {"Factory", " Quantity", "Production"});
     WriteRowHeadings(pages.StringGrid3, {"AIR", "ARM", "HVY", "SHIP", "GEN", "MUN", "OIL"});
     WriteColumnHeadings(pages.StringGrid4, {"Resources", "  Stock"});
-    WriteRowHeadings(pages.StringGrid4, {"MONEY", "HVY", "LGT", "PET", "COAL", "FUEL", "MUN", "GEN", "AIR",
-                                         "ARM", "SHIP", "CP", "FOOD", "AR", "IR"});
+    WriteRowHeadings(pages.StringGrid4, {"MONEY", "HVY", "LGT", "PET", "COAL", "FUEL", "MUN", "GEN", "AIR", "ARM",
+                                         "SHIP", "CP", "FOOD", "AR", "IR"});
     WriteColumnHeadings(pages.StringGrid5, {"Resources", "Consumption", " Production", "   Result"});
     WriteRowHeadings(pages.StringGrid5, {"MONEY", "HVY", "LGT", "PET", "ENERGY", "FOOD"});
     WriteColumnHeadings(pages.StringGrid6, {"Resources", "   Stock"});
-    WriteRowHeadings(pages.StringGrid6, {"HVY", "LGT", "PET", "COAL", "FUEL", "MUN", "GEN", "AIR", "ARM",
-                                         "SHIP", "CP", "FOOD", "AR", "IR"});
+    WriteRowHeadings(pages.StringGrid6, {"HVY", "LGT", "PET", "COAL", "FUEL", "MUN", "GEN", "AIR", "ARM", "SHIP", "CP",
+                                         "FOOD", "AR", "IR"});
     WriteColumnHeadings(pages.StringGrid7, {"Resources", "   Cons.", "  Prod.", " Result", " Needed"});
     WriteRowHeadings(pages.StringGrid7, {"HVY", "LGT", "PET", "ENERGY", "FOOD"});
     WriteColumnHeadings(pages.StringGrid8, {"Factory", " Quantity", "Production"});

@@ -170,15 +170,8 @@ inline bool LoadFieldEnd(std::string_view line, std::size_t column, std::size_t 
 }
 // The characters 0 to `at` of eight, as a mask (none for `at` 8).
 inline std::uint64_t CharsUpTo(int at) {
-    static constexpr std::uint64_t kMasks[9] = {0xFF,
-                                                0xFFFF,
-                                                0xFFFFFF,
-                                                0xFFFFFFFF,
-                                                0xFFFFFFFFFF,
-                                                0xFFFFFFFFFFFF,
-                                                0xFFFFFFFFFFFFFF,
-                                                0xFFFFFFFFFFFFFFFF,
-                                                0};
+    static constexpr std::uint64_t kMasks[9] = {
+        0xFF, 0xFFFF, 0xFFFFFF, 0xFFFFFFFF, 0xFFFFFFFFFF, 0xFFFFFFFFFFFF, 0xFFFFFFFFFFFFFF, 0xFFFFFFFFFFFFFFFF, 0};
     return kMasks[at];
 }
 inline unsigned ByteBits(__m128i mask) { return static_cast<unsigned>(_mm_movemask_epi8(mask)) & 0xFF; }
@@ -351,8 +344,8 @@ template <bool Cleaned, typename Out>
 // stops the load with the same message as alone. Always inlined: the columns
 // and widths are constants where the passes read their tables.
 template <bool Cleaned, typename Out>
-[[gnu::always_inline]] inline void FieldPair(std::string_view line, std::size_t column1, std::size_t width1,
-                                             Out& first, std::size_t column2, std::size_t width2, Out& second) {
+[[gnu::always_inline]] inline void FieldPair(std::string_view line, std::size_t column1, std::size_t width1, Out& first,
+                                             std::size_t column2, std::size_t width2, Out& second) {
 #if defined(__SSE2__)
     std::uint64_t chars1, chars2;
     if (LoadFieldEnd(line, column1, width1, chars1) && LoadFieldEnd(line, column2, width2, chars2)) {

@@ -80,9 +80,7 @@ SettingsLines MakeSettings(Figure airFactoryProduction, std::string recent1, std
                           std::string(kFilesHeading), std::move(recent1), std::move(recent2)}};
 }
 
-SettingsLines FirstRunSettings() {
-    return MakeSettings(20, std::string(kNoRecentFile), std::string(kNoRecentFile));
-}
+SettingsLines FirstRunSettings() { return MakeSettings(20, std::string(kNoRecentFile), std::string(kNoRecentFile)); }
 
 void WriteSettingsFile(const std::string& path, const SettingsLines& settings, const WriteFunction& write) {
     ReplaceFileAtomically(path, SettingsText(settings), kCannotWriteSettings, write);

@@ -12,8 +12,9 @@
 namespace zm {
 
 SettingsSession::SettingsSession(const std::string& startupDir, WriteFunction write)
-    : path_((std::filesystem::path(startupDir) / kSettingsFileName).string()), write_(std::move(write)),
-      recent_{{std::string(kRecentFileDesignCaption)}, {std::string(kRecentFileDesignCaption)}} {}
+    : path_((std::filesystem::path(startupDir) / kSettingsFileName).string()),
+      write_(std::move(write)), recent_{{std::string(kRecentFileDesignCaption)},
+                                        {std::string(kRecentFileDesignCaption)}} {}
 
 void SettingsSession::ReadSettings(SettingsMessages& messages) {
     std::error_code ec;

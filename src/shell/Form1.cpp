@@ -274,7 +274,7 @@ QWidget* TForm1::BuildAicMapPage() {
     // Wide enough for an AIC3 line: 28 blanks and a 17-character name.
     const QFontMetrics fixed(FixedFont());
     Memo3->setMinimumWidth(std::max(Scaled(*this, 409), fixed.horizontalAdvance(QString(46, QLatin1Char('0'))) +
-                                                           style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16));
+                                                            style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16));
     QLabel* headings = NewLabel(page, "Label1", Text(kMapHeadings), Bold | Fixed);
     // Over the memo's text, which starts inside its frame and margin.
     headings->setIndent(Memo3->frameWidth() + static_cast<int>(Memo3->document()->documentMargin()));

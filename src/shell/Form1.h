@@ -98,8 +98,7 @@ private:
     QWidget* BuildImdlAdlPage();
     QWidget* BuildNationalPage();
     QWidget* BuildNetworkPage();
-    QTableView* AddGrid(QWidget* page, const char* name, const Grid& grid, QList<int> designWidths,
-                        bool showAllRows);
+    QTableView* AddGrid(QWidget* page, const char* name, const Grid& grid, QList<int> designWidths, bool showAllRows);
 
     void PrepareLoad();
     void FileOpened();

@@ -12,7 +12,8 @@
 namespace zm::shell {
 
 TForm2::TForm2(QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
+    : QWidget(mainWindow,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("Form2"));
     // Progress only: the main window keeps the keyboard (its Ctrl+X, its menu).
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -58,9 +59,7 @@ void TForm2::PaintNow() {
 
 int TForm2::Gauge() const { return value_; }
 
-void TForm2::SetCaption(const QString& caption) {
-    setWindowTitle(caption);
-}
+void TForm2::SetCaption(const QString& caption) { setWindowTitle(caption); }
 
 void TForm2::ShowProgress() {
     show();

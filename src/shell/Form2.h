@@ -33,7 +33,7 @@ private:
     void PaintNow();
 
     QProgressBar* Gauge1;
-    int value_ = 0;        // the gauge's value; the bar shows the last one painted
+    int value_ = 0; // the gauge's value; the bar shows the last one painted
     int paintedValue_ = 0;
     QElapsedTimer sincePaint_;
 };

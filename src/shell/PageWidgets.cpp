@@ -23,9 +23,7 @@ constexpr double kFixedsysCharWidth = 8.0;
 
 } // namespace
 
-double DesignScale(const QWidget& widget) {
-    return std::max(1.0, QFontMetricsF(widget.font()).height() / 16.0);
-}
+double DesignScale(const QWidget& widget) { return std::max(1.0, QFontMetricsF(widget.font()).height() / 16.0); }
 
 int Scaled(const QWidget& widget, int designPixels) {
     return static_cast<int>(std::lround(designPixels * DesignScale(widget)));

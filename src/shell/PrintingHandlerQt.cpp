@@ -111,21 +111,20 @@ std::optional<QString> PrintingHandlerQt::PrepareJob(ReportId report, const Prin
     // Each report asks for its own file, so that none overwrites another.
     QString directory = QFileInfo(printer.outputFileName()).absolutePath();
     if (printer.outputFileName().isEmpty()) {
-        directory = request.pages != nullptr && !request.pages->ReportFileName.empty()
-                        ? QFileInfo(QFile::decodeName(QByteArray::fromStdString(request.pages->ReportFileName)))
-                              .absolutePath()
-                        : QDir::currentPath();
+        directory =
+            request.pages != nullptr && !request.pages->ReportFileName.empty()
+                ? QFileInfo(QFile::decodeName(QByteArray::fromStdString(request.pages->ReportFileName))).absolutePath()
+                : QDir::currentPath();
     }
     const QString suggested = QDir(directory).filePath(SuggestedPdfName(*request.pages, report));
-    const QString file = request.dialogs->SaveFileName(request.parent, QString::fromUtf8(kSavePdfCaption),
-                                                       suggested, QString::fromUtf8(kPdfFilter));
+    const QString file = request.dialogs->SaveFileName(request.parent, QString::fromUtf8(kSavePdfCaption), suggested,
+                                                       QString::fromUtf8(kPdfFilter));
     if (file.isEmpty()) return std::nullopt;
     printer.setOutputFileName(file);
     return PdfOpenFailure(QDir::toNativeSeparators(file));
 }
 
-void PrintingHandlerQt::PrintOnPrinter(ReportId report, const PrintRequest& request,
-                                       const std::vector<int>& networks) {
+void PrintingHandlerQt::PrintOnPrinter(ReportId report, const PrintRequest& request, const std::vector<int>& networks) {
     const std::optional<QString> openFailure = PrepareJob(report, request);
     if (!openFailure) return;
     Pages& pages = *request.pages;

@@ -18,22 +18,18 @@ void ScriptedDialogs::Record(Shown entry) {
     if (onShown) onShown(entry);
 }
 
-void ScriptedDialogs::Error(QWidget* parent, const QString& message) {
-    Record({Kind::Error, message, {}, parent});
-}
+void ScriptedDialogs::Error(QWidget* parent, const QString& message) { Record({Kind::Error, message, {}, parent}); }
 
 void ScriptedDialogs::Information(QWidget* parent, const QString& message) {
     Record({Kind::Information, message, {}, parent});
 }
 
-QString ScriptedDialogs::OpenFileName(QWidget* parent, const QString& caption, const QString&,
-                                      const QString& filter) {
+QString ScriptedDialogs::OpenFileName(QWidget* parent, const QString& caption, const QString&, const QString& filter) {
     Record({Kind::OpenFile, caption, filter, parent});
     return Next(openAnswers);
 }
 
-QString ScriptedDialogs::SaveFileName(QWidget* parent, const QString& caption, const QString&,
-                                      const QString& filter) {
+QString ScriptedDialogs::SaveFileName(QWidget* parent, const QString& caption, const QString&, const QString& filter) {
     Record({Kind::SaveFile, caption, filter, parent});
     return Next(saveAnswers);
 }

@@ -23,9 +23,8 @@ namespace zm::shell {
 ZolmarkManager::ZolmarkManager(ShellServices services)
     : form1_(std::make_unique<TForm1>(std::move(services))), form2_(new TForm2(form1_.get())),
       aboutBox_(new TAboutBox(form1_.get())),
-      configureForm_(new TConfigureForm(form1_.get(), [form1 = form1_.get()](bool tenPerTurn) {
-          return form1->ConfigureOk(tenPerTurn);
-      })),
+      configureForm_(new TConfigureForm(
+          form1_.get(), [form1 = form1_.get()](bool tenPerTurn) { return form1->ConfigureOk(tenPerTurn); })),
       form3_(new TForm3(form1_.get())) {
     form1_->SetWindows(form2_, aboutBox_, configureForm_, form3_);
 }
@@ -81,8 +80,8 @@ int RunZolmarkManager(int argc, char** argv, Dialogs& dialogs, const PrintingFac
         std::fprintf(stderr, "zolmark-manager: %s\n%s", qPrintable(problem), qPrintable(HelpText(parser)));
         return 2;
     }
-    QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle.data(),
-                                                       static_cast<qsizetype>(kApplicationTitle.size())));
+    QApplication::setApplicationName(
+        QString::fromUtf8(kApplicationTitle.data(), static_cast<qsizetype>(kApplicationTitle.size())));
     QApplication::setApplicationVersion(QString::fromUtf8(kVersionNumber));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zolmark.Manager"));
     QApplication::setWindowIcon(ProgramIcon());

@@ -61,8 +61,8 @@ TEST(AicMapPass, PlacesDepthFirst) {
 
 TEST(AicMapPass, ChildrenStandingBeforeTheirParentsArePlacedUnderThem) {
     const MapRun run = RunPass(Cities({Aic("C", 3, "B"), Aic("D", 2, "A"), Aic("B", 2, "A"), Aic("A", 1)}));
-    EXPECT_EQ(run.memo, (std::vector<std::string>{Indented(0, "A"), Indented(14, "D"), Indented(14, "B"),
-                                                  Indented(28, "C")}));
+    EXPECT_EQ(run.memo,
+              (std::vector<std::string>{Indented(0, "A"), Indented(14, "D"), Indented(14, "B"), Indented(28, "C")}));
     EXPECT_EQ(run.calls, (std::vector<std::string>{"start 3", "add 1", "add 2", "add 0"}));
 }
 
@@ -78,8 +78,8 @@ TEST(AicMapPass, TheFirstCityOfANameTakesEveryChild) {
 
 TEST(AicMapPass, AnAic3FollowsItsAic2IntoAnotherNetwork) {
     const MapRun run = RunPass(Cities({Aic("A", 1), Aic("X", 3, "Q"), Aic("P", 1), Aic("Q", 2, "P")}));
-    EXPECT_EQ(run.memo, (std::vector<std::string>{Indented(0, "A"), Indented(0, "P"), Indented(14, "Q"),
-                                                  Indented(28, "X")}));
+    EXPECT_EQ(run.memo,
+              (std::vector<std::string>{Indented(0, "A"), Indented(0, "P"), Indented(14, "Q"), Indented(28, "X")}));
     EXPECT_EQ(run.calls, (std::vector<std::string>{"start 0", "start 2", "add 3", "add 1"}));
 }
 
@@ -87,9 +87,9 @@ TEST(AicMapPass, CitiesNoNetworkTakesAreListedAfterTheMap) {
     std::vector<CityRecord> records = {
         Aic("Zero", 0),           Aic("A", 1),
         Aic("Four", 4, "A"),      Aic("Orphan", 2, "Missing"),
-        Aic("Deep", 3, "A"),      // an AIC3 directly under an AIC1
+        Aic("Deep", 3, "A"), // an AIC3 directly under an AIC1
         Aic("Loop1", 2, "Loop2"), Aic("Loop2", 2, "Loop1"),
-        Aic("Lower", 2, "a"),     // links are compared exactly: case matters
+        Aic("Lower", 2, "a"), // links are compared exactly: case matters
         Aic("B", 2, "A"),
     };
     records.push_back(CityRecord{.Name = CityName("Short"), .AicLevel = 2, .AicLink = "xA"}); // trailing blanks count
@@ -155,8 +155,10 @@ MapRun LiteralPass(const CityList& cities) {
                     progress += step;
                     run.events.push_back("gauge " + std::to_string(static_cast<long long>(std::nearbyintl(progress))));
                     run.calls.push_back((level == 1 ? "start " : "add ") + std::to_string(*cursor));
-                    if (level == 1) aic1 = c.Name, aic2.clear(), level = 2;
-                    else if (level == 2) aic2 = c.Name, level = 3;
+                    if (level == 1)
+                        aic1 = c.Name, aic2.clear(), level = 2;
+                    else if (level == 2)
+                        aic2 = c.Name, level = 3;
                     list.erase(cursor);
                     --remaining;
                     placed = true;
@@ -193,7 +195,7 @@ TEST(AicMapPass, MatchesTheLiteralScanOnGeneratedCityLists) {
     // A few names, so that names repeat, links miss and links form cycles; "xA"
     // without its trailing blanks never equals a name.
     const std::vector<std::string> names = {CityName("A"), CityName("B"), CityName("C"), CityName("D"), CityName("a")};
-    const std::vector<std::string> links = {CityName("A"), CityName("B"), CityName("C"), CityName("D"),
+    const std::vector<std::string> links = {CityName("A"), CityName("B"),        CityName("C"), CityName("D"),
                                             CityName("E"), std::string(17, ' '), "xA"};
     for (int round = 0; round < 20000; ++round) {
         std::vector<CityRecord> records(random() % 13);

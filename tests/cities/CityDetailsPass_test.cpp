@@ -49,10 +49,11 @@ TEST(CityDetailsPass, LineKinds) {
 }
 
 TEST(CityDetailsPass, ReadsEveryStockAndFactoryField) {
-    const CityList cities = ReadDetails(Cities({"A"}), {
-        test::StockLine("A", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}),
-        test::FactoryLine("A", {21, 22, 23, 24, 25, 26, 99}),
-    });
+    const CityList cities =
+        ReadDetails(Cities({"A"}), {
+                                       test::StockLine("A", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}),
+                                       test::FactoryLine("A", {21, 22, 23, 24, 25, 26, 99}),
+                                   });
     const StockPart& s = cities.records[0].Stock;
     EXPECT_EQ((std::vector<Figure>{s.AIR, s.ARM, s.CP, s.FUEL, s.MUN, s.GEN, s.SHIP, s.COAL, s.FOOD, s.HVY, s.LGT,
                                    s.PET, s.AR, s.IR}),

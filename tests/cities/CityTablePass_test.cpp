@@ -38,10 +38,10 @@ struct BuildCase {
 
 TEST(SecurityBuild, WorkedExamplesAndLimits) {
     const BuildCase cases[] = {
-        {5, 4, 20, 3, " =>  3"}, {0, 2, 60, -2, "    -2"}, {5, 0, 35, -2, "    -2"}, {5, 0, 15, 0, "     0"},
-        {5, 9, 0, 3, " =>  3"},  {9, 3, 30, 2, " =>  2"},  {0, 0, 60, -3, "    -3"}, {0, 9, 10, 3, " =>  3"},
+        {5, 4, 20, 3, " =>  3"},   {0, 2, 60, -2, "    -2"},  {5, 0, 35, -2, "    -2"}, {5, 0, 15, 0, "     0"},
+        {5, 9, 0, 3, " =>  3"},    {9, 3, 30, 2, " =>  2"},   {0, 0, 60, -3, "    -3"}, {0, 9, 10, 3, " =>  3"},
         {4, 30, 250, 3, " =>  3"}, {4, 26, 250, 1, " =>  1"}, // exact: 26 - 25
-        {0, 1, 40, -1, "    -1"}, {0, 0, 5, 0, "     0"},     // -trunc(-0.5) is 0
+        {0, 1, 40, -1, "    -1"},  {0, 0, 5, 0, "     0"},    // -trunc(-0.5) is 0
     };
     for (const auto& c : cases) {
         const Figure build = RecommendedBuild(c.partisans, c.security, c.level);
@@ -78,7 +78,8 @@ TEST(CityTablePass, LevelReadLaterAppliesOnlyToLaterRows) {
 TEST(CityTablePass, ALineBeginningWithXButNoSlashEndsTheTable) {
     std::string notACity = CityLine(City("Broken", 5, 5));
     notACity[60] = ' ';
-    const Pages pages = test::LoadText(ReportOf({CityLine(City("Alpha", 1, 1)), notACity, CityLine(City("Beta", 1, 1))}));
+    const Pages pages =
+        test::LoadText(ReportOf({CityLine(City("Alpha", 1, 1)), notACity, CityLine(City("Beta", 1, 1))}));
     EXPECT_EQ(pages.StringGrid1.RowCount(), 2);
 }
 
@@ -123,8 +124,8 @@ TEST(CityTablePass, OccupiedHeadings) {
 }
 
 TEST(CityTablePass, ASecondOccupiedLineReplacesTheHeading) {
-    const Pages pages = test::LoadText(
-        ReportOf({"Occupied first", "Occupied by the second", CityLine(City("A", 1, 5))}));
+    const Pages pages =
+        test::LoadText(ReportOf({"Occupied first", "Occupied by the second", CityLine(City("A", 1, 5))}));
     EXPECT_EQ(pages.StringGrid1.Cell(0, 2), "by the second");
 }
 
@@ -155,8 +156,8 @@ TEST(CityTablePass, ParsesEveryField) {
     EXPECT_EQ(city.Name, test::CityName("Alpha"));
     EXPECT_EQ(city.AicLevel, 2);
     EXPECT_EQ(city.AicLink, test::CityName("Beta"));
-    EXPECT_EQ((std::vector<Figure>{city.Imdl, city.Adl, city.Employment, city.Population, city.AirBase,
-                                   city.NavalBase, city.SubsBase, city.Partisans, city.Security}),
+    EXPECT_EQ((std::vector<Figure>{city.Imdl, city.Adl, city.Employment, city.Population, city.AirBase, city.NavalBase,
+                                   city.SubsBase, city.Partisans, city.Security}),
               (std::vector<Figure>{4, 5, 6, 9, 7, 8, 1, 3, 12}));
     EXPECT_EQ(totals.TotalEmployment, 6);
     EXPECT_EQ(totals.TotalPopulation, 9);

@@ -23,7 +23,7 @@ std::string ReadFile(const fs::path& path) {
 }
 
 struct GoldenOutput {
-    std::string file;             // the expected output beside report.txt
+    std::string file;              // the expected output beside report.txt
     std::vector<std::string> mode; // the CLI words that make it
 };
 

@@ -58,7 +58,8 @@ TEST(ReportCli, JsonFollowsTheContract) {
     city.security = 5;
     city.population = 4;
     lines.push_back(test::CityLine(city));
-    const CliRun run = RunCli({"--json", "--air-factory-production", "10", WriteReport("zm-cli.txt", test::Report(lines))});
+    const CliRun run =
+        RunCli({"--json", "--air-factory-production", "10", WriteReport("zm-cli.txt", test::Report(lines))});
     ASSERT_EQ(run.status, 0) << run.err;
     const auto json = nlohmann::ordered_json::parse(run.out);
     EXPECT_EQ(json["caption"], "Zolmark! Manager - Gr\xc3\xbcnland, turn 12");

@@ -27,12 +27,11 @@ struct FactoryCase {
 
 TEST(CityEconomy, FactoryProductionRoundsHalvesToEven) {
     const FactoryCase cases[] = {
-        {1, 0, 25},
-        {1, 1, 24},  // 24.5
-        {1, 3, 24},  // 23.5
-        {1, 5, 22},  // 22.5
-        {3, 1, 74},  // 73.5
-        {3, 15, 53}, // 52.5 lands just above in extended precision
+        {1, 0, 25},  {1, 1, 24}, // 24.5
+        {1, 3, 24},              // 23.5
+        {1, 5, 22},              // 22.5
+        {3, 1, 74},              // 73.5
+        {3, 15, 53},             // 52.5 lands just above in extended precision
     };
     for (const auto& c : cases) {
         const CityRecord city = WithFactories(City(0, 0, c.partisans), {.ARM = c.arm});

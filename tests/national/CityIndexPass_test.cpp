@@ -65,22 +65,22 @@ TEST_P(CityIndexMerge, MakesTheEntriesInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CityIndexMerge,
-    testing::Values(
-        MergeCase{"ResourceLineWithoutCity", {"A", "B", "C"}, {"A", "X", "B", "C"}, "A:RC X:R B:RC C:RC"},
-        MergeCase{"CityWithoutResourceLine", {"A", "B", "C"}, {"A", "C"}, "A:RC B:C C:RC"},
-        MergeCase{"NoCommonName", {"A", "B"}, {"X", "Y"}, "A:C X:R B:C Y:R"},
-        MergeCase{"SameNamesOtherOrder", {"A", "B"}, {"B", "A"}, "B:R A:RC B:C"},
-        MergeCase{"NoResourceLines", {"A", "B"}, {}, "A:C B:C"},
-        MergeCase{"NoCities", {}, {"A", "B"}, "A:R B:R"},
-        MergeCase{"Nothing", {}, {}, ""},
-        MergeCase{"CaseMatters", {"Alpha"}, {"ALPHA"}, "Alpha:C ALPHA:R"},
-        // TrimName removes trailing blanks and punctuation on both sides.
-        MergeCase{"TrailingBlanksAndPunctuation", {"St. Ives."}, {"St. Ives"}, "St. Ives:RC"},
-        MergeCase{"SixteenCharacters", {"ABCDEFGHIJKLMNOP"}, {"ABCDEFGHIJKLMNOP"}, "ABCDEFGHIJKLMNOP:RC"},
-        // A resource name of 17 characters never matches a city key; its entry's key is cut.
-        MergeCase{"SeventeenCharacters", {"ABCDEFGHIJKLMNOP"}, {"ABCDEFGHIJKLMNOPQ"},
-                  "ABCDEFGHIJKLMNOP:C ABCDEFGHIJKLMNOP:R"},
-        MergeCase{"RepeatedNames", {"A", "A", "B"}, {"A", "B", "A"}, "A:RC B:R A:RC B:C"}),
+    testing::Values(MergeCase{"ResourceLineWithoutCity", {"A", "B", "C"}, {"A", "X", "B", "C"}, "A:RC X:R B:RC C:RC"},
+                    MergeCase{"CityWithoutResourceLine", {"A", "B", "C"}, {"A", "C"}, "A:RC B:C C:RC"},
+                    MergeCase{"NoCommonName", {"A", "B"}, {"X", "Y"}, "A:C X:R B:C Y:R"},
+                    MergeCase{"SameNamesOtherOrder", {"A", "B"}, {"B", "A"}, "B:R A:RC B:C"},
+                    MergeCase{"NoResourceLines", {"A", "B"}, {}, "A:C B:C"},
+                    MergeCase{"NoCities", {}, {"A", "B"}, "A:R B:R"}, MergeCase{"Nothing", {}, {}, ""},
+                    MergeCase{"CaseMatters", {"Alpha"}, {"ALPHA"}, "Alpha:C ALPHA:R"},
+                    // TrimName removes trailing blanks and punctuation on both sides.
+                    MergeCase{"TrailingBlanksAndPunctuation", {"St. Ives."}, {"St. Ives"}, "St. Ives:RC"},
+                    MergeCase{"SixteenCharacters", {"ABCDEFGHIJKLMNOP"}, {"ABCDEFGHIJKLMNOP"}, "ABCDEFGHIJKLMNOP:RC"},
+                    // A resource name of 17 characters never matches a city key; its entry's key is cut.
+                    MergeCase{"SeventeenCharacters",
+                              {"ABCDEFGHIJKLMNOP"},
+                              {"ABCDEFGHIJKLMNOPQ"},
+                              "ABCDEFGHIJKLMNOP:C ABCDEFGHIJKLMNOP:R"},
+                    MergeCase{"RepeatedNames", {"A", "A", "B"}, {"A", "B", "A"}, "A:RC B:R A:RC B:C"}),
     [](const testing::TestParamInfo<MergeCase>& p) { return std::string(p.param.label); });
 
 // The merge read word for word: "some record after b" is a walk to the end of the list.

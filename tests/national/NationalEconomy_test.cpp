@@ -24,17 +24,31 @@ std::vector<std::string> Column(const Grid& grid, int column) {
 std::string ThreeCities(std::string_view season = "Summer") {
     return test::EconomyReport(
         {
-            EconomyCity{.city = {.name = "Alpha", .imdl = 5, .adl = 5, .employment = 3, .population = 8,
-                                 .airBase = 1, .navalBase = 2, .subsBase = 3},
-                        .stock = test::Stocks(1),
-                        .factories = std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7},
-                        .resources = test::ResourceFields{.food = 10, .altEnergy = 100, .energy = 20, .hvy = 30,
-                                                          .lgt = 40, .pet = 50}},
-            EconomyCity{.city = {.name = "Beta", .imdl = 10, .adl = 10, .employment = 2, .population = 5,
-                                 .airBase = 4, .navalBase = 5, .subsBase = 6},
-                        .stock = test::Stocks(100),
-                        .resources = test::ResourceFields{.food = 7, .altEnergy = 40, .energy = 8, .hvy = 9,
-                                                          .lgt = 11, .pet = 12}},
+            EconomyCity{
+                .city = {.name = "Alpha",
+                         .imdl = 5,
+                         .adl = 5,
+                         .employment = 3,
+                         .population = 8,
+                         .airBase = 1,
+                         .navalBase = 2,
+                         .subsBase = 3},
+                .stock = test::Stocks(1),
+                .factories = std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7},
+                .resources =
+                    test::ResourceFields{.food = 10, .altEnergy = 100, .energy = 20, .hvy = 30, .lgt = 40, .pet = 50}},
+            EconomyCity{
+                .city = {.name = "Beta",
+                         .imdl = 10,
+                         .adl = 10,
+                         .employment = 2,
+                         .population = 5,
+                         .airBase = 4,
+                         .navalBase = 5,
+                         .subsBase = 6},
+                .stock = test::Stocks(100),
+                .resources =
+                    test::ResourceFields{.food = 7, .altEnergy = 40, .energy = 8, .hvy = 9, .lgt = 11, .pet = 12}},
             EconomyCity{.city = {.name = "Gamma", .employment = 1, .population = 2, .partisans = 1},
                         .factories = std::vector<std::int64_t>{0, 1, 0, 0, 0, 0, 0}},
         },
@@ -49,21 +63,19 @@ TEST(NationalEconomy, FillsTheWholePage) {
                                         "     606", "     101", "     202", "     707", "     303", "     909",
                                         "    1313", "    1414"}));
     // ENERGY: 10 + 8 from the bases and Alpha's 50 alternative energy (Beta's is capped to 0).
-    EXPECT_EQ(Column(pages.StringGrid5, 2),
-              (std::vector<std::string>{"", "         24", "         31", "         37", "         68",
-                                        "         12"}));
-    EXPECT_EQ(Column(pages.StringGrid5, 1),
-              (std::vector<std::string>{"", "        598", "        227", "         60", "        179",
-                                        "         59"}));
+    EXPECT_EQ(Column(pages.StringGrid5, 2), (std::vector<std::string>{"", "         24", "         31", "         37",
+                                                                      "         68", "         12"}));
+    EXPECT_EQ(Column(pages.StringGrid5, 1), (std::vector<std::string>{"", "        598", "        227", "         60",
+                                                                      "        179", "         59"}));
     EXPECT_EQ(Column(pages.StringGrid5, 3),
               (std::vector<std::string>{"", "      -574", "      -196", "       -23", "      -111", "       -47"}));
     // AIR, ARM, HVY, SHIP, GEN, MUN, OIL; Gamma's ARM factory with one partisan makes 24.
     EXPECT_EQ(Column(pages.StringGrid3, 1),
-              (std::vector<std::string>{"        1", "        3", "        4", "        7", "        3",
-                                        "        5", "        6"}));
+              (std::vector<std::string>{"        1", "        3", "        4", "        7", "        3", "        5",
+                                        "        6"}));
     EXPECT_EQ(Column(pages.StringGrid3, 2),
-              (std::vector<std::string>{"       20", "       74", "       40", "     1400", "      150",
-                                        "      250", "      300"}));
+              (std::vector<std::string>{"       20", "       74", "       40", "     1400", "      150", "      250",
+                                        "      300"}));
     EXPECT_EQ(pages.Label14, "5");
     EXPECT_EQ(pages.Label15, "7");
     EXPECT_EQ(pages.Label16, "9");

@@ -34,8 +34,8 @@ TEST(ResourcePass, ResourceLinesAreKnownByDigitsAtColumns25_38_48) {
 TEST(ResourcePass, ReadsEveryMemberInFileOrder) {
     test::ResourceFields first{.name = "Alpha", .food = 1, .altEnergy = 2, .energy = 3, .hvy = 4, .lgt = 5, .pet = -6};
     test::ResourceFields second{.name = "Beta"};
-    const ResourceList list = ReadResources({"banner", test::ResourceLine(first), "", "short line",
-                                             test::ResourceLine(second)});
+    const ResourceList list =
+        ReadResources({"banner", test::ResourceLine(first), "", "short line", test::ResourceLine(second)});
     ASSERT_EQ(list.records.size(), 2u);
     EXPECT_EQ(list.keys, (std::vector<NameText>{"Alpha", "Beta"}));
     const ResourceRecord& r = list.records[0];

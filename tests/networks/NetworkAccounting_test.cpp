@@ -62,12 +62,10 @@ TEST(NetworkAccounting, WhatEachCityAdds) {
               (std::vector<std::string>{"   -583", "   -207", "    -35", "   -119", "    -54"}));
     EXPECT_EQ(Column(n.StringGrid7, 4),
               (std::vector<std::string>{"   -412", "   -884", "  -1152", "  -1781", "   -850"}));
-    EXPECT_EQ(Column(n.StringGrid8, 1),
-              (std::vector<std::string>{"        1", "        3", "        4", "        7", "        3", "        5",
-                                        "        6"}));
-    EXPECT_EQ(Column(n.StringGrid8, 2),
-              (std::vector<std::string>{"       20", "       74", "       40", "     1400", "      150", "      250",
-                                        "      300"}));
+    EXPECT_EQ(Column(n.StringGrid8, 1), (std::vector<std::string>{"        1", "        3", "        4", "        7",
+                                                                  "        3", "        5", "        6"}));
+    EXPECT_EQ(Column(n.StringGrid8, 2), (std::vector<std::string>{"       20", "       74", "       40", "     1400",
+                                                                  "      150", "      250", "      300"}));
     // The load leaves the first network on the page.
     EXPECT_EQ(pages.ComboBox1Index, 0);
     EXPECT_EQ(pages.StringGrid6, n.StringGrid6);
@@ -113,7 +111,7 @@ TEST(NetworkAccounting, AnAic1CityWithoutAStockLineStartsNoNetwork) {
         {.city = Aic("Lost", 2, "First"), .stock = test::Stocks(1)}, // so added to none
         {.city = Aic("Home", 1), .stock = test::Stocks(10)},
         {.city = Aic("Near", 2, "Home"), .stock = test::Stocks(100)},
-        {.city = Aic("Bare", 1)},                                    // no network: its cities go to Home's
+        {.city = Aic("Bare", 1)}, // no network: its cities go to Home's
         {.city = Aic("Far", 2, "Bare"), .stock = test::Stocks(1000)},
         {.city = Aic("Farther", 3, "Far"), .stock = test::Stocks(1000)},
     }));
@@ -141,9 +139,11 @@ TEST(NetworkAccounting, TwoCitiesOfOneNameAreEachCountedOnce) {
     // Both Dupes are in Home's network; each adds its own figures.
     const Pages pages = test::LoadText(test::EconomyReport({
         {.city = Aic("Home", 1), .stock = test::Stocks(0)},
-        {.city = Aic("Dupe", 2, "Home"), .stock = test::Stocks(1),
+        {.city = Aic("Dupe", 2, "Home"),
+         .stock = test::Stocks(1),
          .factories = std::vector<std::int64_t>{1, 0, 0, 0, 0, 0, 0}},
-        {.city = Aic("Dupe", 2, "Home"), .stock = test::Stocks(10),
+        {.city = Aic("Dupe", 2, "Home"),
+         .stock = test::Stocks(10),
          .factories = std::vector<std::int64_t>{0, 1, 0, 0, 0, 0, 0}},
     }));
     ASSERT_EQ(pages.Networks.size(), 1u);

@@ -50,8 +50,7 @@ TEST_P(AicMapPagesTest, RowsPerPageAndTheHeaderOnlyLastPage) {
     ASSERT_EQ(full.size(), 2u);
     EXPECT_EQ(test::TextLines(full[0]).size(), static_cast<std::size_t>(c.perPage) + 2);
     EXPECT_EQ(test::TextLines(full[1]).size(), 2u);
-    const auto lessOne =
-        PrintMap(std::vector<std::string>(static_cast<std::size_t>(c.perPage) - 1, "xCity"), c.height);
+    const auto lessOne = PrintMap(std::vector<std::string>(static_cast<std::size_t>(c.perPage) - 1, "xCity"), c.height);
     EXPECT_EQ(lessOne.size(), 1u);
 }
 

@@ -28,20 +28,18 @@ TEST(ImdlAdlReport, CityRowsKeepTheLastTwoPlacesAndTheBuildField) {
     const auto headingsAt = std::find(lines.begin(), lines.end(), "text 20 140 \"City name\"");
     ASSERT_NE(headingsAt, lines.end());
     const std::vector<std::string> body(headingsAt, lines.end());
-    EXPECT_EQ(body, (std::vector<std::string>{
-                        "text 20 140 \"City name\"", "text 520 140 \"Population\"", "text 950 140 \"IMDL\"",
-                        "text 1260 140 \"ADL\"", "text 1550 140 \"Build\"",
-                        "text 20 250 \"xAbingfield      \"", "text 620 250 \"15\"", "text 970 250 \" 4\"",
-                        "text 1280 250 \" 5\"", "text 1450 250 \"     ADL\"",
-                        // IMDL and ADL summing to 10: an empty build column.
-                        "text 20 305 \"xAbowick         \"", "text 620 305 \" 5\"", "text 970 305 \" 1\"",
-                        "text 1280 305 \" 9\"", "text 1450 305 \"\"",
-                        "font Courier New 12 bold", "text 20 360 \"\"", "font Courier New 12 regular",
-                        "font Courier New 12 bold", "text 20 415 \"territory of Vostrania\"",
-                        "font Courier New 12 regular",
-                        "text 20 470 \"xBriangate       \"", "text 620 470 \"20\"", "text 970 470 \" 0\"",
-                        "text 1280 470 \" 8\"", "text 1450 470 \"    IMDL\"",
-                        "font Courier New 12 bold", "text 20 525 \"\"", "font Courier New 12 regular", "end"}));
+    EXPECT_EQ(body,
+              (std::vector<std::string>{
+                  "text 20 140 \"City name\"", "text 520 140 \"Population\"", "text 950 140 \"IMDL\"",
+                  "text 1260 140 \"ADL\"", "text 1550 140 \"Build\"", "text 20 250 \"xAbingfield      \"",
+                  "text 620 250 \"15\"", "text 970 250 \" 4\"", "text 1280 250 \" 5\"", "text 1450 250 \"     ADL\"",
+                  // IMDL and ADL summing to 10: an empty build column.
+                  "text 20 305 \"xAbowick         \"", "text 620 305 \" 5\"", "text 970 305 \" 1\"",
+                  "text 1280 305 \" 9\"", "text 1450 305 \"\"", "font Courier New 12 bold", "text 20 360 \"\"",
+                  "font Courier New 12 regular", "font Courier New 12 bold", "text 20 415 \"territory of Vostrania\"",
+                  "font Courier New 12 regular", "text 20 470 \"xBriangate       \"", "text 620 470 \"20\"",
+                  "text 970 470 \" 0\"", "text 1280 470 \" 8\"", "text 1450 470 \"    IMDL\"",
+                  "font Courier New 12 bold", "text 20 525 \"\"", "font Courier New 12 regular", "end"}));
     ASSERT_EQ(host.events.size(), 1u);
     EXPECT_EQ(host.events[0].text, "info Please wait, the IMDL & ADL overview is being printed...");
     EXPECT_EQ(host.checked, std::vector<ReportId>{ReportId::ImdlAdl});

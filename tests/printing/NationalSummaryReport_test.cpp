@@ -51,22 +51,20 @@ TEST(NationalSummaryReport, SectionsCutToTheirWidths) {
     const Printed printed = Print(NationalPages());
     const auto& lines = printed.canvas.Lines();
     const char* const expected[] = {
-        "text 20 130 \"Resources\"", "text 1350 130 \"Result\"",
-        "text 20 250 \"MONEY\"", "text 390 250 \" 138087\"", "text 850 250 \"2345678\"", "text 1300 250 \"  -2781\"",
-        "text 20 470 \"ENERGY\"", "text 20 525 \"FOOD\"",
+        "text 20 130 \"Resources\"", "text 1350 130 \"Result\"", "text 20 250 \"MONEY\"", "text 390 250 \" 138087\"",
+        "text 850 250 \"2345678\"", "text 1300 250 \"  -2781\"", "text 20 470 \"ENERGY\"", "text 20 525 \"FOOD\"",
         "rect 10 670 2100 750", "text 450 680 \"Stock\"",
         // Stock values of eight characters print whole.
-        "text 20 800 \"MONEY\"", "text 360 800 \"12345678\"", "text 360 1570 \"   72528\"",
-        "rect 10 1710 2100 1790", "text 820 1720 \"Production\"",
+        "text 20 800 \"MONEY\"", "text 360 800 \"12345678\"", "text 360 1570 \"   72528\"", "rect 10 1710 2100 1790",
+        "text 820 1720 \"Production\"",
         // Factory values lose what stands before their third character.
         "text 20 1845 \"AIR\"", "text 390 1845 \"     84\"", "text 840 1845 \"2345678\"", "text 20 2175 \"ARM\"",
         "rect 10 2310 2100 2390",
         // Base totals as number texts of width 3, wider when they must be.
         "text 20 2450 \" AIR   \"", "text 510 2450 \"1234\"", "text 20 2505 \" NAVAL \"", "text 510 2505 \" 98\"",
-        "text 20 2560 \" SUBS  \"", "text 510 2560 \"  0\"",
-        "rect 10 2680 2100 2760", "text 50 2690 \"Population\"", "text 400 2690 \"Quantity\"",
-        "text 20 2830 \" TOTAL \"", "text 510 2830 \"901\"", "text 20 2885 \" EMPL. \"", "text 510 2885 \"797\"",
-        "text 20 2940 \" RATIO \"", "text 510 2940 \"88%\""};
+        "text 20 2560 \" SUBS  \"", "text 510 2560 \"  0\"", "rect 10 2680 2100 2760", "text 50 2690 \"Population\"",
+        "text 400 2690 \"Quantity\"", "text 20 2830 \" TOTAL \"", "text 510 2830 \"901\"", "text 20 2885 \" EMPL. \"",
+        "text 510 2885 \"797\"", "text 20 2940 \" RATIO \"", "text 510 2940 \"88%\""};
     for (const char* line : expected) EXPECT_TRUE(test::Holds(lines, line)) << line;
     EXPECT_EQ(test::TracePages(lines).size(), 1u);
     EXPECT_EQ(lines.back(), "end");

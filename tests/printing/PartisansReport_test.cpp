@@ -36,8 +36,8 @@ Printed PrintReport(const Pages& pages) {
     return printed;
 }
 
-const char* const kHeadings[] = {"text 20 140 \"City name\"", "text 540 140 \"Partisans\"",
-                                 "text 890 140 \"Security\"", "text 1390 140 \"Build\""};
+const char* const kHeadings[] = {"text 20 140 \"City name\"", "text 540 140 \"Partisans\"", "text 890 140 \"Security\"",
+                                 "text 1390 140 \"Build\""};
 
 TEST(PartisansReport, CityRowsHeadingsAndTheBuildMarker) {
     const Pages pages = CityPages({{"xAlisfield       ", "     3", "    31", " =>  2"},
@@ -52,17 +52,14 @@ TEST(PartisansReport, CityRowsHeadingsAndTheBuildMarker) {
     const std::vector<std::string> body(std::find(lines.begin(), lines.end(), kHeadings[3]) + 1, lines.end());
     EXPECT_EQ(body, (std::vector<std::string>{
                         "text 20 250 \"xAlisfield       \"", "text 620 250 \"  3\"", "text 970 250 \" 31\"",
-                        "text 1420 250 \"  2  <==\"",
-                        "text 20 305 \"xAshenness       \"", "text 620 305 \"  0\"", "text 970 305 \" 38\"",
-                        "text 1420 305 \" -2\"",
-                        "text 20 360 \"xHavenberg       \"", "text 620 360 \"  1\"", "text 970 360 \" 28\"",
-                        "text 1420 360 \"  0\"",
+                        "text 1420 250 \"  2  <==\"", "text 20 305 \"xAshenness       \"", "text 620 305 \"  0\"",
+                        "text 970 305 \" 38\"", "text 1420 305 \" -2\"", "text 20 360 \"xHavenberg       \"",
+                        "text 620 360 \"  1\"", "text 970 360 \" 28\"", "text 1420 360 \"  0\"",
                         // The empty line and the heading of occupied territory, in bold.
                         "font Courier New 12 bold", "text 20 415 \"\"", "font Courier New 12 regular",
                         "font Courier New 12 bold", "text 20 470 \"territory of Vostrania\"",
-                        "font Courier New 12 regular",
-                        "text 20 525 \"xBriford         \"", "text 620 525 \"  7\"", "text 970 525 \" 53\"",
-                        "text 1420 525 \"  3  <==\"",
+                        "font Courier New 12 regular", "text 20 525 \"xBriford         \"", "text 620 525 \"  7\"",
+                        "text 970 525 \" 53\"", "text 1420 525 \"  3  <==\"",
                         // The row after the last one is empty and takes its place.
                         "font Courier New 12 bold", "text 20 580 \"\"", "font Courier New 12 regular", "end"}));
     EXPECT_EQ(printed.events,
@@ -94,19 +91,18 @@ TEST_P(PartisansPagesTest, FiftyFiveRowsAPage) {
     EXPECT_EQ(test::TextLines(pages.back()).size() - 5, c.lastPageRows);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, PartisansPagesTest,
-    ::testing::Values(
-        // No cities: the empty row 1 takes the first row position.
-        PageCase{0, 1, 1},
-        // 53 cities and the empty row: 54 rows, one page.
-        PageCase{53, 1, 53 * 4 + 1},
-        // The empty final row fills the page: a last page with only the header.
-        PageCase{54, 2, 0},
-        // The 55th city fills the page at once; the empty row goes to page 2.
-        PageCase{55, 2, 1},
-        // The 56th city is the first of page 2.
-        PageCase{56, 2, 4 + 1}));
+INSTANTIATE_TEST_SUITE_P(Rows, PartisansPagesTest,
+                         ::testing::Values(
+                             // No cities: the empty row 1 takes the first row position.
+                             PageCase{0, 1, 1},
+                             // 53 cities and the empty row: 54 rows, one page.
+                             PageCase{53, 1, 53 * 4 + 1},
+                             // The empty final row fills the page: a last page with only the header.
+                             PageCase{54, 2, 0},
+                             // The 55th city fills the page at once; the empty row goes to page 2.
+                             PageCase{55, 2, 1},
+                             // The 56th city is the first of page 2.
+                             PageCase{56, 2, 4 + 1}));
 
 } // namespace
 } // namespace zm

@@ -2,8 +2,8 @@
 // page-break rule and the protection around a report.
 #include "printing/ReportLayout.h"
 
-#include "printing/RecordingCanvas.h"
 #include "printing/PrintTestSupport.h"
+#include "printing/RecordingCanvas.h"
 #include "report/LoadError.h"
 
 #include <gtest/gtest.h>
@@ -38,21 +38,21 @@ TEST_P(ScaleTest, DesignUnitsScaleToThePrintableArea) {
     EXPECT_EQ(layout.Y(c.designY), c.deviceY);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pages, ScaleTest,
-    ::testing::Values(
-        // The design page itself: design units are device pixels.
-        ScaleCase{"DesignPage", 2336, 3389, 2100, 3220, 2100, 3220},
-        // Twice as many pixels each way doubles both.
-        ScaleCase{"Doubled", 4672, 6778, 1390, 305, 2780, 610},
-        // PageScaleX 0.25: 2.5 rounds to 2, 347.5 to 348, 92.5 to 92.
-        ScaleCase{"HalfToEvenDown", 584, 3389, 10, 0, 2, 0}, ScaleCase{"HalfToEvenUp", 584, 3389, 1390, 0, 348, 0},
-        ScaleCase{"HalfToEvenDownAgain", 584, 3389, 370, 0, 92, 0},
-        // PageScaleX 0.75: 7.5 rounds to 8.
-        ScaleCase{"HalfToEvenUpAgain", 1752, 3389, 10, 0, 8, 0},
-        // Landscape: the layout stretches across and shrinks down.
-        ScaleCase{"Landscape", 3389, 2336, 2100, 200, 3047, 138}),
-    [](const ::testing::TestParamInfo<ScaleCase>& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pages, ScaleTest,
+                         ::testing::Values(
+                             // The design page itself: design units are device pixels.
+                             ScaleCase{"DesignPage", 2336, 3389, 2100, 3220, 2100, 3220},
+                             // Twice as many pixels each way doubles both.
+                             ScaleCase{"Doubled", 4672, 6778, 1390, 305, 2780, 610},
+                             // PageScaleX 0.25: 2.5 rounds to 2, 347.5 to 348, 92.5 to 92.
+                             ScaleCase{"HalfToEvenDown", 584, 3389, 10, 0, 2, 0},
+                             ScaleCase{"HalfToEvenUp", 584, 3389, 1390, 0, 348, 0},
+                             ScaleCase{"HalfToEvenDownAgain", 584, 3389, 370, 0, 92, 0},
+                             // PageScaleX 0.75: 7.5 rounds to 8.
+                             ScaleCase{"HalfToEvenUpAgain", 1752, 3389, 10, 0, 8, 0},
+                             // Landscape: the layout stretches across and shrinks down.
+                             ScaleCase{"Landscape", 3389, 2336, 2100, 200, 3047, 138}),
+                         [](const ::testing::TestParamInfo<ScaleCase>& test) { return std::string(test.param.name); });
 
 TEST(ReportLayout, BeginReportAndHeaderDrawTheTitleAboveTheBox) {
     RecordingCanvas canvas;
@@ -147,7 +147,8 @@ TEST(ReportLayout, AJobThatCannotBeOpenedPrintsNothingAndShowsOnlyItsError) {
     const Pages pages = TitlePages();
     ReportLayout layout(canvas, host, pages);
     bool drawn = false;
-    EXPECT_FALSE(RunReportCommand(host, [&] { RunReport(layout, ReportId::PartisansSecurity, [&] { drawn = true; }); }));
+    EXPECT_FALSE(
+        RunReportCommand(host, [&] { RunReport(layout, ReportId::PartisansSecurity, [&] { drawn = true; }); }));
     EXPECT_FALSE(drawn);
     EXPECT_TRUE(canvas.Lines().empty());
     ASSERT_EQ(host.events.size(), 1u);

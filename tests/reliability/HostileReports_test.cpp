@@ -31,8 +31,7 @@ using test::ResourceFields;
 
 namespace fs = std::filesystem;
 
-constexpr const char *kRejected =
-    "Sorry, this file is not a Zolmark! result file. Is the file unpacked already ?";
+constexpr const char* kRejected = "Sorry, this file is not a Zolmark! result file. Is the file unpacked already ?";
 
 // The base report: money, the security level, four cities (an AIC1 with an AIC2
 // and an AIC3 under it, and an AIC0 left over), their stocks, factories and
@@ -42,7 +41,7 @@ struct BaseReport {
 
     std::vector<std::string> Lines() const {
         std::vector<std::string> all;
-        for (const auto *part : {&heading, &cities, &stocks, &factories, &resources}) {
+        for (const auto* part : {&heading, &cities, &stocks, &factories, &resources}) {
             all.insert(all.end(), part->begin(), part->end());
         }
         return all;
@@ -79,19 +78,16 @@ ResourceFields Resources(std::string name) {
 BaseReport Base() {
     BaseReport r;
     r.heading = test::HeadingLines("Freedonia", "12", "Summer");
-    r.heading.insert(r.heading.end(),
-                     {"National treasury", Line().At(1, "MONEY in stock").At(20, "  5,000"), "",
-                      "Beginning of turn",
-                      Line().At(1, "MONEY").At(70, "  1,000").At(125, "  1,500"), "",
-                      test::SecurityLevelLine('4'), "", "Cities"});
+    r.heading.insert(r.heading.end(), {"National treasury", Line().At(1, "MONEY in stock").At(20, "  5,000"), "",
+                                       "Beginning of turn", Line().At(1, "MONEY").At(70, "  1,000").At(125, "  1,500"),
+                                       "", test::SecurityLevelLine('4'), "", "Cities"});
     r.cities = {CityLine(City("Alpha", 1, "", 2, 5)), CityLine(City("Beta", 2, "Alpha", 0, 3)),
                 CityLine(City("Gamma", 3, "Beta", 0, 0)), CityLine(City("Delta", 0, "", 0, 0)), ""};
     r.stocks = {"City stocks"};
     r.factories = {"", "City factories"};
     r.resources = {"", "City resources"};
-    for (const char *name : {"Alpha", "Beta", "Gamma", "Delta"}) {
-        r.stocks.push_back(
-            test::StockLine(name, {1, 2, 3, 4, 5, 6, 7, 8, 9, 1000, 11, 12, 13, 14}));
+    for (const char* name : {"Alpha", "Beta", "Gamma", "Delta"}) {
+        r.stocks.push_back(test::StockLine(name, {1, 2, 3, 4, 5, 6, 7, 8, 9, 1000, 11, 12, 13, 14}));
         r.factories.push_back(test::FactoryLine(name, {1, 1, 1, 1, 1, 1, 1}));
         r.resources.push_back(test::ResourceLine(Resources(name)));
     }
@@ -99,62 +95,53 @@ BaseReport Base() {
     return r;
 }
 
-std::string JoinWith(const std::vector<std::string> &lines, const std::vector<std::string> &ends) {
+std::string JoinWith(const std::vector<std::string>& lines, const std::vector<std::string>& ends) {
     std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        text += lines[i] + ends[i % ends.size()];
+    for (std::size_t i = 0; i < lines.size(); ++i) text += lines[i] + ends[i % ends.size()];
     return text;
 }
 
 std::string RandomBytes(std::size_t size, unsigned seed) {
     std::mt19937 random(seed);
     std::string bytes(size, '\0');
-    for (char &c : bytes)
-        c = static_cast<char>(random() & 0xff);
+    for (char& c : bytes) c = static_cast<char>(random() & 0xff);
     return bytes;
 }
 
 // The base report with line `index` of one part replaced.
-BaseReport WithLine(std::vector<std::string> BaseReport::*part, std::size_t index,
-                    std::string line) {
+BaseReport WithLine(std::vector<std::string> BaseReport::*part, std::size_t index, std::string line) {
     BaseReport r = Base();
     (r.*part)[index] = std::move(line);
     return r;
 }
 
 // The text cut at `column` of the first line starting with `inLine` after `section`.
-std::string Cut(const std::string &text, const std::string &section, const std::string &inLine,
-                std::size_t column) {
+std::string Cut(const std::string& text, const std::string& section, const std::string& inLine, std::size_t column) {
     return text.substr(0, text.find("\n" + inLine, text.find(section)) + column);
 }
 
 // A field of a line blanked (spaces over its whole width).
-std::string Blanked(const std::string &line, std::size_t column, std::size_t width) {
+std::string Blanked(const std::string& line, std::size_t column, std::size_t width) {
     return Line(line).At(column, std::string(width, ' '));
 }
 
 // Everything the pages show (the JSON export holds every grid, label, memo line
 // and network page) and the heading values the printed titles use.
-bool SamePages(const Pages &a, const Pages &b) {
-    return PagesToJson(a, {}) == PagesToJson(b, {}) && a.CountryName == b.CountryName &&
-           a.TurnText == b.TurnText;
+bool SamePages(const Pages& a, const Pages& b) {
+    return PagesToJson(a, {}) == PagesToJson(b, {}) && a.CountryName == b.CountryName && a.TurnText == b.TurnText;
 }
 
 struct Outcome {
     std::string message; // "" when the report loads
-    std::function<void(const Pages &)> check;
+    std::function<void(const Pages&)> check;
 };
 
-Outcome Loads(std::function<void(const Pages &)> check) {
-    return {"", std::move(check)};
-}
-Outcome Fails(std::string message) {
-    return {std::move(message), {}};
-}
+Outcome Loads(std::function<void(const Pages&)> check) { return {"", std::move(check)}; }
+Outcome Fails(std::string message) { return {std::move(message), {}}; }
 // Loads to exactly the pages of the base report.
 Outcome LoadsAsBase();
 
-void ExpectBasePages(const Pages &pages) {
+void ExpectBasePages(const Pages& pages) {
     EXPECT_EQ(pages.Caption, "Zolmark! Manager - Freedonia, turn 12");
     EXPECT_EQ(pages.StringGrid1.Cell(0, 1), "xAlpha           ");
     EXPECT_EQ(pages.StringGrid1.Cell(1, 1), "     2");
@@ -165,25 +152,23 @@ void ExpectBasePages(const Pages &pages) {
     EXPECT_EQ(pages.Label8, "40/48");
     EXPECT_EQ(pages.Label14, "4");
     EXPECT_EQ(pages.ComboBox1, std::vector<std::string>{"Alpha"});
-    EXPECT_EQ(pages.Memo3, (std::vector<std::string>{
-                               "xAlpha           ", std::string(14, ' ') + "xBeta            ",
-                               std::string(28, ' ') + "xGamma           ", "",
-                               "Cities outside the AIC networks:", "xDelta           "}));
+    EXPECT_EQ(pages.Memo3, (std::vector<std::string>{"xAlpha           ", std::string(14, ' ') + "xBeta            ",
+                                                     std::string(28, ' ') + "xGamma           ", "",
+                                                     "Cities outside the AIC networks:", "xDelta           "}));
     EXPECT_EQ(pages.StringGrid6.Cell(1, 1), "     3000"); // the network's HVY: Alpha, Beta, Gamma
 }
 
 Outcome LoadsAsBase() {
-    return Loads([](const Pages &pages) {
+    return Loads([](const Pages& pages) {
         ExpectBasePages(pages);
-        EXPECT_TRUE(SamePages(pages, test::LoadText(Base().Text())))
-            << "differs from the base report's pages";
+        EXPECT_TRUE(SamePages(pages, test::LoadText(Base().Text()))) << "differs from the base report's pages";
     });
 }
 
 // Done to the report file while it is being loaded.
 struct FileFault {
     int atGauge = -1; // the gauge value at which it strikes; -1: as soon as the file is opened
-    std::function<void(const std::string &path)> strike;
+    std::function<void(const std::string& path)> strike;
 };
 
 struct HostileCase {
@@ -192,13 +177,11 @@ struct HostileCase {
     Outcome outcome; // in a message, "%p" stands for the path loaded
     // Rows that are no plain file: makes the thing to load in the scratch folder
     // and returns its path. Such rows load from the path only.
-    std::function<std::string(const fs::path &scratch)> special = {};
+    std::function<std::string(const fs::path& scratch)> special = {};
     std::optional<FileFault> fault = {};
 };
 
-void PrintTo(const HostileCase &row, std::ostream *os) {
-    *os << row.name;
-}
+void PrintTo(const HostileCase& row, std::ostream* os) { *os << row.name; }
 
 // A report of `count` cities, all AIC1, each with a full stock line: the sums
 // pass 32 bits.
@@ -216,7 +199,7 @@ std::string ManyAic1Cities(int count) {
 
 // The base report followed by NUL bytes up to one byte beyond the size a report
 // is kept in memory (a sparse file: nothing of it is written).
-std::string BeyondTheKeepLimit(const fs::path &scratch) {
+std::string BeyondTheKeepLimit(const fs::path& scratch) {
     const fs::path path = scratch / "large-report";
     std::ofstream(path, std::ios::binary) << Base().Text();
     fs::resize_file(path, ReportFile::kKeepInMemoryLimit + 1);
@@ -228,9 +211,8 @@ std::vector<HostileCase> HostileCases() {
         {"BaseReport", [] { return Base().Text(); }, LoadsAsBase()},
         {"Empty", [] { return std::string(); }, Fails(kRejected)},
         {"RandomBytes", [] { return RandomBytes(1 << 20, 7); }, Fails(kRejected)},
-        {"RandomBytesAfterTheMarker",
-         [] { return "banner\r\nZOLMARK\r\n" + RandomBytes(1 << 20, 11); },
-         Loads([](const Pages &pages) {
+        {"RandomBytesAfterTheMarker", [] { return "banner\r\nZOLMARK\r\n" + RandomBytes(1 << 20, 11); },
+         Loads([](const Pages& pages) {
              // Not one city, stock or resource line among them.
              EXPECT_EQ(pages.StringGrid1.RowCount(), 1);
              EXPECT_TRUE(pages.Memo3.empty());
@@ -242,9 +224,7 @@ std::vector<HostileCase> HostileCases() {
              r.cities[3] = Line(r.cities[3]).At(3, std::string(3, '\0'));
              return r.Text();
          },
-         Loads([](const Pages &pages) {
-             EXPECT_EQ(pages.Memo3.back(), std::string("xD\0\0\0a           ", 17));
-         })},
+         Loads([](const Pages& pages) { EXPECT_EQ(pages.Memo3.back(), std::string("xD\0\0\0a           ", 17)); })},
         {"LineOfNulBytesInTheCityTable",
          [] {
              BaseReport r = Base();
@@ -280,9 +260,8 @@ std::vector<HostileCase> HostileCases() {
              return r.Text();
          },
          LoadsAsBase()},
-        {"MillionEmptyLinesOnly",
-         [] { return "banner\r\nZOLMARK\r\n" + std::string(2000000, '\r'); },
-         Loads([](const Pages &pages) {
+        {"MillionEmptyLinesOnly", [] { return "banner\r\nZOLMARK\r\n" + std::string(2000000, '\r'); },
+         Loads([](const Pages& pages) {
              EXPECT_EQ(pages.Caption, "Zolmark! Manager");
              EXPECT_EQ(pages.StringGrid1.RowCount(), 1);
              EXPECT_TRUE(pages.Memo3.empty());
@@ -297,31 +276,28 @@ std::vector<HostileCase> HostileCases() {
          },
          LoadsAsBase()},
         {"CtrlZAtByteZero", [] { return "\x1a" + Base().Text(); }, Fails(kRejected)},
-        {"CtrlZAtTheEnd", [] { return Base().Text() + "\x1a" + RandomBytes(4096, 3); },
-         LoadsAsBase()},
+        {"CtrlZAtTheEnd", [] { return Base().Text() + "\x1a" + RandomBytes(4096, 3); }, LoadsAsBase()},
         {"CtrlZInTheCityTable",
          [] {
              const std::string text = Base().Text();
              return text.substr(0, text.find("xGamma")) + "\x1a" + text.substr(text.find("xGamma"));
          },
-         Loads([](const Pages &pages) {
+         Loads([](const Pages& pages) {
              // The file ends before Gamma: no stock table, so the AIC1 city starts no network.
              EXPECT_EQ(pages.Memo3,
-                       (std::vector<std::string>{"xAlpha           ",
-                                                 std::string(14, ' ') + "xBeta            "}));
+                       (std::vector<std::string>{"xAlpha           ", std::string(14, ' ') + "xBeta            "}));
              EXPECT_TRUE(pages.ComboBox1.empty());
              EXPECT_EQ(pages.Label8, "20/24");
              EXPECT_EQ(pages.StringGrid4.Cell(1, 2), "       0");
          })},
         {"CutInTheHeading", [] { return Cut(Base().Text(), "Zolmark!", "Country:", 12); },
-         Loads([](const Pages &pages) {
+         Loads([](const Pages& pages) {
              EXPECT_EQ(pages.Label18, "Fre");
              EXPECT_EQ(pages.Label19, "Turn 12");
              EXPECT_EQ(pages.StringGrid4.Cell(1, 1), ""); // the money lines are never reached
              EXPECT_TRUE(pages.Memo3.empty());
          })},
-        {"CutInTheCityTable", [] { return Cut(Base().Text(), "Cities", "xGamma", 40); },
-         Loads([](const Pages &pages) {
+        {"CutInTheCityTable", [] { return Cut(Base().Text(), "Cities", "xGamma", 40); }, Loads([](const Pages& pages) {
              // A city line without its "/" ends the city table.
              EXPECT_EQ(pages.Memo3.size(), 2u);
              EXPECT_EQ(pages.Label8, "20/24");
@@ -329,7 +305,7 @@ std::vector<HostileCase> HostileCases() {
         {"CutInTheStockTable", [] { return Cut(Base().Text(), "City stocks", "xGamma", 50); },
          Fails("'' is not a valid integer value")},
         {"CutInTheFactoryTable", [] { return Cut(Base().Text(), "City factories", "xGamma", 80); },
-         Loads([](const Pages &pages) {
+         Loads([](const Pages& pages) {
              // The cut line is no factory line any more; Gamma and Delta have no factories.
              EXPECT_EQ(pages.StringGrid3.Cell(1, 1), "        2");
              EXPECT_EQ(pages.StringGrid4.Cell(1, 2), "    4000");
@@ -347,7 +323,7 @@ std::vector<HostileCase> HostileCases() {
              r.resources[2] = test::ResourceLine(res);
              return r.Text();
          },
-         Loads([](const Pages &pages) {
+         Loads([](const Pages& pages) {
              EXPECT_EQ(pages.StringGrid1.Cell(1, 1), "    -5");
              EXPECT_EQ(pages.StringGrid1.Cell(3, 1), "    -3"); // limited to -3
              EXPECT_EQ(pages.StringGrid4.Cell(1, 2), "   -6999");
@@ -358,18 +334,17 @@ std::vector<HostileCase> HostileCases() {
          [] {
              BaseReport r = Base();
              for (std::size_t i = 1; i < r.stocks.size(); ++i) {
-                 r.stocks[i] = test::StockLine(std::string(r.stocks[i].substr(1, 16)),
-                                               std::vector<std::int64_t>(14, 99999));
+                 r.stocks[i] =
+                     test::StockLine(std::string(r.stocks[i].substr(1, 16)), std::vector<std::int64_t>(14, 99999));
              }
              r.cities[0] = Line(r.cities[0]).At(97, "99999");
              return r.Text();
          },
-         Loads([](const Pages &pages) {
+         Loads([](const Pages& pages) {
              EXPECT_EQ(pages.StringGrid4.Cell(1, 2), "  399996");
              EXPECT_EQ(pages.StringGrid6.Cell(1, 1), "   299997");
          })},
-        {"ThirtyThousandAic1Cities", [] { return ManyAic1Cities(30000); },
-         Loads([](const Pages &pages) {
+        {"ThirtyThousandAic1Cities", [] { return ManyAic1Cities(30000); }, Loads([](const Pages& pages) {
              ASSERT_EQ(pages.ComboBox1.size(), 30000u);
              EXPECT_EQ(pages.ComboBox1[29999], "C29999");
              EXPECT_EQ(pages.Memo3.size(), 30000u);
@@ -389,38 +364,34 @@ std::vector<HostileCase> HostileCases() {
                          ""};
              return r.Text();
          },
-         Loads([](const Pages &pages) {
-             EXPECT_EQ(pages.Memo3, (std::vector<std::string>{
-                                        "xDelta           ", "",
-                                        "Cities outside the AIC networks:", "xAlpha           ",
-                                        "xBeta            ", "xGamma           ",
-                                        "xEps             ", "xZeta            "}));
+         Loads([](const Pages& pages) {
+             EXPECT_EQ(pages.Memo3, (std::vector<std::string>{"xDelta           ", "",
+                                                              "Cities outside the AIC networks:", "xAlpha           ",
+                                                              "xBeta            ", "xGamma           ",
+                                                              "xEps             ", "xZeta            "}));
              EXPECT_EQ(pages.ComboBox1, std::vector<std::string>{"Delta"});
          })},
         {"EveryCityAtLevelZero",
          [] {
              BaseReport r = Base();
-             r.cities = {CityLine(City("Alpha", 0, "", 2, 5)),
-                         CityLine(City("Beta", 0, "Alpha", 0, 3)), ""};
+             r.cities = {CityLine(City("Alpha", 0, "", 2, 5)), CityLine(City("Beta", 0, "Alpha", 0, 3)), ""};
              return r.Text();
          },
-         Loads([](const Pages &pages) {
-             EXPECT_EQ(pages.Memo3,
-                       (std::vector<std::string>{"", "Cities outside the AIC networks:",
-                                                 "xAlpha           ", "xBeta            "}));
+         Loads([](const Pages& pages) {
+             EXPECT_EQ(pages.Memo3, (std::vector<std::string>{"", "Cities outside the AIC networks:",
+                                                              "xAlpha           ", "xBeta            "}));
              EXPECT_TRUE(pages.ComboBox1.empty());
              EXPECT_EQ(pages.StringGrid6, PreparedPages().StringGrid6);
          })},
         {"DuplicateNames",
          [] {
              BaseReport r = Base();
-             r.cities = {CityLine(City("Alpha", 1, "", 0, 0)), CityLine(City("Alpha", 1, "", 0, 0)),
-                         ""};
+             r.cities = {CityLine(City("Alpha", 1, "", 0, 0)), CityLine(City("Alpha", 1, "", 0, 0)), ""};
              r.stocks = {"City stocks", test::StockLine("Alpha", {0, 0, 0, 0, 0, 0, 0, 0, 0, 1}),
                          test::StockLine("Alpha", {0, 0, 0, 0, 0, 0, 0, 0, 0, 20})};
              return r.Text();
          },
-         Loads([](const Pages &pages) {
+         Loads([](const Pages& pages) {
              EXPECT_EQ(pages.ComboBox1, (std::vector<std::string>{"Alpha", "Alpha"}));
              ASSERT_EQ(pages.Networks.size(), 2u);
              EXPECT_EQ(NetworkPageGrids(pages, 0).StringGrid6.Cell(1, 1), "        1");
@@ -431,16 +402,14 @@ std::vector<HostileCase> HostileCases() {
              BaseReport r = Base();
              r.cities = {CityLine(City("Sixteenletterscc", 1, "", 0, 0)),
                          CityLine(City("Seventeenletterss", 2, "Sixteenletterscc", 0, 0)), ""};
-             r.stocks = {"City stocks",
-                         test::StockLine("Sixteenletterscc", {0, 0, 0, 0, 0, 0, 0, 0, 0, 7})};
+             r.stocks = {"City stocks", test::StockLine("Sixteenletterscc", {0, 0, 0, 0, 0, 0, 0, 0, 0, 7})};
              r.resources = {"City resources", test::ResourceLine(Resources("Sixteenletterscc"))};
              return r.Text();
          },
-         Loads([](const Pages &pages) {
+         Loads([](const Pages& pages) {
              // The name field holds "x" and 16 characters; a 17th runs into the next column.
              EXPECT_EQ(pages.Memo3,
-                       (std::vector<std::string>{"xSixteenletterscc",
-                                                 std::string(14, ' ') + "xSeventeenletters"}));
+                       (std::vector<std::string>{"xSixteenletterscc", std::string(14, ' ') + "xSeventeenletters"}));
              EXPECT_EQ(pages.ComboBox1, std::vector<std::string>{"Sixteenletterscc"});
              EXPECT_EQ(pages.StringGrid6.Cell(1, 1), "        7");
          })},
@@ -454,7 +423,7 @@ std::vector<HostileCase> HostileCases() {
              r.stocks.push_back(test::StockLine("Caf\xe9", {}));
              return r.Text();
          },
-         Loads([](const Pages &pages) {
+         Loads([](const Pages& pages) {
              EXPECT_EQ(pages.Label18, "Gr\xfcnland"); // kept as the report's bytes
              EXPECT_EQ(pages.Memo3.back(), "xK\xf6ln            ");
              // Trimming stops at letters of ASCII only: the accented one goes.
@@ -463,19 +432,19 @@ std::vector<HostileCase> HostileCases() {
         {"ADirectory",
          {},
          Fails("Cannot open file \"%p\": it is a directory"),
-         [](const fs::path &scratch) { return scratch.string(); }},
+         [](const fs::path& scratch) { return scratch.string(); }},
         {"AMissingFile",
          {},
          Fails("Cannot open file \"%p\": No such file or directory"),
-         [](const fs::path &scratch) { return (scratch / "gone").string(); }},
+         [](const fs::path& scratch) { return (scratch / "gone").string(); }},
         {"ADevice",
          {},
          Fails("Cannot open file \"%p\": it is not a regular file"),
-         [](const fs::path &) { return std::string("/dev/zero"); }},
+         [](const fs::path&) { return std::string("/dev/zero"); }},
         {"ANamedPipeWithoutWriter",
          {},
          Fails("Cannot open file \"%p\": it is not a regular file"),
-         [](const fs::path &scratch) {
+         [](const fs::path& scratch) {
              const fs::path fifo = scratch / "pipe";
              EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
              return fifo.string();
@@ -485,7 +454,7 @@ std::vector<HostileCase> HostileCases() {
         {"UnreadableBytes",
          {},
          Fails("Read error in file \"%p\": Input/output error"),
-         [](const fs::path &) { return std::string("/proc/self/mem"); }},
+         [](const fs::path&) { return std::string("/proc/self/mem"); }},
         // Beyond the size the reader keeps in memory, every pass reads the file
         // afresh: a file that changes between passes shows each pass what it then holds.
         {"BeyondTheKeepLimit", {}, LoadsAsBase(), BeyondTheKeepLimit},
@@ -493,17 +462,17 @@ std::vector<HostileCase> HostileCases() {
          {},
          LoadsAsBase(),
          BeyondTheKeepLimit,
-         FileFault{15, [](const std::string &path) { fs::remove(path); }}},
+         FileFault{15, [](const std::string& path) { fs::remove(path); }}},
         {"BeyondTheKeepLimitShrinksBetweenPasses",
          {},
-         Loads([](const Pages &pages) {
+         Loads([](const Pages& pages) {
              EXPECT_EQ(pages.StringGrid3.Cell(1, 1), "        4");   // the factories were read
              EXPECT_EQ(pages.StringGrid5.Cell(2, 2), "          0"); // the resources were gone
              EXPECT_EQ(pages.StringGrid6.Cell(1, 1), "     3000");
          }),
          BeyondTheKeepLimit,
          FileFault{40,
-                   [](const std::string &path) {
+                   [](const std::string& path) {
                        const std::string text = Base().Text();
                        fs::resize_file(path, text.find("City resources"));
                    }}},
@@ -511,29 +480,27 @@ std::vector<HostileCase> HostileCases() {
          [] { return Base().Text(); },
          LoadsAsBase(),
          {},
-         FileFault{15, [](const std::string &path) { fs::remove(path); }}},
+         FileFault{15, [](const std::string& path) { fs::remove(path); }}},
         {"ShrinksAfterTheHeaderScan",
          [] { return Base().Text(); },
          LoadsAsBase(),
          {},
-         FileFault{25, [](const std::string &path) { fs::resize_file(path, 300); }}},
+         FileFault{25, [](const std::string& path) { fs::resize_file(path, 300); }}},
         {"ShrinksToNothingOnceOpened",
          [] { return Base().Text(); },
          Fails(kRejected),
          {},
-         FileFault{-1, [](const std::string &path) { fs::resize_file(path, 0); }}},
+         FileFault{-1, [](const std::string& path) { fs::resize_file(path, 0); }}},
     };
 
     // Every numeric field of a city line, blank in turn: the conversion shows the field.
-    const std::pair<std::size_t, std::size_t> cityFields[] = {
-        {23, 1}, {50, 2}, {55, 2}, {59, 2},  {62, 2},  {68, 2}, {76, 2},
-        {82, 2}, {89, 2}, {97, 5}, {116, 2}, {121, 3}, {128, 2}};
-    for (const auto &[column, width] : cityFields) {
+    const std::pair<std::size_t, std::size_t> cityFields[] = {{23, 1},  {50, 2},  {55, 2}, {59, 2}, {62, 2},
+                                                              {68, 2},  {76, 2},  {82, 2}, {89, 2}, {97, 5},
+                                                              {116, 2}, {121, 3}, {128, 2}};
+    for (const auto& [column, width] : cityFields) {
         cases.push_back({"BlankCityField" + std::to_string(column),
                          [column, width] {
-                             return WithLine(&BaseReport::cities, 1,
-                                             Blanked(Base().cities[1], column, width))
-                                 .Text();
+                             return WithLine(&BaseReport::cities, 1, Blanked(Base().cities[1], column, width)).Text();
                          },
                          Fails("'" + std::string(width, ' ') + "' is not a valid integer value")});
     }
@@ -541,35 +508,26 @@ std::vector<HostileCase> HostileCases() {
     // Blank at column 22 or 31, the line is no stock line any more: Beta has no stocks.
     for (std::size_t column : {18, 27, 35, 44, 52, 59, 67, 77, 84, 91, 98, 105, 115, 126}) {
         const bool stillAStockLine = column != 18 && column != 27;
-        cases.push_back({"BlankStockField" + std::to_string(column),
-                         [column] {
-                             return WithLine(&BaseReport::stocks, 2,
-                                             Blanked(Base().stocks[2], column, 5))
-                                 .Text();
-                         },
-                         stillAStockLine ? Fails("'' is not a valid integer value")
-                                         : Loads([](const Pages &pages) {
-                                               EXPECT_EQ(pages.StringGrid4.Cell(1, 2), "    3000");
-                                           })});
+        cases.push_back(
+            {"BlankStockField" + std::to_string(column),
+             [column] { return WithLine(&BaseReport::stocks, 2, Blanked(Base().stocks[2], column, 5)).Text(); },
+             stillAStockLine ? Fails("'' is not a valid integer value")
+                             : Loads([](const Pages& pages) { EXPECT_EQ(pages.StringGrid4.Cell(1, 2), "    3000"); })});
     }
     for (std::size_t column : {24, 33, 43, 51, 59, 67, 102, 108, 115, 121, 128}) {
-        cases.push_back({"BlankFactoryField" + std::to_string(column),
-                         [column] {
-                             const std::size_t width = column >= 108 ? 4 : 2;
-                             return WithLine(&BaseReport::factories, 2,
-                                             Blanked(Base().factories[2], column, width))
-                                 .Text();
-                         },
-                         Fails("'' is not a valid integer value")});
+        cases.push_back(
+            {"BlankFactoryField" + std::to_string(column),
+             [column] {
+                 const std::size_t width = column >= 108 ? 4 : 2;
+                 return WithLine(&BaseReport::factories, 2, Blanked(Base().factories[2], column, width)).Text();
+             },
+             Fails("'' is not a valid integer value")});
     }
     for (std::size_t column : {52, 59, 67, 75, 82, 88, 94, 100}) {
-        cases.push_back({"BlankResourceField" + std::to_string(column),
-                         [column] {
-                             return WithLine(&BaseReport::resources, 3,
-                                             Blanked(Base().resources[3], column, 4))
-                                 .Text();
-                         },
-                         Fails("'    ' is not a valid integer value")});
+        cases.push_back(
+            {"BlankResourceField" + std::to_string(column),
+             [column] { return WithLine(&BaseReport::resources, 3, Blanked(Base().resources[3], column, 4)).Text(); },
+             Fails("'    ' is not a valid integer value")});
     }
     return cases;
 }
@@ -580,10 +538,10 @@ struct Loaded {
     std::string message;
 };
 
-Loaded LoadBytes(const std::string &bytes) {
+Loaded LoadBytes(const std::string& bytes) {
     try {
         return {test::LoadText(bytes), ""};
-    } catch (const LoadError &e) {
+    } catch (const LoadError& e) {
         return {std::nullopt, e.what()};
     }
 }
@@ -591,8 +549,7 @@ Loaded LoadBytes(const std::string &bytes) {
 // Strikes the report file at its moment of the load.
 class FaultingObserver final : public LoadObserver {
 public:
-    FaultingObserver(const std::optional<FileFault> &fault, std::string path)
-        : fault_(fault), path_(std::move(path)) {}
+    FaultingObserver(const std::optional<FileFault>& fault, std::string path) : fault_(fault), path_(std::move(path)) {}
     void FileOpened() override { Strike(-1); }
     void ProgressGauge(int value) override { Strike(value); }
 
@@ -603,25 +560,24 @@ private:
             fault_->strike(path_);
         }
     }
-    const std::optional<FileFault> &fault_;
+    const std::optional<FileFault>& fault_;
     std::string path_;
     bool struck_ = false;
 };
 
-Loaded LoadFile(const std::string &path, const std::optional<FileFault> &fault) {
+Loaded LoadFile(const std::string& path, const std::optional<FileFault>& fault) {
     FaultingObserver observer(fault, path);
     PlentyOfMemory memory;
     LoadServices services{observer, memory};
     try {
         return {LoadReportFile(path, LoadOptions{}, services), ""};
-    } catch (const LoadError &e) {
+    } catch (const LoadError& e) {
         return {std::nullopt, e.what()};
     }
 }
 
-std::string WithPath(std::string message, const std::string &path) {
-    if (const std::size_t at = message.find("%p"); at != std::string::npos)
-        message.replace(at, 2, path);
+std::string WithPath(std::string message, const std::string& path) {
+    if (const std::size_t at = message.find("%p"); at != std::string::npos) message.replace(at, 2, path);
     return message;
 }
 
@@ -637,13 +593,12 @@ protected:
 };
 
 TEST_P(HostileReports, LoadOrRefuseAsExpected) {
-    const HostileCase &row = GetParam();
+    const HostileCase& row = GetParam();
     if (row.special) {
         const std::string path = row.special(scratch_);
         const Loaded loaded = LoadFile(path, row.fault);
         EXPECT_EQ(loaded.message, WithPath(row.outcome.message, path));
-        if (loaded.pages && row.outcome.check)
-            row.outcome.check(*loaded.pages);
+        if (loaded.pages && row.outcome.check) row.outcome.check(*loaded.pages);
         return;
     }
     const std::string bytes = row.bytes();
@@ -653,8 +608,7 @@ TEST_P(HostileReports, LoadOrRefuseAsExpected) {
     const Loaded fromFile = LoadFile(path.string(), row.fault);
     if (!row.fault) {
         EXPECT_EQ(fromMemory.message, row.outcome.message);
-        if (fromMemory.pages && row.outcome.check)
-            row.outcome.check(*fromMemory.pages);
+        if (fromMemory.pages && row.outcome.check) row.outcome.check(*fromMemory.pages);
         EXPECT_EQ(fromFile.message, fromMemory.message);
         if (fromFile.pages && fromMemory.pages) {
             EXPECT_TRUE(SamePages(*fromFile.pages, *fromMemory.pages))
@@ -662,15 +616,12 @@ TEST_P(HostileReports, LoadOrRefuseAsExpected) {
         }
     } else {
         EXPECT_EQ(fromFile.message, row.outcome.message);
-        if (fromFile.pages && row.outcome.check)
-            row.outcome.check(*fromFile.pages);
+        if (fromFile.pages && row.outcome.check) row.outcome.check(*fromFile.pages);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HostileReports, testing::ValuesIn(HostileCases()),
-                         [](const testing::TestParamInfo<HostileCase> &row) {
-                             return row.param.name;
-                         });
+                         [](const testing::TestParamInfo<HostileCase>& row) { return row.param.name; });
 
 } // namespace
 } // namespace zm

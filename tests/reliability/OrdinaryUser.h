@@ -20,15 +20,12 @@ inline constexpr uid_t kNobody = 65534;
 
 // `dir` is handed to that user first. The piece reports what it saw as lines of
 // text, which come back to the caller.
-inline std::vector<std::string>
-AsOrdinaryUser(const std::filesystem::path &dir,
-               const std::function<std::vector<std::string>()> &piece) {
-    if (::geteuid() != 0)
-        return piece();
+inline std::vector<std::string> AsOrdinaryUser(const std::filesystem::path& dir,
+                                               const std::function<std::vector<std::string>()>& piece) {
+    if (::geteuid() != 0) return piece();
     EXPECT_EQ(::chown(dir.c_str(), kNobody, kNobody), 0);
     int pipeFds[2];
-    if (::pipe(pipeFds) != 0)
-        return {"pipe failed"};
+    if (::pipe(pipeFds) != 0) return {"pipe failed"};
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(pipeFds[0]);
@@ -36,15 +33,13 @@ AsOrdinaryUser(const std::filesystem::path &dir,
         if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
             out = "could not become nobody";
         } else {
-            for (const std::string &line : piece())
-                out += line + '\0';
+            for (const std::string& line : piece()) out += line + '\0';
         }
-        const char *p = out.data();
+        const char* p = out.data();
         std::size_t left = out.size();
         while (left > 0) {
             const ssize_t n = ::write(pipeFds[1], p, left);
-            if (n <= 0)
-                break;
+            if (n <= 0) break;
             p += n;
             left -= static_cast<std::size_t>(n);
         }
@@ -60,8 +55,7 @@ AsOrdinaryUser(const std::filesystem::path &dir,
     ::waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child ended abnormally";
     std::vector<std::string> lines;
-    for (std::size_t start = 0, end; (end = in.find('\0', start)) != std::string::npos;
-         start = end + 1) {
+    for (std::size_t start = 0, end; (end = in.find('\0', start)) != std::string::npos; start = end + 1) {
         lines.push_back(in.substr(start, end - start));
     }
     return lines;

@@ -25,18 +25,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path &path) {
+std::string ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-std::string LoadMessage(const std::string &path) {
+std::string LoadMessage(const std::string& path) {
     test::RecordingObserver observer;
     PlentyOfMemory memory;
     LoadServices services{observer, memory};
     try {
         LoadReportFile(path, LoadOptions{}, services);
-    } catch (const LoadError &e) {
+    } catch (const LoadError& e) {
         return e.what();
     }
     return "";
@@ -46,8 +46,7 @@ class ReportFileFaults : public testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::path(testing::TempDir()) /
-               ("zm-report-faults-" +
-                std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("zm-report-faults-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -59,7 +58,7 @@ protected:
 
     // A report file with its modification time set well in the past, so that
     // any write would show.
-    fs::path Report(const std::string &name, const std::string &bytes) {
+    fs::path Report(const std::string& name, const std::string& bytes) {
         const fs::path path = dir_ / name;
         std::ofstream(path, std::ios::binary) << bytes;
         const timespec times[2] = {{1000000000, 123456789}, {1000000000, 123456789}};
@@ -67,13 +66,13 @@ protected:
         return path;
     }
 
-    static timespec ModificationTime(const fs::path &path) {
+    static timespec ModificationTime(const fs::path& path) {
         struct stat st {};
         EXPECT_EQ(::stat(path.c_str(), &st), 0);
         return st.st_mtim;
     }
 
-    static void ExpectUnchanged(const fs::path &path, const std::string &bytes) {
+    static void ExpectUnchanged(const fs::path& path, const std::string& bytes) {
         EXPECT_EQ(ReadBytes(path), bytes) << path;
         const timespec mtime = ModificationTime(path);
         EXPECT_EQ(mtime.tv_sec, 1000000000);
@@ -103,15 +102,14 @@ TEST_F(ReportFileFaults, WithoutReadPermissionTheOpenFailsWithTheSystemsMessage)
         fs::permissions(path, fs::perms::owner_write);
         return std::vector<std::string>{LoadMessage(path)};
     });
-    EXPECT_EQ(seen, std::vector<std::string>{"Cannot open file \"" + path.string() +
-                                             "\": Permission denied"});
+    EXPECT_EQ(seen, std::vector<std::string>{"Cannot open file \"" + path.string() + "\": Permission denied"});
 }
 
 TEST_F(ReportFileFaults, ALoadedRefusedOrFailedReportIsLeftAsItWas) {
     const struct {
-        const char *name;
+        const char* name;
         std::string bytes;
-        const char *message;
+        const char* message;
     } reports[] = {
         {"loads", GoodReport(), ""},
         {"refused", "not a report\r\nat all\r\n",
@@ -119,7 +117,7 @@ TEST_F(ReportFileFaults, ALoadedRefusedOrFailedReportIsLeftAsItWas) {
         {"fails", test::Report({"banner", "ZOLMARK", "x" + std::string(59, ' ') + "/"}),
          "' ' is not a valid integer value"},
     };
-    for (const auto &report : reports) {
+    for (const auto& report : reports) {
         const fs::path path = Report(report.name, report.bytes);
         EXPECT_EQ(LoadMessage(path), report.message) << report.name;
         ExpectUnchanged(path, report.bytes);
@@ -137,11 +135,9 @@ TEST_F(ReportFileFaults, AReadOnlyReportLoads) {
 TEST_F(ReportFileFaults, ExportingLeavesTheReportAsItWas) {
     const std::string bytes = GoodReport();
     const fs::path path = Report("exported", bytes);
-    for (const char *format : {"--json", "--text"}) {
+    for (const char* format : {"--json", "--text"}) {
         std::ostringstream out, err;
-        EXPECT_EQ(RunReportCli({"--air-factory-production", "20", format, path.string()}, out, err),
-                  0)
-            << err.str();
+        EXPECT_EQ(RunReportCli({"--air-factory-production", "20", format, path.string()}, out, err), 0) << err.str();
         ExpectUnchanged(path, bytes);
     }
 }
@@ -152,10 +148,9 @@ TEST_F(ReportFileFaults, PrintingLeavesTheReportAsItWas) {
     const fs::path pdfDir = dir_ / "pdf";
     fs::create_directories(pdfDir);
     std::ostringstream out, err;
-    const int status = RunReportCli(
-        {"--air-factory-production", "20", "--pdf", pdfDir.string(), path.string()}, out, err);
-    if (status == 2)
-        GTEST_SKIP() << "zolmark-report has no --pdf: " << err.str();
+    const int status =
+        RunReportCli({"--air-factory-production", "20", "--pdf", pdfDir.string(), path.string()}, out, err);
+    if (status == 2) GTEST_SKIP() << "zolmark-report has no --pdf: " << err.str();
     EXPECT_EQ(status, 0) << err.str();
     EXPECT_FALSE(fs::is_empty(pdfDir));
     ExpectUnchanged(path, bytes);

@@ -21,12 +21,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char *kOldSettings = "[AIR FACTORIES]\r\n20\r\n[FILES]\r\n/r/B\r\n/r/A\r\n";
-constexpr const char *kFirstRun =
+constexpr const char* kOldSettings = "[AIR FACTORIES]\r\n20\r\n[FILES]\r\n/r/B\r\n/r/A\r\n";
+constexpr const char* kFirstRun =
     "When you run this program for the first time, your configuration file does not exist yet. "
     "Please select configure from the File menu BEFORE opening your file.";
 
-std::string ReadBytes(const fs::path &path) {
+std::string ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
@@ -34,25 +34,21 @@ std::string ReadBytes(const fs::path &path) {
 // Messages as lines: "information: ..." or "error: ...".
 class RecordedMessages final : public SettingsMessages {
 public:
-    void Information(const std::string &message) override {
-        shown.push_back("information: " + message);
-    }
-    void Error(const std::string &message) override { shown.push_back("error: " + message); }
+    void Information(const std::string& message) override { shown.push_back("information: " + message); }
+    void Error(const std::string& message) override { shown.push_back("error: " + message); }
     std::vector<std::string> shown;
 };
 
 // What a session shows of itself after a command.
-std::vector<std::string> State(const SettingsSession &session, const fs::path &config) {
+std::vector<std::string> State(const SettingsSession& session, const fs::path& config) {
     std::error_code ec;
     return {"rule " + std::to_string(session.AirFactoryProduction()),
-            "exfile1 " + session.RecentFile(0).Caption +
-                (session.RecentFile(0).Enabled ? " enabled" : " disabled"),
-            "exfile2 " + session.RecentFile(1).Caption +
-                (session.RecentFile(1).Enabled ? " enabled" : " disabled"),
+            "exfile1 " + session.RecentFile(0).Caption + (session.RecentFile(0).Enabled ? " enabled" : " disabled"),
+            "exfile2 " + session.RecentFile(1).Caption + (session.RecentFile(1).Enabled ? " enabled" : " disabled"),
             "file " + (fs::exists(config, ec) ? ReadBytes(config) : std::string("none"))};
 }
 
-std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string> &b) {
+std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
@@ -74,7 +70,7 @@ protected:
 
     // Makes the start-up directory with config.zol holding `text` (none when
     // null), then sets the modes; as the user the modes are meant for.
-    void MakeStartupDir(const char *text, fs::perms configMode, fs::perms dirMode) const {
+    void MakeStartupDir(const char* text, fs::perms configMode, fs::perms dirMode) const {
         fs::create_directory(startup_);
         if (text) {
             std::ofstream(config_, std::ios::binary) << text;
@@ -100,16 +96,14 @@ TEST_F(SettingsFaults, AnUnreadableFileShowsTheReadErrorAndIsNotTakenForAFirstRu
         fs::permissions(config_, kReadWrite); // to look at it afterwards
         return Join(messages.shown, State(session, config_));
     });
-    EXPECT_EQ(seen, (std::vector<std::string>{"error: Cannot read the settings file \"" +
-                                                  config_.string() + "\": Permission denied",
-                                              "rule 0", "exfile1 [empty] disabled",
-                                              "exfile2 [empty] disabled",
-                                              std::string("file ") + kOldSettings}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{
+                  "error: Cannot read the settings file \"" + config_.string() + "\": Permission denied", "rule 0",
+                  "exfile1 [empty] disabled", "exfile2 [empty] disabled", std::string("file ") + kOldSettings}));
 }
 
 TEST_F(SettingsFaults, AReadOnlyFileIsReadButNotRewritten) {
-    const std::string denied =
-        "error: Cannot write the settings file \"" + config_.string() + "\": Permission denied";
+    const std::string denied = "error: Cannot write the settings file \"" + config_.string() + "\": Permission denied";
     const auto seen = test::AsOrdinaryUser(dir_, [&] {
         MakeStartupDir(kOldSettings, kReadOnly, kDirReadWrite);
         RecordedMessages messages;
@@ -123,15 +117,13 @@ TEST_F(SettingsFaults, AReadOnlyFileIsReadButNotRewritten) {
         return Join(seenHere, Join(messages.shown, State(session, config_)));
     });
     const std::string file = std::string("file ") + kOldSettings;
-    EXPECT_EQ(seen, (std::vector<std::string>{denied, "rule 20", "exfile1 /r/B enabled",
-                                              "exfile2 /r/A enabled", file, "not configured",
-                                              denied, "rule 20", "exfile1 /r/B disabled",
+    EXPECT_EQ(seen, (std::vector<std::string>{denied, "rule 20", "exfile1 /r/B enabled", "exfile2 /r/A enabled", file,
+                                              "not configured", denied, "rule 20", "exfile1 /r/B disabled",
                                               "exfile2 /r/A disabled", file}));
 }
 
 TEST_F(SettingsFaults, AReadOnlyDirectoryKeepsTheOldFile) {
-    const std::string denied =
-        "error: Cannot write the settings file \"" + config_.string() + "\": Permission denied";
+    const std::string denied = "error: Cannot write the settings file \"" + config_.string() + "\": Permission denied";
     const auto seen = test::AsOrdinaryUser(dir_, [&] {
         MakeStartupDir(kOldSettings, kReadWrite, kDirReadOnly);
         RecordedMessages messages;
@@ -140,13 +132,12 @@ TEST_F(SettingsFaults, AReadOnlyDirectoryKeepsTheOldFile) {
         session.Configure(true, messages);
         session.UpdateRecentFiles("/r/C", messages);
         auto seenHere = Join(messages.shown, State(session, config_));
-        seenHere.push_back(std::to_string(std::distance(fs::directory_iterator(startup_), {})) +
-                           " file(s)");
+        seenHere.push_back(std::to_string(std::distance(fs::directory_iterator(startup_), {})) + " file(s)");
         return seenHere;
     });
-    EXPECT_EQ(seen, (std::vector<std::string>{denied, denied, "rule 20", "exfile1 /r/B disabled",
-                                              "exfile2 /r/A disabled",
-                                              std::string("file ") + kOldSettings, "1 file(s)"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{denied, denied, "rule 20", "exfile1 /r/B disabled", "exfile2 /r/A disabled",
+                                        std::string("file ") + kOldSettings, "1 file(s)"}));
 }
 
 TEST_F(SettingsFaults, AFirstRunInAReadOnlyDirectoryGoesOnWithTheFirstRunValues) {
@@ -157,26 +148,24 @@ TEST_F(SettingsFaults, AFirstRunInAReadOnlyDirectoryGoesOnWithTheFirstRunValues)
         session.ReadSettings(messages);
         return Join(messages.shown, State(session, config_));
     });
-    EXPECT_EQ(seen, (std::vector<std::string>{std::string("information: ") + kFirstRun,
-                                              "error: Cannot write the settings file \"" +
-                                                  config_.string() + "\": Permission denied",
-                                              "rule 20", "exfile1 (empty) disabled",
-                                              "exfile2 (empty) disabled", "file none"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        std::string("information: ") + kFirstRun,
+                        "error: Cannot write the settings file \"" + config_.string() + "\": Permission denied",
+                        "rule 20", "exfile1 (empty) disabled", "exfile2 (empty) disabled", "file none"}));
 }
 
 TEST_F(SettingsFaults, ALineTwoBeyond32BitsIsNoNumber) {
     fs::create_directory(startup_);
-    for (const char *value : {"2147483648", "-2147483649", "$100000000"}) {
-        const std::string text =
-            std::string("[AIR FACTORIES]\r\n") + value + "\r\n[FILES]\r\n/r/B\r\n/r/A\r\n";
+    for (const char* value : {"2147483648", "-2147483649", "$100000000"}) {
+        const std::string text = std::string("[AIR FACTORIES]\r\n") + value + "\r\n[FILES]\r\n/r/B\r\n/r/A\r\n";
         std::ofstream(config_, std::ios::binary | std::ios::trunc) << text;
         RecordedMessages messages;
         SettingsSession session(startup_.string());
         session.ReadSettings(messages);
-        EXPECT_EQ(Join(messages.shown, State(session, config_)),
-                  (std::vector<std::string>{
-                      std::string("error: '") + value + "' is not a valid integer value", "rule 0",
-                      "exfile1 [empty] disabled", "exfile2 [empty] disabled", "file " + text}));
+        EXPECT_EQ(
+            Join(messages.shown, State(session, config_)),
+            (std::vector<std::string>{std::string("error: '") + value + "' is not a valid integer value", "rule 0",
+                                      "exfile1 [empty] disabled", "exfile2 [empty] disabled", "file " + text}));
     }
 }
 
@@ -184,8 +173,7 @@ TEST_F(SettingsFaults, ALineTwoBeyond32BitsIsNoNumber) {
 WriteFunction DiskFullAfter(std::size_t room) {
     return [room](int fd, std::string_view bytes) {
         WriteAllToDescriptor(fd, bytes.substr(0, room));
-        if (bytes.size() <= room)
-            return true;
+        if (bytes.size() <= room) return true;
         errno = ENOSPC;
         return false;
     };
@@ -194,8 +182,8 @@ WriteFunction DiskFullAfter(std::size_t room) {
 TEST_F(SettingsFaults, ADiskFullAtAnyByteOfTheRewriteKeepsTheOldFileWhole) {
     fs::create_directory(startup_);
     const std::string newText = "[AIR FACTORIES]\r\n10\r\n[FILES]\r\n/r/B\r\n/r/A\r\n";
-    const std::string full = "error: Cannot write the settings file \"" + config_.string() +
-                             "\": No space left on device";
+    const std::string full =
+        "error: Cannot write the settings file \"" + config_.string() + "\": No space left on device";
     for (std::size_t room = 0; room < newText.size(); ++room) {
         std::ofstream(config_, std::ios::binary | std::ios::trunc) << kOldSettings;
         RecordedMessages messages;
@@ -206,8 +194,7 @@ TEST_F(SettingsFaults, ADiskFullAtAnyByteOfTheRewriteKeepsTheOldFileWhole) {
         EXPECT_EQ(messages.shown, (std::vector<std::string>{full, full})) << room;
         EXPECT_EQ(ReadBytes(config_), kOldSettings) << room;
         EXPECT_EQ(session.AirFactoryProduction(), 20) << room;
-        EXPECT_EQ(std::distance(fs::directory_iterator(startup_), {}), 1)
-            << "a temporary file was left, " << room;
+        EXPECT_EQ(std::distance(fs::directory_iterator(startup_), {}), 1) << "a temporary file was left, " << room;
     }
     // With room enough the same session writes again: the program went on.
     std::ofstream(config_, std::ios::binary | std::ios::trunc) << kOldSettings;

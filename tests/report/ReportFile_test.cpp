@@ -24,14 +24,18 @@ using Lines = std::vector<std::string>;
 TEST(ReportFile, LineEnds) {
     const std::pair<std::string, Lines> cases[] = {
         {"a\r\nb\r\n", {"a", "b"}},
-        {"a\nb\n", {"a", "b"}},            // a line feed alone ends a line
-        {"a\rb\r", {"a", "b"}},            // so does a carriage return alone
-        {"a\r\n\nb", {"a", "", "b"}},      // the line feed after a CR belongs to it
+        {"a\nb\n", {"a", "b"}},       // a line feed alone ends a line
+        {"a\rb\r", {"a", "b"}},       // so does a carriage return alone
+        {"a\r\n\nb", {"a", "", "b"}}, // the line feed after a CR belongs to it
         {"a\n\r\nb\r\r\n", {"a", "", "b", ""}},
         {"", {}},
         {"last", {"last"}},
-        {"a\x1a" "b\r\nc", {"a"}},         // Ctrl-Z ends the file
-        {"\x1a" "abc", {}},
+        {"a\x1a"
+         "b\r\nc",
+         {"a"}}, // Ctrl-Z ends the file
+        {"\x1a"
+         "abc",
+         {}},
         {std::string("a\0b\r\n", 5), {std::string("a\0b", 3)}},
     };
     for (const auto& [bytes, lines] : cases) EXPECT_EQ(AllLines(bytes), lines) << bytes;
@@ -41,7 +45,9 @@ TEST(ReportFile, KeepsTheFirst255CharactersOfALongLine) {
     const std::string bytes = std::string(300, 'a') + "\r\nnext\r\n";
     EXPECT_EQ(AllLines(bytes), (Lines{std::string(255, 'a'), "next"}));
     // A long line's rest may span many buffers and end the file.
-    const std::string huge = "x" + std::string(3'000'000, 'b') + "\x1a" "after";
+    const std::string huge = "x" + std::string(3'000'000, 'b') +
+                             "\x1a"
+                             "after";
     EXPECT_EQ(AllLines(huge), (Lines{"x" + std::string(254, 'b')}));
 }
 
@@ -160,7 +166,9 @@ private:
 // A report small enough is read from its source once; a larger one again by
 // every pass. Both give the same lines on every pass.
 TEST(ReportFile, EveryPassReadsTheSameLinesWhetherKeptOrNot) {
-    const std::string bytes = "one\r\n" + std::string(400, 'L') + "\ntwo\rthree\r\n\r\nfour\x1a" "five";
+    const std::string bytes = "one\r\n" + std::string(400, 'L') +
+                              "\ntwo\rthree\r\n\r\nfour\x1a"
+                              "five";
     const Lines expected = {"one", std::string(255, 'L'), "two", "three", "", "four"};
     for (std::size_t sizeHint : {bytes.size(), ReportFile::kKeepInMemoryLimit + 1}) {
         int rewinds = 0;

@@ -49,8 +49,8 @@ TEST(ReportLoader, ReadsTheHeading) {
 
 TEST(ReportLoader, TechMustStandAtColumn26) {
     for (std::size_t column : {25u, 27u}) {
-        const Pages pages = test::LoadText(Report({"banner", "ZOLMARK", Line().At(column, "Tech").At(38, "12"),
-                                                   Line().At(9, "Freedonia"), "Summer"}));
+        const Pages pages = test::LoadText(
+            Report({"banner", "ZOLMARK", Line().At(column, "Tech").At(38, "12"), Line().At(9, "Freedonia"), "Summer"}));
         EXPECT_EQ(pages.Label18, "Label18");
         EXPECT_EQ(pages.Label19, "Label19");
         EXPECT_EQ(pages.Caption, "Zolmark! Manager");
@@ -69,8 +69,9 @@ std::string MoneyLine(std::string_view consumption, std::string_view production)
 }
 
 TEST(ReportLoader, NationalMoneyRow) {
-    const Pages pages = test::LoadText(Report(With(test::HeadingLines(),
-        {"National summary", Line().At(20, "1,234,5"), "Beginning of turn", MoneyLine("  1,000", "1,500.7")})));
+    const Pages pages =
+        test::LoadText(Report(With(test::HeadingLines(), {"National summary", Line().At(20, "1,234,5"),
+                                                          "Beginning of turn", MoneyLine("  1,000", "1,500.7")})));
     EXPECT_EQ(pages.StringGrid4.Cell(1, 1), "   12345"); // the field is columns 20-26
     EXPECT_EQ(pages.StringGrid5.Cell(1, 1), "       1000");
     EXPECT_EQ(pages.StringGrid5.Cell(2, 1), "      15007");
@@ -78,16 +79,21 @@ TEST(ReportLoader, NationalMoneyRow) {
 }
 
 TEST(ReportLoader, TheSecondBeginningLineWins) {
-    const Pages pages = test::LoadText(Report(With(test::HeadingLines(),
-        {"Beginning", MoneyLine("10", "20"), "Beginning", MoneyLine("30", "50")})));
+    const Pages pages = test::LoadText(
+        Report(With(test::HeadingLines(), {"Beginning", MoneyLine("10", "20"), "Beginning", MoneyLine("30", "50")})));
     EXPECT_EQ(pages.StringGrid5.Cell(3, 1), "        20");
 }
 
 TEST(ReportLoader, AnErrorInTheHeaderScanOnlyEndsTheScan) {
     // The money stock has no digits: the scan stops there, so the Tech lines
     // after it are never read, and the load still succeeds.
-    const std::vector<std::string> lines = {"banner", "ZOLMARK", "National", Line().At(20, "  n/a  "),
-                                            Line().At(26, "Tech").At(38, "12"), Line().At(9, "Freedonia"), "Summer"};
+    const std::vector<std::string> lines = {"banner",
+                                            "ZOLMARK",
+                                            "National",
+                                            Line().At(20, "  n/a  "),
+                                            Line().At(26, "Tech").At(38, "12"),
+                                            Line().At(9, "Freedonia"),
+                                            "Summer"};
     const Pages pages = test::LoadText(Report(lines));
     EXPECT_EQ(pages.Caption, "Zolmark! Manager");
     EXPECT_EQ(pages.StringGrid4.Cell(1, 1), "");
@@ -95,7 +101,8 @@ TEST(ReportLoader, AnErrorInTheHeaderScanOnlyEndsTheScan) {
 
 TEST(ReportLoader, PreparesEveryGridsHeadings) {
     const Pages pages = test::LoadText(Report(test::HeadingLines()));
-    EXPECT_EQ(pages.StringGrid1.Rows(), (std::vector<std::vector<std::string>>{{"City name:", " PART.", " SEC.", " BUILD"}}));
+    EXPECT_EQ(pages.StringGrid1.Rows(),
+              (std::vector<std::vector<std::string>>{{"City name:", " PART.", " SEC.", " BUILD"}}));
     EXPECT_EQ(pages.StringGrid2.Rows(),
               (std::vector<std::vector<std::string>>{{"City name:", " POP", "IMDL", " ADL", "  BUILD"}}));
     EXPECT_EQ(pages.StringGrid4.Cell(0, 15), "IR");

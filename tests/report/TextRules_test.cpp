@@ -17,17 +17,25 @@ namespace {
 
 TEST(CleanField, KeepsDigitsLettersAndMinus) {
     const std::pair<std::string, std::string> cases[] = {
-        {"  1,234", "1234"}, {" -12", "-12"}, {"12.5", "125"}, {"n/a", "na"}, {"   ", ""},
-        {"(+7)", "7"},       {"1-2", "1-2"},  {"\xe9" "5", "5"},
+        {"  1,234", "1234"},
+        {" -12", "-12"},
+        {"12.5", "125"},
+        {"n/a", "na"},
+        {"   ", ""},
+        {"(+7)", "7"},
+        {"1-2", "1-2"},
+        {"\xe9"
+         "5",
+         "5"},
     };
     for (const auto& [text, cleaned] : cases) EXPECT_EQ(CleanField(text), cleaned) << text;
 }
 
 TEST(TrimName, RemovesTrailingPunctuationButKeepsHyphen) {
     const std::pair<std::string, std::string> cases[] = {
-        {"Paris   ", "Paris"},         {"St. ", "St"},   {"Saint-Denis  ", "Saint-Denis"},
-        {"New - ", "New-"},            {"   ", ""},      {"Orl\xe9", "Orl"}, // an accented letter is no letter
-        {"--", "--"},                  {"A1", "A1"},     {"", ""},
+        {"Paris   ", "Paris"}, {"St. ", "St"}, {"Saint-Denis  ", "Saint-Denis"},
+        {"New - ", "New-"},    {"   ", ""},    {"Orl\xe9", "Orl"}, // an accented letter is no letter
+        {"--", "--"},          {"A1", "A1"},   {"", ""},
     };
     for (const auto& [text, trimmed] : cases) EXPECT_EQ(TrimName(text), trimmed) << text;
 }
@@ -52,16 +60,21 @@ TEST(TrimName, InPlaceGivesWhatTrimNameGives) {
 
 TEST(ToInteger, AcceptsTheIntegerForms) {
     const std::pair<std::string, std::int64_t> cases[] = {
-        {"007", 7},          {"-0", 0},           {"  42", 42},          {"+5", 5},
-        {"$1F", 31},         {"-$a", -10},        {"2147483647", 2147483647},
+        {"007", 7},
+        {"-0", 0},
+        {"  42", 42},
+        {"+5", 5},
+        {"$1F", 31},
+        {"-$a", -10},
+        {"2147483647", 2147483647},
         {"-2147483648", -2147483648LL},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(ToInteger(text), value) << text;
 }
 
 TEST(ToInteger, RejectsEverythingElseWithTheExactMessage) {
-    const std::string cases[] = {"", "  ", "12-3", "2147483648", "-2147483649", "+", "-", "$", "12 ", "1.5",
-                                 "na", "0x10", "$G"};
+    const std::string cases[] = {"",  "  ",  "12-3", "2147483648", "-2147483649", "+", "-",
+                                 "$", "12 ", "1.5",  "na",         "0x10",        "$G"};
     for (const auto& text : cases) {
         try {
             ToInteger(text);
@@ -75,7 +88,11 @@ TEST(ToInteger, RejectsEverythingElseWithTheExactMessage) {
 TEST(ToInteger, MessageShowsReportTextDecodedAndNulVisible) {
     const std::pair<std::string, std::string> cases[] = {
         {"\xe9t\xe9", "'\xc3\xa9t\xc3\xa9' is not a valid integer value"},
-        {std::string("1\0" "2", 3), "'1\xe2\x90\x80" "2' is not a valid integer value"},
+        {std::string("1\0"
+                     "2",
+                     3),
+         "'1\xe2\x90\x80"
+         "2' is not a valid integer value"},
     };
     for (const auto& [text, message] : cases) {
         try {
@@ -88,8 +105,8 @@ TEST(ToInteger, MessageShowsReportTextDecodedAndNulVisible) {
 }
 
 TEST(CleanedInteger, AgreesWithCleaningThenConverting) {
-    const std::string cases[] = {"  1,234", " -12", "12.5", "n/a", "   ", "", "(+7)", "1-2", "2,147,483,648",
-                                 std::string(300, '9')};
+    const std::string cases[] = {"  1,234", " -12", "12.5", "n/a",           "   ",
+                                 "",        "(+7)", "1-2",  "2,147,483,648", std::string(300, '9')};
     for (const auto& field : cases) {
         std::string expected, actual;
         try {
@@ -130,8 +147,7 @@ TEST(IntegerField, AgreesWithConvertingTheCutField) {
         const std::string_view line(exact.get(), text.size());
         const std::size_t column = 1 + random() % 24, width = 1 + random() % 10;
         const std::string_view field = Field(line, column, width);
-        EXPECT_EQ(outcome([&] { return IntegerField(line, column, width); }),
-                  outcome([&] { return ToInteger(field); }))
+        EXPECT_EQ(outcome([&] { return IntegerField(line, column, width); }), outcome([&] { return ToInteger(field); }))
             << '"' << text << "\" " << column << ' ' << width;
         EXPECT_EQ(outcome([&] { return CleanedIntegerField(line, column, width); }),
                   outcome([&] { return ToInteger(CleanField(field)); }))
@@ -141,7 +157,8 @@ TEST(IntegerField, AgreesWithConvertingTheCutField) {
 
 TEST(IntegerField, PairsAgreeWithFieldByField) {
     std::mt19937 random(20261223);
-    const std::string plain = "    0123456789", separated = "  0123456789,.", alphabet = "     0123456789-+$aZ,.\x01\xff";
+    const std::string plain = "    0123456789", separated = "  0123456789,.",
+                      alphabet = "     0123456789-+$aZ,.\x01\xff";
     auto outcome = [](auto convert) {
         try {
             const auto [first, second] = convert();
@@ -157,7 +174,8 @@ TEST(IntegerField, PairsAgreeWithFieldByField) {
         const std::unique_ptr<char[]> exact(new char[text.size() + 1]);
         std::memcpy(exact.get(), text.data(), text.size());
         const std::string_view line(exact.get(), text.size());
-        const std::size_t c1 = 1 + random() % 32, w1 = 1 + random() % 10, c2 = 1 + random() % 32, w2 = 1 + random() % 10;
+        const std::size_t c1 = 1 + random() % 32, w1 = 1 + random() % 10, c2 = 1 + random() % 32,
+                          w2 = 1 + random() % 10;
         const std::string where = '"' + text + "\" " + std::to_string(c1) + ' ' + std::to_string(w1) + ' ' +
                                   std::to_string(c2) + ' ' + std::to_string(w2);
         const auto pairAgrees = [&](auto cleaned, auto single) {

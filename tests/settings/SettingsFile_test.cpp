@@ -30,12 +30,16 @@ TEST_P(ParseSettingsTest, SplitsTheFirstFiveLines) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParseSettingsTest,
     ::testing::Values(
-        ParseCase{"FirstRunFile", "[AIR FACTORIES]\r\n20\r\n[FILES]\r\n(empty)\r\n(empty)\r\n",
+        ParseCase{"FirstRunFile",
+                  "[AIR FACTORIES]\r\n20\r\n[FILES]\r\n(empty)\r\n(empty)\r\n",
                   {"[AIR FACTORIES]", "20", "[FILES]", "(empty)", "(empty)"}},
         ParseCase{"LineFeedsAndLoneCarriageReturns", "a\nb\rc\r\n\nd", {"a", "b", "c", "", "d"}},
         ParseCase{"ThreeLines", "[AIR FACTORIES]\r\n10\r\n[FILES]\r\n", {"[AIR FACTORIES]", "10", "[FILES]", "", ""}},
         ParseCase{"LinesAfterTheFifthAreNeverRead", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7", {"1", "2", "3", "4", "5"}},
-        ParseCase{"CtrlZEndsTheText", "1\r\n2\x1a" "3\r\n4", {"1", "2", "", "", ""}},
+        ParseCase{"CtrlZEndsTheText",
+                  "1\r\n2\x1a"
+                  "3\r\n4",
+                  {"1", "2", "", "", ""}},
         ParseCase{"Empty", "", {"", "", "", "", ""}}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -93,8 +97,7 @@ TEST(SettingsFileTest, AFailedRewriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
         WriteSettingsFile(path, MakeSettings(20, "/reports/b", "/reports/a"), FullDisk);
         FAIL() << "no error";
     } catch (const LoadError& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "Cannot write the settings file \"" + path + "\": No space left on device");
+        EXPECT_EQ(std::string(e.what()), "Cannot write the settings file \"" + path + "\": No space left on device");
     }
     EXPECT_EQ(test::ReadBytes(path), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);

@@ -72,8 +72,8 @@ TEST_F(SettingsSessionTest, AMissingStartupDirectoryIsAFirstRunWhoseWriteFails) 
     SettingsSession session(dir.file("gone"));
     session.ReadSettings(messages);
     ASSERT_EQ(messages.shown.size(), 2u);
-    EXPECT_EQ(messages.shown[1],
-              "error: Cannot write the settings file \"" + dir.file("gone/config.zol") + "\": No such file or directory");
+    EXPECT_EQ(messages.shown[1], "error: Cannot write the settings file \"" + dir.file("gone/config.zol") +
+                                     "\": No such file or directory");
 }
 
 struct ReadCase {
@@ -108,31 +108,62 @@ const RecentFileItem kNone{"(empty)", false};
 INSTANTIATE_TEST_SUITE_P(
     Files, ReadSettingsTest,
     ::testing::Values(
-        ReadCase{"Twenty", "[AIR FACTORIES]\r\n20\r\n[FILES]\r\n/r/turn 12\r\n(empty)\r\n", {}, 20, false,
-                 {"/r/turn 12", true}, kNone},
-        ReadCase{"Ten", "[AIR FACTORIES]\r\n10\r\n[FILES]\r\n/r/B\r\n/r/A\r\n", {}, 10, true, {"/r/B", true},
+        ReadCase{"Twenty",
+                 "[AIR FACTORIES]\r\n20\r\n[FILES]\r\n/r/turn 12\r\n(empty)\r\n",
+                 {},
+                 20,
+                 false,
+                 {"/r/turn 12", true},
+                 kNone},
+        ReadCase{"Ten",
+                 "[AIR FACTORIES]\r\n10\r\n[FILES]\r\n/r/B\r\n/r/A\r\n",
+                 {},
+                 10,
+                 true,
+                 {"/r/B", true},
                  {"/r/A", true}},
         // Any other number is kept for the load; the dialog shows "10 per turn".
         ReadCase{"Fifteen", "[AIR FACTORIES]\r\n15\r\n[FILES]\r\n(empty)\r\n(empty)\r\n", {}, 15, true, kNone, kNone},
-        ReadCase{"LeadingBlanksConvert", "[AIR FACTORIES]\r\n  20\r\n[FILES]\r\n(empty)\r\n(empty)\r\n", {}, 20,
-                 false, kNone, kNone},
+        ReadCase{"LeadingBlanksConvert",
+                 "[AIR FACTORIES]\r\n  20\r\n[FILES]\r\n(empty)\r\n(empty)\r\n",
+                 {},
+                 20,
+                 false,
+                 kNone,
+                 kNone},
         ReadCase{"ThreeLines", "[AIR FACTORIES]\r\n10\r\n[FILES]\r\n", {}, 10, true, {"", true}, {"", true}},
-        ReadCase{"LineTwoNotANumber", "[AIR FACTORIES]\r\ntwenty\r\n[FILES]\r\n/r/A\r\n(empty)\r\n",
-                 {"error: 'twenty' is not a valid integer value"}, 0, false, kDesign, kDesign},
-        ReadCase{"LineTwoWithTrailingText", "[AIR FACTORIES]\r\n20 points\r\n[FILES]\r\n/r/A\r\n(empty)\r\n",
-                 {"error: '20 points' is not a valid integer value"}, 0, false, kDesign, kDesign},
+        ReadCase{"LineTwoNotANumber",
+                 "[AIR FACTORIES]\r\ntwenty\r\n[FILES]\r\n/r/A\r\n(empty)\r\n",
+                 {"error: 'twenty' is not a valid integer value"},
+                 0,
+                 false,
+                 kDesign,
+                 kDesign},
+        ReadCase{"LineTwoWithTrailingText",
+                 "[AIR FACTORIES]\r\n20 points\r\n[FILES]\r\n/r/A\r\n(empty)\r\n",
+                 {"error: '20 points' is not a valid integer value"},
+                 0,
+                 false,
+                 kDesign,
+                 kDesign},
         ReadCase{"Empty", "", {"error: '' is not a valid integer value"}, 0, false, kDesign, kDesign},
         // Windows-1252 bytes are shown as their characters.
-        ReadCase{"BinaryJunk", "\x7f" "ELF\x02\x01\r\n\x80\xe9\xff\r\n\x00\x01"s,
-                 {"error: '\xe2\x82\xac\xc3\xa9\xc3\xbf' is not a valid integer value"}, 0, false, kDesign, kDesign}),
+        ReadCase{"BinaryJunk",
+                 "\x7f"
+                 "ELF\x02\x01\r\n\x80\xe9\xff\r\n\x00\x01"s,
+                 {"error: '\xe2\x82\xac\xc3\xa9\xc3\xbf' is not a valid integer value"},
+                 0,
+                 false,
+                 kDesign,
+                 kDesign}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(SettingsSessionTest, ASettingsFileThatCannotBeReadShowsTheErrorAndIsNotReplaced) {
     std::filesystem::create_directory(ConfigPath());
     SettingsSession session(dir.path());
     session.ReadSettings(messages);
-    EXPECT_EQ(messages.shown,
-              std::vector<std::string>{"error: Cannot read the settings file \"" + ConfigPath() + "\": Is a directory"});
+    EXPECT_EQ(messages.shown, std::vector<std::string>{"error: Cannot read the settings file \"" + ConfigPath() +
+                                                       "\": Is a directory"});
     EXPECT_EQ(session.AirFactoryProduction(), 0);
     EXPECT_TRUE(std::filesystem::is_directory(ConfigPath()));
 }

@@ -7,10 +7,10 @@
 #include "support/ReportText.h"
 #include "support/TestServices.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QApplication>
 #include <QProgressBar>
 #include <QStyle>
 #include <QTabWidget>

@@ -136,8 +136,8 @@ QString SampleReport() { return QStringLiteral(ZM_EXAMPLES_DIR "/sample-turn.txt
 std::string SampleJson(int airFactoryProduction) {
     std::ostringstream out, err;
     const int status = RunReportCli(
-        {"--air-factory-production", std::to_string(airFactoryProduction), "--json", SampleReport().toStdString()},
-        out, err);
+        {"--air-factory-production", std::to_string(airFactoryProduction), "--json", SampleReport().toStdString()}, out,
+        err);
     EXPECT_EQ(status, 0) << err.str();
     return out.str();
 }

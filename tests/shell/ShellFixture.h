@@ -63,7 +63,8 @@ public:
     TForm1& Form1() { return program->Form1(); }
 
     QAction* Action(const char* name);
-    template <class T> T* Control(const char* name) {
+    template <class T>
+    T* Control(const char* name) {
         T* control = Form1().findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(control, nullptr) << name;
         return control;

@@ -65,13 +65,14 @@ int main(int argc, char** argv) {
     const char* names[] = {"partisans-sec", "aic-network-map", "imdl-adl", "national-summary", "network-summary"};
     for (int page = 0; page < notebook->count(); ++page) {
         notebook->setCurrentIndex(page);
-        ok = Save(program.Form1(), out.filePath(QStringLiteral("%1-%2.png").arg(page + 1).arg(QLatin1String(names[page])))) && ok;
+        ok = Save(program.Form1(),
+                  out.filePath(QStringLiteral("%1-%2.png").arg(page + 1).arg(QLatin1String(names[page])))) &&
+             ok;
     }
 
     // The dialogs, shown without their modal loop for the picture.
-    const std::pair<QWidget*, const char*> windows[] = {{&program.ConfigureForm(), "configure"},
-                                                        {&program.AboutBox(), "about"},
-                                                        {&program.Form3(), "readme"}};
+    const std::pair<QWidget*, const char*> windows[] = {
+        {&program.ConfigureForm(), "configure"}, {&program.AboutBox(), "about"}, {&program.Form3(), "readme"}};
     for (const auto& [dialog, name] : windows) {
         dialog->show();
         ok = Save(*dialog, out.filePath(QStringLiteral("%1.png").arg(QLatin1String(name)))) && ok;

@@ -97,10 +97,9 @@ TEST_F(ShellTest, AStartupDirectoryThatCannotBeWrittenShowsTheErrorAndGoesOn) {
         return false;
     };
     Start();
-    EXPECT_EQ(dialogs.Messages(),
-              (QStringList{QString::fromUtf8(kFirstRunMessage),
-                           QString::fromStdString("error: Cannot write the settings file \"" + ConfigPath() +
-                                                  "\": Read-only file system")}));
+    EXPECT_EQ(dialogs.Messages(), (QStringList{QString::fromUtf8(kFirstRunMessage),
+                                               QString::fromStdString("error: Cannot write the settings file \"" +
+                                                                      ConfigPath() + "\": Read-only file system")}));
     EXPECT_FALSE(ConfigExists());
     EXPECT_TRUE(Form1().isVisible());
     EXPECT_TRUE(Action("Open1")->isEnabled());
@@ -133,14 +132,14 @@ TEST_P(BadSettingsTest, ShowsTheErrorAndOpensWithTheDesignState) {
     EXPECT_EQ(Config(), GetParam().file) << "a file that could not be read is left alone";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, BadSettingsTest,
-    ::testing::Values(BadSettings{"LineTwoNotANumber", "[AIR FACTORIES]\r\nten\r\n[FILES]\r\n/r/A\r\n/r/B\r\n",
-                                  "'ten' is not a valid integer value"},
-                      BadSettings{"BinaryJunk", "\x89PNG\r\n\x80\xfe\xff\r\n\x1a\n\x00\x00"s,
-                                  "'\xe2\x82\xac\xc3\xbe\xc3\xbf' is not a valid integer value"},
-                      BadSettings{"Empty", "", "'' is not a valid integer value"}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, BadSettingsTest,
+                         ::testing::Values(BadSettings{"LineTwoNotANumber",
+                                                       "[AIR FACTORIES]\r\nten\r\n[FILES]\r\n/r/A\r\n/r/B\r\n",
+                                                       "'ten' is not a valid integer value"},
+                                           BadSettings{"BinaryJunk", "\x89PNG\r\n\x80\xfe\xff\r\n\x1a\n\x00\x00"s,
+                                                       "'\xe2\x82\xac\xc3\xbe\xc3\xbf' is not a valid integer value"},
+                                           BadSettings{"Empty", "", "'' is not a valid integer value"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ShellTest, ThreeLinesGiveEmptyEnabledRecentItems) {
     WriteConfig("[AIR FACTORIES]\r\n20\r\n[FILES]\r\n");
@@ -174,10 +173,10 @@ TEST_F(ShellTest, FifteenShowsTenPerTurnAndOkWritesTen) {
     Start();
     bool tenShown = false;
     Configure(Action("Configuration1"), [&](TConfigureForm& dialog) {
-            tenShown = Radio(dialog, "RadioButton1")->isChecked() && !Radio(dialog, "RadioButton2")->isChecked();
-            EXPECT_EQ(dialog.focusWidget(), dialog.findChild<QPushButton*>(QStringLiteral("OKBtn")));
-            Click(dialog, "OKBtn");
-        });
+        tenShown = Radio(dialog, "RadioButton1")->isChecked() && !Radio(dialog, "RadioButton2")->isChecked();
+        EXPECT_EQ(dialog.focusWidget(), dialog.findChild<QPushButton*>(QStringLiteral("OKBtn")));
+        Click(dialog, "OKBtn");
+    });
     EXPECT_TRUE(tenShown);
     EXPECT_EQ(Config(), "[AIR FACTORIES]\r\n10\r\n[FILES]\r\n/r/B\r\n/r/A\r\n");
     EXPECT_EQ(Form1().Settings()->AirFactoryProduction(), 10);
@@ -187,17 +186,17 @@ TEST_F(ShellTest, CancelKeepsTheFileAndTheDialogShowsTheClickNextTime) {
     WriteConfig("[AIR FACTORIES]\r\n20\r\n[FILES]\r\n(empty)\r\n(empty)\r\n");
     Start();
     Configure(Action("Configuration1"), [](TConfigureForm& dialog) {
-            Radio(dialog, "RadioButton1")->click();
-            Click(dialog, "CancelBtn");
-        });
+        Radio(dialog, "RadioButton1")->click();
+        Click(dialog, "CancelBtn");
+    });
     EXPECT_EQ(Config(), "[AIR FACTORIES]\r\n20\r\n[FILES]\r\n(empty)\r\n(empty)\r\n");
     EXPECT_EQ(Form1().Settings()->AirFactoryProduction(), 20);
 
     bool clickKept = false;
     Configure(Action("Configuration1"), [&](TConfigureForm& dialog) {
-            clickKept = Radio(dialog, "RadioButton1")->isChecked();
-            Click(dialog, "OKBtn");
-        });
+        clickKept = Radio(dialog, "RadioButton1")->isChecked();
+        Click(dialog, "OKBtn");
+    });
     EXPECT_TRUE(clickKept);
     EXPECT_EQ(Config(), "[AIR FACTORIES]\r\n10\r\n[FILES]\r\n(empty)\r\n(empty)\r\n");
 
@@ -223,15 +222,14 @@ TEST_F(ShellTest, OkThatCannotWriteShowsTheErrorAndKeepsTheRule) {
     Start();
     bool stayedOpen = false;
     Configure(Action("Configuration1"), [&](TConfigureForm& dialog) {
-            Radio(dialog, "RadioButton1")->click();
-            Click(dialog, "OKBtn");
-            stayedOpen = dialog.isVisible();
-            Click(dialog, "CancelBtn");
-        });
+        Radio(dialog, "RadioButton1")->click();
+        Click(dialog, "OKBtn");
+        stayedOpen = dialog.isVisible();
+        Click(dialog, "CancelBtn");
+    });
     EXPECT_TRUE(stayedOpen);
-    EXPECT_EQ(dialogs.Messages(), QStringList{QString::fromStdString(
-                                      "error: Cannot write the settings file \"" + ConfigPath() +
-                                      "\": No space left on device")});
+    EXPECT_EQ(dialogs.Messages(), QStringList{QString::fromStdString("error: Cannot write the settings file \"" +
+                                                                     ConfigPath() + "\": No space left on device")});
     EXPECT_EQ(Form1().Settings()->AirFactoryProduction(), 20);
     EXPECT_EQ(Config(), "[AIR FACTORIES]\r\n20\r\n[FILES]\r\n(empty)\r\n(empty)\r\n");
 }

@@ -9,8 +9,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QListView>
 #include <QLabel>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -66,9 +66,9 @@ TEST_F(WindowsTest, EnterClosesTheReadmeViewer) {
     EXPECT_GE(lines.size(), 120);
     EXPECT_LE(lines.size(), 160);
     qsizetype at = 0;
-    for (const char* section : {"WELCOME", "MINIMUM REQUIREMENTS", "STARTING THE PROGRAM", "FIRST TIME",
-                                "LOOKING AT THE PAGES", "PRINTING", "MAY DIFFER", "LEFT OUT", "TROUBLESHOOTING",
-                                "CONTACT"}) {
+    for (const char* section :
+         {"WELCOME", "MINIMUM REQUIREMENTS", "STARTING THE PROGRAM", "FIRST TIME", "LOOKING AT THE PAGES", "PRINTING",
+          "MAY DIFFER", "LEFT OUT", "TROUBLESHOOTING", "CONTACT"}) {
         const qsizetype found = text.indexOf(QString::fromLatin1(section), at);
         EXPECT_GT(found, at) << section;
         at = std::max(at, found);
@@ -120,10 +120,10 @@ struct CenterCase {
 
 TEST(CenterFormTest, CentresTheOuterSizeTruncatingTowardZero) {
     const CenterCase cases[] = {
-        {{640, 480}, {640, 480}, {0, 0}},      // the main window on a 640 x 480 screen
+        {{640, 480}, {640, 480}, {0, 0}}, // the main window on a 640 x 480 screen
         {{1024, 768}, {640, 480}, {192, 144}},
-        {{1024, 768}, {341, 67}, {341, 350}},  // 683 / 2 and 701 / 2, truncated
-        {{640, 480}, {645, 487}, {-2, -3}},    // -5 / 2 is -2, -7 / 2 is -3
+        {{1024, 768}, {341, 67}, {341, 350}}, // 683 / 2 and 701 / 2, truncated
+        {{640, 480}, {645, 487}, {-2, -3}},   // -5 / 2 is -2, -7 / 2 is -3
     };
     for (const CenterCase& c : cases) EXPECT_EQ(CenteredOrigin(c.screen, c.window), c.origin) << c.window.width();
 }
@@ -138,8 +138,8 @@ TEST(DisplayTextTest, WindowsCp1252BothWays) {
 }
 
 TEST(QtDialogsTest, DataFilesAreTheNamesWithoutAnExtension) {
-    const std::pair<const char*, bool> names[] = {{"TURN12", true},     {"turn 12", true}, {".hidden", true},
-                                                  {"turn12.txt", false}, {"a.b.c", false}, {"turn.", false}};
+    const std::pair<const char*, bool> names[] = {{"TURN12", true},      {"turn 12", true}, {".hidden", true},
+                                                  {"turn12.txt", false}, {"a.b.c", false},  {"turn.", false}};
     for (const auto& [name, noExtension] : names) {
         EXPECT_EQ(HasNoExtension(QString::fromLatin1(name)), noExtension) << name;
     }
@@ -185,10 +185,10 @@ TEST_F(WindowsTest, TheOpenDialogsFirstFilterListsTheNamesWithoutAnExtension) {
     });
     QtDialogs real;
     const QString chosen = real.OpenFileName(nullptr, QStringLiteral("Open"), QString::fromStdString(startupDir),
-                                                QStringLiteral("Zolmark! data files (*.);;All files (*)"));
+                                             QStringLiteral("Zolmark! data files (*.);;All files (*)"));
     EXPECT_EQ(listed[0], (QStringList{QStringLiteral("TURN13"), QStringLiteral("turn12")}));
-    EXPECT_EQ(listed[1], (QStringList{QStringLiteral("TURN13"), QStringLiteral("config.zol"), QStringLiteral("notes.txt"),
-                                      QStringLiteral("turn12")}));
+    EXPECT_EQ(listed[1], (QStringList{QStringLiteral("TURN13"), QStringLiteral("config.zol"),
+                                      QStringLiteral("notes.txt"), QStringLiteral("turn12")}));
     EXPECT_EQ(chosen, QString::fromStdString(startupDir + "/TURN13"));
 }
 

@@ -5,8 +5,8 @@
 #include "print_application.h"
 #include "report/LoadError.h"
 
-#include <QFontInfo>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 

@@ -64,7 +64,8 @@ std::string Output(const std::string& command) {
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     if (!pipe) return output;
     std::array<char, 4096> buffer{};
-    while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) output.append(buffer.data(), n);
+    while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe.get()))
+        output.append(buffer.data(), n);
     return output;
 }
 
@@ -194,9 +195,8 @@ TEST_F(PrintHandlerTest, NetworkReportThroughTheSelectionDialog) {
 
 TEST_F(PrintHandlerTest, NetworkDialogCancelledOrEmptyPrintsNothing) {
     for (const char* button : {"CancelBtn", "OKBtn"}) {
-        WhenModalOpens([button](QWidget* modal) {
-            modal->findChild<QPushButton*>(QString::fromLatin1(button))->click();
-        });
+        WhenModalOpens(
+            [button](QWidget* modal) { modal->findChild<QPushButton*>(QString::fromLatin1(button))->click(); });
         handler.PrintReport(ReportKind::NetworkSummary, Request());
     }
     EXPECT_TRUE(dialogs.suggested.isEmpty());

@@ -30,9 +30,7 @@ protected:
     }
 
     QListWidget* List(const char* name) const { return dialog_->findChild<QListWidget*>(QString::fromLatin1(name)); }
-    QPushButton* Button(const char* name) const {
-        return dialog_->findChild<QPushButton*>(QString::fromLatin1(name));
-    }
+    QPushButton* Button(const char* name) const { return dialog_->findChild<QPushButton*>(QString::fromLatin1(name)); }
     static QStringList Items(const QListWidget* list) {
         QStringList items;
         for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();

@@ -88,9 +88,7 @@ std::vector<std::string> HeadingLines(std::string_view country, std::string_view
     };
 }
 
-std::string SecurityLevelLine(char level) {
-    return Line().At(5, "Security.......").At(23, std::string(1, level));
-}
+std::string SecurityLevelLine(char level) { return Line().At(5, "Security.......").At(23, std::string(1, level)); }
 
 std::string Report(const std::vector<std::string>& lines) {
     std::string text;

@@ -29,9 +29,9 @@ private:
 std::string CityName(std::string_view name);
 
 struct CityFields {
-    std::string name = "Alpha";        // without the "x"
+    std::string name = "Alpha"; // without the "x"
     int aicLevel = 0;
-    std::string aicLink;               // without the "x"; empty for none
+    std::string aicLink; // without the "x"; empty for none
     int imdl = 0, adl = 0, employment = 0, population = 0;
     int airBase = 0, navalBase = 0, subsBase = 0;
     int partisans = 0, security = 0;

@@ -33,26 +33,19 @@ bool CharAt(std::string_view line, std::size_t column, char c) {
 std::string_view Field(std::string_view line, std::size_t column, std::size_t width) {
     return column > line.size() ? std::string_view() : line.substr(column - 1, width);
 }
-bool BeginsWith(std::string_view line, std::string_view marker) {
-    return line.substr(0, marker.size()) == marker;
-}
+bool BeginsWith(std::string_view line, std::string_view marker) { return line.substr(0, marker.size()) == marker; }
 
 // Leading blanks, an optional sign, digits and nothing else, within 32 bits.
 bool Converts(std::string_view text) {
     std::size_t i = text.find_first_not_of(' ');
-    if (i == std::string_view::npos)
-        return false;
-    if (text[i] == '-' || text[i] == '+')
-        ++i;
-    if (i == text.size())
-        return false;
+    if (i == std::string_view::npos) return false;
+    if (text[i] == '-' || text[i] == '+') ++i;
+    if (i == text.size()) return false;
     std::int64_t value = 0;
     for (; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9')
-            return false;
+        if (text[i] < '0' || text[i] > '9') return false;
         value = value * 10 + (text[i] - '0');
-        if (value > 2147483648LL)
-            return false;
+        if (value > 2147483648LL) return false;
     }
     return true;
 }
@@ -61,28 +54,20 @@ bool Converts(std::string_view text) {
 std::string Cleaned(std::string_view text) {
     std::string kept;
     for (char c : text)
-        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-')
-            kept += c;
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '-') kept += c;
     return kept;
 }
 std::string RightTrimmed(std::string_view text) {
     const std::size_t end = text.find_last_not_of(' ');
-    return std::string(end == std::string_view::npos ? std::string_view()
-                                                     : text.substr(0, end + 1));
+    return std::string(end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1));
 }
 
-bool IsCityLine(std::string_view l) {
-    return BeginsWith(l, "x") && CharAt(l, 61, '/');
-}
-bool IsStockLine(std::string_view l) {
-    return BeginsWith(l, "x") && DigitAt(l, 22) && DigitAt(l, 31);
-}
+bool IsCityLine(std::string_view l) { return BeginsWith(l, "x") && CharAt(l, 61, '/'); }
+bool IsStockLine(std::string_view l) { return BeginsWith(l, "x") && DigitAt(l, 22) && DigitAt(l, 31); }
 bool IsFactoryLine(std::string_view l) {
     return BeginsWith(l, "x") && DigitAt(l, 92) && DigitAt(l, 76) && !CharAt(l, 61, '/');
 }
-bool IsResourceLine(std::string_view l) {
-    return DigitAt(l, 25) && DigitAt(l, 38) && DigitAt(l, 48);
-}
+bool IsResourceLine(std::string_view l) { return DigitAt(l, 25) && DigitAt(l, 38) && DigitAt(l, 48); }
 
 struct Width {
     std::size_t column, width;
@@ -104,7 +89,7 @@ std::string FirstBadField(std::string_view line, const Width (&fields)[N], bool 
         const char c = column >= 1 && column <= line.size() ? line[column - 1] : ' ';
         return (c >= '0' && c <= '9') || c == ',' || c == '-';
     };
-    for (const Width &f : fields) {
+    for (const Width& f : fields) {
         const std::string_view raw = Field(line, f.column, f.width);
         if (!Converts(clean ? std::string_view(Cleaned(raw)) : raw) || partOfNumber(f.column - 1) ||
             partOfNumber(f.column + f.width))
@@ -126,7 +111,7 @@ std::vector<std::string> SplitCrlf(std::string text) {
 // ---- every line kind, for reports of different shapes ----------------------
 
 struct Shape {
-    const char *name;
+    const char* name;
     GeneratorOptions options;
 };
 
@@ -163,14 +148,12 @@ const Shape Shapes[] = {
     {"Largest", With(zm::tools::MaxCities, 500, 8)},
 };
 
-void PrintTo(const Shape &shape, std::ostream *os) {
-    *os << shape.name;
-}
+void PrintTo(const Shape& shape, std::ostream* os) { *os << shape.name; }
 
 class GeneratedShape : public testing::TestWithParam<Shape> {};
 
 TEST_P(GeneratedShape, EveryLineIsReadAsItsOwnKindOnly) {
-    const GeneratorOptions &o = GetParam().options;
+    const GeneratorOptions& o = GetParam().options;
     const std::string text = GenerateReport(o);
     ASSERT_EQ(text.find('\x1A'), std::string::npos);
     const std::vector<std::string> lines = SplitCrlf(text);
@@ -181,7 +164,7 @@ TEST_P(GeneratedShape, EveryLineIsReadAsItsOwnKindOnly) {
     // would be read again by the loader.
     int techLines = 0, nationalLines = 0, beginningLines = 0, securityLines = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string &l = lines[i];
+        const std::string& l = lines[i];
         EXPECT_LE(l.size(), 255u);
         const std::string_view next = i + 1 < lines.size() ? lines[i + 1] : std::string_view();
         if (l.find("Tech") == 25) {
@@ -218,7 +201,7 @@ TEST_P(GeneratedShape, EveryLineIsReadAsItsOwnKindOnly) {
     std::vector<std::string> stockNames, factoryNames, resourceNames;
     int occupiedLines = 0;
     bool cityTableOver = false, occupiedBeforeCity = false;
-    for (const std::string &l : lines) {
+    for (const std::string& l : lines) {
         const int kinds = IsCityLine(l) + IsStockLine(l) + IsFactoryLine(l) + IsResourceLine(l);
         EXPECT_LE(kinds, 1) << "line of two kinds: " << l;
         if (BeginsWith(l, "Occupied")) {
@@ -257,9 +240,9 @@ TEST_P(GeneratedShape, EveryLineIsReadAsItsOwnKindOnly) {
         << "city names must differ";
 
     // The detail tables follow the city order, so the loader's merge pairs them all.
-    for (auto *table : {&stockNames, &factoryNames, &resourceNames}) {
+    for (auto* table : {&stockNames, &factoryNames, &resourceNames}) {
         auto city = cityNames.begin();
-        for (const std::string &name : *table) {
+        for (const std::string& name : *table) {
             std::string field = name;
             field.resize(17, ' ');
             city = std::find(city, cityNames.end(), field);
@@ -274,9 +257,8 @@ TEST_P(GeneratedShape, EveryLineIsReadAsItsOwnKindOnly) {
 
     // The networks: AIC2 hangs under an AIC1, AIC3 under an AIC2; no link otherwise.
     const int networks = std::min(o.networks, o.cities);
-    EXPECT_EQ(std::count_if(links.begin(), links.end(), [](auto &k) { return k.first == 1; }),
-              networks);
-    for (const auto &[level, link] : links) {
+    EXPECT_EQ(std::count_if(links.begin(), links.end(), [](auto& k) { return k.first == 1; }), networks);
+    for (const auto& [level, link] : links) {
         if (level == 2 || level == 3) {
             EXPECT_EQ(levelOf.count(link) ? levelOf[link] : -1, level - 1) << link;
         } else {
@@ -287,9 +269,7 @@ TEST_P(GeneratedShape, EveryLineIsReadAsItsOwnKindOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, GeneratedShape, testing::ValuesIn(Shapes),
-                         [](const testing::TestParamInfo<Shape> &shape) {
-                             return std::string(shape.param.name);
-                         });
+                         [](const testing::TestParamInfo<Shape>& shape) { return std::string(shape.param.name); });
 
 // ---- seeds, options and the checked-in sample ------------------------------
 
@@ -315,17 +295,16 @@ TEST(ReportGenerator, RejectsOptionsOutOfRange) {
         return o;
     };
     const GeneratorOptions bad[] = {
-        changed([](GeneratorOptions &o) { o.cities = -1; }),
-        changed([](GeneratorOptions &o) { o.cities = zm::tools::MaxCities + 1; }),
-        changed([](GeneratorOptions &o) { o.networks = -1; }),
-        changed([](GeneratorOptions &o) { o.turn = 0; }),
-        changed([](GeneratorOptions &o) { o.turn = 100; }),
-        changed([](GeneratorOptions &o) { o.country = "Seventeen bytes!!"; }),
-        changed([](GeneratorOptions &o) { o.securityLevel = 10; }),
-        changed([](GeneratorOptions &o) { o.missingDetailPercent = 101; }),
+        changed([](GeneratorOptions& o) { o.cities = -1; }),
+        changed([](GeneratorOptions& o) { o.cities = zm::tools::MaxCities + 1; }),
+        changed([](GeneratorOptions& o) { o.networks = -1; }),
+        changed([](GeneratorOptions& o) { o.turn = 0; }),
+        changed([](GeneratorOptions& o) { o.turn = 100; }),
+        changed([](GeneratorOptions& o) { o.country = "Seventeen bytes!!"; }),
+        changed([](GeneratorOptions& o) { o.securityLevel = 10; }),
+        changed([](GeneratorOptions& o) { o.missingDetailPercent = 101; }),
     };
-    for (const GeneratorOptions &o : bad)
-        EXPECT_THROW(GenerateReport(o), std::invalid_argument);
+    for (const GeneratorOptions& o : bad) EXPECT_THROW(GenerateReport(o), std::invalid_argument);
 }
 
 // examples/sample-turn.txt is `zolmark-generate --cities 60 --networks 6 --seed 2`.
@@ -335,26 +314,23 @@ TEST(SampleTurnFile, IsTheGeneratorOutputAndShowsTheAwkwardCases) {
     std::ifstream file(ZM_EXAMPLES_DIR "/sample-turn.txt", std::ios::binary);
     ASSERT_TRUE(file) << "examples/sample-turn.txt is missing";
     const std::string sample{std::istreambuf_iterator<char>(file), {}};
-    EXPECT_EQ(sample, GenerateReport(With(60, 6, 2)))
-        << "regenerate the sample with the command above";
+    EXPECT_EQ(sample, GenerateReport(With(60, 6, 2))) << "regenerate the sample with the command above";
 
     std::map<std::string, std::size_t> position;
     std::vector<std::string> cityLines;
     std::set<std::string> withStock;
-    for (const std::string &l : SplitCrlf(sample)) {
+    for (const std::string& l : SplitCrlf(sample)) {
         if (IsCityLine(l)) {
             position[l.substr(0, 17)] = cityLines.size();
             cityLines.push_back(l);
         }
-        if (IsStockLine(l))
-            withStock.insert(l.substr(0, 17));
+        if (IsStockLine(l)) withStock.insert(l.substr(0, 17));
     }
-    bool childBeforeParent = false, aic1WithoutStock = false, unpopulated = false,
-         partisans = false, quiet = false, guarded = false, unguarded = false;
-    for (const std::string &l : cityLines) {
+    bool childBeforeParent = false, aic1WithoutStock = false, unpopulated = false, partisans = false, quiet = false,
+         guarded = false, unguarded = false;
+    for (const std::string& l : cityLines) {
         const std::string name = l.substr(0, 17), link = l.substr(29, 17);
-        if (l[22] == '3' && position.count(link) && position[link] > position[name])
-            childBeforeParent = true;
+        if (l[22] == '3' && position.count(link) && position[link] > position[name]) childBeforeParent = true;
         aic1WithoutStock |= l[22] == '1' && !withStock.count(name);
         unpopulated |= Field(l, 62, 2) == " 0";
         (Field(l, 116, 2) == " 0" ? quiet : partisans) = true;
