@@ -2,12 +2,12 @@
 // file" to the pages shown with every grid filled, beside the core load of the
 // same report in the same run. Also counts the progress window's repaints.
 //   zm_desktop_bench REPORT [REPETITIONS]
+#include "load/ReportLoader.h"
 #include "report/LoadMemory.h"
 #include "report/LoadServices.h"
-#include "report/ReportLoader.h"
 #include "shell/Form2.h"
-#include "shell/ScriptedDialogs.h"
 #include "shell/ZolmarkManager.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QEvent>

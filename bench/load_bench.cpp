@@ -1,9 +1,9 @@
 // The core load (report file to Pages) beside a plain line-by-line read of the
 // same file, on generated reports of 100 to 30,000 cities. After the runs it
 // prints the load : read ratio per size and the 30,000 : 1,000 scaling ratio.
+#include "load/ReportLoader.h"
 #include "report/LoadMemory.h"
 #include "report/LoadServices.h"
-#include "report/ReportLoader.h"
 #include "tools/ReportGenerator.h"
 
 #include <benchmark/benchmark.h>

@@ -1,13 +1,13 @@
 // The bodies of the fuzz targets.
 #include "FuzzHarness.h"
 
+#include "base/LoadError.h"
 #include "cli/PagesExport.h"
 #include "cli/PrintExport.h"
+#include "load/ReportLoader.h"
 #include "printing/Canvas.h"
-#include "report/LoadError.h"
 #include "report/LoadServices.h"
 #include "report/ReportFile.h"
-#include "report/ReportLoader.h"
 #include "report/TextRules.h"
 #include "settings/SettingsFile.h"
 

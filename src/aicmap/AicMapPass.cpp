@@ -2,9 +2,9 @@
 #include "aicmap/AicMapPass.h"
 
 #include "aicmap/Messages.h"
+#include "base/NamePositions.h"
 #include "national/CityEconomy.h"
 #include "report/Messages.h"
-#include "report/NamePositions.h"
 
 #include <string_view>
 

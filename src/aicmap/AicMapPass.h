@@ -3,10 +3,10 @@
 // Memo3 and drives the network accounting as each city is placed.
 #pragma once
 
+#include "base/TextLines.h"
 #include "cities/CityRecord.h"
 #include "networks/NetworkAccounting.h"
 #include "report/LoadServices.h"
-#include "report/TextLines.h"
 
 #include <cstddef>
 #include <string>

@@ -1,8 +1,8 @@
 // The printed AIC network map: the lines of Memo3 as they stand, one a row.
 #pragma once
 
+#include "pages/Pages.h"
 #include "printing/ReportLayout.h"
-#include "report/Pages.h"
 
 namespace zm {
 

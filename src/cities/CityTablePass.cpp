@@ -115,7 +115,7 @@ CityTableResult ReadCityTable(ReportFile& file, Pages& pages, LoadServices& serv
             CityRecord& city = result.cities.records.emplace_back(ParseCityLine(line, result.cities));
             result.cities.keys.push_back(CityKey(city.Name));
             AddSecurityRow(city, result.SecurityLevelText, occupied, pages);
-            AddImdlAdlRow(city, occupied, pages.StringGrid2);
+            AddImdlAdlRow({city.Name, city.Imdl, city.Adl, city.Population}, occupied, pages.StringGrid2);
         }
     }
     pages.StringGrid1.RemoveLastRow();

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "cities/CityRecord.h"
-#include "cities/OccupiedHeading.h"
+#include "defence/OccupiedHeading.h"
+#include "pages/Pages.h"
 #include "report/LoadServices.h"
-#include "report/Pages.h"
 #include "report/ReportFile.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 // The recommended number of security troops to build next turn.
 #pragma once
 
-#include "cities/CityRecord.h"
+#include "base/Figure.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // The pages as JSON and as plain text.
 #include "cli/PagesExport.h"
 
+#include "base/Encoding.h"
 #include "networks/NetworkPageFill.h"
-#include "report/Encoding.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // (for a terminal). Texts are decoded from Windows-1252.
 #pragma once
 
-#include "report/Pages.h"
+#include "pages/Pages.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,9 +1,9 @@
 // The trace mode of zolmark-report and the report routines it runs.
 #include "cli/PrintExport.h"
 
+#include "load/PrintedReports.h"
 #include "printing/RecordingCanvas.h"
 #include "printing/ReportLayout.h"
-#include "report/PrintedReports.h"
 
 #include <array>
 #include <numeric>

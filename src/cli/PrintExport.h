@@ -2,9 +2,9 @@
 // operations, and the five reports as PDF files.
 #pragma once
 
+#include "pages/Pages.h"
 #include "printing/Canvas.h"
 #include "printing/ReportTexts.h"
-#include "report/Pages.h"
 
 #include <iosfwd>
 #include <optional>

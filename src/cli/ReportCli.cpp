@@ -1,10 +1,10 @@
 // zolmark-report's argument handling and output.
 #include "cli/ReportCli.h"
 
+#include "base/LoadError.h"
 #include "cli/PagesExport.h"
 #include "cli/PrintExport.h"
-#include "report/LoadError.h"
-#include "report/ReportLoader.h"
+#include "load/ReportLoader.h"
 #include "report/TextRules.h"
 #include "settings/SettingsFile.h"
 

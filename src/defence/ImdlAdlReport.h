@@ -2,8 +2,8 @@
 // columns, the headings of occupied territory in bold.
 #pragma once
 
+#include "pages/Pages.h"
 #include "printing/ReportLayout.h"
-#include "report/Pages.h"
 
 namespace zm {
 

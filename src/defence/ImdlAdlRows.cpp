@@ -43,7 +43,7 @@ std::string_view IncreaseText(DefenceIncrease increase) {
     return "";
 }
 
-void AddImdlAdlRow(const CityRecord& city, OccupiedHeading& occupied, Grid& StringGrid2) {
+void AddImdlAdlRow(const DefenceFields& city, OccupiedHeading& occupied, Grid& StringGrid2) {
     if (city.Population <= 0) return;
     const DefenceIncrease increase = PossibleIncrease(city.Imdl, city.Adl, city.Population);
     if (occupied.OccupiedPending) {

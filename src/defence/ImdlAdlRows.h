@@ -2,9 +2,9 @@
 // the IMDL or the ADL level to be raised next turn.
 #pragma once
 
-#include "cities/CityRecord.h"
-#include "cities/OccupiedHeading.h"
-#include "report/Pages.h"
+#include "base/Figure.h"
+#include "defence/OccupiedHeading.h"
+#include "pages/Pages.h"
 
 #include <string_view>
 
@@ -19,8 +19,16 @@ DefenceIncrease PossibleIncrease(Figure imdl, Figure adl, Figure population);
 // The 8-character BUILD cell ("    IMDL", "     ADL" or empty).
 std::string_view IncreaseText(DefenceIncrease increase);
 
+// What the IMDL and ADL page reads of a city line.
+struct DefenceFields {
+    std::string_view Name; // as printed, the leading "x" included
+    Figure Imdl = 0;
+    Figure Adl = 0;
+    Figure Population = 0;
+};
+
 // Appends the city's row to StringGrid2 when it is populated, with the pending
 // occupied heading before it (which clears the pending flag).
-void AddImdlAdlRow(const CityRecord& city, OccupiedHeading& occupied, Grid& StringGrid2);
+void AddImdlAdlRow(const DefenceFields& city, OccupiedHeading& occupied, Grid& StringGrid2);
 
 } // namespace zm

@@ -1,7 +1,7 @@
 // The city index pass.
 #include "national/CityIndexPass.h"
 
-#include "report/NamePositions.h"
+#include "base/NamePositions.h"
 #include "report/TextRules.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "cities/CityRecord.h"
 #include "national/CityIndexPass.h"
 #include "national/CityOutputs.h"
-#include "report/Pages.h"
+#include "pages/Pages.h"
 
 #include <string_view>
 

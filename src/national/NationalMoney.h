@@ -2,8 +2,8 @@
 // with "Beginning": the MONEY row of the national summary.
 #pragma once
 
-#include "cities/CityRecord.h"
-#include "report/Pages.h"
+#include "base/Figure.h"
+#include "pages/Pages.h"
 #include "report/ReportFile.h"
 
 namespace zm {

@@ -2,8 +2,8 @@
 // employment of the "&National summary" page on one sheet, cut to fixed widths.
 #pragma once
 
+#include "pages/Pages.h"
 #include "printing/ReportLayout.h"
-#include "report/Pages.h"
 
 namespace zm {
 

@@ -3,7 +3,8 @@
 // list in file order.
 #pragma once
 
-#include "cities/CityRecord.h"
+#include "base/FieldText.h"
+#include "base/Figure.h"
 
 #include <string>
 #include <string_view>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "networks/NetworkRecord.h"
-#include "report/Pages.h"
+#include "pages/Pages.h"
 
 #include <cstddef>
 #include <vector>

@@ -3,7 +3,7 @@
 // it), and the network list in creation order.
 #pragma once
 
-#include "cities/CityRecord.h"
+#include "base/Figure.h"
 #include "national/CityEconomy.h"
 
 #include <string>

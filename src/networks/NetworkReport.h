@@ -3,8 +3,8 @@
 // dialog's OK button. Networks are chosen by their position in ComboBox1.
 #pragma once
 
+#include "pages/Pages.h"
 #include "printing/ReportLayout.h"
-#include "report/Pages.h"
 
 #include <functional>
 #include <vector>

@@ -1,8 +1,8 @@
 // The recording canvas: canvas operations as lines of text.
 #include "printing/RecordingCanvas.h"
 
-#include "report/Encoding.h"
-#include "report/LoadError.h"
+#include "base/Encoding.h"
+#include "base/LoadError.h"
 
 #include <nlohmann/json.hpp>
 

@@ -3,9 +3,9 @@
 // page-break rule, and the print job with its closing message.
 #pragma once
 
+#include "pages/Pages.h"
 #include "printing/Canvas.h"
 #include "printing/ReportTexts.h"
-#include "report/Pages.h"
 
 #include <functional>
 #include <string>

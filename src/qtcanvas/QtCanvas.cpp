@@ -1,9 +1,9 @@
 // The QPainter canvas and the PDF page set-up.
 #include "qtcanvas/QtCanvas.h"
 
+#include "base/Encoding.h"
+#include "base/LoadError.h"
 #include "qtcanvas/Messages.h"
-#include "report/Encoding.h"
-#include "report/LoadError.h"
 
 #include <QFontMetrics>
 #include <QPageLayout>

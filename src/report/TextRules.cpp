@@ -1,8 +1,8 @@
 // The rules for reading fixed-column report text.
 #include "report/TextRules.h"
 
-#include "report/Encoding.h"
-#include "report/LoadError.h"
+#include "base/Encoding.h"
+#include "base/LoadError.h"
 #include "report/Messages.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 // CleanField, TrimName, the integer conversion and number texts.
 #pragma once
 
-#include "report/FieldText.h"
+#include "base/FieldText.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Replacing a file's contents in one step through a temporary file and a rename.
 #include "settings/AtomicFile.h"
 
-#include "report/LoadError.h"
+#include "base/LoadError.h"
 
 #include <cerrno>
 #include <cstring>

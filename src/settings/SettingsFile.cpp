@@ -1,7 +1,7 @@
 // Reading and writing the settings file.
 #include "settings/SettingsFile.h"
 
-#include "report/LoadError.h"
+#include "base/LoadError.h"
 #include "report/TextRules.h"
 
 #include <cerrno>

@@ -3,7 +3,7 @@
 // again in one step so that a failed write never loses the old file.
 #pragma once
 
-#include "cities/CityRecord.h"
+#include "base/Figure.h"
 #include "settings/AtomicFile.h"
 #include "settings/Messages.h"
 

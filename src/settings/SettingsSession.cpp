@@ -1,7 +1,7 @@
 // The running program's settings and the commands that read and write config.zol.
 #include "settings/SettingsSession.h"
 
-#include "report/LoadError.h"
+#include "base/LoadError.h"
 #include "settings/Messages.h"
 #include "settings/RecentFiles.h"
 #include "settings/SettingsFile.h"

@@ -4,7 +4,7 @@
 // C++: the shell shows the state in its menus and dialog and shows the messages.
 #pragma once
 
-#include "cities/CityRecord.h"
+#include "base/Figure.h"
 #include "settings/AtomicFile.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 // Text conversions between the pages and the toolkit, and CenterForm.
 #include "shell/DisplayText.h"
 
-#include "report/Encoding.h"
+#include "base/Encoding.h"
 
 #include <QFile>
 #include <QGuiApplication>

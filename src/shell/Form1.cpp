@@ -1,10 +1,10 @@
 // The main window: menu, pages, and the commands behind them.
 #include "shell/Form1.h"
 
+#include "base/LoadError.h"
+#include "load/ReportLoader.h"
 #include "networks/NetworkPageFill.h"
-#include "report/LoadError.h"
 #include "report/Messages.h"
-#include "report/ReportLoader.h"
 #include "settings/Messages.h"
 #include "shell/AboutBox.h"
 #include "shell/ConfigureForm.h"

@@ -5,8 +5,8 @@
 // the README viewer and Exit.
 #pragma once
 
+#include "pages/Pages.h"
 #include "report/LoadServices.h"
-#include "report/Pages.h"
 #include "settings/AtomicFile.h"
 #include "settings/SettingsSession.h"
 #include "shell/PrintingHandler.h"

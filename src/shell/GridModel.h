@@ -3,7 +3,7 @@
 // main window holds; it keeps no text of its own.
 #pragma once
 
-#include "report/Pages.h"
+#include "pages/Pages.h"
 
 #include <QAbstractTableModel>
 

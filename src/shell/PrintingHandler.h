@@ -3,7 +3,7 @@
 // printing side owns the printer, the print job and the network print dialog.
 #pragma once
 
-#include "report/Pages.h"
+#include "pages/Pages.h"
 
 #include <functional>
 

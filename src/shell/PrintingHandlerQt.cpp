@@ -1,10 +1,10 @@
 // Printing in the desktop program.
 #include "shell/PrintingHandlerQt.h"
 
+#include "base/Encoding.h"
+#include "load/PrintedReports.h"
 #include "printing/ReportLayout.h"
 #include "qtcanvas/QtCanvas.h"
-#include "report/Encoding.h"
-#include "report/PrintedReports.h"
 #include "shell/Dialogs.h"
 #include "shell/NetworkPrintDialog.h"
 #include "shell/PrintMessages.h"

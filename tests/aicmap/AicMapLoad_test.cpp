@@ -1,7 +1,7 @@
 // The AIC map as the load leaves it: the map of a report whose cities cannot
 // all be placed, the progress of the whole load, and a report without cities.
+#include "load/ReportLoader.h"
 #include "networks/NetworkPageFill.h"
-#include "report/ReportLoader.h"
 
 #include "support/ReportText.h"
 #include "support/TestServices.h"

@@ -28,18 +28,18 @@ TEST(ImdlAdl, Decisions) {
 TEST(ImdlAdl, RowsAndTheOccupiedHeading) {
     Grid grid(5, 2);
     OccupiedHeading occupied{true, "Ruritania"};
-    AddImdlAdlRow(CityRecord{.Name = "xEmpty", .Population = 0}, occupied, grid);
+    AddImdlAdlRow(DefenceFields{.Name = "xEmpty", .Population = 0}, occupied, grid);
     EXPECT_TRUE(occupied.OccupiedPending); // no row, the heading waits
-    AddImdlAdlRow(CityRecord{.Name = "xTown", .Imdl = 3, .Adl = 3, .Population = 5}, occupied, grid);
+    AddImdlAdlRow(DefenceFields{.Name = "xTown", .Imdl = 3, .Adl = 3, .Population = 5}, occupied, grid);
     EXPECT_FALSE(occupied.OccupiedPending);
     EXPECT_EQ(grid.Rows(), (std::vector<std::vector<std::string>>{{"", "", "", "", ""},
                                                                   {"", "", "", "", ""},
                                                                   {"Ruritania", "", "", "", ""},
                                                                   {"xTown", "   5", "   3", "   3", ""},
                                                                   {"", "", "", "", ""}}));
-    AddImdlAdlRow(CityRecord{.Name = "xBig", .Population = 3}, occupied, grid);
+    AddImdlAdlRow(DefenceFields{.Name = "xBig", .Population = 3}, occupied, grid);
     EXPECT_EQ(grid.Cell(4, 4), "    IMDL");
-    AddImdlAdlRow(CityRecord{.Name = "xSmall", .Population = 1}, occupied, grid);
+    AddImdlAdlRow(DefenceFields{.Name = "xSmall", .Population = 1}, occupied, grid);
     EXPECT_EQ(grid.Cell(4, 5), "     ADL");
 }
 

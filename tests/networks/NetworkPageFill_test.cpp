@@ -1,7 +1,7 @@
 // The network page: the cells written for a network, and the choice by position.
 #include "networks/NetworkPageFill.h"
 
-#include "report/ReportLoader.h"
+#include "load/ReportLoader.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // page-break rule and the protection around a report.
 #include "printing/ReportLayout.h"
 
-#include "printing/PrintTestSupport.h"
+#include "base/LoadError.h"
 #include "printing/RecordingCanvas.h"
-#include "report/LoadError.h"
+#include "support/PrintTestSupport.h"
 
 #include <gtest/gtest.h>
 

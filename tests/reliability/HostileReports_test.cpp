@@ -2,11 +2,11 @@
 // could pick by mistake, with what the load must make of it — the pages (a few
 // cells checked) or the exact message. Every row is loaded from memory and from
 // a file on disk, and both must agree.
+#include "base/LoadError.h"
 #include "cli/PagesExport.h"
+#include "load/ReportLoader.h"
 #include "networks/NetworkPageFill.h"
-#include "report/LoadError.h"
 #include "report/ReportFile.h"
-#include "report/ReportLoader.h"
 #include "support/ReportText.h"
 #include "support/TestServices.h"
 

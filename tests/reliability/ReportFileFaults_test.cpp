@@ -1,9 +1,10 @@
 // The report file under I/O faults, and the promise that nothing the program
 // does — loading it, refusing it, exporting or printing it — changes its bytes
 // or its modification time.
+#include "base/LoadError.h"
+#include "cli/PrintExport.h"
 #include "cli/ReportCli.h"
-#include "report/LoadError.h"
-#include "report/ReportLoader.h"
+#include "load/ReportLoader.h"
 #include "support/ReportText.h"
 #include "support/TestServices.h"
 
@@ -143,6 +144,7 @@ TEST_F(ReportFileFaults, ExportingLeavesTheReportAsItWas) {
 }
 
 TEST_F(ReportFileFaults, PrintingLeavesTheReportAsItWas) {
+    if (!PdfExportBuiltIn()) GTEST_SKIP() << "built without Qt: zolmark-report writes no PDF files";
     const std::string bytes = GoodReport();
     const fs::path path = Report("printed", bytes);
     const fs::path pdfDir = dir_ / "pdf";
@@ -150,7 +152,6 @@ TEST_F(ReportFileFaults, PrintingLeavesTheReportAsItWas) {
     std::ostringstream out, err;
     const int status =
         RunReportCli({"--air-factory-production", "20", "--pdf", pdfDir.string(), path.string()}, out, err);
-    if (status == 2) GTEST_SKIP() << "zolmark-report has no --pdf: " << err.str();
     EXPECT_EQ(status, 0) << err.str();
     EXPECT_FALSE(fs::is_empty(pdfDir));
     ExpectUnchanged(path, bytes);

@@ -1,7 +1,7 @@
 // The report file's line reader.
 #include "report/ReportFile.h"
 
-#include "report/LoadError.h"
+#include "base/LoadError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The text rules: cleaning, trimming, conversion and number texts.
 #include "report/TextRules.h"
 
-#include "report/LoadError.h"
+#include "base/LoadError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Reading, writing and atomically replacing the settings file.
 #include "settings/SettingsFile.h"
 
-#include "report/LoadError.h"
+#include "base/LoadError.h"
 #include "settings/SettingsTestDir.h"
 
 #include <gtest/gtest.h>

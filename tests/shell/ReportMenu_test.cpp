@@ -3,7 +3,7 @@
 // network page's selection.
 #include "shell/ShellFixture.h"
 
-#include "report/Encoding.h"
+#include "base/Encoding.h"
 #include "shell/DisplayText.h"
 
 #include <QApplication>

@@ -6,8 +6,8 @@
 #include "report/LoadServices.h"
 #include "settings/AtomicFile.h"
 #include "shell/PrintingHandler.h"
-#include "shell/ScriptedDialogs.h"
 #include "shell/ZolmarkManager.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QAction>
 #include <QString>

@@ -2,8 +2,8 @@
 // the A4 PDF page, and a job that cannot be opened.
 #include "qtcanvas/QtCanvas.h"
 
+#include "base/LoadError.h"
 #include "print_application.h"
-#include "report/LoadError.h"
 
 #include <QFileInfo>
 #include <QFontInfo>

@@ -3,8 +3,8 @@
 #include "shell/PrintingHandlerQt.h"
 
 #include "print_application.h"
-#include "shell/ScriptedDialogs.h"
 #include "shell/ZolmarkManager.h"
+#include "support/ScriptedDialogs.h"
 #include "support/TestServices.h"
 
 #include <QAction>

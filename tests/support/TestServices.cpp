@@ -1,7 +1,7 @@
 // Load services for tests.
 #include "support/TestServices.h"
 
-#include "report/LoadError.h"
+#include "base/LoadError.h"
 
 namespace zm::test {
 

@@ -2,9 +2,9 @@
 // memory probe with a fixed answer.
 #pragma once
 
+#include "load/ReportLoader.h"
+#include "pages/Pages.h"
 #include "report/LoadServices.h"
-#include "report/Pages.h"
-#include "report/ReportLoader.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 // The load: rejection, the header scan, the progress shown and failures.
-#include "report/ReportLoader.h"
+#include "load/ReportLoader.h"
 
-#include "report/LoadError.h"
+#include "base/LoadError.h"
 #include "support/ReportText.h"
 #include "support/TestServices.h"
 

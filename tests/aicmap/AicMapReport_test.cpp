@@ -1,7 +1,7 @@
 // The AIC network map report on a recording canvas.
 #include "aicmap/AicMapReport.h"
 
-#include "printing/PrintTestSupport.h"
+#include "support/PrintTestSupport.h"
 
 #include <gtest/gtest.h>
 

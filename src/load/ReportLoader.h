@@ -1,9 +1,9 @@
 // The load: turns one report file into the filled pages of the main window.
 #pragma once
 
-#include "cities/CityRecord.h"
+#include "base/Figure.h"
+#include "pages/Pages.h"
 #include "report/LoadServices.h"
-#include "report/Pages.h"
 
 #include <string>
 #include <string_view>

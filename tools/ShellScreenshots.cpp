@@ -5,8 +5,8 @@
 #include "shell/AboutBox.h"
 #include "shell/ConfigureForm.h"
 #include "shell/Form3.h"
-#include "shell/ScriptedDialogs.h"
 #include "shell/ZolmarkManager.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QDir>

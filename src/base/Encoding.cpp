@@ -1,5 +1,5 @@
 // Windows-1252 to UTF-8.
-#include "report/Encoding.h"
+#include "base/Encoding.h"
 
 #include <array>
 #include <cstdint>

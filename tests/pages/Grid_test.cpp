@@ -1,6 +1,6 @@
 // The grid cells: every length of text, in place or on the heap, kept as
 // written through copies, moves, rewrites and a cell's own text.
-#include "report/Pages.h"
+#include "pages/Pages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The five printed reports by their id.
-#include "report/PrintedReports.h"
+#include "load/PrintedReports.h"
 
 #include "aicmap/AicMapReport.h"
 #include "cities/PartisansReport.h"

@@ -1,7 +1,7 @@
 // The IMDL and ADL report on a recording canvas.
 #include "defence/ImdlAdlReport.h"
 
-#include "printing/PrintTestSupport.h"
+#include "support/PrintTestSupport.h"
 
 #include <gtest/gtest.h>
 

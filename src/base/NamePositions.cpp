@@ -1,5 +1,5 @@
 // The name table: open addressing, linear probing.
-#include "report/NamePositions.h"
+#include "base/NamePositions.h"
 
 #include <algorithm>
 #include <bit>

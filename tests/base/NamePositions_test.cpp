@@ -1,7 +1,7 @@
 // The name table against a plain map: names that differ only in their length,
 // their last character or a zero byte, many more names than it first has room
 // for, and positions rewritten.
-#include "report/NamePositions.h"
+#include "base/NamePositions.h"
 
 #include <gtest/gtest.h>
 

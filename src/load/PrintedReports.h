@@ -2,9 +2,9 @@
 // desktop program's print menu, zolmark-report's --trace and --pdf, the tests.
 #pragma once
 
+#include "pages/Pages.h"
 #include "printing/ReportLayout.h"
 #include "printing/ReportTexts.h"
-#include "report/Pages.h"
 
 #include <functional>
 #include <vector>

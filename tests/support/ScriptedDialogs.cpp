@@ -1,5 +1,5 @@
 // Scripted dialogs for the GUI tests.
-#include "shell/ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 
 namespace zm::shell {
 namespace {

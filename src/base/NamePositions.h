@@ -4,7 +4,7 @@
 // fields, kept in the table itself so that a look-up reads no record.
 #pragma once
 
-#include "report/FieldText.h"
+#include "base/FieldText.h"
 
 #include <cstddef>
 #include <cstdint>

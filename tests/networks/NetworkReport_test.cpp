@@ -1,7 +1,7 @@
 // The network summary report and its print loop on a recording canvas.
 #include "networks/NetworkReport.h"
 
-#include "printing/PrintTestSupport.h"
+#include "support/PrintTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The national summary report on a recording canvas.
 #include "national/NationalSummaryReport.h"
 
-#include "printing/PrintTestSupport.h"
+#include "support/PrintTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // exports it and the printed reports draw it.
 #pragma once
 
-#include "report/CellText.h"
-#include "report/TextLines.h"
+#include "base/TextLines.h"
+#include "pages/CellText.h"
 
 #include <algorithm>
 #include <array>

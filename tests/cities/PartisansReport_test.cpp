@@ -1,7 +1,7 @@
 // The partisans and security report on a recording canvas.
 #include "cities/PartisansReport.h"
 
-#include "printing/PrintTestSupport.h"
+#include "support/PrintTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The string grid of the pages.
-#include "report/Pages.h"
+#include "pages/Pages.h"
 
 #include "report/TextRules.h"
 

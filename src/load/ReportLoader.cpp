@@ -1,8 +1,9 @@
 // The load: preparation, the header scan, the analysis passes in their order and
 // the finishing steps.
-#include "report/ReportLoader.h"
+#include "load/ReportLoader.h"
 
 #include "aicmap/AicMapPass.h"
+#include "base/LoadError.h"
 #include "cities/CityDetailsPass.h"
 #include "cities/CityTablePass.h"
 #include "national/CityIndexPass.h"
@@ -12,7 +13,6 @@
 #include "national/ResourcePass.h"
 #include "networks/NetworkAccounting.h"
 #include "networks/NetworkPageFill.h"
-#include "report/LoadError.h"
 #include "report/Messages.h"
 #include "report/ReportFile.h"
 #include "report/TextRules.h"

@@ -3,9 +3,9 @@
 // recorded trace page by page.
 #pragma once
 
+#include "pages/Pages.h"
 #include "printing/RecordingCanvas.h"
 #include "printing/ReportLayout.h"
-#include "report/Pages.h"
 
 #include <algorithm>
 #include <string>

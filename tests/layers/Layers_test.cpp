@@ -1,0 +1,89 @@
+// The folder graph is the link graph: every #include "folder/..." under src/
+// names a folder that the including folder's layer may use, and the core
+// folders include no Qt header. A new folder goes into the table below.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What each folder may include besides itself. The core is everything that
+// is not cli, qtcanvas, shell or app.
+const std::map<std::string, std::set<std::string>> kMayInclude = {
+    {"base", {}},
+    {"report", {"base"}},
+    {"pages", {"base", "report"}},
+    {"printing", {"base", "report", "pages"}},
+    {"defence", {"base", "report", "pages", "printing"}},
+    {"cities", {"base", "report", "pages", "printing", "defence"}},
+    {"national", {"base", "report", "pages", "printing", "defence", "cities"}},
+    {"networks", {"base", "report", "pages", "printing", "defence", "cities", "national"}},
+    {"aicmap", {"base", "report", "pages", "printing", "defence", "cities", "national", "networks"}},
+    {"load", {"base", "report", "pages", "printing", "defence", "cities", "national", "networks", "aicmap"}},
+    {"settings", {"base", "report"}},
+    {"qtcanvas", {"base", "report", "pages", "printing"}},
+    {"cli",
+     {"base", "report", "pages", "printing", "defence", "cities", "national", "networks", "aicmap", "load", "settings",
+      "qtcanvas"}},
+    {"shell",
+     {"base", "report", "pages", "printing", "defence", "cities", "national", "networks", "aicmap", "load", "settings",
+      "qtcanvas"}},
+    {"app", {"base", "report", "load", "settings", "shell"}},
+};
+
+// Qt is for the canvas on QPainter, the CLI's PDF export and the desktop program.
+const std::set<std::string> kQtFolders = {"qtcanvas", "cli", "shell", "app"};
+
+struct Include {
+    std::string file;
+    int line;
+    std::string target; // the folder of a quoted include, or "<Q...>" for a Qt header
+};
+
+std::vector<Include> IncludesOf(const fs::path& file) {
+    static const std::regex quoted(R"(^\s*#\s*include\s+"([a-z]+)/)");
+    static const std::regex qt(R"(^\s*#\s*include\s+<(Q[A-Za-z]*|qt[a-z]*/)[^>]*>)");
+    std::vector<Include> includes;
+    std::ifstream in(file);
+    std::string text;
+    for (int line = 1; std::getline(in, text); ++line) {
+        std::smatch m;
+        if (std::regex_search(text, m, quoted)) includes.push_back({file.string(), line, m[1]});
+        else if (std::regex_search(text, m, qt)) includes.push_back({file.string(), line, "<" + m[1].str() + ">"});
+    }
+    return includes;
+}
+
+TEST(Layers, EveryIncludeFollowsTheLayers) {
+    const fs::path src = fs::path(ZM_SOURCE_DIR) / "src";
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(src)) {
+        const std::string ext = entry.path().extension().string();
+        if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+        ++files;
+        const std::string folder = fs::relative(entry.path(), src).begin()->string();
+        const auto allowed = kMayInclude.find(folder);
+        ASSERT_NE(allowed, kMayInclude.end()) << "src/" << folder << " is not in the layer table";
+        for (const Include& include : IncludesOf(entry.path())) {
+            if (include.target.starts_with("<")) {
+                EXPECT_TRUE(kQtFolders.contains(folder))
+                    << include.file << ":" << include.line << ": the core includes Qt header " << include.target;
+            } else if (include.target != folder) {
+                EXPECT_TRUE(allowed->second.contains(include.target))
+                    << include.file << ":" << include.line << ": src/" << folder << " may not include src/"
+                    << include.target;
+            }
+        }
+    }
+    EXPECT_GT(files, 50) << "the sources were not found under " << src;
+}
+
+} // namespace
