@@ -132,8 +132,8 @@ void ShowFirstNetwork(Pages& pages) {
     ComboBox1Change(pages);
 }
 
-Pages Load(ReportFile& file, const std::string& fileName, const LoadOptions& options, LoadServices& services,
-           Pages pages) {
+LoadedTurn Load(ReportFile& file, const std::string& fileName, const LoadOptions& options, LoadServices& services,
+                Pages pages) {
     LoadObserver& observer = services.observer;
     services.observer.FileOpened();
     observer.ProgressGauge(5);
@@ -157,7 +157,7 @@ Pages Load(ReportFile& file, const std::string& fileName, const LoadOptions& opt
         throw;
     }
     ShowFirstNetwork(pages);
-    return pages;
+    return {std::move(pages), TurnFacts{}};
 }
 
 void ShowProgressWindow(LoadObserver& observer) {
@@ -188,7 +188,7 @@ Pages PreparedPages() {
     return pages;
 }
 
-Pages LoadReportFile(const std::string& fileName, const LoadOptions& options, LoadServices& services) {
+LoadedTurn LoadTurnFile(const std::string& fileName, const LoadOptions& options, LoadServices& services) {
     Pages pages = PreparedPages();
     ShowProgressWindow(services.observer);
     std::optional<ReportFile> file;
@@ -201,12 +201,21 @@ Pages LoadReportFile(const std::string& fileName, const LoadOptions& options, Lo
     return Load(*file, fileName, options, services, std::move(pages));
 }
 
-Pages LoadReportBytes(std::string_view bytes, const std::string& fileName, const LoadOptions& options,
-                      LoadServices& services) {
+LoadedTurn LoadTurnBytes(std::string_view bytes, const std::string& fileName, const LoadOptions& options,
+                         LoadServices& services) {
     Pages pages = PreparedPages();
     ShowProgressWindow(services.observer);
     ReportFile file = ReportFile::FromBytes(bytes);
     return Load(file, fileName, options, services, std::move(pages));
+}
+
+Pages LoadReportFile(const std::string& fileName, const LoadOptions& options, LoadServices& services) {
+    return LoadTurnFile(fileName, options, services).pages;
+}
+
+Pages LoadReportBytes(std::string_view bytes, const std::string& fileName, const LoadOptions& options,
+                      LoadServices& services) {
+    return LoadTurnBytes(bytes, fileName, options, services).pages;
 }
 
 } // namespace zm

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Figure.h"
+#include "facts/TurnFacts.h"
 #include "pages/Pages.h"
 #include "report/LoadServices.h"
 
@@ -25,6 +26,17 @@ Pages LoadReportFile(const std::string& fileName, const LoadOptions& options, Lo
 // only names the report in the pages.
 Pages LoadReportBytes(std::string_view bytes, const std::string& fileName, const LoadOptions& options,
                       LoadServices& services);
+
+// A load's pages and the turn facts it worked out beside them.
+struct LoadedTurn {
+    Pages pages;
+    TurnFacts facts;
+};
+
+// The same loads, keeping the turn facts too.
+LoadedTurn LoadTurnFile(const std::string& fileName, const LoadOptions& options, LoadServices& services);
+LoadedTurn LoadTurnBytes(std::string_view bytes, const std::string& fileName, const LoadOptions& options,
+                         LoadServices& services);
 
 // The design state of the pages with every grid's fixed headings written, as
 // the load prepares them before reading anything.

@@ -20,23 +20,24 @@ namespace fs = std::filesystem;
 const std::map<std::string, std::set<std::string>> kMayInclude = {
     {"base", {}},
     {"report", {"base"}},
+    {"facts", {"base"}},
     {"pages", {"base", "report"}},
     {"printing", {"base", "report", "pages"}},
-    {"defence", {"base", "report", "pages", "printing"}},
-    {"cities", {"base", "report", "pages", "printing", "defence"}},
-    {"national", {"base", "report", "pages", "printing", "defence", "cities"}},
-    {"networks", {"base", "report", "pages", "printing", "defence", "cities", "national"}},
-    {"aicmap", {"base", "report", "pages", "printing", "defence", "cities", "national", "networks"}},
-    {"load", {"base", "report", "pages", "printing", "defence", "cities", "national", "networks", "aicmap"}},
+    {"defence", {"base", "facts", "report", "pages", "printing"}},
+    {"cities", {"base", "facts", "report", "pages", "printing", "defence"}},
+    {"national", {"base", "facts", "report", "pages", "printing", "defence", "cities"}},
+    {"networks", {"base", "facts", "report", "pages", "printing", "defence", "cities", "national"}},
+    {"aicmap", {"base", "facts", "report", "pages", "printing", "defence", "cities", "national", "networks"}},
+    {"load", {"base", "facts", "report", "pages", "printing", "defence", "cities", "national", "networks", "aicmap"}},
     {"settings", {"base", "report"}},
     {"qtcanvas", {"base", "report", "pages", "printing"}},
     {"cli",
-     {"base", "report", "pages", "printing", "defence", "cities", "national", "networks", "aicmap", "load", "settings",
-      "qtcanvas"}},
+     {"base", "report", "facts", "pages", "printing", "defence", "cities", "national", "networks", "aicmap", "load",
+      "settings", "qtcanvas"}},
     {"shell",
-     {"base", "report", "pages", "printing", "defence", "cities", "national", "networks", "aicmap", "load", "settings",
-      "qtcanvas"}},
-    {"app", {"base", "report", "load", "settings", "shell"}},
+     {"base", "report", "facts", "pages", "printing", "defence", "cities", "national", "networks", "aicmap", "load",
+      "settings", "qtcanvas"}},
+    {"app", {"base", "report", "facts", "load", "settings", "shell"}},
 };
 
 // Qt is for the canvas on QPainter, the CLI's PDF export and the desktop program.
@@ -56,8 +57,10 @@ std::vector<Include> IncludesOf(const fs::path& file) {
     std::string text;
     for (int line = 1; std::getline(in, text); ++line) {
         std::smatch m;
-        if (std::regex_search(text, m, quoted)) includes.push_back({file.string(), line, m[1]});
-        else if (std::regex_search(text, m, qt)) includes.push_back({file.string(), line, "<" + m[1].str() + ">"});
+        if (std::regex_search(text, m, quoted))
+            includes.push_back({file.string(), line, m[1]});
+        else if (std::regex_search(text, m, qt))
+            includes.push_back({file.string(), line, "<" + m[1].str() + ">"});
     }
     return includes;
 }

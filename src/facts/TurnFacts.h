@@ -1,0 +1,103 @@
+// The turn facts: what one load read and worked out, as numbers, beside the
+// pages it filled. The comparison, the trends, the explanations, the report
+// check and the exports read this value, never a page's cell texts, so they
+// cannot disagree with a page. The load fills it from the passes' own records.
+#pragma once
+
+#include "base/Figure.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zm {
+
+// The resources of a city's line of the stock table, in the table's order.
+inline constexpr std::array<std::string_view, 14> kStockNames = {"AIR", "ARM", "CP",  "FUEL", "MUN", "GEN", "SHIP",
+                                                                 "COAL", "FOOD", "HVY", "LGT",  "PET", "AR",  "IR"};
+// The factories of a city's line of the factory table, in the table's order.
+inline constexpr std::array<std::string_view, 7> kCityFactoryNames = {"AIR", "ARM", "GEN", "HVY", "MUN", "OIL", "SHIP"};
+
+// The national and network pages' rows, in the pages' order.
+inline constexpr std::array<std::string_view, 15> kNationalStockNames = {
+    "MONEY", "HVY", "LGT", "PET", "COAL", "FUEL", "MUN", "GEN", "AIR", "ARM", "SHIP", "CP", "FOOD", "AR", "IR"};
+inline constexpr std::array<std::string_view, 6> kNationalBalanceNames = {"MONEY", "HVY",    "LGT",
+                                                                          "PET",   "ENERGY", "FOOD"};
+inline constexpr std::array<std::string_view, 7> kFactoryNames = {"AIR", "ARM", "HVY", "SHIP", "GEN", "MUN", "OIL"};
+inline constexpr std::array<std::string_view, 14> kNetworkStockNames = {
+    "HVY", "LGT", "PET", "COAL", "FUEL", "MUN", "GEN", "AIR", "ARM", "SHIP", "CP", "FOOD", "AR", "IR"};
+inline constexpr std::array<std::string_view, 5> kNetworkBalanceNames = {"HVY", "LGT", "PET", "ENERGY", "FOOD"};
+
+// A report line number, counted from 1; 0 where the figure has no line.
+using LineNumber = std::size_t;
+
+struct CityFacts {
+    std::string name; // columns 1-17 of the city line as printed (leading "x" included), trailing blanks cut
+    std::string key;  // the city key the city index matches by (the name without its marker, trimmed)
+    bool occupied = false; // listed in an occupied section of the city table
+    Figure aic = 0;        // AIC level
+    std::string link;      // the AIC link as printed, trimmed ("" for none)
+    Figure imdl = 0, adl = 0, employment = 0, population = 0;
+    Figure airBase = 0, navalBase = 0, subBase = 0;
+    Figure partisans = 0, security = 0;
+    Figure build = 0;      // the recommended security build, -3..3
+    bool onPartisansPage = false; // has a row on the Partisans page (partisans or security troops)
+    bool canRaiseImdl = false, canRaiseAdl = false;
+    bool hasStock = false;
+    std::array<Figure, kStockNames.size()> stock{};
+    bool hasFactories = false;
+    std::array<Figure, kCityFactoryNames.size()> factories{};
+    bool hasResources = false; // a resource line was matched to the city
+    int network = -1;          // index into TurnFacts::networks; -1 outside every network
+    LineNumber line = 0, stockLine = 0, factoryLine = 0, resourceLine = 0;
+};
+
+// One row of a balance: consumption, production, result (production less
+// consumption) and, on the network page, what is needed.
+struct Balance {
+    Figure consumption = 0, production = 0, result = 0;
+};
+
+struct NationalFacts {
+    std::array<Figure, kNationalStockNames.size()> stock{};
+    std::array<Balance, kNationalBalanceNames.size()> balance{};
+    std::array<Figure, kFactoryNames.size()> factories{};         // quantities
+    std::array<Figure, kFactoryNames.size()> factoryProduction{}; // production
+    Figure employment = 0, population = 0;
+    Figure airBases = 0, navalBases = 0, subBases = 0;
+};
+
+struct NetworkFacts {
+    std::string name; // as the network list shows it
+    std::array<Figure, kNetworkStockNames.size()> stock{};
+    std::array<Balance, kNetworkBalanceNames.size()> balance{};
+    std::array<Figure, kNetworkBalanceNames.size()> needed{};
+    std::array<Figure, kFactoryNames.size()> factories{};
+    std::array<Figure, kFactoryNames.size()> factoryProduction{};
+    std::vector<std::size_t> members; // indexes into TurnFacts::cities, in placing order
+};
+
+struct HeadingFacts {
+    std::string country;             // as the National page shows it
+    std::string turnText;            // as printed (two columns)
+    std::optional<Figure> turn;      // the turn number, when the text is one
+    std::string season;              // as printed ("Spring", ...)
+    std::string securityLevelText;   // as printed
+    std::optional<Figure> securityLevel;
+    Figure money = 0;                // the treasury, as the MONEY stock shows it
+    LineNumber countryLine = 0, turnLine = 0, seasonLine = 0, securityLine = 0, moneyLine = 0;
+};
+
+struct TurnFacts {
+    HeadingFacts heading;
+    long double seasonFactor = 0;
+    Figure airFactoryProduction = 20;
+    std::vector<CityFacts> cities; // in report order
+    NationalFacts national;
+    std::vector<NetworkFacts> networks; // in the network list's order
+};
+
+} // namespace zm
