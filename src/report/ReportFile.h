@@ -42,6 +42,9 @@ public:
 
     // Back to the first line.
     void Rewind();
+    // The number of the line ReadLine returned last, counted from 1 (0 before
+    // the first read of a pass).
+    std::size_t LineNumber() const { return lineNumber_; }
     // True at the physical end or at the first Ctrl-Z.
     bool AtEnd() { return lineNumber_ >= lines_.size() && AtEndOfBytes(); }
     // Reads the next line, which becomes ReportLine (empty at the end, which is
