@@ -70,6 +70,7 @@ void ReadStockTable(ReportFile& file, CityList& cities) {
         if (IsStockLine(line)) {
             if (MatchFromCursor(
                     line, cities, cursor, [](CityRecord& c) -> StockPart& { return c.Stock; }, FillStock)) {
+                cities.records[cursor - 1].Stock.Line = static_cast<std::uint32_t>(file.LineNumber());
                 found = true;
                 miss = 0;
             }
@@ -91,6 +92,7 @@ void ReadFactoryTable(ReportFile& file, CityList& cities) {
         if (IsFactoryLine(line)) {
             if (MatchFromCursor(
                     line, cities, cursor, [](CityRecord& c) -> FactoryPart& { return c.Factories; }, FillFactories)) {
+                cities.records[cursor - 1].Factories.Line = static_cast<std::uint32_t>(file.LineNumber());
                 found = true;
                 miss = 0;
             }

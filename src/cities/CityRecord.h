@@ -15,6 +15,7 @@ namespace zm {
 // The city's line of the stock table.
 struct StockPart {
     bool Present = false;
+    std::uint32_t Line = 0; // its line of the report (0 when not present)
     FieldFigure AIR = 0, ARM = 0, CP = 0, FUEL = 0, MUN = 0, GEN = 0, SHIP = 0, COAL = 0, FOOD = 0, HVY = 0, LGT = 0,
                 PET = 0, AR = 0, IR = 0;
 };
@@ -23,6 +24,7 @@ struct StockPart {
 // figures no analysis reads.
 struct FactoryPart {
     bool Present = false;
+    std::uint32_t Line = 0; // its line of the report (0 when not present)
     FieldFigure AIR = 0, ARM = 0, GEN = 0, HVY = 0, MUN = 0, OIL = 0, SHIP = 0;
     FieldFigure Extra102 = 0, Extra108 = 0, Extra115 = 0, Extra121 = 0, Extra128 = 0;
 };
@@ -45,6 +47,11 @@ struct CityRecord {
     FieldFigure Partisans = 0;
     FieldFigure Security = 0;
     FieldFigure Value128 = 0;
+    // Where the city came from and what the city table pass made of it.
+    std::uint32_t Line = 0;       // its line of the city table
+    std::int8_t Build = 0;        // the recommended build on the Partisans page (0 without a row)
+    bool OnPartisansPage = false; // it has partisans or security troops
+    bool Occupied = false;        // listed after an "Occupied" line
     StockPart Stock;
     FactoryPart Factories;
 };

@@ -55,7 +55,7 @@ CityRecord ParseCityLine(std::string_view line, CityList& totals) {
     return city;
 }
 
-void AddSecurityRow(const CityRecord& city, const std::string& securityLevelText, const OccupiedHeading& occupied,
+void AddSecurityRow(CityRecord& city, const std::string& securityLevelText, const OccupiedHeading& occupied,
                     Pages& pages) {
     if (city.Partisans <= 0 && city.Security <= 0) return;
     Grid& grid = pages.StringGrid1;
@@ -65,8 +65,10 @@ void AddSecurityRow(const CityRecord& city, const std::string& securityLevelText
     }
     const Figure level = ToInteger(securityLevelText);
     pages.Label22 = NumberText(level);
-    grid.AppendRow({city.Name, NumberChars(city.Partisans, 6), NumberChars(city.Security, 6),
-                    BuildText(RecommendedBuild(city.Partisans, city.Security, level))});
+    const Figure build = RecommendedBuild(city.Partisans, city.Security, level);
+    city.Build = static_cast<std::int8_t>(build);
+    city.OnPartisansPage = true;
+    grid.AppendRow({city.Name, NumberChars(city.Partisans, 6), NumberChars(city.Security, 6), BuildText(build)});
 }
 
 namespace {
@@ -101,18 +103,25 @@ CityTableResult ReadCityTable(ReportFile& file, Pages& pages, LoadServices& serv
     pages.StringGrid1.ReserveRows(pages.StringGrid1.RowCount() + rows);
     pages.StringGrid2.ReserveRows(pages.StringGrid2.RowCount() + rows);
     OccupiedHeading occupied;
+    bool inOccupiedSection = false;
     file.Rewind();
     while (!file.AtEnd()) {
         const std::string_view line = file.ReadLine();
         if (BeginsWith(line, kOccupiedMarker)) {
             occupied.Heading = OccupiedHeadingText(line);
             occupied.OccupiedPending = true;
+            inOccupiedSection = true;
         }
-        if (Contains(line, kSecurityLevelLine)) result.SecurityLevelText = SecurityLevelOf(line);
+        if (Contains(line, kSecurityLevelLine)) {
+            result.SecurityLevelText = SecurityLevelOf(line);
+            result.SecurityLevelLine = file.LineNumber();
+        }
         if (BeginsWith(line, "x")) {
             if (!CharAtColumn(line, kCityLineSlashColumn, '/')) break; // the city table is over
             CheckMemory(services, sizeof(CityRecord));
             CityRecord& city = result.cities.records.emplace_back(ParseCityLine(line, result.cities));
+            city.Line = static_cast<std::uint32_t>(file.LineNumber());
+            city.Occupied = inOccupiedSection;
             result.cities.keys.push_back(CityKey(city.Name));
             AddSecurityRow(city, result.SecurityLevelText, occupied, pages);
             AddImdlAdlRow({city.Name, city.Imdl, city.Adl, city.Population}, occupied, pages.StringGrid2);

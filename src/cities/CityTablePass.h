@@ -17,6 +17,7 @@ struct CityTableResult {
     CityList cities;
     // The security training level as read ("0" when the report states none).
     std::string SecurityLevelText = "0";
+    std::size_t SecurityLevelLine = 0; // the line it was read from (0 for none)
 };
 
 // Rewinds the report and reads the city table. Throws LoadError on a field that
@@ -27,8 +28,9 @@ CityTableResult ReadCityTable(ReportFile& file, Pages& pages, LoadServices& serv
 CityRecord ParseCityLine(std::string_view line, CityList& totals);
 
 // Appends the city's row to StringGrid1 when it has partisans or security
-// troops, with the occupied heading before it when one is pending.
-void AddSecurityRow(const CityRecord& city, const std::string& securityLevelText, const OccupiedHeading& occupied,
+// troops, with the occupied heading before it when one is pending, and notes
+// the row's build in the record.
+void AddSecurityRow(CityRecord& city, const std::string& securityLevelText, const OccupiedHeading& occupied,
                     Pages& pages);
 
 } // namespace zm

@@ -6,6 +6,7 @@
 #include "base/LoadError.h"
 #include "cities/CityDetailsPass.h"
 #include "cities/CityTablePass.h"
+#include "load/TurnFactsOf.h"
 #include "national/CityIndexPass.h"
 #include "national/CityOutputs.h"
 #include "national/NationalEconomy.h"
@@ -34,12 +35,14 @@ void WriteRowHeadings(Grid& grid, std::initializer_list<const char*> headings) {
     for (const char* text : headings) grid.SetCell(0, row++, text);
 }
 
-// What the header scan reads from the heading lines.
+// What the header scan reads from the heading lines, and the facts it notes.
 struct Heading {
     Figure MoneyStock = 0;
     std::string TurnText;
     std::string CountryName;
     std::string SeasonText;
+    HeadingFacts facts;
+    NationalFacts national;
 };
 
 // The country name as the printed titles use it: cut at its first pair of
@@ -52,12 +55,18 @@ std::string ShortenedCountryName(std::string name) {
 
 void ReadTechLines(ReportFile& file, Heading& heading, Pages& pages) {
     heading.TurnText = Field(file.ReportLine(), 38, 2);
+    heading.facts.turnText = heading.TurnText;
+    heading.facts.turnLine = file.LineNumber();
     pages.Label19 = "Turn " + heading.TurnText;
     const std::string country = TrimName(Field(file.ReadLine(), 9, 16));
+    heading.facts.country = country;
+    heading.facts.countryLine = file.LineNumber();
     pages.Label18 = country;
     pages.Caption += " - " + country + ", turn " + heading.TurnText;
     heading.CountryName = ShortenedCountryName(country);
     heading.SeasonText = Field(file.ReadLine(), 1, 6);
+    heading.facts.season = heading.SeasonText;
+    heading.facts.seasonLine = file.LineNumber();
 }
 
 // Reads the heading lines from the whole file. Returns false when the file is
@@ -76,7 +85,10 @@ bool HeaderScan(ReportFile& file, Heading& heading, Pages& pages) {
             if (BeginsWith(file.ReportLine(), "National")) {
                 heading.MoneyStock = CleanedInteger(Field(file.ReadLine(), 20, 7));
             }
-            if (BeginsWith(file.ReportLine(), "Beginning")) NationalMoney(file, heading.MoneyStock, pages);
+            if (BeginsWith(file.ReportLine(), "Beginning")) {
+                NationalMoney(file, heading.MoneyStock, pages, heading.national);
+                heading.facts.moneyLine = file.LineNumber();
+            }
             if (MarkerAtColumn(file.ReportLine(), "Tech", 26)) ReadTechLines(file, heading, pages);
         }
     } catch (const std::exception&) {
@@ -101,6 +113,10 @@ struct LoadRun {
     CityOutputList outputs;
     NationalProduction production;
     NetworkList networks;
+    TurnFacts facts;
+    // The pages alone need no facts of the cities and networks, which cost a
+    // few percent of a large load.
+    bool keepCityFacts = true;
 };
 
 void RunAnalysisPasses(LoadRun& run) {
@@ -115,15 +131,35 @@ void RunAnalysisPasses(LoadRun& run) {
     run.cityIndex = CityIndexPass(run.cityTable.cities, run.resources, run.services);
     progress.ProgressGauge(70);
     run.outputs = CityOutputs(run.cityIndex, SeasonFactor(run.heading.SeasonText), run.options.AirFactoryProduction);
-    run.production = SeasonAndStockPass(run.cityIndex, run.outputs, run.pages);
+    run.facts.national = run.heading.national;
+    run.production = SeasonAndStockPass(run.cityIndex, run.outputs, run.pages, run.facts.national);
     progress.ProgressGauge(80);
-    ProductionAndEmploymentPass(run.cityIndex, run.outputs, run.production, run.cityTable.cities, run.pages);
+    ProductionAndEmploymentPass(run.cityIndex, run.outputs, run.production, run.cityTable.cities, run.pages,
+                                run.facts.national);
     progress.ProgressGauge(100);
     // The AIC map pass takes the progress window over and closes it.
     NetworkAccounting accounting(run.cityTable.cities, run.cityIndex, run.outputs, run.services, run.pages.ComboBox1);
     AicMapPass(run.cityTable.cities, accounting, progress, run.pages.Memo3);
     run.networks = accounting.TakeNetworks();
     run.pages.Networks = NetworkPages(run.networks);
+    if (run.keepCityFacts) {
+        run.facts.cities =
+            CityFactsOf(run.cityTable.cities, run.cityIndex, accounting.NetworkOfCity(), run.networks.size());
+        run.facts.networks = NetworkFactsOf(run.pages.Networks, run.facts.cities);
+    }
+}
+
+// The heading's facts: what the header scan read, with the figures the
+// passes worked out from it.
+HeadingFacts HeadingFactsOf(const LoadRun& run) {
+    HeadingFacts facts = run.heading.facts;
+    Figure number = 0;
+    if (TryToInteger(TrimName(facts.turnText), number)) facts.turn = number;
+    facts.securityLevelText = run.cityTable.SecurityLevelText;
+    facts.securityLine = run.cityTable.SecurityLevelLine;
+    if (TryToInteger(facts.securityLevelText, number)) facts.securityLevel = number;
+    facts.money = run.facts.national.stock[0];
+    return facts;
 }
 
 void ShowFirstNetwork(Pages& pages) {
@@ -133,12 +169,14 @@ void ShowFirstNetwork(Pages& pages) {
 }
 
 LoadedTurn Load(ReportFile& file, const std::string& fileName, const LoadOptions& options, LoadServices& services,
-                Pages pages) {
+                Pages pages, bool keepCityFacts) {
     LoadObserver& observer = services.observer;
     services.observer.FileOpened();
     observer.ProgressGauge(5);
 
     LoadRun run{file, pages, services, options, {}, {}};
+    run.facts.airFactoryProduction = options.AirFactoryProduction;
+    run.keepCityFacts = keepCityFacts;
     if (!HeaderScan(file, run.heading, pages)) {
         observer.ProgressShown(false);
         throw LoadError(std::string(kNotAResultFile));
@@ -157,7 +195,9 @@ LoadedTurn Load(ReportFile& file, const std::string& fileName, const LoadOptions
         throw;
     }
     ShowFirstNetwork(pages);
-    return {std::move(pages), TurnFacts{}};
+    run.facts.heading = HeadingFactsOf(run);
+    run.facts.seasonFactor = SeasonFactor(run.heading.SeasonText);
+    return {std::move(pages), std::move(run.facts)};
 }
 
 void ShowProgressWindow(LoadObserver& observer) {
@@ -188,7 +228,10 @@ Pages PreparedPages() {
     return pages;
 }
 
-LoadedTurn LoadTurnFile(const std::string& fileName, const LoadOptions& options, LoadServices& services) {
+namespace {
+
+LoadedTurn LoadFile(const std::string& fileName, const LoadOptions& options, LoadServices& services,
+                    bool keepCityFacts) {
     Pages pages = PreparedPages();
     ShowProgressWindow(services.observer);
     std::optional<ReportFile> file;
@@ -198,24 +241,35 @@ LoadedTurn LoadTurnFile(const std::string& fileName, const LoadOptions& options,
         services.observer.ProgressShown(false);
         throw;
     }
-    return Load(*file, fileName, options, services, std::move(pages));
+    return Load(*file, fileName, options, services, std::move(pages), keepCityFacts);
+}
+
+LoadedTurn LoadBytes(std::string_view bytes, const std::string& fileName, const LoadOptions& options,
+                     LoadServices& services, bool keepCityFacts) {
+    Pages pages = PreparedPages();
+    ShowProgressWindow(services.observer);
+    ReportFile file = ReportFile::FromBytes(bytes);
+    return Load(file, fileName, options, services, std::move(pages), keepCityFacts);
+}
+
+} // namespace
+
+LoadedTurn LoadTurnFile(const std::string& fileName, const LoadOptions& options, LoadServices& services) {
+    return LoadFile(fileName, options, services, true);
 }
 
 LoadedTurn LoadTurnBytes(std::string_view bytes, const std::string& fileName, const LoadOptions& options,
                          LoadServices& services) {
-    Pages pages = PreparedPages();
-    ShowProgressWindow(services.observer);
-    ReportFile file = ReportFile::FromBytes(bytes);
-    return Load(file, fileName, options, services, std::move(pages));
+    return LoadBytes(bytes, fileName, options, services, true);
 }
 
 Pages LoadReportFile(const std::string& fileName, const LoadOptions& options, LoadServices& services) {
-    return LoadTurnFile(fileName, options, services).pages;
+    return LoadFile(fileName, options, services, false).pages;
 }
 
 Pages LoadReportBytes(std::string_view bytes, const std::string& fileName, const LoadOptions& options,
                       LoadServices& services) {
-    return LoadTurnBytes(bytes, fileName, options, services).pages;
+    return LoadBytes(bytes, fileName, options, services, false).pages;
 }
 
 } // namespace zm

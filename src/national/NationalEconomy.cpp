@@ -6,6 +6,9 @@
 
 #include <initializer_list>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace zm {
 namespace {
 
@@ -17,7 +20,8 @@ constexpr std::size_t kFactoryWidth = 9;
 
 } // namespace
 
-NationalProduction SeasonAndStockPass(const CityIndex& index, const CityOutputList& outputs, Pages& pages) {
+NationalProduction SeasonAndStockPass(const CityIndex& index, const CityOutputList& outputs, Pages& pages,
+                                      NationalFacts& facts) {
     NationalProduction p;
     StockTotals stocks;
     Figure altEnergy = 0, airBases = 0, navalBases = 0, subsBases = 0;
@@ -45,12 +49,20 @@ NationalProduction SeasonAndStockPass(const CityIndex& index, const CityOutputLi
     pages.Label16 = NumberText(subsBases);
     p.ENERGY += altEnergy;
 
-    pages.StringGrid4.WriteNumbers(1, 2,
-                                   {stocks.HVY, stocks.LGT, stocks.PET, stocks.COAL, stocks.FUEL, stocks.MUN,
-                                    stocks.GEN, stocks.AIR, stocks.ARM, stocks.SHIP, stocks.CP, stocks.FOOD, stocks.AR,
-                                    stocks.IR},
-                                   kStockWidth);
-    pages.StringGrid5.WriteNumbers(2, 2, {p.HVY, p.LGT, p.PET, p.ENERGY, p.FOOD}, kProductionWidth);
+    const std::initializer_list<Figure> stockFigures = {stocks.HVY, stocks.LGT,  stocks.PET, stocks.COAL, stocks.FUEL,
+                                                        stocks.MUN, stocks.GEN,  stocks.AIR, stocks.ARM,  stocks.SHIP,
+                                                        stocks.CP,  stocks.FOOD, stocks.AR,  stocks.IR};
+    const std::initializer_list<Figure> productionFigures = {p.HVY, p.LGT, p.PET, p.ENERGY, p.FOOD};
+    pages.StringGrid4.WriteNumbers(1, 2, stockFigures, kStockWidth);
+    pages.StringGrid5.WriteNumbers(2, 2, productionFigures, kProductionWidth);
+
+    // The rows after MONEY, which the header scan gives.
+    std::copy(stockFigures.begin(), stockFigures.end(), facts.stock.begin() + 1);
+    std::size_t row = 1;
+    for (const Figure value : productionFigures) facts.balance[row++].production = value;
+    facts.airBases = airBases;
+    facts.navalBases = navalBases;
+    facts.subBases = subsBases;
     return p;
 }
 
@@ -65,7 +77,7 @@ std::string EmploymentPercentText(Figure totalEmployment, Figure totalPopulation
 }
 
 void ProductionAndEmploymentPass(const CityIndex& index, const CityOutputList& outputs, const NationalProduction& p,
-                                 const CityList& cities, Pages& pages) {
+                                 const CityList& cities, Pages& pages, NationalFacts& facts) {
     FactoryFigures quantities, production;
     Figure populationFoodNeed = 0;
     for (std::size_t c = 0; c < index.entryOfCity.size(); ++c) {
@@ -83,13 +95,26 @@ void ProductionAndEmploymentPass(const CityIndex& index, const CityOutputList& o
     pages.Label10 = EmploymentPercentText(cities.TotalEmployment, cities.TotalPopulation);
 
     const FactoryFigures& q = quantities;
-    pages.StringGrid3.WriteNumbers(1, 1, {q.AIR, q.ARM, q.HVY, q.SHIP, q.GEN, q.MUN, q.OIL}, kFactoryWidth);
     const FactoryFigures& f = production;
-    pages.StringGrid3.WriteNumbers(2, 1, {f.AIR, f.ARM, f.HVY, f.SHIP, f.GEN, f.MUN, f.OIL}, kFactoryWidth);
-    pages.StringGrid5.WriteNumbers(1, 2, {c.HVY, c.LGT, c.PET, c.ENERGY, foodConsumption}, kConsumptionWidth);
-    pages.StringGrid5.WriteNumbers(
-        3, 2, {p.HVY - c.HVY, p.LGT - c.LGT, p.PET - c.PET, p.ENERGY - c.ENERGY, p.FOOD - foodConsumption},
-        kResultWidth);
+    const std::initializer_list<Figure> quantityFigures = {q.AIR, q.ARM, q.HVY, q.SHIP, q.GEN, q.MUN, q.OIL};
+    const std::initializer_list<Figure> factoryFigures = {f.AIR, f.ARM, f.HVY, f.SHIP, f.GEN, f.MUN, f.OIL};
+    const std::initializer_list<Figure> consumption = {c.HVY, c.LGT, c.PET, c.ENERGY, foodConsumption};
+    const std::initializer_list<Figure> results = {p.HVY - c.HVY, p.LGT - c.LGT, p.PET - c.PET, p.ENERGY - c.ENERGY,
+                                                   p.FOOD - foodConsumption};
+    pages.StringGrid3.WriteNumbers(1, 1, quantityFigures, kFactoryWidth);
+    pages.StringGrid3.WriteNumbers(2, 1, factoryFigures, kFactoryWidth);
+    pages.StringGrid5.WriteNumbers(1, 2, consumption, kConsumptionWidth);
+    pages.StringGrid5.WriteNumbers(3, 2, results, kResultWidth);
+
+    std::copy(quantityFigures.begin(), quantityFigures.end(), facts.factories.begin());
+    std::copy(factoryFigures.begin(), factoryFigures.end(), facts.factoryProduction.begin());
+    // The rows after MONEY, which the header scan gives.
+    std::size_t row = 1;
+    for (const Figure value : consumption) facts.balance[row++].consumption = value;
+    row = 1;
+    for (const Figure value : results) facts.balance[row++].result = value;
+    facts.employment = cities.TotalEmployment;
+    facts.population = cities.TotalPopulation;
 }
 
 } // namespace zm

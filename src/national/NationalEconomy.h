@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cities/CityRecord.h"
+#include "facts/TurnFacts.h"
 #include "national/CityIndexPass.h"
 #include "national/CityOutputs.h"
 #include "pages/Pages.h"
@@ -21,13 +22,17 @@ struct NationalProduction {
 // Adds up every indexed city's stocks, resource production (when it has a
 // resource line) and base levels, and writes StringGrid4 rows 2-15,
 // StringGrid5 column 2 and Label14-Label16.
-NationalProduction SeasonAndStockPass(const CityIndex& index, const CityOutputList& outputs, Pages& pages);
+// The figures go into `facts` too.
+NationalProduction SeasonAndStockPass(const CityIndex& index, const CityOutputList& outputs, Pages& pages,
+                                      NationalFacts& facts);
 
 // Adds up the factories of every indexed city with factory data and their
 // production, works out the consumption and the results, and writes
 // StringGrid3, StringGrid5 columns 1 and 3, Label8 and Label10.
+// The figures go into `facts` too.
 void ProductionAndEmploymentPass(const CityIndex& index, const CityOutputList& outputs,
-                                 const NationalProduction& production, const CityList& cities, Pages& pages);
+                                 const NationalProduction& production, const CityList& cities, Pages& pages,
+                                 NationalFacts& facts);
 
 // "(p%)" with p the employment rounded to a whole percentage, "(0%)" without
 // population.

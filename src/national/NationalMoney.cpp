@@ -5,7 +5,7 @@
 
 namespace zm {
 
-void NationalMoney(ReportFile& file, Figure moneyStock, Pages& pages) {
+void NationalMoney(ReportFile& file, Figure moneyStock, Pages& pages, NationalFacts& facts) {
     const std::string_view line = file.ReadLine();
     const Figure consumption = CleanedInteger(Field(line, 70, 7));
     const Figure production = CleanedInteger(Field(line, 125, 7));
@@ -13,6 +13,8 @@ void NationalMoney(ReportFile& file, Figure moneyStock, Pages& pages) {
     pages.StringGrid5.SetCell(1, 1, NumberText(consumption, 11));
     pages.StringGrid5.SetCell(2, 1, NumberText(production, 11));
     pages.StringGrid5.SetCell(3, 1, NumberText(production - consumption, 10));
+    facts.stock[0] = moneyStock;
+    facts.balance[0] = {consumption, production, production - consumption};
 }
 
 } // namespace zm

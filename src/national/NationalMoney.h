@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/Figure.h"
+#include "facts/TurnFacts.h"
 #include "pages/Pages.h"
 #include "report/ReportFile.h"
 
@@ -10,7 +11,8 @@ namespace zm {
 
 // Reads the next line itself (MONEY consumption at columns 70-76, production at
 // 125-131) and writes StringGrid4 (1, 1) and StringGrid5 row 1. Throws LoadError
-// when a figure does not convert; then no cell is written.
-void NationalMoney(ReportFile& file, Figure moneyStock, Pages& pages);
+// when a figure does not convert; then no cell is written. The figures go into
+// `facts` too.
+void NationalMoney(ReportFile& file, Figure moneyStock, Pages& pages, NationalFacts& facts);
 
 } // namespace zm

@@ -57,7 +57,8 @@ ResourceList ResourcePass(ReportFile& file, LoadServices& services) {
         const std::string_view line = file.ReadLine();
         if (!IsResourceLine(line)) continue;
         CheckMemory(services, sizeof(ResourceRecord));
-        const ResourceRecord& record = resources.records.emplace_back(ParseResourceLine(line));
+        ResourceRecord& record = resources.records.emplace_back(ParseResourceLine(line));
+        record.Line = static_cast<std::uint32_t>(file.LineNumber());
         resources.keys.push_back(ResourceKey(record.Name));
     }
     return resources;

@@ -25,6 +25,7 @@ struct ResourceRecord {
     FieldText<3> Text109;
     FieldText<8> Text116;
     FieldText<7> Text125;
+    std::uint32_t Line = 0; // its line of the report
 };
 
 // The resource key of a resource record: its name, then TrimName.

@@ -75,7 +75,6 @@ NetworkList NetworkAccounting::TakeNetworks() {
         // cities of the same name must each be counted once.
         AccumulateCity(index_.EntryOfCity(city), outputs_[city], networks_[network]);
     }
-    networkOfCity_.clear();
     return std::move(networks_);
 }
 

@@ -51,10 +51,13 @@ public:
 
     // The networks with every placed city's figures added up.
     NetworkList TakeNetworks();
+    // By the city's position in the city list: the position of the network it
+    // was placed in, or kNoNetwork.
+    const std::vector<std::size_t>& NetworkOfCity() const { return networkOfCity_; }
 
-private:
     static constexpr std::size_t kNoNetwork = static_cast<std::size_t>(-1);
 
+private:
     // The AIC1 cities come in placing order, which jumps about the city list:
     // their records are read directly, not through their index entries.
     const std::vector<CityRecord>& records_;

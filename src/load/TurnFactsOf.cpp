@@ -1,0 +1,91 @@
+// The turn facts of the cities and networks.
+#include "load/TurnFactsOf.h"
+
+#include "defence/ImdlAdlRows.h"
+#include "report/TextRules.h"
+
+namespace zm {
+namespace {
+
+std::array<Figure, kStockNames.size()> StockFigures(const StockPart& s) {
+    return {s.AIR, s.ARM, s.CP, s.FUEL, s.MUN, s.GEN, s.SHIP, s.COAL, s.FOOD, s.HVY, s.LGT, s.PET, s.AR, s.IR};
+}
+
+std::array<Figure, kCityFactoryNames.size()> FactoryCounts(const FactoryPart& f) {
+    return {f.AIR, f.ARM, f.GEN, f.HVY, f.MUN, f.OIL, f.SHIP};
+}
+
+CityFacts CityFactsOf(const CityRecord& city, const CityIndexEntry& entry, std::size_t network, std::size_t networks) {
+    CityFacts facts;
+    facts.name = TrimName(city.Name);
+    facts.key = std::string(CityKey(city.Name).view());
+    facts.occupied = city.Occupied;
+    facts.aic = city.AicLevel;
+    facts.link = TrimName(city.AicLink);
+    facts.imdl = city.Imdl;
+    facts.adl = city.Adl;
+    facts.employment = city.Employment;
+    facts.population = city.Population;
+    facts.airBase = city.AirBase;
+    facts.navalBase = city.NavalBase;
+    facts.subBase = city.SubsBase;
+    facts.partisans = city.Partisans;
+    facts.security = city.Security;
+    facts.build = city.Build;
+    facts.onPartisansPage = city.OnPartisansPage;
+    // The IMDL and ADL page lists populated cities only.
+    const DefenceIncrease increase =
+        city.Population > 0 ? PossibleIncrease(city.Imdl, city.Adl, city.Population) : DefenceIncrease::None;
+    facts.canRaiseImdl = increase == DefenceIncrease::Imdl;
+    facts.canRaiseAdl = increase == DefenceIncrease::Adl;
+    facts.hasStock = city.Stock.Present;
+    if (facts.hasStock) facts.stock = StockFigures(city.Stock);
+    facts.hasFactories = city.Factories.Present;
+    if (facts.hasFactories) facts.factories = FactoryCounts(city.Factories);
+    facts.hasResources = entry.Resources != nullptr;
+    facts.network = network < networks ? static_cast<int>(network) : -1;
+    facts.line = city.Line;
+    facts.stockLine = city.Stock.Present ? city.Stock.Line : 0;
+    facts.factoryLine = city.Factories.Present ? city.Factories.Line : 0;
+    facts.resourceLine = entry.Resources != nullptr ? entry.Resources->Line : 0;
+    return facts;
+}
+
+} // namespace
+
+std::vector<CityFacts> CityFactsOf(const CityList& cities, const CityIndex& index,
+                                   const std::vector<std::size_t>& networkOfCity, std::size_t networks) {
+    std::vector<CityFacts> facts;
+    facts.reserve(cities.records.size());
+    for (std::size_t c = 0; c < cities.records.size(); ++c) {
+        const std::size_t network = c < networkOfCity.size() ? networkOfCity[c] : networks;
+        facts.push_back(CityFactsOf(cities.records[c], index.EntryOfCity(c), network, networks));
+    }
+    return facts;
+}
+
+std::vector<NetworkFacts> NetworkFactsOf(const std::vector<NetworkPage>& networks,
+                                         const std::vector<CityFacts>& cities) {
+    std::vector<NetworkFacts> facts(networks.size());
+    for (std::size_t n = 0; n < networks.size(); ++n) {
+        const NetworkPage& page = networks[n];
+        NetworkFacts& network = facts[n];
+        network.name = page.name;
+        network.stock = page.Stocks;
+        for (std::size_t r = 0; r < kNetworkBalanceNames.size(); ++r) {
+            network.balance[r] = {page.Balance[0][r], page.Balance[1][r], page.Balance[2][r]};
+            network.needed[r] = page.Balance[3][r];
+        }
+        network.factories = page.Factories[0];
+        network.factoryProduction = page.Factories[1];
+    }
+    for (std::size_t c = 0; c < cities.size(); ++c) {
+        const int network = cities[c].network;
+        if (network >= 0 && static_cast<std::size_t>(network) < facts.size()) {
+            facts[static_cast<std::size_t>(network)].members.push_back(c);
+        }
+    }
+    return facts;
+}
+
+} // namespace zm

@@ -1,0 +1,201 @@
+// The turn facts a load leaves beside the pages: every figure a page shows
+// agrees with the facts, on the golden reports, and the sample's facts that no
+// page shows (lines, occupied cities, networks' members) are right.
+#include "load/ReportLoader.h"
+
+#include "networks/NetworkPageFill.h"
+#include "report/TextRules.h"
+#include "support/TestServices.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace zm {
+namespace {
+
+namespace fs = std::filesystem;
+
+LoadedTurn LoadGolden(const std::string& name) {
+    test::RecordingObserver observer;
+    test::FixedMemory memory(std::uint64_t{1} << 40);
+    LoadServices services{observer, memory};
+    const fs::path path = fs::path(ZM_TEST_DATA_DIR) / "golden" / name / "report.txt";
+    return LoadTurnFile(path.string(), LoadOptions{}, services);
+}
+
+// A number cell as the pages write it ("  1,234" is never written; " =>  2" is).
+Figure CellFigure(std::string_view cell) {
+    std::string text;
+    for (const char c : cell)
+        if (c != ' ' && c != '=' && c != '>') text += c;
+    Figure value = 0;
+    EXPECT_TRUE(TryToInteger(text, value)) << "cell \"" << cell << "\"";
+    return value;
+}
+
+class FactsAgreeWithPages : public testing::TestWithParam<std::string> {};
+
+TEST_P(FactsAgreeWithPages, EveryFigureOfEveryPage) {
+    const LoadedTurn turn = LoadGolden(GetParam());
+    const Pages& pages = turn.pages;
+    const TurnFacts& facts = turn.facts;
+    EXPECT_EQ(facts.heading.country, pages.Label18);
+    EXPECT_EQ("Turn " + facts.heading.turnText, pages.Label19);
+
+    // The Partisans page: its city rows in report order.
+    int row = 1;
+    for (const CityFacts& city : facts.cities) {
+        if (!city.onPartisansPage) continue;
+        while (row < pages.StringGrid1.RowCount() && pages.StringGrid1.Cell(1, row).empty()) ++row;
+        ASSERT_LT(row, pages.StringGrid1.RowCount());
+        EXPECT_EQ(TrimName(pages.StringGrid1.Cell(0, row)), city.name);
+        EXPECT_EQ(CellFigure(pages.StringGrid1.Cell(1, row)), city.partisans);
+        EXPECT_EQ(CellFigure(pages.StringGrid1.Cell(2, row)), city.security);
+        EXPECT_EQ(CellFigure(pages.StringGrid1.Cell(3, row)), city.build) << city.name;
+        ++row;
+    }
+    // The IMDL and ADL page: populated cities.
+    row = 1;
+    for (const CityFacts& city : facts.cities) {
+        if (city.population <= 0) continue;
+        while (row < pages.StringGrid2.RowCount() && pages.StringGrid2.Cell(1, row).empty()) ++row;
+        ASSERT_LT(row, pages.StringGrid2.RowCount());
+        EXPECT_EQ(TrimName(pages.StringGrid2.Cell(0, row)), city.name);
+        const std::string_view cell = pages.StringGrid2.Cell(4, row);
+        const std::string_view raise = cell.substr(std::min(cell.find_first_not_of(' '), cell.size()));
+        EXPECT_EQ(raise == "IMDL", city.canRaiseImdl) << city.name;
+        EXPECT_EQ(raise == "ADL", city.canRaiseAdl) << city.name;
+        ++row;
+    }
+    // The National page.
+    for (std::size_t r = 0; r < kNationalStockNames.size(); ++r) {
+        const std::string_view cell = pages.StringGrid4.Cell(1, static_cast<int>(r) + 1);
+        EXPECT_EQ(cell.empty() ? 0 : CellFigure(cell), facts.national.stock[r]) << kNationalStockNames[r];
+    }
+    for (std::size_t r = 0; r < kNationalBalanceNames.size(); ++r) {
+        const Balance& b = facts.national.balance[r];
+        const int gridRow = static_cast<int>(r) + 1;
+        EXPECT_EQ(CellFigure(pages.StringGrid5.Cell(1, gridRow)), b.consumption) << kNationalBalanceNames[r];
+        EXPECT_EQ(CellFigure(pages.StringGrid5.Cell(2, gridRow)), b.production) << kNationalBalanceNames[r];
+        EXPECT_EQ(CellFigure(pages.StringGrid5.Cell(3, gridRow)), b.result) << kNationalBalanceNames[r];
+    }
+    for (std::size_t r = 0; r < kFactoryNames.size(); ++r) {
+        EXPECT_EQ(CellFigure(pages.StringGrid3.Cell(1, static_cast<int>(r) + 1)), facts.national.factories[r]);
+        EXPECT_EQ(CellFigure(pages.StringGrid3.Cell(2, static_cast<int>(r) + 1)),
+                  facts.national.factoryProduction[r]);
+    }
+    EXPECT_EQ(pages.Label8, NumberText(facts.national.employment) + "/" + NumberText(facts.national.population));
+    EXPECT_EQ(pages.Label14, NumberText(facts.national.airBases));
+    EXPECT_EQ(pages.Label15, NumberText(facts.national.navalBases));
+    EXPECT_EQ(pages.Label16, NumberText(facts.national.subBases));
+
+    // Every network page.
+    ASSERT_EQ(facts.networks.size(), pages.Networks.size());
+    for (std::size_t n = 0; n < facts.networks.size(); ++n) {
+        const NetworkGrids grids = NetworkPageGrids(pages, n);
+        const NetworkFacts& network = facts.networks[n];
+        EXPECT_EQ(network.name, pages.ComboBox1[n]);
+        for (std::size_t r = 0; r < kNetworkStockNames.size(); ++r)
+            EXPECT_EQ(CellFigure(grids.StringGrid6.Cell(1, static_cast<int>(r) + 1)), network.stock[r]);
+        for (std::size_t r = 0; r < kNetworkBalanceNames.size(); ++r) {
+            const int gridRow = static_cast<int>(r) + 1;
+            EXPECT_EQ(CellFigure(grids.StringGrid7.Cell(1, gridRow)), network.balance[r].consumption);
+            EXPECT_EQ(CellFigure(grids.StringGrid7.Cell(2, gridRow)), network.balance[r].production);
+            EXPECT_EQ(CellFigure(grids.StringGrid7.Cell(3, gridRow)), network.balance[r].result);
+            EXPECT_EQ(CellFigure(grids.StringGrid7.Cell(4, gridRow)), network.needed[r]);
+        }
+        for (std::size_t r = 0; r < kFactoryNames.size(); ++r) {
+            EXPECT_EQ(CellFigure(grids.StringGrid8.Cell(1, static_cast<int>(r) + 1)), network.factories[r]);
+            EXPECT_EQ(CellFigure(grids.StringGrid8.Cell(2, static_cast<int>(r) + 1)), network.factoryProduction[r]);
+        }
+        EXPECT_TRUE(std::any_of(network.members.begin(), network.members.end(),
+                                [&](std::size_t c) { return facts.cities[c].aic == 1; }))
+            << "a network starts at its AIC1 city";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Golden, FactsAgreeWithPages,
+                         testing::Values("sample", "occupied-lf", "cr-only", "many-networks", "duplicates"),
+                         [](const testing::TestParamInfo<std::string>& param) {
+                             std::string name = param.param;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+// The report's own lines, read with the same line rules as the load.
+std::vector<std::string> SampleLines() {
+    std::ifstream in(fs::path(ZM_TEST_DATA_DIR) / "golden" / "sample" / "report.txt", std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    std::vector<std::string> lines;
+    std::istringstream text(bytes.str());
+    for (std::string line; std::getline(text, line);) lines.push_back(line.substr(0, line.find('\r')));
+    return lines;
+}
+
+TEST(TurnFacts, TheSampleHeadingAndItsLines) {
+    const TurnFacts facts = LoadGolden("sample").facts;
+    const HeadingFacts& h = facts.heading;
+    EXPECT_EQ(h.country, "Bravonia");
+    EXPECT_EQ(h.turn, 7);
+    EXPECT_EQ(h.season, "Spring");
+    EXPECT_EQ(h.securityLevel, 4);
+    EXPECT_EQ(h.money, 557897);
+    const std::vector<std::string> lines = SampleLines();
+    EXPECT_TRUE(lines.at(h.turnLine - 1).starts_with("Player no."));
+    EXPECT_TRUE(lines.at(h.countryLine - 1).starts_with("Country Bravonia"));
+    EXPECT_TRUE(lines.at(h.seasonLine - 1).starts_with("Spring"));
+    EXPECT_TRUE(lines.at(h.moneyLine - 1).starts_with("MONEY"));
+    EXPECT_NE(lines.at(h.securityLine - 1).find("Security......."), std::string::npos);
+    for (const CityFacts& city : facts.cities) {
+        EXPECT_TRUE(lines.at(city.line - 1).starts_with(city.name)) << city.name;
+        if (city.hasStock) {
+            EXPECT_TRUE(lines.at(city.stockLine - 1).starts_with(city.name)) << city.name;
+        }
+        if (city.hasFactories) {
+            EXPECT_TRUE(lines.at(city.factoryLine - 1).starts_with(city.name)) << city.name;
+        }
+        if (city.hasResources) {
+            EXPECT_TRUE(lines.at(city.resourceLine - 1).starts_with(city.key)) << city.name;
+        }
+    }
+}
+
+TEST(TurnFacts, TheSampleCities) {
+    const TurnFacts facts = LoadGolden("sample").facts;
+    ASSERT_EQ(facts.cities.size(), 60u);
+    const CityFacts& first = facts.cities.front();
+    EXPECT_EQ(first.name, "xAbingfield");
+    EXPECT_EQ(first.key, "Abingfield");
+    EXPECT_EQ(first.aic, 3);
+    EXPECT_EQ(first.link, "xBaringholm");
+    EXPECT_EQ(first.imdl, 4);
+    EXPECT_EQ(first.adl, 5);
+    EXPECT_EQ(first.employment, 14);
+    EXPECT_EQ(first.population, 15);
+    EXPECT_EQ(first.airBase, 4);
+    EXPECT_FALSE(first.occupied);
+    // The last nine stand in the occupied section.
+    for (std::size_t c = 0; c < facts.cities.size(); ++c) EXPECT_EQ(facts.cities[c].occupied, c >= 51) << c;
+    // Marenburg, an AIC1 city without a stock line, starts no network.
+    const auto marenburg = std::find_if(facts.cities.begin(), facts.cities.end(),
+                                        [](const CityFacts& c) { return c.name == "xMarenburg"; });
+    ASSERT_NE(marenburg, facts.cities.end());
+    EXPECT_FALSE(marenburg->hasStock);
+    for (const NetworkFacts& network : facts.networks) EXPECT_NE(network.name, "Marenburg");
+    // Every member's network says so, and no city is in two.
+    std::size_t members = 0;
+    for (std::size_t n = 0; n < facts.networks.size(); ++n) {
+        for (const std::size_t c : facts.networks[n].members) EXPECT_EQ(facts.cities[c].network, static_cast<int>(n));
+        members += facts.networks[n].members.size();
+    }
+    EXPECT_EQ(members, static_cast<std::size_t>(std::count_if(facts.cities.begin(), facts.cities.end(),
+                                                              [](const CityFacts& c) { return c.network >= 0; })));
+}
+
+} // namespace
+} // namespace zm
