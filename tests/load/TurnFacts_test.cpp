@@ -85,8 +85,7 @@ TEST_P(FactsAgreeWithPages, EveryFigureOfEveryPage) {
     }
     for (std::size_t r = 0; r < kFactoryNames.size(); ++r) {
         EXPECT_EQ(CellFigure(pages.StringGrid3.Cell(1, static_cast<int>(r) + 1)), facts.national.factories[r]);
-        EXPECT_EQ(CellFigure(pages.StringGrid3.Cell(2, static_cast<int>(r) + 1)),
-                  facts.national.factoryProduction[r]);
+        EXPECT_EQ(CellFigure(pages.StringGrid3.Cell(2, static_cast<int>(r) + 1)), facts.national.factoryProduction[r]);
     }
     EXPECT_EQ(pages.Label8, NumberText(facts.national.employment) + "/" + NumberText(facts.national.population));
     EXPECT_EQ(pages.Label14, NumberText(facts.national.airBases));
@@ -112,9 +111,9 @@ TEST_P(FactsAgreeWithPages, EveryFigureOfEveryPage) {
             EXPECT_EQ(CellFigure(grids.StringGrid8.Cell(1, static_cast<int>(r) + 1)), network.factories[r]);
             EXPECT_EQ(CellFigure(grids.StringGrid8.Cell(2, static_cast<int>(r) + 1)), network.factoryProduction[r]);
         }
-        EXPECT_TRUE(std::any_of(network.members.begin(), network.members.end(),
-                                [&](std::size_t c) { return facts.cities[c].aic == 1; }))
-            << "a network starts at its AIC1 city";
+        EXPECT_TRUE(std::any_of(network.members.begin(), network.members.end(), [&](std::size_t c) {
+            return facts.cities[c].aic == 1;
+        })) << "a network starts at its AIC1 city";
     }
 }
 
