@@ -14,6 +14,7 @@
 #include "shell/Form3.h"
 #include "shell/GridModel.h"
 #include "shell/Messages.h"
+#include "shell/PageBuilders.h"
 #include "shell/PageWidgets.h"
 #include "shell/ProgramIcon.h"
 
@@ -21,7 +22,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -30,7 +30,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextDocument>
-#include <QVBoxLayout>
 
 namespace zm::shell {
 
@@ -83,26 +82,6 @@ QAction* NewAction(QMenu* menu, const char* objectName, const char* caption) {
     return action;
 }
 
-// A page of the notebook: its labels are bold, as the design's page font is.
-QWidget* NewPage(QWidget* parent) {
-    auto* page = new QWidget(parent);
-    QFont bold = page->font();
-    bold.setBold(true);
-    page->setFont(bold);
-    return page;
-}
-
-// The two pages of a grid with its instructions: the grid on the left, the
-// instructions column beside it taking the rest of the width.
-void LayOutGridAndInstructions(const QWidget& window, QWidget* page, QTableView* grid, QLayout* instructions) {
-    auto* layout = new QHBoxLayout(page);
-    const int margin = Scaled(window, 16);
-    layout->setContentsMargins(margin, margin, margin, margin);
-    layout->addWidget(grid, 0);
-    layout->addSpacing(Scaled(window, 31));
-    layout->addLayout(instructions, 1);
-}
-
 // The main window's mouse pointer shows the hourglass while a load reads the
 // file, and the normal pointer again however the load ends.
 class BusyPointer {
@@ -146,11 +125,21 @@ TForm1::TForm1(ShellServices services)
 
     TabbedNotebook1 = new QTabWidget(client);
     TabbedNotebook1->setObjectName(QStringLiteral("TabbedNotebook1"));
-    TabbedNotebook1->addTab(BuildPartisansPage(), Text(kPartisansPage));
-    TabbedNotebook1->addTab(BuildAicMapPage(), Text(kAicMapPage));
-    TabbedNotebook1->addTab(BuildImdlAdlPage(), Text(kImdlAdlPage));
-    TabbedNotebook1->addTab(BuildNationalPage(), Text(kNationalPage));
-    TabbedNotebook1->addTab(BuildNetworkPage(), Text(kNetworkPage));
+    const PageContext context{
+        *this, pages_,
+        [this](QWidget* page, const char* name, const Grid& grid, QList<int> designWidths, bool showAllRows) {
+            return AddGrid(page, name, grid, std::move(designWidths), showAllRows);
+        }};
+    TabbedNotebook1->addTab(BuildPartisansPage(context), Text(kPartisansPage));
+    TabbedNotebook1->addTab(BuildAicMapPage(context), Text(kAicMapPage));
+    TabbedNotebook1->addTab(BuildImdlAdlPage(context), Text(kImdlAdlPage));
+    TabbedNotebook1->addTab(BuildNationalPage(context), Text(kNationalPage));
+    TabbedNotebook1->addTab(BuildNetworkPage(context), Text(kNetworkPage));
+    Memo3 = TabbedNotebook1->findChild<QPlainTextEdit*>(QStringLiteral("Memo3"));
+    Memo3->installEventFilter(this);
+    ComboBox1 = TabbedNotebook1->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+    // Only the user's choice fills the page; the program's selection does not.
+    connect(ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
     TabbedNotebook1->hide();
     clientLayout->addWidget(TabbedNotebook1, 0, 0);
     setCentralWidget(client);
@@ -184,17 +173,17 @@ void TForm1::BuildMenu() {
     const struct {
         const char* name;
         const char* caption;
-        ReportKind kind;
-    } reports[] = {{"PartisansSec1", kPrintPartisansSec, ReportKind::PartisansSecurity},
-                   {"AICnetworkmap1", kPrintAicNetworkMap, ReportKind::AicNetworkMap},
-                   {"IMDLADL1", kPrintImdlAdl, ReportKind::ImdlAdl},
-                   {"Natsummary1", kPrintNatSummary, ReportKind::NationalSummary},
-                   {"Networksummary1", kPrintNetworkSummary, ReportKind::NetworkSummary}};
+        ReportId id;
+    } reports[] = {{"PartisansSec1", kPrintPartisansSec, ReportId::PartisansSecurity},
+                   {"AICnetworkmap1", kPrintAicNetworkMap, ReportId::AicNetworkMap},
+                   {"IMDLADL1", kPrintImdlAdl, ReportId::ImdlAdl},
+                   {"Natsummary1", kPrintNatSummary, ReportId::NationalSummary},
+                   {"Networksummary1", kPrintNetworkSummary, ReportId::NetworkSummary}};
     for (const auto& report : reports) {
         QAction* item = NewAction(Printreport1, report.name, report.caption);
         item->setCheckable(true);
-        const ReportKind kind = report.kind;
-        connect(item, &QAction::triggered, this, [this, kind, item] { PrintReportClick(kind, item); });
+        const ReportId id = report.id;
+        connect(item, &QAction::triggered, this, [this, id, item] { PrintReportClick(id, item); });
     }
 
     QAction* printerSetup = NewAction(file, "Printersetup1", kPrinterSetup);
@@ -230,170 +219,6 @@ QTableView* TForm1::AddGrid(QWidget* page, const char* name, const Grid& grid, Q
     QTableView* view = NewGrid(page, name, model, std::move(designWidths), showAllRows);
     grids_.append({view, model});
     return view;
-}
-
-QWidget* TForm1::BuildPartisansPage() {
-    QWidget* page = NewPage(this);
-    QTableView* grid = AddGrid(page, "StringGrid1", pages_.StringGrid1, {139, 52, 54, 52}, false);
-    QLabel* levelCaption = NewLabel(page, "Label20", Text(kSecurityTrainingLevel), Bold);
-    QLabel* level = NewLabel(page, "Label22", QString(), Bold | Blue);
-    QFrame* bevel = NewBevel(page, "Bevel2");
-    QLabel* heading = NewLabel(bevel, "Label2", Text(kInstructions), Bold | Blue | Underlined);
-    QLabel* text = NewLabel(bevel, "Label3", Text(kSecurityInstructions), Bold | Wrapped);
-    text->setMinimumWidth(Scaled(*this, 193));
-    auto* bevelLayout = new QVBoxLayout(bevel);
-    bevelLayout->setContentsMargins(Scaled(*this, 24), Scaled(*this, 40), Scaled(*this, 16), Scaled(*this, 40));
-    bevelLayout->addWidget(heading);
-    bevelLayout->addSpacing(Scaled(*this, 16));
-    bevelLayout->addWidget(text);
-    bevelLayout->addStretch();
-
-    auto* levelRow = new QHBoxLayout;
-    levelRow->addWidget(levelCaption);
-    levelRow->addSpacing(Scaled(*this, 8));
-    levelRow->addWidget(level);
-    levelRow->addStretch();
-    auto* side = new QVBoxLayout;
-    side->addSpacing(Scaled(*this, 32));
-    side->addLayout(levelRow);
-    side->addSpacing(Scaled(*this, 32));
-    side->addWidget(bevel);
-    side->addStretch();
-    LayOutGridAndInstructions(*this, page, grid, side);
-    return page;
-}
-
-QWidget* TForm1::BuildAicMapPage() {
-    QWidget* page = NewPage(this);
-    Memo3 = new QPlainTextEdit(page);
-    Memo3->setObjectName(QStringLiteral("Memo3"));
-    Memo3->setFont(FixedFont());
-    Memo3->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo3->installEventFilter(this);
-    // Wide enough for an AIC3 line: 28 blanks and a 17-character name.
-    const QFontMetrics fixed(FixedFont());
-    Memo3->setMinimumWidth(std::max(Scaled(*this, 409), fixed.horizontalAdvance(QString(46, QLatin1Char('0'))) +
-                                                            style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16));
-    QLabel* headings = NewLabel(page, "Label1", Text(kMapHeadings), Bold | Fixed);
-    // Over the memo's text, which starts inside its frame and margin.
-    headings->setIndent(Memo3->frameWidth() + static_cast<int>(Memo3->document()->documentMargin()));
-    auto* layout = new QGridLayout(page);
-    layout->setContentsMargins(Scaled(*this, 16), Scaled(*this, 16), Scaled(*this, 16), Scaled(*this, 16));
-    layout->addWidget(headings, 0, 0);
-    layout->addWidget(Memo3, 1, 0);
-    layout->setColumnStretch(0, 2);
-    layout->setColumnStretch(1, 1);
-    layout->setRowStretch(1, 1);
-    return page;
-}
-
-QWidget* TForm1::BuildImdlAdlPage() {
-    QWidget* page = NewPage(this);
-    QTableView* grid = AddGrid(page, "StringGrid2", pages_.StringGrid2, {140, 39, 39, 38, 75}, false);
-    QFrame* bevel = NewBevel(page, "Bevel3");
-    QLabel* heading = NewLabel(bevel, "Label4", Text(kInstructions), Bold | Blue | Underlined);
-    QLabel* text = NewLabel(bevel, "Label5", Text(kDefenceInstructions), Bold | Wrapped);
-    QLabel* note = NewLabel(bevel, "Label6", Text(kOneLevelPerTurn), Bold | Wrapped);
-    text->setMinimumWidth(Scaled(*this, 177));
-    auto* bevelLayout = new QVBoxLayout(bevel);
-    bevelLayout->setContentsMargins(Scaled(*this, 16), Scaled(*this, 24), Scaled(*this, 8), Scaled(*this, 16));
-    bevelLayout->addWidget(heading);
-    bevelLayout->addSpacing(Scaled(*this, 16));
-    bevelLayout->addWidget(text);
-    bevelLayout->addSpacing(Scaled(*this, 8));
-    bevelLayout->addWidget(note);
-    bevelLayout->addStretch();
-    auto* side = new QVBoxLayout;
-    side->addSpacing(Scaled(*this, 24));
-    side->addWidget(bevel);
-    side->addStretch();
-    LayOutGridAndInstructions(*this, page, grid, side);
-    return page;
-}
-
-QWidget* TForm1::BuildNationalPage() {
-    QWidget* page = NewPage(this);
-    QTableView* stocks = AddGrid(page, "StringGrid4", pages_.StringGrid4, {90, 74}, true);
-    QTableView* balance = AddGrid(page, "StringGrid5", pages_.StringGrid5, {94, 100, 101, 91}, true);
-    QTableView* factories = AddGrid(page, "StringGrid3", pages_.StringGrid3, {94, 83, 83}, true);
-
-    QFrame* employment = NewBevel(page, "Bevel4", Text(kEmploymentHint));
-    auto* employmentLayout = new QVBoxLayout(employment);
-    employmentLayout->setContentsMargins(Scaled(*this, 20), Scaled(*this, 24), Scaled(*this, 12), Scaled(*this, 16));
-    employmentLayout->addWidget(NewLabel(employment, "Label11", Text(kEmployment), Bold | Blue));
-    employmentLayout->addSpacing(Scaled(*this, 16));
-    employmentLayout->addWidget(NewLabel(employment, "Label8", QString(), Bold));
-    employmentLayout->addWidget(NewLabel(employment, "Label10", QString(), Bold));
-    employmentLayout->addStretch();
-
-    QFrame* country = NewBevel(page, "Bevel6", Text(kCountryHint));
-    auto* countryLayout = new QVBoxLayout(country);
-    countryLayout->setContentsMargins(Scaled(*this, 16), Scaled(*this, 6), Scaled(*this, 8), Scaled(*this, 6));
-    countryLayout->addWidget(NewLabel(country, "Label18", QString(), Bold | Blue));
-    countryLayout->addWidget(NewLabel(country, "Label19", QString(), Bold));
-
-    QFrame* bases = NewBevel(page, "Bevel5", Text(kBasesHint));
-    auto* basesLayout = new QGridLayout(bases);
-    basesLayout->setContentsMargins(Scaled(*this, 36), Scaled(*this, 6), Scaled(*this, 8), Scaled(*this, 6));
-    basesLayout->setHorizontalSpacing(Scaled(*this, 24));
-    basesLayout->addWidget(NewLabel(bases, "Label7", Text(kBases), Bold | Blue), 0, 0);
-    const char* headings[][2] = {{"Label17", kAirBases}, {"Label12", kNavalBases}, {"Label13", kSubsBases}};
-    const char* totals[] = {"Label14", "Label15", "Label16"};
-    for (int i = 0; i < 3; ++i) {
-        basesLayout->addWidget(NewLabel(bases, headings[i][0], Text(headings[i][1]), Bold), 0, i + 1);
-        basesLayout->addWidget(NewLabel(bases, totals[i], QString(), Bold), 1, i + 1);
-    }
-    basesLayout->setColumnStretch(4, 1);
-
-    auto* layout = new QGridLayout(page);
-    layout->setContentsMargins(Scaled(*this, 16), Scaled(*this, 16), Scaled(*this, 16), Scaled(*this, 16));
-    layout->setHorizontalSpacing(Scaled(*this, 23));
-    layout->setVerticalSpacing(Scaled(*this, 15));
-    layout->addWidget(stocks, 0, 0, 2, 1, Qt::AlignTop);
-    layout->addWidget(balance, 0, 1, 1, 2, Qt::AlignTop | Qt::AlignLeft);
-    layout->addWidget(factories, 1, 1, Qt::AlignTop);
-    layout->addWidget(employment, 1, 2);
-    layout->addWidget(country, 2, 0);
-    layout->addWidget(bases, 2, 1, 1, 2);
-    layout->setRowStretch(3, 1);
-    layout->setColumnStretch(3, 1);
-    return page;
-}
-
-QWidget* TForm1::BuildNetworkPage() {
-    QWidget* page = NewPage(this);
-    QTableView* stocks = AddGrid(page, "StringGrid6", pages_.StringGrid6, {90, 81}, true);
-    QTableView* balance = AddGrid(page, "StringGrid7", pages_.StringGrid7, {94, 75, 74, 69, 66}, true);
-    QTableView* factories = AddGrid(page, "StringGrid8", pages_.StringGrid8, {94, 83, 83}, true);
-
-    QFrame* chooser = NewBevel(page, "Bevel1", Text(kNetworkHint));
-    ComboBox1 = new QComboBox(chooser);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setEditable(false);
-    ComboBox1->setFont(FixedFont());
-    ComboBox1->setMinimumWidth(Scaled(*this, 185));
-    ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    // Only the user's choice fills the page; the program's selection does not.
-    connect(ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
-    auto* chooserLayout = new QHBoxLayout(chooser);
-    chooserLayout->setContentsMargins(Scaled(*this, 40), Scaled(*this, 14), Scaled(*this, 40), Scaled(*this, 14));
-    chooserLayout->addWidget(NewLabel(chooser, "Label9", Text(kSelectNetwork), Bold | Blue));
-    chooserLayout->addSpacing(Scaled(*this, 24));
-    chooserLayout->addWidget(ComboBox1);
-    chooserLayout->addStretch();
-
-    auto* layout = new QGridLayout(page);
-    layout->setContentsMargins(Scaled(*this, 16), Scaled(*this, 16), Scaled(*this, 16), Scaled(*this, 16));
-    layout->setHorizontalSpacing(Scaled(*this, 31));
-    layout->setVerticalSpacing(Scaled(*this, 15));
-    layout->addWidget(stocks, 0, 0, 2, 1, Qt::AlignTop);
-    layout->addWidget(balance, 0, 1, Qt::AlignTop | Qt::AlignLeft);
-    layout->addWidget(factories, 1, 1, Qt::AlignTop | Qt::AlignLeft);
-    layout->addWidget(chooser, 2, 0, 1, 2);
-    layout->setRowStretch(3, 1);
-    layout->setColumnStretch(2, 1);
-    return page;
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -590,7 +415,7 @@ const Pages& TForm1::ShownPages() {
     return pages_;
 }
 
-void TForm1::PrintReportClick(ReportKind kind, QAction* item) {
+void TForm1::PrintReportClick(ReportId report, QAction* item) {
     // The toolkit toggled the mark on the click; only a report that begins sets it.
     item->setChecked(!item->isChecked());
     if (services_.printing == nullptr) return;
@@ -602,7 +427,7 @@ void TForm1::PrintReportClick(ReportKind kind, QAction* item) {
     request.menuItem = item;
     request.selectedNetwork = ComboBox1->currentIndex();
     request.showNetwork = [this](int index) { ShowNetwork(index); };
-    services_.printing->PrintReport(kind, request);
+    services_.printing->PrintReport(report, request);
 }
 
 void TForm1::Printersetup1Click() {

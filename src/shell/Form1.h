@@ -93,11 +93,6 @@ private:
     // start-up directory and ReadSettings.
     void FormShow();
     void BuildMenu();
-    QWidget* BuildPartisansPage();
-    QWidget* BuildAicMapPage();
-    QWidget* BuildImdlAdlPage();
-    QWidget* BuildNationalPage();
-    QWidget* BuildNetworkPage();
     QTableView* AddGrid(QWidget* page, const char* name, const Grid& grid, QList<int> designWidths, bool showAllRows);
 
     void PrepareLoad();
@@ -107,7 +102,7 @@ private:
     void FillMemo3();
     void RefreshGrids();
     void ShowNetwork(int index);
-    void PrintReportClick(ReportKind kind, QAction* item);
+    void PrintReportClick(ReportId report, QAction* item);
     void UpdateRecentItems();
 
     ShellServices services_;

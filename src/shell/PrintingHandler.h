@@ -4,6 +4,7 @@
 #pragma once
 
 #include "pages/Pages.h"
+#include "printing/ReportTexts.h"
 
 #include <functional>
 
@@ -13,8 +14,6 @@ class QWidget;
 namespace zm::shell {
 
 class Dialogs;
-
-enum class ReportKind { PartisansSecurity, AicNetworkMap, ImdlAdl, NationalSummary, NetworkSummary };
 
 struct PrintRequest {
     QWidget* parent = nullptr;
@@ -34,7 +33,7 @@ class PrintingHandler {
 public:
     virtual ~PrintingHandler() = default;
     // Runs one report; for NetworkSummary it opens the network print dialog.
-    virtual void PrintReport(ReportKind kind, const PrintRequest& request) = 0;
+    virtual void PrintReport(ReportId report, const PrintRequest& request) = 0;
     // File, "Printer &setup".
     virtual void PrinterSetup(QWidget* parent, Dialogs& dialogs) = 0;
 };

@@ -20,17 +20,6 @@
 namespace zm::shell {
 namespace {
 
-ReportId IdOf(ReportKind kind) {
-    switch (kind) {
-    case ReportKind::PartisansSecurity: return ReportId::PartisansSecurity;
-    case ReportKind::AicNetworkMap: return ReportId::AicNetworkMap;
-    case ReportKind::ImdlAdl: return ReportId::ImdlAdl;
-    case ReportKind::NationalSummary: return ReportId::NationalSummary;
-    case ReportKind::NetworkSummary: return ReportId::NetworkSummary;
-    }
-    return ReportId::PartisansSecurity;
-}
-
 QString Display(const std::string& cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
 
 // The report's window around a running report: pointer, menu mark, messages.
@@ -138,9 +127,8 @@ void PrintingHandlerQt::PrintOnPrinter(ReportId report, const PrintRequest& requ
     RunReportCommand(host, [&] { zm::PrintReport(report, layout, pages, networks, request.showNetwork); });
 }
 
-void PrintingHandlerQt::PrintReport(ReportKind kind, const PrintRequest& request) {
+void PrintingHandlerQt::PrintReport(ReportId report, const PrintRequest& request) {
     if (request.pages == nullptr || request.dialogs == nullptr) return;
-    const ReportId report = IdOf(kind);
     if (report != ReportId::NetworkSummary) {
         PrintOnPrinter(report, request, {});
         return;

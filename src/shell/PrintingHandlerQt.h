@@ -21,7 +21,7 @@ public:
     PrintingHandlerQt();
     ~PrintingHandlerQt() override;
 
-    void PrintReport(ReportKind kind, const PrintRequest& request) override;
+    void PrintReport(ReportId report, const PrintRequest& request) override;
     void PrinterSetup(QWidget* parent, Dialogs& dialogs) override;
 
     // The printer the reports go to: the system's default printer until one is

@@ -26,15 +26,15 @@ protected:
 TEST_F(ReportMenuTest, EachEntryAsksForItsReportWithItsMenuItem) {
     Start();
     OpenFile(SampleReport());
-    const std::pair<const char*, ReportKind> entries[] = {{"PartisansSec1", ReportKind::PartisansSecurity},
-                                                          {"AICnetworkmap1", ReportKind::AicNetworkMap},
-                                                          {"IMDLADL1", ReportKind::ImdlAdl},
-                                                          {"Natsummary1", ReportKind::NationalSummary},
-                                                          {"Networksummary1", ReportKind::NetworkSummary}};
-    for (const auto& [name, kind] : entries) {
+    const std::pair<const char*, ReportId> entries[] = {{"PartisansSec1", ReportId::PartisansSecurity},
+                                                        {"AICnetworkmap1", ReportId::AicNetworkMap},
+                                                        {"IMDLADL1", ReportId::ImdlAdl},
+                                                        {"Natsummary1", ReportId::NationalSummary},
+                                                        {"Networksummary1", ReportId::NetworkSummary}};
+    for (const auto& [name, report] : entries) {
         Action(name)->trigger();
         ASSERT_FALSE(printing.calls.empty());
-        EXPECT_EQ(printing.calls.back().kind, kind) << name;
+        EXPECT_EQ(printing.calls.back().report, report) << name;
         EXPECT_EQ(printing.calls.back().menuItem, Action(name));
         // The mark is the report's to set when it begins.
         EXPECT_FALSE(Action(name)->isChecked()) << name;

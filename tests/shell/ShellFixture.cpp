@@ -20,8 +20,8 @@
 
 namespace zm::shell::test {
 
-void RecordingPrinting::PrintReport(ReportKind kind, const PrintRequest& request) {
-    calls.push_back({kind, request.menuItem, request.selectedNetwork, request.pages->Memo3.ToVector()});
+void RecordingPrinting::PrintReport(ReportId report, const PrintRequest& request) {
+    calls.push_back({report, request.menuItem, request.selectedNetwork, request.pages->Memo3.ToVector()});
     if (during) during(request);
 }
 

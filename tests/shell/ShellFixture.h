@@ -29,12 +29,12 @@ namespace zm::shell::test {
 class RecordingPrinting final : public PrintingHandler {
 public:
     struct Call {
-        ReportKind kind;
+        ReportId report;
         QAction* menuItem;
         int selectedNetwork;
         std::vector<std::string> memo3;
     };
-    void PrintReport(ReportKind kind, const PrintRequest& request) override;
+    void PrintReport(ReportId report, const PrintRequest& request) override;
     void PrinterSetup(QWidget* parent, Dialogs& dialogs) override;
 
     std::vector<Call> calls;

@@ -141,7 +141,7 @@ TEST_F(PrintHandlerTest, PrinterSetupOpensAndCancelLeavesThePrinter) {
 TEST_F(PrintHandlerTest, ReportPrintsToTheChosenPdfFile) {
     if (!PrintsToPdf()) GTEST_SKIP() << "a system printer is installed";
     dialogs.saveAnswers = {PathOf("partisans.pdf")};
-    handler.PrintReport(ReportKind::PartisansSecurity, Request());
+    handler.PrintReport(ReportId::PartisansSecurity, Request());
     ASSERT_EQ(dialogs.suggested.size(), 1);
     EXPECT_EQ(dialogs.suggested[0], PathOf("Bravonia-turn-7-partisans-security.pdf"));
     EXPECT_EQ(dialogs.filters[0], "PDF files (*.pdf)");
@@ -158,15 +158,15 @@ TEST_F(PrintHandlerTest, ReportPrintsToTheChosenPdfFile) {
 TEST_F(PrintHandlerTest, DecliningToSaveOrAnUnwritableFilePrintsNothingAndTheProgramGoesOn) {
     if (!PrintsToPdf()) GTEST_SKIP() << "a system printer is installed";
     menuItem.setChecked(false);
-    handler.PrintReport(ReportKind::ImdlAdl, Request());
+    handler.PrintReport(ReportId::ImdlAdl, Request());
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_FALSE(menuItem.isChecked());
 
     dialogs.saveAnswers = {QStringLiteral("/proc/zm-no-such-folder/imdl.pdf"), PathOf("imdl.pdf")};
-    handler.PrintReport(ReportKind::ImdlAdl, Request());
+    handler.PrintReport(ReportId::ImdlAdl, Request());
     EXPECT_EQ(dialogs.messages, QStringList{"error: The PDF file /proc/zm-no-such-folder/imdl.pdf cannot be written."});
     EXPECT_TRUE(menuItem.isChecked());
-    handler.PrintReport(ReportKind::ImdlAdl, Request());
+    handler.PrintReport(ReportId::ImdlAdl, Request());
     EXPECT_EQ(dialogs.messages.size(), 2);
     EXPECT_EQ(PdfPages(PathOf("imdl.pdf")), 2);
 }
@@ -181,7 +181,7 @@ TEST_F(PrintHandlerTest, NetworkReportThroughTheSelectionDialog) {
         modal->findChild<QPushButton*>(QStringLiteral("AddAll"))->click();
         modal->findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
     });
-    handler.PrintReport(ReportKind::NetworkSummary, Request());
+    handler.PrintReport(ReportId::NetworkSummary, Request());
     const int networks = static_cast<int>(pages.Networks.size());
     EXPECT_EQ(PdfPages(PathOf("networks.pdf")), (networks + 1) / 2);
     EXPECT_EQ(dialogs.messages, QStringList{"information: Please wait, the Network summary is being printed..."});
@@ -197,7 +197,7 @@ TEST_F(PrintHandlerTest, NetworkDialogCancelledOrEmptyPrintsNothing) {
     for (const char* button : {"CancelBtn", "OKBtn"}) {
         WhenModalOpens(
             [button](QWidget* modal) { modal->findChild<QPushButton*>(QString::fromLatin1(button))->click(); });
-        handler.PrintReport(ReportKind::NetworkSummary, Request());
+        handler.PrintReport(ReportId::NetworkSummary, Request());
     }
     EXPECT_TRUE(dialogs.suggested.isEmpty());
     EXPECT_TRUE(dialogs.messages.isEmpty());
