@@ -7,18 +7,37 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPdfWriter>
+#include <QtGlobal>
 
 #include <filesystem>
 #include <memory>
 #include <ostream>
 
 namespace zm {
+namespace {
+
+// Qt's own messages (a painter that could not begin on a file, the runtime
+// folder it chose when XDG_RUNTIME_DIR is unset) tell a user nothing to act
+// on, and the export reports each file it could not write itself: they are
+// dropped while it runs.
+class QtMessagesDropped {
+public:
+    QtMessagesDropped() : previous_(qInstallMessageHandler(Drop)) {}
+    ~QtMessagesDropped() { qInstallMessageHandler(previous_); }
+    QtMessagesDropped(const QtMessagesDropped&) = delete;
+    QtMessagesDropped& operator=(const QtMessagesDropped&) = delete;
+
+private:
+    static void Drop(QtMsgType, const QMessageLogContext&, const QString&) {}
+    QtMessageHandler previous_;
+};
+
+} // namespace
 
 bool PdfExportBuiltIn() { return true; }
 
 int ExportPdf(Pages& pages, const std::string& directory, std::ostream& err) {
-    std::error_code ec;
-    std::filesystem::create_directories(directory, ec);
+    const QtMessagesDropped quiet;
     // Fonts need a GUI application; without a display it runs offscreen.
     char name[] = "zolmark-report";
     char platformOption[] = "-platform";

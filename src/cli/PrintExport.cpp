@@ -4,8 +4,14 @@
 #include "load/PrintedReports.h"
 #include "printing/RecordingCanvas.h"
 #include "printing/ReportLayout.h"
+#include "report/TextRules.h"
+
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <numeric>
 #include <ostream>
 #include <utility>
@@ -30,6 +36,18 @@ public:
     void Error(const std::string& message) override { error = message; }
     std::string error;
 };
+
+// "WxH", both whole numbers above 0.
+bool ParsePageSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    Figure w = 0, h = 0;
+    if (!TryToInteger(text.substr(0, x), w) || !TryToInteger(text.substr(x + 1), h)) return false;
+    if (w <= 0 || h <= 0 || w > 1000000 || h > 1000000) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
 
 } // namespace
 
@@ -59,6 +77,46 @@ int TraceReport(ReportId report, int width, int height, Pages& pages, std::ostre
         return 1;
     }
     return 0;
+}
+
+int RunTraceMode(const CliRequest& request, std::ostream& out, std::ostream& err) {
+    const auto report = ReportNamed(request.value);
+    if (!report) throw UsageError{"--trace needs partisans, aicmap, imdladl, national or networks"};
+    int width = 2336, height = 3389;
+    if (const auto page = request.options.find("--page");
+        page != request.options.end() && !ParsePageSize(page->second, width, height)) {
+        throw UsageError{"--page needs WIDTHxHEIGHT in device pixels"};
+    }
+    CliLoader loader(request, err);
+    Pages pages = loader.LoadPages(request.Report());
+    return TraceReport(*report, width, height, pages, out, err);
+}
+
+std::string PdfFolderProblem(const std::string& directory) {
+    namespace fs = std::filesystem;
+    const std::string quoted = "\"" + directory + "\"";
+    std::error_code ec;
+    const fs::file_status status = fs::status(directory, ec);
+    if (fs::exists(status) && !fs::is_directory(status)) {
+        return "cannot write the PDF files into " + quoted + ": it is not a folder";
+    }
+    if (!fs::exists(status) && !fs::create_directories(directory, ec) && ec) {
+        return "cannot make the folder " + quoted + ": " + ec.message();
+    }
+    if (access(directory.c_str(), W_OK | X_OK) != 0) {
+        return "cannot write the PDF files into " + quoted + ": " + std::strerror(errno);
+    }
+    return "";
+}
+
+int RunPdfMode(const CliRequest& request, std::ostream&, std::ostream& err) {
+    CliLoader loader(request, err);
+    Pages pages = loader.LoadPages(request.Report());
+    if (const std::string problem = PdfFolderProblem(request.value); !problem.empty()) {
+        err << "zolmark-report: " << problem << "\n";
+        return 1;
+    }
+    return ExportPdf(pages, request.value, err);
 }
 
 #ifndef ZM_HAVE_PDF_EXPORT

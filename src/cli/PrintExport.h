@@ -2,6 +2,7 @@
 // operations, and the five reports as PDF files.
 #pragma once
 
+#include "cli/CliMode.h"
 #include "pages/Pages.h"
 #include "printing/Canvas.h"
 #include "printing/ReportTexts.h"
@@ -24,6 +25,14 @@ std::string PrintReportOn(ReportId report, Canvas& canvas, Pages& pages);
 // Every canvas operation of the report on a page of width x height device
 // pixels, one a line. Exit status 0, or 1 when the report ended with an error.
 int TraceReport(ReportId report, int width, int height, Pages& pages, std::ostream& out, std::ostream& err);
+
+// --trace NAME [--page WxH] REPORT and --pdf DIR REPORT.
+int RunTraceMode(const CliRequest& request, std::ostream& out, std::ostream& err);
+int RunPdfMode(const CliRequest& request, std::ostream& out, std::ostream& err);
+
+// Makes `directory` when it is missing; the message of why the PDF files
+// cannot be written into it, or "" when they can.
+std::string PdfFolderProblem(const std::string& directory);
 
 // Whether this build writes PDF files (it needs Qt).
 bool PdfExportBuiltIn();

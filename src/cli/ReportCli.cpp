@@ -1,148 +1,243 @@
-// zolmark-report's argument handling and output.
+// zolmark-report's command line: the table of modes, the check that a run asks
+// for one mode in one format with the options that mode takes, and the
+// dispatch to the mode.
 #include "cli/ReportCli.h"
 
 #include "base/LoadError.h"
-#include "cli/PagesExport.h"
+#include "cli/CliMode.h"
+#include "cli/PagesMode.h"
 #include "cli/PrintExport.h"
-#include "load/ReportLoader.h"
-#include "report/TextRules.h"
-#include "settings/SettingsFile.h"
 
-#include <filesystem>
-#include <optional>
 #include <ostream>
+#include <set>
+#include <utility>
 
 namespace zm {
 namespace {
 
 constexpr const char* kToolName = "zolmark-report";
 constexpr const char* kVersion = "1.05";
-constexpr const char* kUsage = "usage: zolmark-report [--air-factory-production N] [--json | --text] REPORT\n"
-                               "       zolmark-report [--air-factory-production N] --pdf DIR REPORT\n"
-                               "       zolmark-report [--air-factory-production N] --trace NAME [--page WxH] REPORT\n";
-constexpr const char* kHelp = "Shows the pages of a Zolmark! turn result file as Zolmark! Manager works them out.\n"
-                              "\n"
-                              "  --text                       the five pages as aligned plain text (default)\n"
-                              "  --json                       the pages as one JSON object (UTF-8)\n"
-                              "  --pdf DIR                    the five printed reports as PDF files in DIR (A4):\n"
-                              "                               partisans-security.pdf, aic-network-map.pdf,\n"
-                              "                               imdl-adl.pdf, national-summary.pdf and\n"
-                              "                               network-summary.pdf (every network, in order)\n"
-                              "  --trace NAME                 every drawing operation of one printed report, a line\n"
-                              "                               each, in device pixels; NAME is partisans, aicmap,\n"
-                              "                               imdladl, national or networks\n"
-                              "  --page WxH                   the printable page of --trace in device pixels\n"
-                              "                               (default 2336x3389)\n"
-                              "  --air-factory-production N   points per AIR factory; otherwise config.zol in the\n"
-                              "                               current directory is read, and without one 20\n"
-                              "  --help                       this text\n"
-                              "  --version                    the program's version\n"
-                              "\n"
-                              "Exit status: 0 done, 1 the report was refused or could not be loaded, 2 bad usage.\n";
 
-enum class Format { Text, Json, Pdf, Trace };
-
-struct Options {
-    Format format = Format::Text;
-    std::optional<Figure> airFactoryProduction;
-    std::string report;
-    std::string pdfDirectory;
-    ReportId traceReport = ReportId::PartisansSecurity;
-    int pageWidth = 2336;
-    int pageHeight = 3389;
-};
-
-// "WxH", both whole numbers above 0.
-bool ParsePageSize(const std::string& text, int& width, int& height) {
-    const std::size_t x = text.find('x');
-    if (x == std::string::npos) return false;
-    Figure w = 0, h = 0;
-    if (!TryToInteger(text.substr(0, x), w) || !TryToInteger(text.substr(x + 1), h)) return false;
-    if (w <= 0 || h <= 0 || w > 1000000 || h > 1000000) return false;
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
-    return true;
+// Every mode, the pages (the default) first. A mode is added here: its word,
+// the name of its value, whether it prints (and so takes --json or --text),
+// whether it reads several PATHs, its own options, its function, and its lines
+// of the usage and of --help.
+const std::vector<CliMode>& Modes() {
+    static const std::vector<CliMode> modes = {
+        {"",
+         "",
+         true,
+         false,
+         {},
+         RunPagesMode,
+         "[--air-factory-production N] [--json | --text] REPORT",
+         "  --text                       the five pages as aligned plain text (default)\n"
+         "  --json                       the pages as one JSON object (UTF-8)\n"},
+        {"--pdf",
+         "DIR",
+         false,
+         false,
+         {},
+         RunPdfMode,
+         "[--air-factory-production N] --pdf DIR REPORT",
+         "  --pdf DIR                    the five printed reports as PDF files in DIR (A4):\n"
+         "                               partisans-security.pdf, aic-network-map.pdf,\n"
+         "                               imdl-adl.pdf, national-summary.pdf and\n"
+         "                               network-summary.pdf (every network, in order)\n"},
+        {"--trace",
+         "NAME",
+         false,
+         false,
+         {{"--page", "WxH"}},
+         RunTraceMode,
+         "[--air-factory-production N] --trace NAME [--page WxH] REPORT",
+         "  --trace NAME                 every drawing operation of one printed report, a line\n"
+         "                               each, in device pixels; NAME is partisans, aicmap,\n"
+         "                               imdladl, national or networks\n"
+         "  --page WxH                   the printable page of --trace in device pixels\n"
+         "                               (default 2336x3389)\n"},
+    };
+    return modes;
 }
 
-struct UsageError {
-    std::string message;
-};
+constexpr const char* kIntroduction =
+    "Shows the pages of a Zolmark! turn result file as Zolmark! Manager works them out.\n"
+    "One mode a run; --json and --text choose the format of a mode that prints.\n"
+    "\n";
+constexpr const char* kCommonHelp =
+    "  --air-factory-production N   points per AIR factory, 10 or 20; otherwise config.zol\n"
+    "                               in the current directory is read, and without one 20\n"
+    "  --help                       this text\n"
+    "  --version                    the program's version\n"
+    "\n"
+    "REPORT is a file: standard input (-) is not read, because the report is read\n"
+    "more than once.\n"
+    "\n"
+    "Exit status: 0 done, 1 the report was refused or could not be loaded, or a file\n"
+    "could not be written, 2 bad usage.\n";
 
-Options ParseArguments(const std::vector<std::string>& args) {
-    Options options;
-    bool haveReport = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (arg == "--json") {
-            options.format = Format::Json;
-        } else if (arg == "--text") {
-            options.format = Format::Text;
-        } else if (arg == "--pdf") {
-            if (i + 1 >= args.size()) throw UsageError{"--pdf needs a directory"};
-            options.format = Format::Pdf;
-            options.pdfDirectory = args[++i];
-        } else if (arg == "--trace") {
-            const auto report = i + 1 < args.size() ? ReportNamed(args[i + 1]) : std::nullopt;
-            if (!report) throw UsageError{"--trace needs partisans, aicmap, imdladl, national or networks"};
-            options.format = Format::Trace;
-            options.traceReport = *report;
-            ++i;
-        } else if (arg == "--page") {
-            if (i + 1 >= args.size() || !ParsePageSize(args[i + 1], options.pageWidth, options.pageHeight)) {
-                throw UsageError{"--page needs WIDTHxHEIGHT in device pixels"};
-            }
-            ++i;
-        } else if (arg == "--air-factory-production") {
-            Figure value = 0;
-            if (i + 1 >= args.size() || !TryToInteger(args[i + 1], value)) {
-                throw UsageError{"--air-factory-production needs a whole number"};
-            }
-            options.airFactoryProduction = value;
-            ++i;
-        } else if (arg == "--") {
-            if (i + 2 != args.size() || haveReport) throw UsageError{"exactly one REPORT is needed"};
-            options.report = args[i + 1];
-            haveReport = true;
-            break;
-        } else if (arg.size() > 1 && arg[0] == '-') {
-            throw UsageError{"unknown option " + arg};
-        } else {
-            if (haveReport) throw UsageError{"exactly one REPORT is needed"};
-            options.report = arg;
-            haveReport = true;
+std::string Usage() {
+    std::string usage;
+    for (const CliMode& mode : Modes()) {
+        usage += usage.empty() ? "usage: " : "       ";
+        usage += std::string(kToolName) + " " + std::string(mode.usage) + "\n";
+    }
+    return usage;
+}
+
+std::string Help() {
+    std::string help = Usage() + "\n" + kIntroduction;
+    for (const CliMode& mode : Modes()) help += mode.help;
+    return help + kCommonHelp;
+}
+
+const CliMode* ModeNamed(std::string_view word) {
+    for (const CliMode& mode : Modes()) {
+        if (!mode.word.empty() && mode.word == word) return &mode;
+    }
+    return nullptr;
+}
+
+// The mode whose own option `word` is, and the option.
+std::pair<const CliMode*, const ModeOption*> ModeOptionNamed(std::string_view word) {
+    for (const CliMode& mode : Modes()) {
+        for (const ModeOption& option : mode.options) {
+            if (option.word == word) return {&mode, &option};
         }
     }
-    if (!haveReport) throw UsageError{"a REPORT is needed"};
-    return options;
+    return {nullptr, nullptr};
 }
 
-// The rule the desktop program would load with: config.zol of the current
-// directory, as its start-up reads it (a line 2 that is not a number leaves 0).
-Figure ConfiguredAirFactoryProduction(std::ostream& err) {
-    const std::string path(kSettingsFileName);
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return 20;
-    try {
-        return ReadSettingsFile(path).AirFactoryProduction();
-    } catch (const LoadError& e) {
-        err << kToolName << ": " << path << ": " << e.what() << "\n";
-        return 0;
-    }
+bool IsOptionWord(std::string_view word) {
+    return word == "--json" || word == "--text" || word == "--air-factory-production" || ModeNamed(word) != nullptr ||
+           ModeOptionNamed(word).first != nullptr;
 }
 
-// Collects the messages a load shows without stopping.
-class CollectingObserver final : public LoadObserver {
-public:
-    void Warning(const std::string& message) override { warnings.push_back(message); }
-    std::vector<std::string> warnings;
+const std::string kStandardInput =
+    "REPORT - (standard input) is not read: the report is read more than once, so it must be a file "
+    "(./- names a file called -)";
+
+struct ParsedCommandLine {
+    CliRequest request;
+    const CliMode* mode;
 };
+
+// Walks the command line once, keeping the words that chose the mode and the
+// format so that a conflict names both.
+class CommandLine {
+public:
+    explicit CommandLine(const std::vector<std::string>& args) : args_(args) {}
+
+    ParsedCommandLine Parse() {
+        for (i_ = 0; i_ < args_.size(); ++i_) {
+            const std::string& arg = args_[i_];
+            if (arg == "--") {
+                for (++i_; i_ < args_.size(); ++i_) Input(args_[i_]);
+            } else if (arg == "--json" || arg == "--text") {
+                Format(arg);
+            } else if (arg == "--air-factory-production") {
+                AirFactoryProduction(Value(arg, "N"));
+            } else if (const CliMode* mode = ModeNamed(arg)) {
+                Mode(*mode);
+            } else if (const auto [owner, option] = ModeOptionNamed(arg); owner != nullptr) {
+                OwnOption(*owner, *option);
+            } else if (arg.size() > 1 && arg[0] == '-') {
+                throw UsageError{"unknown option " + arg};
+            } else {
+                Input(arg);
+            }
+        }
+        return Checked();
+    }
+
+private:
+    const std::string& Value(const std::string& word, std::string_view name) {
+        if (i_ + 1 >= args_.size() || IsOptionWord(args_[i_ + 1])) {
+            throw UsageError{word + " needs " + std::string(name)};
+        }
+        return args_[++i_];
+    }
+
+    void Once(const std::string& word) {
+        if (seen_.contains(word)) throw UsageError{word + " is given twice"};
+        seen_.insert(word);
+    }
+
+    void Format(const std::string& word) {
+        Once(word);
+        if (!formatWord_.empty()) throw UsageError{formatWord_ + " and " + word + " cannot be used together"};
+        formatWord_ = word;
+        request_.format = word == "--json" ? OutputFormat::Json : OutputFormat::Text;
+    }
+
+    void AirFactoryProduction(const std::string& value) {
+        Once("--air-factory-production");
+        if (value != "10" && value != "20") {
+            throw UsageError{"--air-factory-production takes 10 or 20, not " + value};
+        }
+        request_.airFactoryProduction = value == "10" ? 10 : 20;
+    }
+
+    void Mode(const CliMode& mode) {
+        const std::string word(mode.word);
+        if (mode_ != nullptr) {
+            if (mode_ == &mode) throw UsageError{word + " is given twice"};
+            throw UsageError{std::string(mode_->word) + " and " + word + " cannot be used together: one mode a run"};
+        }
+        mode_ = &mode;
+        request_.mode = word;
+        if (!mode.valueName.empty()) request_.value = Value(word, mode.valueName);
+    }
+
+    void OwnOption(const CliMode& owner, const ModeOption& option) {
+        const std::string word(option.word);
+        Once(word);
+        owners_.emplace_back(word, &owner);
+        request_.options[word] = option.valueName.empty() ? "" : Value(word, option.valueName);
+    }
+
+    void Input(const std::string& arg) {
+        if (arg == "-") throw UsageError{kStandardInput};
+        request_.inputs.push_back(arg);
+    }
+
+    ParsedCommandLine Checked() {
+        const CliMode& mode = mode_ != nullptr ? *mode_ : Modes().front();
+        const std::string word = mode.word.empty() ? "the pages" : std::string(mode.word);
+        if (!formatWord_.empty() && !mode.prints) {
+            throw UsageError{formatWord_ + " and " + word + " cannot be used together: " + word + " writes files"};
+        }
+        for (const auto& [option, owner] : owners_) {
+            if (owner != &mode) throw UsageError{option + " is only for " + std::string(owner->word)};
+        }
+        if (mode.severalInputs) {
+            if (request_.inputs.empty()) throw UsageError{"a PATH is needed"};
+        } else if (request_.inputs.size() != 1) {
+            throw UsageError{request_.inputs.empty() ? "a REPORT is needed" : "exactly one REPORT is needed"};
+        }
+        return {request_, &mode};
+    }
+
+    const std::vector<std::string>& args_;
+    std::size_t i_ = 0;
+    CliRequest request_;
+    const CliMode* mode_ = nullptr;
+    std::string formatWord_;
+    std::set<std::string> seen_;
+    std::vector<std::pair<std::string, const CliMode*>> owners_;
+};
+
+int UsageFailure(const UsageError& e, std::ostream& err) {
+    err << kToolName << ": " << e.message << "\n" << Usage();
+    return 2;
+}
 
 } // namespace
 
 int RunReportCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     for (const auto& arg : args) {
         if (arg == "--help" || arg == "-h") {
-            out << kUsage << "\n" << kHelp;
+            out << Help();
             return 0;
         }
         if (arg == "--version") {
@@ -150,34 +245,15 @@ int RunReportCli(const std::vector<std::string>& args, std::ostream& out, std::o
             return 0;
         }
     }
-    Options options;
     try {
-        options = ParseArguments(args);
+        const ParsedCommandLine parsed = CommandLine(args).Parse();
+        return parsed.mode->run(parsed.request, out, err);
     } catch (const UsageError& e) {
-        err << kToolName << ": " << e.message << "\n" << kUsage;
-        return 2;
-    }
-
-    LoadOptions loadOptions;
-    loadOptions.AirFactoryProduction =
-        options.airFactoryProduction ? *options.airFactoryProduction : ConfiguredAirFactoryProduction(err);
-    CollectingObserver observer;
-    SystemMemoryProbe memory;
-    LoadServices services{observer, memory};
-    try {
-        Pages pages = LoadReportFile(options.report, loadOptions, services);
-        switch (options.format) {
-        case Format::Json: out << PagesToJson(pages, observer.warnings).dump(2) << "\n"; break;
-        case Format::Text: out << PagesToText(pages, observer.warnings); break;
-        case Format::Pdf: return ExportPdf(pages, options.pdfDirectory, err);
-        case Format::Trace:
-            return TraceReport(options.traceReport, options.pageWidth, options.pageHeight, pages, out, err);
-        }
+        return UsageFailure(e, err);
     } catch (const LoadError& e) {
         err << kToolName << ": " << e.what() << "\n";
         return 1;
     }
-    return 0;
 }
 
 } // namespace zm

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -132,14 +133,33 @@ TEST(PrintExport, PdfFilesOfTheSample) {
     }
 }
 
-TEST(PrintExport, UnwritablePdfDirectoryFails) {
+// A --pdf path that cannot take the files gives one line saying why, and none
+// of Qt's own.
+TEST(PrintExport, PdfPathsThatCannotBeWritten) {
     if (!PdfExportBuiltIn()) GTEST_SKIP() << "built without Qt";
-    const CliRun run = RunCli({"--pdf", "/proc/zm-no-such-directory", kSample});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("zolmark-report: The PDF file /proc/zm-no-such-directory/partisans-security.pdf cannot be "
-                           "written."),
-              std::string::npos)
-        << run.err;
+    const auto base = std::filesystem::temp_directory_path() / "zm-print-export-paths";
+    std::filesystem::remove_all(base);
+    std::filesystem::create_directories(base / "taken" / "imdl-adl.pdf");
+    std::ofstream(base / "file") << "x";
+    const struct {
+        std::filesystem::path path;
+        std::string message;
+    } cases[] = {
+        {"/proc/zm-no-such-directory",
+         "cannot make the folder \"/proc/zm-no-such-directory\": No such file or directory"},
+        {base / "file", "cannot write the PDF files into \"" + (base / "file").string() + "\": it is not a folder"},
+        {base / "file" / "sub", "cannot make the folder \"" + (base / "file" / "sub").string() + "\": Not a directory"},
+        {base / "taken", "The PDF file " + (base / "taken" / "imdl-adl.pdf").string() + " cannot be written."},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCli({"--pdf", c.path.string(), kSample});
+        EXPECT_EQ(run.status, 1) << c.path;
+        EXPECT_EQ(run.err, "zolmark-report: " + c.message + "\n");
+        // The tool itself, without a runtime folder for Qt to complain about.
+        EXPECT_EQ(Output("env -u XDG_RUNTIME_DIR " ZM_REPORT_TOOL " --pdf '" + c.path.string() + "' '" + kSample +
+                         "' 2>&1 >/dev/null"),
+                  "zolmark-report: " + c.message + "\n");
+    }
 }
 
 } // namespace

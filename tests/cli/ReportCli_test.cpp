@@ -30,16 +30,72 @@ std::string WriteReport(const std::string& name, const std::string& text) {
     return path.string();
 }
 
-TEST(ReportCli, Usage) {
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {}, {"--bogus", "r"}, {"a", "b"}, {"--air-factory-production"}, {"--air-factory-production", "x", "r"}}) {
-        const CliRun run = RunCli(args);
-        EXPECT_EQ(run.status, 2);
+// Each command line the tool refuses, with the message that names what is wrong.
+TEST(ReportCli, UsageErrorsNameTheWords) {
+    const std::string report = WriteReport("zm-cli-usage.txt", test::Report(test::HeadingLines()));
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{}, "a REPORT is needed"},
+        {{"a", "b"}, "exactly one REPORT is needed"},
+        {{"--bogus", report}, "unknown option --bogus"},
+        {{"--pdf", "d", "--json", report}, "--json and --pdf cannot be used together: --pdf writes files"},
+        {{"--text", "--trace", "aicmap", report}, "--text and --trace cannot be used together: --trace writes files"},
+        {{"--trace", "partisans", "--pdf", "d", report}, "--trace and --pdf cannot be used together: one mode a run"},
+        {{"--json", "--text", report}, "--json and --text cannot be used together"},
+        {{"--json", "--json", report}, "--json is given twice"},
+        {{"--pdf", "a", "--pdf", "b", report}, "--pdf is given twice"},
+        {{"--page", "10x10", report}, "--page is only for --trace"},
+        {{"--pdf", "d", "--page", "10x10", report}, "--page is only for --trace"},
+        {{"--trace", "partisans", "--page", "10", report}, "--page needs WIDTHxHEIGHT in device pixels"},
+        {{"--trace", "bogus", report}, "--trace needs partisans, aicmap, imdladl, national or networks"},
+        {{"--pdf", "--json", report}, "--pdf needs DIR"},
+        {{"--trace"}, "--trace needs NAME"},
+        {{"--air-factory-production"}, "--air-factory-production needs N"},
+        {{"--air-factory-production", "-20", report}, "--air-factory-production takes 10 or 20, not -20"},
+        {{"--air-factory-production", "15", report}, "--air-factory-production takes 10 or 20, not 15"},
+        {{"--air-factory-production", "x", report}, "--air-factory-production takes 10 or 20, not x"},
+        {{"--air-factory-production", "10", "--air-factory-production", "20", report},
+         "--air-factory-production is given twice"},
+        {{"-"},
+         "REPORT - (standard input) is not read: the report is read more than once, so it must be a file "
+         "(./- names a file called -)"},
+        {{"--json", "--", "-"},
+         "REPORT - (standard input) is not read: the report is read more than once, so it "
+         "must be a file (./- names a file called -)"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCli(c.args);
+        EXPECT_EQ(run.status, 2) << c.message;
         EXPECT_EQ(run.out, "");
-        EXPECT_NE(run.err.find("usage: zolmark-report"), std::string::npos);
+        EXPECT_TRUE(run.err.starts_with("zolmark-report: " + c.message + "\nusage: zolmark-report ")) << run.err;
     }
+}
+
+TEST(ReportCli, HelpAndVersion) {
     EXPECT_EQ(RunCli({"--version"}).out, "zolmark-report 1.05\n");
-    EXPECT_EQ(RunCli({"--help"}).status, 0);
+    const CliRun help = RunCli({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.starts_with("usage: zolmark-report [--air-factory-production N] [--json | --text] REPORT\n"));
+    EXPECT_NE(help.out.find("\n  --trace NAME "), std::string::npos);
+}
+
+// A file called "-" is read when named so that it is not standard input, and
+// "--" ends the options.
+TEST(ReportCli, ReportNamedLikeAnOption) {
+    const auto folder = std::filesystem::temp_directory_path() / "zm-cli-dash";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "-", std::ios::binary) << test::Report(test::HeadingLines());
+    std::ofstream(folder / "--json", std::ios::binary) << test::Report(test::HeadingLines());
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    const CliRun dash = RunCli({"--air-factory-production", "20", "./-"});
+    const CliRun dashes = RunCli({"--air-factory-production", "20", "--json", "--", "--json"});
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(dash.status, 0) << dash.err;
+    EXPECT_EQ(dashes.status, 0) << dashes.err;
+    EXPECT_TRUE(dashes.out.starts_with("{")) << dashes.out;
 }
 
 TEST(ReportCli, RefusedReportGivesStatusOneAndTheMessage) {
