@@ -16,8 +16,6 @@ constexpr std::size_t kIndentPerLevel = 14;
 // The blanks before a placed city's name in its map line: 0, 14 or 28 by
 // level (1 to 3).
 std::size_t Indent(int level) { return kIndentPerLevel * static_cast<std::size_t>(level - 1); }
-// How many cities ahead a walk in placing order fetches what it reads.
-constexpr std::size_t kLookAhead = 8;
 
 // The cities of one level by the name they link to, each group in report order
 // and handed out once.
@@ -27,7 +25,6 @@ public:
     ChildrenByLink(const std::vector<CityRecord>& records, const std::vector<std::size_t>& cities)
         : groupOf_(cities.size()), next_(cities.size(), kNone) {
         for (std::size_t k = 0; k < cities.size(); ++k) {
-            if (k + kLookAhead < cities.size()) groupOf_.Prefetch(records[cities[k + kLookAhead]].AicLink);
             std::size_t& group = groupOf_[records[cities[k]].AicLink];
             if (group == kNone) {
                 group = first_.size();
@@ -40,7 +37,6 @@ public:
         }
     }
 
-    void Prefetch(const NameText& name) const { groupOf_.Prefetch(name); }
     // The group of the cities linking to `name`, or kNone.
     std::size_t GroupOf(const NameText& name) const { return groupOf_.Find(name); }
 
@@ -90,20 +86,6 @@ struct CitiesByLevel {
     }
 };
 
-// The group of children of each of `cities`, looked up in one walk in their
-// own order ahead of the placing, which takes them in an order that jumps
-// about: the look-ups can then fetch their slots ahead.
-std::vector<std::size_t> ChildGroups(const ChildrenByLink& children, const std::vector<NameText>& names,
-                                     const std::vector<std::size_t>& cities) {
-    std::vector<std::size_t> groups;
-    groups.reserve(cities.size());
-    for (std::size_t k = 0; k < cities.size(); ++k) {
-        if (k + kLookAhead < cities.size()) children.Prefetch(names[cities[k + kLookAhead]]);
-        groups.push_back(children.GroupOf(names[cities[k]]));
-    }
-    return groups;
-}
-
 // The placing, given the cities' names in a list of their own.
 AicPlacing PlaceCities(const std::vector<CityRecord>& records, const std::vector<NameText>& names) {
     // Placing a city restarts the search at the first remaining city, so the
@@ -112,8 +94,6 @@ AicPlacing PlaceCities(const std::vector<CityRecord>& records, const std::vector
     // children are placed none are left for a later city of the same name.
     const CitiesByLevel levels(records);
     ChildrenByLink aic2ByLink(records, levels.aic2), aic3ByLink(records, levels.aic3);
-    const std::vector<std::size_t> childrenOfTop = ChildGroups(aic2ByLink, names, levels.aic1);
-    const std::vector<std::size_t> childrenOfMiddle = ChildGroups(aic3ByLink, names, levels.aic2);
 
     AicPlacing placing;
     placing.placed.reserve(records.size());
@@ -122,11 +102,13 @@ AicPlacing PlaceCities(const std::vector<CityRecord>& records, const std::vector
         placing.placed.push_back({city, level});
         isPlaced[city] = true;
     };
-    for (std::size_t k = 0; k < levels.aic1.size(); ++k) {
-        place(levels.aic1[k], 1);
-        aic2ByLink.TakeGroup(childrenOfTop[k], [&](std::size_t middle) {
-            place(levels.aic2[middle], 2);
-            aic3ByLink.TakeGroup(childrenOfMiddle[middle], [&](std::size_t bottom) { place(levels.aic3[bottom], 3); });
+    for (std::size_t top : levels.aic1) {
+        place(top, 1);
+        aic2ByLink.TakeGroup(aic2ByLink.GroupOf(names[top]), [&](std::size_t k) {
+            const std::size_t middle = levels.aic2[k];
+            place(middle, 2);
+            aic3ByLink.TakeGroup(aic3ByLink.GroupOf(names[middle]),
+                                 [&](std::size_t bottom) { place(levels.aic3[bottom], 3); });
         });
     }
     for (std::size_t i = 0; i < records.size(); ++i) {
@@ -150,13 +132,6 @@ void AicMapPass(const CityList& cities, NetworkCalls& networks, LoadObserver& pr
     long double done = 0.0L;
     Memo3.reserve(cities.records.size() + 2, cities.records.size() * (kNameFieldWidth + kIndentPerLevel));
     for (std::size_t k = 0; k < placing.placed.size(); ++k) {
-        // The placing order jumps about the city list: what the next cities
-        // need is fetched ahead.
-        if (k + kLookAhead < placing.placed.size()) {
-            const AicPlacement& ahead = placing.placed[k + kLookAhead];
-            __builtin_prefetch(&names[ahead.city]);
-            if (ahead.level == 1) __builtin_prefetch(&cities.records[ahead.city].Stock);
-        }
         const AicPlacement& p = placing.placed[k];
         Memo3.push_back_indented(Indent(p.level), names[p.city]);
         done += step;

@@ -33,8 +33,8 @@ public:
     // From `Capacity` characters whose first `size` are the text and the rest zero.
     static FieldText FromPadded(const char* padded, std::size_t size) {
         FieldText text;
-        std::memcpy(text.chars_, padded, Capacity - 1);
-        text.SetTail(padded[Capacity - 1], size);
+        std::memcpy(text.chars_, padded, Capacity);
+        text.size_ = static_cast<unsigned char>(size);
         return text;
     }
 
@@ -59,21 +59,13 @@ public:
 private:
     void Assign(std::string_view text) {
         if (text.size() >= Capacity) { // a whole field: one fixed-size copy
-            std::memcpy(chars_, text.data(), Capacity - 1);
-            SetTail(text[Capacity - 1], Capacity);
+            std::memcpy(chars_, text.data(), Capacity);
+            size_ = Capacity;
             return;
         }
         std::memset(chars_, 0, Capacity);
         if (!text.empty()) std::memcpy(chars_, text.data(), text.size());
-        SetTail(chars_[Capacity - 1], text.size());
-    }
-    // The last character and the length, which stand side by side, in one
-    // store: a copy of the text reads them as one, and the processor cannot
-    // hand a read the bytes of two separate stores before they reach the cache.
-    void SetTail(char last, std::size_t size) {
-        static_assert(offsetof(FieldText, size_) == Capacity, "the length right after the characters");
-        const unsigned char tail[2] = {static_cast<unsigned char>(last), static_cast<unsigned char>(size)};
-        std::memcpy(reinterpret_cast<unsigned char*>(this) + (Capacity - 1), tail, 2);
+        size_ = static_cast<unsigned char>(text.size());
     }
 
     char chars_[Capacity] = {};

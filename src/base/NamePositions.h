@@ -27,10 +27,6 @@ public:
     // The position stored for the name; a new name is stored with kNone first.
     // The reference holds until another new name is stored.
     std::size_t& operator[](const NameText& name);
-    // Starts fetching the slot of a name looked up soon: a table of tens of
-    // thousands of names is beyond the nearest caches, and a loop over the
-    // names knows which comes next.
-    void Prefetch(const NameText& name) const { __builtin_prefetch(&slots_[HashOf(KeyOf(name)) & (capacity_ - 1)]); }
 
 private:
     // A name as the table holds it: its characters padded with zeros, its

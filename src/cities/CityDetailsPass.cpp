@@ -1,6 +1,7 @@
 // The stock and factory pass.
 #include "cities/CityDetailsPass.h"
 
+#include "report/FieldKernels.h"
 #include "report/TextRules.h"
 
 namespace zm {

@@ -3,6 +3,7 @@
 
 #include "cities/SecurityBuild.h"
 #include "defence/ImdlAdlRows.h"
+#include "report/FieldKernels.h"
 #include "report/TextRules.h"
 
 #include <algorithm>
@@ -31,9 +32,7 @@ std::string SecurityLevelOf(std::string_view line) {
 
 } // namespace
 
-NameText CityKey(std::string_view cityName) {
-    return TrimmedField<kNameFieldWidth>(cityName.empty() ? cityName : cityName.substr(1));
-}
+NameText CityKey(std::string_view cityName) { return TrimmedName(cityName.empty() ? cityName : cityName.substr(1)); }
 
 CityRecord ParseCityLine(std::string_view line, CityList& totals) {
     // Fields are converted in the order of the line; a bad one stops the load.

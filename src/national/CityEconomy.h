@@ -23,26 +23,10 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 
 // Nearest integer, an exact half to the even neighbour: llrintl in the default
 // rounding mode gives what nearbyintl gives, without saving and restoring the
-// floating-point environment on every call. Figures stay far below 2^63. On
-// x87 it is the one store instruction the library call would run.
-inline Figure Round(long double value) {
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-    long long rounded;
-    asm("fistpll %0" : "=m"(rounded) : "t"(value) : "st");
-    return rounded;
-#else
-    return std::llrintl(value);
-#endif
-}
-// Cut toward zero: the nearest integer, one step back toward zero where it
-// overshot (a plain cast switches the x87 rounding mode twice per call).
-inline Figure Trunc(long double value) {
-    const Figure r = Round(value);
-    const long double back = static_cast<long double>(r);
-    // Written as sums of comparisons, not as a branch: which way the rounding
-    // went is a coin toss for the figures of a report.
-    return r - static_cast<Figure>(value >= 0 && back > value) + static_cast<Figure>(value < 0 && back < value);
-}
+// floating-point environment. Figures stay far below 2^63.
+inline Figure Round(long double value) { return std::llrintl(value); }
+// Cut toward zero.
+inline Figure Trunc(long double value) { return static_cast<Figure>(value); }
 
 // 0.75, 1.0, 2.0 or 0.25 for "Spring", "Summer", "Autumn" or "Winter" (exact,
 // case-sensitive); 0 for any other text, so that FOOD production is 0.

@@ -1,6 +1,7 @@
 // The resource pass.
 #include "national/ResourcePass.h"
 
+#include "report/FieldKernels.h"
 #include "report/TextRules.h"
 
 namespace zm {
@@ -9,7 +10,7 @@ bool IsResourceLine(std::string_view line) {
     return DigitAtColumn(line, 25) && DigitAtColumn(line, 38) && DigitAtColumn(line, 48);
 }
 
-NameText ResourceKey(std::string_view resourceName) { return TrimmedField<kNameFieldWidth>(resourceName); }
+NameText ResourceKey(std::string_view resourceName) { return TrimmedName(resourceName); }
 
 ResourceRecord ParseResourceLine(std::string_view line) {
     // In the order of the line: a bad figure stops the load at that figure.

@@ -61,14 +61,7 @@ void NetworkAccounting::AddCityToNetwork(std::size_t city) {
 }
 
 NetworkList NetworkAccounting::TakeNetworks() {
-    constexpr std::size_t kAhead = 4;
     for (std::size_t city = 0; city < networkOfCity_.size(); ++city) {
-        // The cities of a network stand apart in the report: the network a
-        // city a few ahead adds to is fetched now.
-        if (city + kAhead < networkOfCity_.size() && networkOfCity_[city + kAhead] != kNoNetwork) {
-            const char* record = reinterpret_cast<const char*>(&networks_[networkOfCity_[city + kAhead]]);
-            for (std::size_t at = 0; at < sizeof(NetworkRecord); at += 64) __builtin_prefetch(record + at, 1);
-        }
         const std::size_t network = networkOfCity_[city];
         if (network == kNoNetwork) continue;
         // Each placed city's own entry, not the first one with an equal key: two

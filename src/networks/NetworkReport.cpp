@@ -75,17 +75,7 @@ void ClosingSteps(ReportLayout& layout, const LoopState& state) {
 // happens while it is drawn.
 void PrintOneNetwork(ReportLayout& layout, const Pages& pages, const LoopState& state) {
     layout.BeginReport(ReportId::NetworkSummary, state.printedCount == 1);
-    try {
-        DrawNetwork(layout, pages, state);
-    } catch (...) {
-        const std::exception_ptr error = std::current_exception();
-        try {
-            ClosingSteps(layout, state);
-        } catch (...) {
-        }
-        std::rethrow_exception(error);
-    }
-    ClosingSteps(layout, state);
+    RunThenClose([&] { DrawNetwork(layout, pages, state); }, [&] { ClosingSteps(layout, state); });
 }
 
 } // namespace
@@ -105,29 +95,22 @@ void PrintNetworkSummary(ReportLayout& layout, Pages& pages, const std::vector<i
         if (showNetwork) showNetwork(position);
     };
     LoopState state;
-    try {
-        for (std::size_t i = 0; i < chosen.size(); ++i) {
-            ++state.printedCount;
-            show(chosen[i]);
-            state.lowerHalf = !state.lowerHalf;
-            state.lastNetwork = i + 1 == chosen.size();
-            layout.Host().SetBusyPointer(true);
-            PrintOneNetwork(layout, pages, state);
-            layout.Host().SetBusyPointer(false);
-        }
-    } catch (...) {
-        // A loop stopped early would leave the job open and the page on the
-        // network that failed: hand over what was drawn and show the page as
-        // it was.
-        const std::exception_ptr error = std::current_exception();
-        try {
-            layout.EndJob();
-        } catch (...) {
-        }
-        show(remembered);
-        std::rethrow_exception(error);
-    }
-    show(remembered);
+    // A loop stopped early would leave the job open and the page on the
+    // network that failed: what was drawn is handed over (the last network
+    // has ended the job already) and the page shown as it was.
+    RunThenClose(
+        [&] {
+            for (std::size_t i = 0; i < chosen.size(); ++i) {
+                ++state.printedCount;
+                show(chosen[i]);
+                state.lowerHalf = !state.lowerHalf;
+                state.lastNetwork = i + 1 == chosen.size();
+                layout.Host().SetBusyPointer(true);
+                PrintOneNetwork(layout, pages, state);
+                layout.Host().SetBusyPointer(false);
+            }
+        },
+        [&] { layout.EndJob(); }, [&] { show(remembered); });
 }
 
 } // namespace zm

@@ -52,7 +52,7 @@ public:
     // A cell that holds no text yet (made empty, or released).
     void AssignToEmpty(std::string_view text, LongTexts& longTexts) {
         if (text.size() <= kInlineCapacity) {
-            CopyShort(text);
+            if (!text.empty()) std::memcpy(bytes_, text.data(), text.size()); // an empty view may have no data at all
             bytes_[kTagAt] = static_cast<char>(text.size());
         } else {
             AssignLong(text, longTexts);
@@ -94,26 +94,6 @@ private:
     void SetLong(std::uint32_t number) {
         std::memcpy(bytes_, &number, sizeof number);
         bytes_[kTagAt] = static_cast<char>(kLong);
-    }
-    // A text of at most 23 characters into the cell, in two overlapping moves
-    // of a fixed size: the cells of a large report are hundreds of thousands,
-    // each too short to be worth a call.
-    void CopyShort(std::string_view text) {
-        const char* from = text.data();
-        const std::size_t n = text.size();
-        const auto move = [&](std::size_t at, auto word) {
-            std::memcpy(&word, from + at, sizeof word);
-            std::memcpy(bytes_ + at, &word, sizeof word);
-        };
-        if (n >= 16) {
-            move(0, std::uint64_t{}), move(8, std::uint64_t{}), move(n - 8, std::uint64_t{});
-        } else if (n >= 8) {
-            move(0, std::uint64_t{}), move(n - 8, std::uint64_t{});
-        } else if (n >= 4) {
-            move(0, std::uint32_t{}), move(n - 4, std::uint32_t{});
-        } else {
-            for (std::size_t i = 0; i < n; ++i) bytes_[i] = from[i];
-        }
     }
     bool Aliases(std::string_view text) const {
         const auto at = reinterpret_cast<std::uintptr_t>(text.data());

@@ -103,19 +103,7 @@ void ReportLayout::SetPenWidth(int width) { canvas_.SetPenWidth(width); }
 
 void RunReport(ReportLayout& layout, ReportId report, const std::function<void()>& body) {
     layout.BeginReport(report);
-    try {
-        body();
-    } catch (...) {
-        // The drawing error is the one the user must read; one from ending the
-        // job after it is not.
-        const std::exception_ptr error = std::current_exception();
-        try {
-            layout.EndReport(report);
-        } catch (...) {
-        }
-        std::rethrow_exception(error);
-    }
-    layout.EndReport(report);
+    RunThenClose(body, [&] { layout.EndReport(report); });
 }
 
 bool RunReportCommand(ReportHost& host, const std::function<void()>& routine) {

@@ -7,6 +7,7 @@
 #include "printing/Canvas.h"
 #include "printing/ReportTexts.h"
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -98,6 +99,24 @@ private:
     CanvasFont font_{std::string(kTitleFont), kFontSize, FontStyle::Regular};
     bool jobOpen_ = false;
 };
+
+// Runs `body`, then every closing step, each whatever happened before it. The
+// first error is the one the user must read: it goes on to the caller once
+// every step has run, and a later one is dropped.
+template <typename Body, typename... Steps>
+void RunThenClose(Body&& body, Steps&&... steps) {
+    std::exception_ptr first;
+    const auto run = [&first](auto& step) {
+        try {
+            step();
+        } catch (...) {
+            if (!first) first = std::current_exception();
+        }
+    };
+    run(body);
+    (run(steps), ...);
+    if (first) std::rethrow_exception(first);
+}
 
 // BeginReport, then the body under the protection that makes EndReport run
 // whatever happens: an error while drawing still prints the pages drawn so far

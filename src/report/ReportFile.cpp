@@ -7,14 +7,11 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <emmintrin.h>
 #include <fcntl.h>
 #include <new>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace zm {
 namespace {
@@ -151,44 +148,19 @@ bool ReportFile::FillMore() {
 
 namespace {
 
-#if defined(__SSE2__)
-// The control characters up to Ctrl-Z among sixteen bytes.
-__m128i LowControlBytes(const char* p) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    return _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(ReportFile::kCtrlZ)), bytes);
-}
-
-// The control characters up to Ctrl-Z among 64 bytes, a bit each: one test
-// finds the three line ends at once, and a report holds few other such bytes,
-// so each one found is looked at by itself.
-std::uint64_t ControlBits(const char* p) {
-    const auto bits = [&](int at) {
-        return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(LowControlBytes(p + at)))) << at;
-    };
-    return bits(0) | bits(16) | bits(32) | bits(48);
-}
-#endif
-
 bool IsLineEnd(char c) { return c == '\r' || c == '\n' || c == ReportFile::kCtrlZ; }
 
-// The first carriage return, line feed or Ctrl-Z in [p, end): 64 bytes a step
-// (a report line is over a hundred), then sixteen near the end of the bytes.
+// The first carriage return, line feed or Ctrl-Z in [p, end), sixteen bytes a
+// step: the first pass reads every byte of the report here.
 const char* FindLineEnd(const char* p, const char* end) {
-#if defined(__SSE2__)
-    for (; end - p >= 64; p += 64) {
-        for (std::uint64_t controls = ControlBits(p); controls != 0; controls &= controls - 1) {
-            const char* at = p + __builtin_ctzll(controls);
-            if (IsLineEnd(*at)) return at;
-        }
-    }
+    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n'), ctrlZ = _mm_set1_epi8(ReportFile::kCtrlZ);
     for (; end - p >= 16; p += 16) {
-        for (auto controls = static_cast<unsigned>(_mm_movemask_epi8(LowControlBytes(p))); controls != 0;
-             controls &= controls - 1) {
-            const char* at = p + __builtin_ctz(controls);
-            if (IsLineEnd(*at)) return at;
-        }
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i ends = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)),
+                                          _mm_cmpeq_epi8(bytes, ctrlZ));
+        const auto found = static_cast<unsigned>(_mm_movemask_epi8(ends));
+        if (found != 0) return p + __builtin_ctz(found);
     }
-#endif
     while (p != end && !IsLineEnd(*p)) ++p;
     return p;
 }
@@ -219,44 +191,7 @@ std::size_t ReportFile::ScanLine() {
     return kept;
 }
 
-// The bytes already read are searched for line ends 64 at a time, and every
-// whole line among them noted at once: the first pass then costs little more
-// than the search itself. What needs more than those bytes (a line that goes
-// on beyond them, a carriage return last among them, a Ctrl-Z) and the last
-// few bytes are left to the reader line by line. Returns how many lines it noted.
-std::size_t ReportFile::IndexLinesAhead() {
-#if defined(__SSE2__)
-    const char* const bytes = data_.get();
-    // Noted lines lie within the first 4 GiB (the file ends there or beyond).
-    const std::size_t end = std::min<std::size_t>(size_, UINT32_MAX);
-    const std::size_t before = lines_.size();
-    std::size_t lineStart = pos_;
-    for (std::size_t block = pos_; block + 64 <= end; block += 64) {
-        for (std::uint64_t controls = ControlBits(bytes + block); controls != 0; controls &= controls - 1) {
-            const std::size_t at = block + static_cast<std::size_t>(__builtin_ctzll(controls));
-            const char c = bytes[at];
-            if (!IsLineEnd(c) || at < lineStart) continue; // in a line, or a CR LF's LF
-            if (c == kCtrlZ) return lines_.size() - before;
-            std::size_t next = at + 1;
-            if (c == '\r') {
-                if (next == end) return lines_.size() - before; // whether a line feed follows is not known yet
-                if (bytes[next] == '\n') ++next;
-            }
-            if (lines_.size() >= kMaxRememberedLines) return lines_.size() - before;
-            NoteLine(lineStart, next, std::min(at - lineStart, kMaxLineLength));
-            lineStart = next;
-        }
-    }
-    return lines_.size() - before;
-#else
-    return 0;
-#endif
-}
-
 std::string_view ReportFile::ReadNewLine() {
-    // At the end of the lines noted so far, the lines of the bytes at hand
-    // are noted in one go and read from there.
-    if (keepAll_ && lineNumber_ == lines_.size() && IndexLinesAhead() > 0) return ReadLine();
     const bool remember = keepAll_ && lineNumber_ == lines_.size() && lines_.size() < kMaxRememberedLines && !AtEnd();
     const std::size_t start = pos_;
     line_.clear();

@@ -81,7 +81,6 @@ private:
         return c < 0 || c == kCtrlZ;
     }
     std::string_view ReadNewLine();
-    std::size_t IndexLinesAhead();
     // Remembers a line read (within the first 4 GiB, at most 255 characters kept).
     void NoteLine(std::size_t start, std::size_t next, std::size_t kept) {
         lines_.push_back(

@@ -9,7 +9,6 @@
 #include <limits>
 #include <memory>
 #include <random>
-#include <type_traits>
 #include <vector>
 
 namespace zm {
@@ -44,18 +43,6 @@ TEST(TrimName, OfNoTextAtAll) {
     // A view of nothing has no characters to copy from (a sanitised build
     // stops on a copy from its null address).
     EXPECT_EQ(TrimName(std::string_view()), "");
-    EXPECT_EQ(TrimmedField<kNameFieldWidth>(std::string_view()).view(), "");
-}
-
-TEST(TrimName, InPlaceGivesWhatTrimNameGives) {
-    std::mt19937 random(1722);
-    const std::string alphabet = "aZ09-- .,\xe9\x80";
-    for (int round = 0; round < 20000; ++round) {
-        std::string text(random() % 19, ' ');
-        for (char& c : text) c = random() % 3 == 0 ? ' ' : alphabet[random() % alphabet.size()];
-        const std::string cut = text.substr(0, kNameFieldWidth);
-        EXPECT_EQ(TrimmedField<kNameFieldWidth>(text).view(), TrimName(cut)) << '"' << text << '"';
-    }
 }
 
 TEST(ToInteger, AcceptsTheIntegerForms) {
@@ -123,10 +110,10 @@ TEST(CleanedInteger, AgreesWithCleaningThenConverting) {
     }
 }
 
-// The figure fields read eight characters at a time give what converting the
-// cut field gives, plain or cleaned, wherever the field stands in its line and
-// whatever it holds; the lines are all a field can see, so that a read before
-// or after the line would show.
+// The figure fields give what converting the cut field gives, plain or
+// cleaned (whose conversion cleans and converts in one walk), wherever the
+// field stands in its line and whatever it holds; the lines are all a field
+// can see, so that a read before or after the line would show.
 TEST(IntegerField, AgreesWithConvertingTheCutField) {
     std::mt19937 random(20261222);
     // Half the lines of blanks and digits only, which the short way reads.
@@ -152,46 +139,6 @@ TEST(IntegerField, AgreesWithConvertingTheCutField) {
         EXPECT_EQ(outcome([&] { return CleanedIntegerField(line, column, width); }),
                   outcome([&] { return ToInteger(CleanField(field)); }))
             << '"' << text << "\" " << column << ' ' << width;
-    }
-}
-
-TEST(IntegerField, PairsAgreeWithFieldByField) {
-    std::mt19937 random(20261223);
-    const std::string plain = "    0123456789", separated = "  0123456789,.",
-                      alphabet = "     0123456789-+$aZ,.\x01\xff";
-    auto outcome = [](auto convert) {
-        try {
-            const auto [first, second] = convert();
-            return std::to_string(first) + " " + std::to_string(second);
-        } catch (const LoadError& e) {
-            return std::string(e.what());
-        }
-    };
-    for (int round = 0; round < 60000; ++round) {
-        const std::string& chars = round % 3 == 0 ? plain : round % 3 == 1 ? separated : alphabet;
-        std::string text(random() % 40, ' ');
-        for (char& c : text) c = chars[random() % chars.size()];
-        const std::unique_ptr<char[]> exact(new char[text.size() + 1]);
-        std::memcpy(exact.get(), text.data(), text.size());
-        const std::string_view line(exact.get(), text.size());
-        const std::size_t c1 = 1 + random() % 32, w1 = 1 + random() % 10, c2 = 1 + random() % 32,
-                          w2 = 1 + random() % 10;
-        const std::string where = '"' + text + "\" " + std::to_string(c1) + ' ' + std::to_string(w1) + ' ' +
-                                  std::to_string(c2) + ' ' + std::to_string(w2);
-        const auto pairAgrees = [&](auto cleaned, auto single) {
-            EXPECT_EQ(outcome([&] {
-                          std::int64_t a = -1, b = -1;
-                          FieldPair<decltype(cleaned)::value>(line, c1, w1, a, c2, w2, b);
-                          return std::pair(a, b);
-                      }),
-                      outcome([&] {
-                          const std::int64_t a = single(line, c1, w1);
-                          return std::pair(a, single(line, c2, w2));
-                      }))
-                << (cleaned ? "cleaned " : "") << where;
-        };
-        pairAgrees(std::false_type{}, IntegerField);
-        pairAgrees(std::true_type{}, CleanedIntegerField);
     }
 }
 
