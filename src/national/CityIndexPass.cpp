@@ -6,41 +6,16 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstdint>
-#include <cstring>
 
 namespace zm {
 namespace {
 
-// A strict order of keys that agrees with their equality: their characters,
-// padded with zeros, then their lengths.
-bool KeyBefore(const NameText& a, const NameText& b) {
-    // Eight characters at a time, the first the most significant: the order of
-    // the bytes, without a call.
-    const auto word = [](const NameText& key, std::size_t at) {
-        std::uint64_t w;
-        std::memcpy(&w, key.padded() + at, sizeof w);
-        return std::endian::native == std::endian::little ? __builtin_bswap64(w) : w;
-    };
-    static_assert(kNameFieldWidth == 17, "two words and a character");
-    for (std::size_t at : {0, 8}) {
-        const std::uint64_t x = word(a, at), y = word(b, at);
-        if (x != y) return x < y;
-    }
-    const auto lastA = static_cast<unsigned char>(a.padded()[16]), lastB = static_cast<unsigned char>(b.padded()[16]);
-    return lastA != lastB ? lastA < lastB : a.size() < b.size();
-}
-
 // Answers "does some record after the cursor have this key" for the city list
-// and the resource list without a walk to the end of the list. A report lists
-// its cities in a few alphabetical runs (its own, then each occupied
-// territory's), and so its resource lines: such lists are searched run by
-// run. Any other pair of lists gets a table of where each key last stands
-// ("its last place lies beyond the cursor"), one table for both, noted in one
-// walk over the two: a city and its resource line share a key, so the second
-// note finds its slot at hand. While the keys pair up no question is asked,
-// so nothing is prepared until the first one.
+// and the resource list without a walk to the end of the list: a table of
+// where each key last stands in each list ("its last place lies beyond the
+// cursor"), one table for both, noted in one walk over the two, so that a city
+// and its resource line, which share a key, find their slot at hand. While the
+// keys pair up no question is asked, so nothing is noted until the first one.
 class LastPlaces {
 public:
     enum List { kCities = 0, kResources = 1 };
@@ -48,8 +23,7 @@ public:
     LastPlaces(const std::vector<NameText>& cityKeys, const std::vector<NameText>& resourceKeys)
         : keys_{&cityKeys, &resourceKeys} {}
     bool AnyAfter(List list, const NameText& key, std::size_t cursor) {
-        if (!prepared_) Prepare();
-        if (searched_) return AnyInRunsAfter(list, key, cursor);
+        if (!noted_) NotePlaces();
         const std::size_t entry = entryOf_.Find(key);
         if (entry == NamePositions::kNone) return false;
         const std::size_t last = last_[entry][list];
@@ -57,41 +31,6 @@ public:
     }
 
 private:
-    // Lists in more runs than this are not searched: each question would look
-    // into every run.
-    static constexpr std::size_t kMaxSearchedRuns = 16;
-
-    void Prepare() {
-        searched_ = FindRuns(kCities) && FindRuns(kResources);
-        if (!searched_) NotePlaces();
-        prepared_ = true;
-    }
-    // Where each run of keys in ascending order starts; false beyond kMaxSearchedRuns.
-    bool FindRuns(List list) {
-        const std::vector<NameText>& keys = *keys_[list];
-        std::vector<std::size_t>& starts = runStarts_[list];
-        starts.push_back(0);
-        for (std::size_t i = 1; i < keys.size(); ++i) {
-            if (!KeyBefore(keys[i], keys[i - 1])) continue;
-            if (starts.size() == kMaxSearchedRuns) return false;
-            starts.push_back(i);
-        }
-        return true;
-    }
-    bool AnyInRunsAfter(List list, const NameText& key, std::size_t cursor) const {
-        const std::vector<NameText>& keys = *keys_[list];
-        const std::vector<std::size_t>& starts = runStarts_[list];
-        for (std::size_t run = 0; run < starts.size(); ++run) {
-            const std::size_t end = run + 1 < starts.size() ? starts[run + 1] : keys.size();
-            const std::size_t first = std::max(starts[run], cursor + 1);
-            if (first >= end) continue;
-            const auto found = std::lower_bound(keys.begin() + static_cast<std::ptrdiff_t>(first),
-                                                keys.begin() + static_cast<std::ptrdiff_t>(end), key, KeyBefore);
-            if (found != keys.begin() + static_cast<std::ptrdiff_t>(end) && *found == key) return true;
-        }
-        return false;
-    }
-
     void NotePlaces() {
         const std::size_t count = std::max(keys_[kCities]->size(), keys_[kResources]->size());
         entryOf_ = NamePositions(count);
@@ -102,6 +41,7 @@ private:
                 if (i < keys.size()) Note(list, keys[i], i);
             }
         }
+        noted_ = true;
     }
     void Note(List list, const NameText& key, std::size_t place) {
         std::size_t& entry = entryOf_[key];
@@ -113,9 +53,7 @@ private:
     }
 
     const std::vector<NameText>* keys_[2];
-    bool prepared_ = false;
-    bool searched_ = false;
-    std::vector<std::size_t> runStarts_[2];
+    bool noted_ = false;
     NamePositions entryOf_;
     std::vector<std::array<std::size_t, 2>> last_; // by entry: the last place in each list
 };

@@ -131,8 +131,7 @@ TEST(CityIndexPass, MatchesTheLiteralMergeOnGeneratedLists) {
         return names;
     };
     for (int round = 0; round < 3000; ++round) {
-        // Short lists (a few runs of ascending keys, searched run by run) and
-        // long ones in many runs (looked up in a table of last places).
+        // Short lists and long ones, their keys in any order.
         const auto count = [&] { return static_cast<int>(round % 3 == 2 ? 40 + random() % 40 : random() % 9); };
         CityList cities = Cities(pick(count()));
         ResourceList resources = Resources(pick(count()));
