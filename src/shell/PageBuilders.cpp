@@ -85,7 +85,8 @@ QWidget* BuildAicMapPage(const PageContext& context) {
     // Wide enough for an AIC3 line: 28 blanks and a 17-character name.
     const QFontMetrics fixed(FixedFont());
     memo3->setMinimumWidth(std::max(Scaled(window, 409), fixed.horizontalAdvance(QString(46, QLatin1Char('0'))) +
-                                                            window.style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16));
+                                                             window.style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                                                             16));
     QLabel* headings = NewLabel(page, "Label1", Text(kMapHeadings), Bold | Fixed);
     // Over the memo's text, which starts inside its frame and margin.
     headings->setIndent(memo3->frameWidth() + static_cast<int>(memo3->document()->documentMargin()));
@@ -133,7 +134,8 @@ QWidget* BuildNationalPage(const PageContext& context) {
 
     QFrame* employment = NewBevel(page, "Bevel4", Text(kEmploymentHint));
     auto* employmentLayout = new QVBoxLayout(employment);
-    employmentLayout->setContentsMargins(Scaled(window, 20), Scaled(window, 24), Scaled(window, 12), Scaled(window, 16));
+    employmentLayout->setContentsMargins(Scaled(window, 20), Scaled(window, 24), Scaled(window, 12),
+                                         Scaled(window, 16));
     employmentLayout->addWidget(NewLabel(employment, "Label11", Text(kEmployment), Bold | Blue));
     employmentLayout->addSpacing(Scaled(window, 16));
     employmentLayout->addWidget(NewLabel(employment, "Label8", QString(), Bold));
