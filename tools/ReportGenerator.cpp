@@ -377,7 +377,20 @@ private:
     std::string text_;
 };
 
-void EmitHeading(Report& report, const GeneratorOptions& options, Random& random) {
+// The treasury figures of the heading: the stock and the balance's MONEY row.
+struct Treasury {
+    int stock = 0, consumption = 0, production = 0;
+};
+
+Treasury DrawTreasury(Random& random) {
+    Treasury money;
+    money.stock = random.Between(5000, 999999);
+    money.consumption = random.Between(20000, 600000);
+    money.production = random.Between(money.consumption * 8 / 10, std::min(999999, money.consumption * 13 / 10));
+    return money;
+}
+
+void EmitHeading(Report& report, const GeneratorOptions& options, const Treasury& money) {
     report.Emit("Turn result \x96 game 17, printed by the game master's office");
     report.Emit("ZOLMARK! play-by-mail wargame \x96 results of your orders");
     report.Emit("");
@@ -392,18 +405,15 @@ void EmitHeading(Report& report, const GeneratorOptions& options, Random& random
     report.Emit(Line().At(1, SeasonWord(options.season)).At(8, "of year").Number(16, 4, 1920 + (options.turn - 1) / 4));
     report.Emit("");
 
-    const int moneyStock = random.Between(5000, 999999);
-    const int consumption = random.Between(20000, 600000);
-    const int production = random.Between(consumption * 8 / 10, std::min(999999, consumption * 13 / 10));
     report.Emit("National treasury");
-    report.Emit(Line().At(1, "MONEY in stock").Grouped(money_col::Stock.column, money_col::Stock.width, moneyStock));
+    report.Emit(Line().At(1, "MONEY in stock").Grouped(money_col::Stock.column, money_col::Stock.width, money.stock));
     report.Emit("");
     report.Emit(Line().At(1, "Beginning of turn").EndAt(46, "Stock").EndAt(76, "Consumed").EndAt(131, "Produced"));
     report.Emit(Line()
                     .At(1, "MONEY")
-                    .Grouped(money_col::BalanceStock.column, money_col::BalanceStock.width, moneyStock)
-                    .Grouped(money_col::Consumption.column, money_col::Consumption.width, consumption)
-                    .Grouped(money_col::Production.column, money_col::Production.width, production));
+                    .Grouped(money_col::BalanceStock.column, money_col::BalanceStock.width, money.stock)
+                    .Grouped(money_col::Consumption.column, money_col::Consumption.width, money.consumption)
+                    .Grouped(money_col::Production.column, money_col::Production.width, money.production));
     report.Emit("");
     report.Emit("Military");
     // The training level stands 18 columns after the "S".
@@ -563,6 +573,197 @@ void Check(bool ok, const char* what) {
     if (!ok) throw std::invalid_argument(what);
 }
 
+void CheckOptions(const GeneratorOptions& options) {
+    Check(options.cities >= 0 && options.cities <= MaxCities, "cities must be 0 to 30000");
+    Check(options.networks >= 0, "networks must not be negative");
+    Check(options.turn >= 1 && options.turn <= 99, "turn must be 1 to 99");
+    Check(options.country.size() <= 16, "the country name has at most 16 bytes");
+    Check(std::none_of(options.country.begin(), options.country.end(),
+                       [](char c) { return c == '\r' || c == '\n' || c == '\x1A'; }),
+          "the country name must not hold line ends");
+    Check(options.techLevel >= 0 && options.techLevel <= 9, "tech level must be 0 to 9");
+    Check(options.securityLevel >= 0 && options.securityLevel <= 9, "security level must be 0 to 9");
+    Check(options.occupiedPercent >= 0 && options.occupiedPercent <= 100, "occupied percent must be 0 to 100");
+    Check(options.missingDetailPercent >= 0 && options.missingDetailPercent <= 100,
+          "missing detail percent must be 0 to 100");
+}
+
+// A country as the generator draws it: the home cities, then the occupied
+// ones (each part sorted by name, as the report lists them), and the treasury.
+struct Country {
+    std::vector<City> cities;
+    int homeCount = 0;
+    std::string_view occupiedFrom;
+    Treasury money;
+    std::unordered_set<std::string> taken; // every name drawn, so that a city gained is a new one
+};
+
+Country DrawCountry(const GeneratorOptions& options, Random& random) {
+    Country country;
+    const int total = options.cities;
+    int occupiedCount = 0;
+    if (options.occupied && total > 0) occupiedCount = std::clamp(total * options.occupiedPercent / 100, 1, total);
+    country.homeCount = total - occupiedCount;
+
+    static constexpr std::array<std::string_view, 5> FormerOwners{"Vostrania", "Kaldoria", "Mereth", "Orlenia",
+                                                                  "Tesk\xE5ra"};
+    country.occupiedFrom = random.Pick(FormerOwners);
+
+    std::vector<City>& cities = country.cities;
+    cities.reserve(static_cast<std::size_t>(total));
+    for (std::string& name : DrawNames(random, country.homeCount, country.taken))
+        cities.push_back(City{.name = std::move(name)});
+    for (std::string& name : DrawNames(random, occupiedCount, country.taken))
+        cities.push_back(City{.name = std::move(name), .occupied = true});
+
+    DrawNetworks(random, cities, country.homeCount, std::min(options.networks, total));
+    for (City& city : cities) {
+        DrawCityLine(random, city);
+        DrawStock(random, city, options.missingDetailPercent);
+        DrawFactories(random, city, options.missingDetailPercent);
+        DrawResources(random, city, options.missingDetailPercent);
+    }
+    country.money = DrawTreasury(random);
+    return country;
+}
+
+std::string PrintCountry(const GeneratorOptions& options, const Country& country) {
+    Report report(country.cities.size());
+    EmitHeading(report, options, country.money);
+    EmitCityTable(report, country.cities, country.homeCount, country.occupiedFrom);
+    EmitStockTable(report, country.cities);
+    EmitFactoryTable(report, country.cities);
+    EmitResourceLines(report, country.cities);
+    report.Emit("End of turn result");
+    std::string text = report.Take();
+    if (options.endWithCtrlZ) text += '\x1A';
+    return text;
+}
+
+// ---- a turn later ----------------------------------------------------------
+
+// The figure moved by up to `percent` of itself (at least one) either way, kept within lo..hi.
+int Drift(Random& random, int value, int percent, int lo, int hi) {
+    const int step = std::max(1, value * percent / 100);
+    const int moved = value + random.Between(-step, step);
+    return std::clamp(moved, lo, hi);
+}
+
+void EvolveCityLine(Random& random, City& city) {
+    if (city.population > 0 && random.Chance(30)) {
+        const int before = city.population;
+        const int rate = city.income / before;
+        city.population = std::clamp(before + random.Between(-1, 2), 1, 45);
+        city.employment = std::clamp(city.employment + city.population - before, 0, city.population);
+        city.imdl = std::min(city.imdl, HighestLevel(ImdlNeed, city.population, 10));
+        const int left = city.population - ImdlNeed[static_cast<std::size_t>(city.imdl)];
+        city.adl = std::min(city.adl, HighestLevel(AdlNeed, left, 10 - city.imdl));
+        city.income = city.population * rate;
+    }
+    if (random.Chance(10)) city.partisans = std::clamp(city.partisans + random.Between(-1, 1), 0, 9);
+    if (city.security > 0)
+        city.security = Drift(random, city.security, 10, 0, 999);
+    else if (city.partisans > 0 && random.Chance(20))
+        city.security = random.Between(5, 30);
+}
+
+void EvolveDetails(Random& random, City& city) {
+    for (int& stock : city.stock)
+        if (stock > 0 || random.Chance(5)) stock = Drift(random, stock, 8, 0, 9999);
+    if (city.hasFactories && city.population > 0) {
+        for (std::size_t i = 0; i < city.factories.size(); ++i) {
+            if (i == FShip && !city.coastal) continue;
+            if (random.Chance(5)) city.factories[i] = std::clamp(city.factories[i] + random.Between(-1, 1), 0, 99);
+        }
+        if (random.Chance(20)) city.building = random.Chance(20) ? random.Between(1, 3) : 0;
+    }
+    if (city.hasResources) {
+        for (int* figure : {&city.foodBase, &city.energyBase, &city.hvyBase, &city.lgtBase, &city.coal, &city.fuel,
+                            &city.cp, &city.ir})
+            *figure = Drift(random, *figure, 5, 0, 9999);
+        if (city.petBase > 0) city.petBase = Drift(random, city.petBase, 5, 1, 9999);
+    }
+}
+
+void EvolveTreasury(Random& random, Treasury& money) {
+    money.stock = std::clamp(money.stock + money.production - money.consumption, 0, 999999);
+    money.consumption = Drift(random, money.consumption, 5, 20000, 999999);
+    money.production = Drift(random, money.production, 6, 0, 999999);
+}
+
+// A city no other city links to and that is no network's centre leaves the
+// country; the links of the others keep pointing at the same cities.
+void LoseCity(Random& random, Country& country) {
+    std::vector<City>& cities = country.cities;
+    std::vector<bool> linkedTo(cities.size(), false);
+    for (const City& city : cities)
+        if (city.parent >= 0) linkedTo[static_cast<std::size_t>(city.parent)] = true;
+    std::vector<int> leaves;
+    for (std::size_t i = 0; i < cities.size(); ++i)
+        if (cities[i].level != 1 && !linkedTo[i]) leaves.push_back(static_cast<int>(i));
+    if (leaves.empty()) return;
+    const int lost = leaves[static_cast<std::size_t>(random.Between(0, static_cast<int>(leaves.size()) - 1))];
+    cities.erase(cities.begin() + lost);
+    for (City& city : cities)
+        if (city.parent > lost) --city.parent;
+    if (lost < country.homeCount) --country.homeCount;
+}
+
+// A new home city, linked to a network's centre when there are networks, in
+// its place by name among the home cities.
+void GainCity(Random& random, Country& country, int missingPercent) {
+    City city;
+    do city.name = DrawName(random);
+    while (city.name.size() > 16 || !country.taken.insert(city.name).second);
+    std::vector<City>& cities = country.cities;
+    std::vector<int> centres;
+    for (std::size_t i = 0; i < cities.size(); ++i)
+        if (cities[i].level == 1) centres.push_back(static_cast<int>(i));
+    int parent = -1;
+    if (!centres.empty()) {
+        city.level = 2;
+        parent = centres[static_cast<std::size_t>(random.Between(0, static_cast<int>(centres.size()) - 1))];
+    }
+    DrawCityLine(random, city);
+    DrawStock(random, city, missingPercent);
+    DrawFactories(random, city, missingPercent);
+    DrawResources(random, city, missingPercent);
+
+    const auto home = cities.begin() + country.homeCount;
+    const int at = static_cast<int>(
+        std::lower_bound(cities.begin(), home, city, [](const City& a, const City& b) { return a.name < b.name; }) -
+        cities.begin());
+    for (City& other : cities)
+        if (other.parent >= at) ++other.parent;
+    city.parent = parent >= at ? parent + 1 : parent;
+    cities.insert(cities.begin() + at, std::move(city));
+    ++country.homeCount;
+}
+
+void EvolveCountry(Random& random, Country& country, const GeneratorOptions& options, int cityChangePercent) {
+    for (City& city : country.cities) {
+        EvolveCityLine(random, city);
+        EvolveDetails(random, city);
+    }
+    EvolveTreasury(random, country.money);
+    if (random.Chance(cityChangePercent)) {
+        if (random.Chance(50))
+            GainCity(random, country, options.missingDetailPercent);
+        else
+            LoseCity(random, country);
+    }
+}
+
+Season NextSeason(Season season) {
+    switch (season) {
+    case Season::Spring: return Season::Summer;
+    case Season::Summer: return Season::Autumn;
+    case Season::Autumn: return Season::Winter;
+    case Season::Winter: return Season::Spring;
+    }
+    return Season::Spring;
+}
+
 } // namespace
 
 std::string_view SeasonWord(Season season) {
@@ -582,54 +783,29 @@ std::optional<Season> SeasonFromWord(std::string_view word) {
 }
 
 std::string GenerateReport(const GeneratorOptions& options) {
-    Check(options.cities >= 0 && options.cities <= MaxCities, "cities must be 0 to 30000");
-    Check(options.networks >= 0, "networks must not be negative");
-    Check(options.turn >= 1 && options.turn <= 99, "turn must be 1 to 99");
-    Check(options.country.size() <= 16, "the country name has at most 16 bytes");
-    Check(std::none_of(options.country.begin(), options.country.end(),
-                       [](char c) { return c == '\r' || c == '\n' || c == '\x1A'; }),
-          "the country name must not hold line ends");
-    Check(options.techLevel >= 0 && options.techLevel <= 9, "tech level must be 0 to 9");
-    Check(options.securityLevel >= 0 && options.securityLevel <= 9, "security level must be 0 to 9");
-    Check(options.occupiedPercent >= 0 && options.occupiedPercent <= 100, "occupied percent must be 0 to 100");
-    Check(options.missingDetailPercent >= 0 && options.missingDetailPercent <= 100,
-          "missing detail percent must be 0 to 100");
-
+    CheckOptions(options);
     Random random(options.seed);
-    const int total = options.cities;
-    int occupiedCount = 0;
-    if (options.occupied && total > 0) occupiedCount = std::clamp(total * options.occupiedPercent / 100, 1, total);
-    const int homeCount = total - occupiedCount;
+    return PrintCountry(options, DrawCountry(options, random));
+}
 
-    static constexpr std::array<std::string_view, 5> FormerOwners{"Vostrania", "Kaldoria", "Mereth", "Orlenia",
-                                                                  "Tesk\xE5ra"};
-    const std::string_view occupiedFrom = random.Pick(FormerOwners);
-
-    std::unordered_set<std::string> taken;
-    std::vector<City> cities;
-    cities.reserve(static_cast<std::size_t>(total));
-    for (std::string& name : DrawNames(random, homeCount, taken)) cities.push_back(City{.name = std::move(name)});
-    for (std::string& name : DrawNames(random, occupiedCount, taken))
-        cities.push_back(City{.name = std::move(name), .occupied = true});
-
-    DrawNetworks(random, cities, homeCount, std::min(options.networks, total));
-    for (City& city : cities) {
-        DrawCityLine(random, city);
-        DrawStock(random, city, options.missingDetailPercent);
-        DrawFactories(random, city, options.missingDetailPercent);
-        DrawResources(random, city, options.missingDetailPercent);
+std::vector<std::string> GenerateSeries(const GeneratorOptions& first, const SeriesOptions& series) {
+    CheckOptions(first);
+    Check(series.turns >= 1 && first.turn + series.turns - 1 <= 99, "the series must end by turn 99");
+    Check(series.cityChangePercent >= 0 && series.cityChangePercent <= 100, "city change percent must be 0 to 100");
+    Random random(first.seed);
+    Country country = DrawCountry(first, random);
+    GeneratorOptions turn = first;
+    std::vector<std::string> reports;
+    reports.reserve(static_cast<std::size_t>(series.turns));
+    for (int k = 0; k < series.turns; ++k) {
+        if (k > 0) {
+            EvolveCountry(random, country, turn, series.cityChangePercent);
+            ++turn.turn;
+            turn.season = NextSeason(turn.season);
+        }
+        reports.push_back(PrintCountry(turn, country));
     }
-
-    Report report(cities.size());
-    EmitHeading(report, options, random);
-    EmitCityTable(report, cities, homeCount, occupiedFrom);
-    EmitStockTable(report, cities);
-    EmitFactoryTable(report, cities);
-    EmitResourceLines(report, cities);
-    report.Emit("End of turn result");
-    std::string text = report.Take();
-    if (options.endWithCtrlZ) text += '\x1A';
-    return text;
+    return reports;
 }
 
 } // namespace zm::tools

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zm::tools {
 
@@ -49,5 +50,20 @@ inline constexpr int MaxCities = 30000;
 
 // The whole report. Throws std::invalid_argument when an option is out of range.
 std::string GenerateReport(const GeneratorOptions& options);
+
+// A history of one country, turn after turn.
+struct SeriesOptions {
+    // Number of turns, from the first options' turn on (the last at most 99).
+    int turns = 5;
+    // Chance, in percent, that the country gains or loses a city in a turn.
+    int cityChangePercent = 30;
+};
+
+// The reports of successive turns of one country: the first is the report of
+// `first`; each later one has the next turn and season, the same cities with
+// their figures moved a little (population, partisans, stocks, factories,
+// resources, the treasury), and now and then a city gained or lost. Throws
+// std::invalid_argument when an option is out of range.
+std::vector<std::string> GenerateSeries(const GeneratorOptions& first, const SeriesOptions& series);
 
 } // namespace zm::tools

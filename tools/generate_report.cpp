@@ -1,8 +1,10 @@
 // zolmark-generate: writes a synthetic turn result file to standard output or
-// to a file.
+// to a file, or a series of turns of one country into a folder.
 #include "tools/ReportGenerator.h"
 
 #include <charconv>
+#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <stdexcept>
@@ -16,7 +18,9 @@ constexpr std::string_view Usage =
     "usage: zolmark-generate [--cities N] [--seed S] [--networks K] [--season WORD]\n"
     "                        [--turn T] [--country NAME] [--tech-level L]\n"
     "                        [--security-level L] [--occupied-percent P] [--no-occupied]\n"
-    "                        [--missing-percent P] [--ctrl-z] [--output FILE]\n";
+    "                        [--missing-percent P] [--ctrl-z] [--output FILE]\n"
+    "       zolmark-generate [the options above] --series N [--city-change-percent P]\n"
+    "                        --output-dir DIR      (turn-TT.txt for each of N turns)\n";
 
 template <typename T>
 bool ParseNumber(std::string_view text, T& value) {
@@ -25,10 +29,34 @@ bool ParseNumber(std::string_view text, T& value) {
     return !text.empty() && result.ec == std::errc() && result.ptr == end;
 }
 
+bool WriteFile(const std::string& path, const std::string& bytes, std::ostream& err) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    if (!file) err << "zolmark-generate: cannot write " << path << '\n';
+    return static_cast<bool>(file);
+}
+
+// turn-01.txt, turn-02.txt, ... in the folder, made if it is missing.
+int WriteSeries(const zm::tools::GeneratorOptions& first, const zm::tools::SeriesOptions& series,
+                const std::string& directory, std::ostream& err) {
+    const std::vector<std::string> reports = zm::tools::GenerateSeries(first, series);
+    std::error_code ec;
+    std::filesystem::create_directories(directory, ec);
+    for (std::size_t k = 0; k < reports.size(); ++k) {
+        char name[16];
+        std::snprintf(name, sizeof name, "turn-%02d.txt", first.turn + static_cast<int>(k));
+        if (!WriteFile((std::filesystem::path(directory) / name).string(), reports[k], err)) return 1;
+    }
+    return 0;
+}
+
 // Returns the exit status: 0 written, 1 the output could not be written, 2 bad usage.
 int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err) {
     zm::tools::GeneratorOptions options;
-    std::string output;
+    zm::tools::SeriesOptions series;
+    bool isSeries = false;
+    std::string output, outputDir;
     auto bad = [&err](std::string_view why) {
         err << "zolmark-generate: " << why << '\n' << Usage;
         return 2;
@@ -70,6 +98,13 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
             options.country = std::string(value);
         else if (arg == "--output")
             output = std::string(value);
+        else if (arg == "--series") {
+            ok = ParseNumber(value, series.turns);
+            isSeries = true;
+        } else if (arg == "--city-change-percent")
+            ok = ParseNumber(value, series.cityChangePercent);
+        else if (arg == "--output-dir")
+            outputDir = std::string(value);
         else if (arg == "--season") {
             const auto season = zm::tools::SeasonFromWord(value);
             ok = season.has_value();
@@ -79,8 +114,11 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
         if (!ok) return bad("bad value '" + std::string(value) + "' for " + std::string(arg));
     }
 
+    if (isSeries != !outputDir.empty() || (isSeries && !output.empty()))
+        return bad("--series and --output-dir go together, without --output");
     std::string report;
     try {
+        if (isSeries) return WriteSeries(options, series, outputDir, err);
         report = zm::tools::GenerateReport(options);
     } catch (const std::invalid_argument& e) {
         return bad(e.what());
@@ -91,14 +129,7 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
         out.flush();
         return out ? 0 : 1;
     }
-    std::ofstream file(output, std::ios::binary | std::ios::trunc);
-    file.write(report.data(), static_cast<std::streamsize>(report.size()));
-    file.close();
-    if (!file) {
-        err << "zolmark-generate: cannot write " << output << '\n';
-        return 1;
-    }
-    return 0;
+    return WriteFile(output, report, err) ? 0 : 1;
 }
 
 } // namespace

@@ -344,3 +344,95 @@ TEST(SampleTurnFile, IsTheGeneratorOutputAndShowsTheAwkwardCases) {
 }
 
 } // namespace
+
+// ---- a series of turns of one country ---------------------------------------
+
+struct TurnSummary {
+    std::string turn, season, money;
+    std::map<std::string, std::string> cityLines; // name field -> whole line
+};
+
+TurnSummary Summarise(const std::string& report) {
+    TurnSummary summary;
+    const std::vector<std::string> lines = SplitCrlf(report);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& l = lines[i];
+        if (l.find("Tech") == 25) summary.turn = Field(l, 38, 2);
+        if (i > 0 && lines[i - 1].find("Tech") == 25) summary.season = Field(lines[i + 1], 1, 6);
+        if (BeginsWith(l, "MONEY in stock")) summary.money = Cleaned(Field(l, 20, 7));
+        if (IsCityLine(l)) summary.cityLines[l.substr(0, 17)] = l;
+    }
+    return summary;
+}
+
+TEST(ReportSeries, TurnsFollowOnAndTheCountryChangesALittle) {
+    GeneratorOptions first = With(60, 6, 11);
+    first.turn = 3;
+    first.season = Season::Autumn;
+    const std::vector<std::string> reports = zm::tools::GenerateSeries(first, {.turns = 12, .cityChangePercent = 100});
+    ASSERT_EQ(reports.size(), 12u);
+    EXPECT_EQ(reports[0], GenerateReport(first)) << "the first turn is the single report of the same options";
+
+    const char* seasons[] = {"Autumn", "Winter", "Spring", "Summer"};
+    int gained = 0, lost = 0, movedMoney = 0;
+    TurnSummary before = Summarise(reports[0]);
+    for (std::size_t k = 1; k < reports.size(); ++k) {
+        const TurnSummary now = Summarise(reports[k]);
+        char turn[3];
+        std::snprintf(turn, sizeof turn, "%2d", first.turn + static_cast<int>(k));
+        EXPECT_EQ(now.turn, turn);
+        EXPECT_EQ(now.season, seasons[k % 4]);
+        movedMoney += now.money != before.money;
+        int kept = 0, changed = 0;
+        for (const auto& [name, line] : now.cityLines) {
+            const auto was = before.cityLines.find(name);
+            if (was == before.cityLines.end()) continue;
+            ++kept;
+            changed += was->second != line;
+            // A city keeps its place in the networks.
+            EXPECT_EQ(was->second.substr(22, 25), line.substr(22, 25)) << name;
+        }
+        const int newCities = static_cast<int>(now.cityLines.size()) - kept;
+        const int goneCities = static_cast<int>(before.cityLines.size()) - kept;
+        EXPECT_LE(newCities + goneCities, 1) << "turn " << turn;
+        gained += newCities;
+        lost += goneCities;
+        EXPECT_GT(changed, 0) << "turn " << turn << " is a copy of the turn before";
+        EXPECT_GT(kept, changed / 2);
+        // Every link names a city of this turn one level up.
+        for (const auto& [name, line] : now.cityLines) {
+            const char level = line[22];
+            if (level != '2' && level != '3') continue;
+            const auto link = now.cityLines.find(line.substr(29, 17));
+            ASSERT_NE(link, now.cityLines.end()) << name << " links to a city that is gone";
+            EXPECT_EQ(link->second[22], level - 1) << name;
+        }
+        before = now;
+    }
+    EXPECT_GT(gained, 0);
+    EXPECT_GT(lost, 0);
+    EXPECT_GT(movedMoney, 0);
+}
+
+TEST(ReportSeries, RejectsASeriesPastTurn99) {
+    GeneratorOptions first = With(5, 1, 1);
+    first.turn = 98;
+    EXPECT_THROW(zm::tools::GenerateSeries(first, {.turns = 3}), std::invalid_argument);
+    EXPECT_THROW(zm::tools::GenerateSeries(first, {.turns = 0}), std::invalid_argument);
+    EXPECT_EQ(zm::tools::GenerateSeries(first, {.turns = 2}).size(), 2u);
+}
+
+// examples/history is `zolmark-generate --cities 60 --networks 6 --seed 5 --turn 1
+// --series 5 --output-dir examples/history`.
+TEST(HistoryExample, IsTheGeneratorSeries) {
+    GeneratorOptions first = With(60, 6, 5);
+    first.turn = 1;
+    const std::vector<std::string> reports = zm::tools::GenerateSeries(first, {.turns = 5});
+    for (std::size_t k = 0; k < reports.size(); ++k) {
+        const std::string name = "/history/turn-0" + std::to_string(k + 1) + ".txt";
+        std::ifstream file(ZM_EXAMPLES_DIR + name, std::ios::binary);
+        ASSERT_TRUE(file) << "examples" << name << " is missing";
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), reports[k])
+            << "regenerate examples/history with the command above";
+    }
+}
