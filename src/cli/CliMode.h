@@ -76,6 +76,7 @@ public:
     Pages LoadPages(const std::string& path);
     LoadedTurn LoadTurn(const std::string& path);
     const std::vector<std::string>& Warnings() const { return observer_.warnings; }
+    const LoadOptions& Options() const { return options_; }
 
 private:
     LoadOptions options_;

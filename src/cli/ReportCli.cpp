@@ -7,6 +7,7 @@
 #include "cli/CliMode.h"
 #include "cli/PagesMode.h"
 #include "cli/PrintExport.h"
+#include "cli/TrendsMode.h"
 
 #include <ostream>
 #include <set>
@@ -56,6 +57,18 @@ const std::vector<CliMode>& Modes() {
          "                               imdladl, national or networks\n"
          "  --page WxH                   the printable page of --trace in device pixels\n"
          "                               (default 2336x3389)\n"},
+        {"--trends",
+         "",
+         true,
+         true,
+         {},
+         RunTrendsMode,
+         "[--air-factory-production N] --trends [--json | --text] PATH...",
+         "  --trends PATH...             the figures of one country's reports (files, and\n"
+         "                               folders of them) turn by turn, as CSV: a header line\n"
+         "                               and a line a turn (with --json an array of objects,\n"
+         "                               with --text an aligned table); skipped files are\n"
+         "                               named on standard error\n"},
     };
     return modes;
 }
@@ -74,7 +87,7 @@ constexpr const char* kCommonHelp =
     "more than once.\n"
     "\n"
     "Exit status: 0 done, 1 the report was refused or could not be loaded, or a file\n"
-    "could not be written, 2 bad usage.\n";
+    "could not be written (--trends: no report was read), 2 bad usage.\n";
 
 std::string Usage() {
     std::string usage;

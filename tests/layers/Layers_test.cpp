@@ -29,14 +29,16 @@ const std::map<std::string, std::set<std::string>> kMayInclude = {
     {"networks", {"base", "facts", "report", "pages", "printing", "defence", "cities", "national"}},
     {"aicmap", {"base", "facts", "report", "pages", "printing", "defence", "cities", "national", "networks"}},
     {"load", {"base", "facts", "report", "pages", "printing", "defence", "cities", "national", "networks", "aicmap"}},
+    {"history",
+     {"base", "facts", "report", "pages", "printing", "defence", "cities", "national", "networks", "aicmap", "load"}},
     {"settings", {"base", "report"}},
     {"qtcanvas", {"base", "report", "pages", "printing"}},
     {"cli",
      {"base", "report", "facts", "pages", "printing", "defence", "cities", "national", "networks", "aicmap", "load",
-      "settings", "qtcanvas"}},
+      "history", "settings", "qtcanvas"}},
     {"shell",
      {"base", "report", "facts", "pages", "printing", "defence", "cities", "national", "networks", "aicmap", "load",
-      "settings", "qtcanvas"}},
+      "history", "settings", "qtcanvas"}},
     {"app", {"base", "report", "facts", "load", "settings", "shell"}},
 };
 

@@ -1,0 +1,81 @@
+// A country's history: the turn facts of a set of its reports, in turn order.
+// The history has no state of its own: it is read afresh from the report files
+// and folders the player points at.
+#pragma once
+
+#include "facts/TurnFacts.h"
+#include "load/ReportLoader.h"
+#include "report/LoadServices.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zm {
+
+struct HistoryTurn {
+    std::string file;
+    TurnFacts facts;
+};
+
+// A file that is not part of the history, and why, as the user is told.
+struct SkippedFile {
+    std::string file;
+    std::string reason;
+};
+
+struct History {
+    std::string country; // as the reports print it
+    std::vector<HistoryTurn> turns; // by turn number, one report a turn
+    std::vector<SkippedFile> skipped; // in the order the files were given
+    std::vector<std::string> warnings; // "file: message" for what a load showed without stopping
+    bool cancelled = false; // the load was stopped: the history is incomplete
+};
+
+// What the history load tells its caller as it goes, and asks it. Called only
+// on the thread that runs LoadHistory, never on a loading thread.
+class HistoryProgress {
+public:
+    virtual ~HistoryProgress() = default;
+    // `done` of `total` files are loaded; `file` is the one just finished.
+    virtual void FileLoaded(std::size_t /*done*/, std::size_t /*total*/, const std::string& /*file*/) {}
+    // Asked after every file: true starts no further file.
+    virtual bool Cancelled() { return false; }
+};
+
+struct HistoryOptions {
+    LoadOptions load;
+    // Reports loaded at once; 0: one a processor core.
+    unsigned threads = 0;
+    // A memory probe for each loading thread (a probe is used by one load at a time).
+    std::function<std::unique_ptr<MemoryProbe>()> memoryProbe = [] { return std::make_unique<PlentyOfMemory>(); };
+};
+
+// The files the paths name: a file as given, a folder's regular files sorted
+// by name (its subfolders are not entered). A folder that cannot be read is
+// named in `skipped`.
+std::vector<std::string> HistoryFiles(const std::vector<std::string>& paths, std::vector<SkippedFile>& skipped);
+
+// Loads every file the paths name, several at once, keeping only the turn facts
+// of each, and makes them one country's history (see ChooseHistory). A file the
+// load refuses is skipped with the load's message.
+History LoadHistory(const std::vector<std::string>& paths, const HistoryOptions& options, HistoryProgress& progress);
+
+// A report that loaded, before the history is chosen among them.
+struct LoadedReport {
+    std::string file;
+    TurnFacts facts;
+    std::filesystem::file_time_type modified;
+};
+
+// The history among loaded reports (given in the order of their files): the
+// country most reports belong to (on a tie, that of the report of the highest
+// turn, then of the newest file); of two reports of one turn, the newer file.
+// Reports without a turn number, of other countries and older duplicates are
+// added to `skipped`, in file order after those already there.
+History ChooseHistory(std::vector<LoadedReport> reports, std::vector<SkippedFile> skipped);
+
+} // namespace zm

@@ -1,0 +1,118 @@
+// The figures of each turn under their names, worked out from the turn facts.
+#include "history/TrendTable.h"
+
+#include "base/Encoding.h"
+
+#include <algorithm>
+#include <map>
+
+namespace zm {
+namespace {
+
+struct Named {
+    std::string figure;
+    Figure value;
+};
+
+std::string Join(std::string_view a, std::string_view b) { return std::string(a) + "." + std::string(b); }
+
+std::vector<Named> NationalFigures(const TurnFacts& facts) {
+    const NationalFacts& nation = facts.national;
+    std::vector<Named> figures{{"money", facts.heading.money}};
+    // MONEY stands first among the stocks: it is `money`.
+    for (std::size_t i = 1; i < kNationalStockNames.size(); ++i)
+        figures.push_back({Join("stock", kNationalStockNames[i]), nation.stock[i]});
+    for (std::size_t i = 0; i < kNationalBalanceNames.size(); ++i)
+        figures.push_back({Join("consumption", kNationalBalanceNames[i]), nation.balance[i].consumption});
+    for (std::size_t i = 0; i < kNationalBalanceNames.size(); ++i)
+        figures.push_back({Join("production", kNationalBalanceNames[i]), nation.balance[i].production});
+    for (std::size_t i = 0; i < kNationalBalanceNames.size(); ++i)
+        figures.push_back({Join("result", kNationalBalanceNames[i]), nation.balance[i].result});
+    for (std::size_t i = 0; i < kFactoryNames.size(); ++i)
+        figures.push_back({Join("factories", kFactoryNames[i]), nation.factories[i]});
+    figures.push_back({"employment", nation.employment});
+    figures.push_back({"population", nation.population});
+    figures.push_back({"bases.air", nation.airBases});
+    figures.push_back({"bases.naval", nation.navalBases});
+    figures.push_back({"bases.sub", nation.subBases});
+
+    Figure networked = 0, partisans = 0, security = 0, build = 0;
+    for (const CityFacts& city : facts.cities) {
+        networked += city.network >= 0;
+        partisans += city.partisans;
+        security += city.security;
+        build += city.build != 0;
+    }
+    const auto cities = static_cast<Figure>(facts.cities.size());
+    figures.push_back({"cities.total", cities});
+    figures.push_back({"cities.networked", networked});
+    figures.push_back({"cities.outside", cities - networked});
+    figures.push_back({"partisans.total", partisans});
+    figures.push_back({"security.total", security});
+    figures.push_back({"cities.build", build});
+    figures.push_back({"networks", static_cast<Figure>(facts.networks.size())});
+    return figures;
+}
+
+std::vector<Named> NetworkFigures(const NetworkFacts& network) {
+    std::vector<Named> figures;
+    for (std::size_t i = 0; i < kNetworkStockNames.size(); ++i)
+        figures.push_back({Join("stock", kNetworkStockNames[i]), network.stock[i]});
+    for (std::size_t i = 0; i < kNetworkBalanceNames.size(); ++i)
+        figures.push_back({Join("result", kNetworkBalanceNames[i]), network.balance[i].result});
+    return figures;
+}
+
+// The networks of a turn under names that differ: the second of a name is "N#2".
+std::vector<std::string> NetworkNames(const TurnFacts& facts) {
+    std::vector<std::string> names;
+    std::map<std::string, int> seen;
+    for (const NetworkFacts& network : facts.networks) {
+        std::string name = Cp1252ToUtf8(network.name);
+        const int count = ++seen[name];
+        names.push_back(count == 1 ? name : name + "#" + std::to_string(count));
+    }
+    return names;
+}
+
+} // namespace
+
+std::size_t TrendTable::Column(std::string_view name) const {
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        if (columns[c].name == name) return c;
+    return std::string_view::npos;
+}
+
+TrendTable TrendsOf(const std::vector<HistoryTurn>& turns) {
+    TrendTable table;
+    static const TurnFacts kEmpty;
+    for (const Named& figure : NationalFigures(kEmpty)) table.columns.push_back({figure.figure, "", figure.figure});
+    std::map<std::string, std::size_t> firstColumnOf; // network -> its first column
+
+    for (const HistoryTurn& turn : turns) {
+        TrendRow row;
+        row.turn = turn.facts.heading.turn.value_or(0);
+        row.country = Cp1252ToUtf8(turn.facts.heading.country);
+        row.season = Cp1252ToUtf8(turn.facts.heading.season);
+        row.values.reserve(table.columns.size());
+        for (const Named& figure : NationalFigures(turn.facts)) row.values.push_back(figure.value);
+
+        const std::vector<std::string> names = NetworkNames(turn.facts);
+        for (std::size_t n = 0; n < names.size(); ++n) {
+            const std::vector<Named> figures = NetworkFigures(turn.facts.networks[n]);
+            auto [first, fresh] = firstColumnOf.try_emplace(names[n], table.columns.size());
+            if (fresh) {
+                table.networks.push_back(names[n]);
+                for (const Named& figure : figures)
+                    table.columns.push_back({"network." + names[n] + "." + figure.figure, names[n], figure.figure});
+            }
+            row.values.resize(table.columns.size());
+            for (std::size_t f = 0; f < figures.size(); ++f) row.values[first->second + f] = figures[f].value;
+        }
+        table.rows.push_back(std::move(row));
+    }
+    for (TrendRow& row : table.rows) row.values.resize(table.columns.size());
+    return table;
+}
+
+} // namespace zm
