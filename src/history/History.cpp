@@ -154,6 +154,13 @@ History LoadHistory(const std::vector<std::string>& paths, const HistoryOptions&
             skipped.push_back({files[i], outcome.error});
     }
     History history = ChooseHistory(std::move(reports), std::move(skipped));
+    // Named in the order the files were given (a folder that could not be read first).
+    std::map<std::string, std::size_t> place;
+    for (std::size_t i = 0; i < files.size(); ++i) place.try_emplace(files[i], i + 1);
+    std::stable_sort(history.skipped.begin(), history.skipped.end(), [&](const SkippedFile& a, const SkippedFile& b) {
+        const auto at = [&](const SkippedFile& s) { return place.contains(s.file) ? place[s.file] : 0; };
+        return at(a) < at(b);
+    });
     history.warnings = std::move(warnings);
     history.cancelled = cancelled;
     return history;
@@ -207,7 +214,8 @@ History ChooseHistory(std::vector<LoadedReport> reports, std::vector<SkippedFile
         if (fresh) continue;
         std::size_t older = i;
         if (reports[i].modified >= reports[place->second].modified) std::swap(older, place->second);
-        drop(older, "another report of turn " + std::to_string(turnOf(i)) + " is newer: " + reports[place->second].file);
+        drop(older,
+             "another report of turn " + std::to_string(turnOf(i)) + " is newer: " + reports[place->second].file);
     }
 
     std::sort(dropped.begin(), dropped.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

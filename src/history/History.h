@@ -28,11 +28,11 @@ struct SkippedFile {
 };
 
 struct History {
-    std::string country; // as the reports print it
-    std::vector<HistoryTurn> turns; // by turn number, one report a turn
-    std::vector<SkippedFile> skipped; // in the order the files were given
+    std::string country;               // as the reports print it
+    std::vector<HistoryTurn> turns;    // by turn number, one report a turn
+    std::vector<SkippedFile> skipped;  // in the order the files were given
     std::vector<std::string> warnings; // "file: message" for what a load showed without stopping
-    bool cancelled = false; // the load was stopped: the history is incomplete
+    bool cancelled = false;            // the load was stopped: the history is incomplete
 };
 
 // What the history load tells its caller as it goes, and asks it. Called only

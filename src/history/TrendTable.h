@@ -33,13 +33,13 @@ struct TrendColumn {
 
 struct TrendRow {
     Figure turn = 0;
-    std::string country, season; // UTF-8
+    std::string country, season;               // UTF-8
     std::vector<std::optional<Figure>> values; // one a column; empty where the figure has no value
 };
 
 struct TrendTable {
-    std::vector<TrendColumn> columns; // the national figures, then every network's, networks by first turn
-    std::vector<TrendRow> rows;       // one a turn, in turn order
+    std::vector<TrendColumn> columns;  // the national figures, then every network's, networks by first turn
+    std::vector<TrendRow> rows;        // one a turn, in turn order
     std::vector<std::string> networks; // every network's name, in the columns' order
 
     // The column of the name; npos for none.

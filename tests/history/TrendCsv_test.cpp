@@ -1,0 +1,149 @@
+// The trend table and its CSV: read back by a CSV parser, every field equals the
+// turn facts it was worked out from; a network of one turn has no value in the others.
+#include "history/TrendCsv.h"
+
+#include "base/Encoding.h"
+
+#include "history/TrendTable.h"
+#include "support/HistoryFolder.h"
+
+#include <csv.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <sstream>
+
+namespace zm {
+namespace {
+
+using test::HistoryFolder;
+using Record = std::vector<std::string>;
+
+// The records of the CSV text, as libcsv reads them (strictly).
+std::vector<Record> ParseCsv(const std::string& text) {
+    struct Reader {
+        std::vector<Record> records{1};
+    } reader;
+    csv_parser parser;
+    csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI);
+    const auto field = [](void* bytes, std::size_t size, void* data) {
+        static_cast<Reader*>(data)->records.back().emplace_back(static_cast<const char*>(bytes), size);
+    };
+    const auto record = [](int, void* data) { static_cast<Reader*>(data)->records.emplace_back(); };
+    const bool parsed = csv_parse(&parser, text.data(), text.size(), field, record, &reader) == text.size() &&
+                        csv_fini(&parser, field, record, &reader) == 0;
+    csv_free(&parser);
+    EXPECT_TRUE(parsed) << csv_strerror(csv_error(&parser));
+    reader.records.pop_back();
+    return reader.records;
+}
+
+History LoadFolder(const HistoryFolder& folder) {
+    HistoryProgress quiet;
+    return LoadHistory({folder.Path()}, {}, quiet);
+}
+
+std::optional<Figure> NetworkResult(const TurnFacts& facts, const std::string& name, std::size_t balance) {
+    for (const NetworkFacts& network : facts.networks)
+        if (network.name == name) return network.balance[balance].result;
+    return std::nullopt;
+}
+
+TEST(TrendCsv, ReadBackEqualsTheFacts) {
+    const HistoryFolder folder;
+    const History history = LoadFolder(folder);
+    ASSERT_EQ(history.turns.size(), 5u);
+    std::ostringstream csv;
+    WriteTrendsCsv(TrendsOf(history.turns), csv);
+    const std::vector<Record> records = ParseCsv(csv.str());
+    ASSERT_EQ(records.size(), 6u);
+    const Record& header = records[0];
+    ASSERT_GE(header.size(), 4u);
+    EXPECT_EQ(Record(header.begin(), header.begin() + 4), (Record{"turn", "country", "season", "money"}));
+
+    const std::string someNetwork = history.turns[0].facts.networks.at(0).name;
+    using Rule = std::function<std::optional<Figure>(const TurnFacts&)>;
+    const auto count = [](auto test) {
+        return [test](const TurnFacts& f) {
+            return std::optional<Figure>(std::count_if(f.cities.begin(), f.cities.end(), test));
+        };
+    };
+    const std::map<std::string, Rule> rules = {
+        {"turn", [](const TurnFacts& f) { return f.heading.turn; }},
+        {"money", [](const TurnFacts& f) { return f.national.stock[0]; }},
+        {"stock.HVY", [](const TurnFacts& f) { return f.national.stock[1]; }},
+        {"stock.IR", [](const TurnFacts& f) { return f.national.stock[14]; }},
+        {"consumption.MONEY", [](const TurnFacts& f) { return f.national.balance[0].consumption; }},
+        {"production.ENERGY", [](const TurnFacts& f) { return f.national.balance[4].production; }},
+        {"result.FOOD", [](const TurnFacts& f) { return f.national.balance[5].result; }},
+        {"factories.OIL", [](const TurnFacts& f) { return f.national.factories[6]; }},
+        {"population", [](const TurnFacts& f) { return f.national.population; }},
+        {"bases.sub", [](const TurnFacts& f) { return f.national.subBases; }},
+        {"cities.total", [](const TurnFacts& f) { return static_cast<Figure>(f.cities.size()); }},
+        {"cities.networked", count([](const CityFacts& c) { return c.network >= 0; })},
+        {"cities.outside", count([](const CityFacts& c) { return c.network < 0; })},
+        {"cities.build", count([](const CityFacts& c) { return c.build != 0; })},
+        {"partisans.total",
+         [](const TurnFacts& f) {
+             Figure sum = 0;
+             for (const CityFacts& c : f.cities) sum += c.partisans;
+             return std::optional<Figure>(sum);
+         }},
+        {"networks", [](const TurnFacts& f) { return static_cast<Figure>(f.networks.size()); }},
+        {"network." + Cp1252ToUtf8(someNetwork) + ".result.FOOD",
+         [someNetwork](const TurnFacts& f) { return NetworkResult(f, someNetwork, 4); }},
+        {"network." + Cp1252ToUtf8(folder.turn3Network) + ".result.HVY",
+         [&folder](const TurnFacts& f) { return NetworkResult(f, folder.turn3Network, 0); }},
+    };
+    for (std::size_t k = 0; k < 5; ++k) {
+        const TurnFacts& facts = history.turns[k].facts;
+        const Record& record = records[k + 1];
+        ASSERT_EQ(record.size(), header.size());
+        EXPECT_EQ(record[1], "Bravonia");
+        EXPECT_EQ(record[2], facts.heading.season);
+        for (const auto& [name, rule] : rules) {
+            const auto column = std::find(header.begin(), header.end(), name);
+            ASSERT_NE(column, header.end()) << name;
+            const std::optional<Figure> expected = rule(facts);
+            EXPECT_EQ(record[static_cast<std::size_t>(column - header.begin())],
+                      expected ? std::to_string(*expected) : "")
+                << name << ", turn " << k + 1;
+        }
+    }
+    // The network of turn 3 alone has a value there and nowhere else.
+    const auto column = std::find(header.begin(), header.end(), "network." + Cp1252ToUtf8(folder.turn3Network) + ".stock.FOOD");
+    ASSERT_NE(column, header.end());
+    for (std::size_t k = 0; k < 5; ++k)
+        EXPECT_EQ(records[k + 1][static_cast<std::size_t>(column - header.begin())].empty(), k != 2) << k;
+}
+
+TEST(TrendCsv, TextsWithCommasAndQuotesReadBackWhole) {
+    std::vector<HistoryTurn> turns(2);
+    turns[0].facts.heading.turn = 1;
+    turns[0].facts.heading.country = "Foo, \"the\" Bar";
+    turns[0].facts.heading.season = "Spring";
+    turns[1].facts.heading.turn = 2;
+    turns[1].facts.heading.country = "Caf\xE9";
+    // Two networks of one name in a turn are told apart.
+    turns[1].facts.networks.resize(2);
+    turns[1].facts.networks[0].name = "North,East";
+    turns[1].facts.networks[1].name = "North,East";
+    const TrendTable table = TrendsOf(turns);
+    EXPECT_EQ(table.networks, (std::vector<std::string>{"North,East", "North,East#2"}));
+    ASSERT_NE(table.Column("network.North,East#2.result.FOOD"), std::string::npos);
+    EXPECT_EQ(table.columns[table.Column("network.North,East#2.result.FOOD")].figure, "result.FOOD");
+
+    std::ostringstream csv;
+    WriteTrendsCsv(table, csv);
+    const std::vector<Record> records = ParseCsv(csv.str());
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[1][1], "Foo, \"the\" Bar");
+    EXPECT_EQ(records[2][1], "Caf\xC3\xA9");
+    EXPECT_EQ(records[0].back(), "network.North,East#2.result.FOOD");
+    EXPECT_EQ(records[1].back(), "");
+    EXPECT_EQ(records[2].back(), "0");
+}
+
+} // namespace
+} // namespace zm
