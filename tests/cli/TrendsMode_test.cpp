@@ -65,12 +65,13 @@ TEST(TrendsMode, CsvByDefaultSkippedFilesOnStandardError) {
     EXPECT_EQ(lines[0].rfind("turn,country,season,money,stock.HVY,", 0), 0u);
     EXPECT_EQ(lines[1].rfind("1,Bravonia,Spring,", 0), 0u);
     EXPECT_EQ(lines[5].rfind("5,Bravonia,Spring,", 0), 0u);
-    EXPECT_EQ(run.err, "zolmark-report: " + folder.File(HistoryFolder::kOlderTurn4) +
-                           ": skipped: another report of turn 4 is newer: " + folder.File("d.txt") +
-                           "\nzolmark-report: " + folder.File(HistoryFolder::kOtherCountry) +
-                           ": skipped: a report of Vostrania, not of Bravonia\nzolmark-report: " +
-                           folder.File(HistoryFolder::kNotAReport) +
-                           ": skipped: Sorry, this file is not a Zolmark! result file. Is the file unpacked already ?\n");
+    EXPECT_EQ(run.err,
+              "zolmark-report: " + folder.File(HistoryFolder::kOlderTurn4) +
+                  ": skipped: another report of turn 4 is newer: " + folder.File("d.txt") +
+                  "\nzolmark-report: " + folder.File(HistoryFolder::kOtherCountry) +
+                  ": skipped: a report of Vostrania, not of Bravonia\nzolmark-report: " +
+                  folder.File(HistoryFolder::kNotAReport) +
+                  ": skipped: Sorry, this file is not a Zolmark! result file. Is the file unpacked already ?\n");
 }
 
 TEST(TrendsMode, JsonAndTextHoldTheSameTable) {

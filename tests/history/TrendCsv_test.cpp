@@ -112,7 +112,8 @@ TEST(TrendCsv, ReadBackEqualsTheFacts) {
         }
     }
     // The network of turn 3 alone has a value there and nowhere else.
-    const auto column = std::find(header.begin(), header.end(), "network." + Cp1252ToUtf8(folder.turn3Network) + ".stock.FOOD");
+    const auto column =
+        std::find(header.begin(), header.end(), "network." + Cp1252ToUtf8(folder.turn3Network) + ".stock.FOOD");
     ASSERT_NE(column, header.end());
     for (std::size_t k = 0; k < 5; ++k)
         EXPECT_EQ(records[k + 1][static_cast<std::size_t>(column - header.begin())].empty(), k != 2) << k;

@@ -14,9 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Write(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
+void Write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 tools::GeneratorOptions Turn1(std::uint64_t seed) {
     tools::GeneratorOptions options;
