@@ -38,7 +38,7 @@ expect_only() { # "WORDS" EXPECTED...
     [ "$got" = "$want" ] || { echo "FAIL: '$words' should complete to exactly $*; got: $got"; failures=$((failures + 1)); }
 }
 
-expect "--tr" --trace
+expect "--tr" --trace --trends
 expect "--js" --json
 expect "--" --text --json --pdf --trace --help --version
 expect_only "--trace a" aicmap
