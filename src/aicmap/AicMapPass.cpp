@@ -121,12 +121,13 @@ AicPlacing PlaceCities(const std::vector<CityRecord>& records, const std::vector
 
 AicPlacing PlaceAicCities(const CityList& cities) { return PlaceCities(cities.records, NamesOf(cities.records)); }
 
-void AicMapPass(const CityList& cities, NetworkCalls& networks, LoadObserver& progress, TextLines& Memo3) {
+std::vector<std::size_t> AicMapPass(const CityList& cities, NetworkCalls& networks, LoadObserver& progress,
+                                    TextLines& Memo3) {
     progress.ProgressCaption(kConstructingMap);
     progress.ProgressGauge(0);
 
     const std::vector<NameText> names = NamesOf(cities.records);
-    const AicPlacing placing = PlaceCities(cities.records, names);
+    AicPlacing placing = PlaceCities(cities.records, names);
     // An empty city list places nothing, so the step is never used.
     const long double step = cities.records.empty() ? 0.0L : 100.0L / static_cast<long double>(cities.records.size());
     long double done = 0.0L;
@@ -151,6 +152,7 @@ void AicMapPass(const CityList& cities, NetworkCalls& networks, LoadObserver& pr
     progress.ProgressGauge(0);
     progress.ProgressCaption("");
     progress.ProgressShown(false);
+    return std::move(placing.leftOver);
 }
 
 } // namespace zm

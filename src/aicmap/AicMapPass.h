@@ -37,7 +37,8 @@ AicPlacing PlaceAicCities(const CityList& cities);
 // The pass: sets the progress caption and gauge, appends each placed city's
 // line to `Memo3` (its name indented 0, 14 or 28 blanks by level), advances the gauge, calls `networks` (start network
 // for an AIC1, add city to network otherwise), lists the cities left over after the map, and closes the progress
-// window.
-void AicMapPass(const CityList& cities, NetworkCalls& networks, LoadObserver& progress, TextLines& Memo3);
+// window. Returns the cities left over, in report order.
+std::vector<std::size_t> AicMapPass(const CityList& cities, NetworkCalls& networks, LoadObserver& progress,
+                                    TextLines& Memo3);
 
 } // namespace zm

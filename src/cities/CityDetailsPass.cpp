@@ -50,6 +50,10 @@ bool MatchFromCursor(std::string_view line, CityList& cities, std::size_t& curso
     return false;
 }
 
+void NoteUnmatched(FindingsCollector* findings, FindingKind kind, const ReportFile& file, std::string_view line) {
+    if (findings != nullptr) findings->NoteAt(kind, file.LineNumber(), 1, Left(line, 17));
+}
+
 } // namespace
 
 bool IsStockLine(std::string_view line) {
@@ -60,7 +64,7 @@ bool IsFactoryLine(std::string_view line) {
     return BeginsWith(line, "x") && DigitAtColumn(line, 92) && DigitAtColumn(line, 76) && !CharAtColumn(line, 61, '/');
 }
 
-void ReadStockTable(ReportFile& file, CityList& cities) {
+void ReadStockTable(ReportFile& file, CityList& cities, FindingsCollector* findings) {
     file.Rewind();
     std::size_t cursor = 0;
     bool found = false;
@@ -74,6 +78,8 @@ void ReadStockTable(ReportFile& file, CityList& cities) {
                 cities.records[cursor - 1].Stock.Line = static_cast<std::uint32_t>(file.LineNumber());
                 found = true;
                 miss = 0;
+            } else {
+                NoteUnmatched(findings, FindingKind::StockLineUnmatched, file, line);
             }
         } else {
             ++miss;
@@ -81,7 +87,7 @@ void ReadStockTable(ReportFile& file, CityList& cities) {
     }
 }
 
-void ReadFactoryTable(ReportFile& file, CityList& cities) {
+void ReadFactoryTable(ReportFile& file, CityList& cities, FindingsCollector* findings) {
     file.Rewind();
     std::size_t cursor = 0;
     bool found = false;
@@ -96,15 +102,17 @@ void ReadFactoryTable(ReportFile& file, CityList& cities) {
                 cities.records[cursor - 1].Factories.Line = static_cast<std::uint32_t>(file.LineNumber());
                 found = true;
                 miss = 0;
+            } else {
+                NoteUnmatched(findings, FindingKind::FactoryLineUnmatched, file, line);
             }
         }
         ++miss;
     }
 }
 
-void ReadCityDetails(ReportFile& file, CityList& cities) {
-    ReadStockTable(file, cities);
-    ReadFactoryTable(file, cities);
+void ReadCityDetails(ReportFile& file, CityList& cities, FindingsCollector* findings) {
+    ReadStockTable(file, cities, findings);
+    ReadFactoryTable(file, cities, findings);
 }
 
 } // namespace zm

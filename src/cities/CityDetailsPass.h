@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cities/CityRecord.h"
+#include "findings/Finding.h"
 #include "report/ReportFile.h"
 
 #include <string_view>
@@ -12,9 +13,10 @@ namespace zm {
 bool IsStockLine(std::string_view line);
 bool IsFactoryLine(std::string_view line);
 
-// Runs ReadStockTable, then ReadFactoryTable.
-void ReadCityDetails(ReportFile& file, CityList& cities);
-void ReadStockTable(ReportFile& file, CityList& cities);
-void ReadFactoryTable(ReportFile& file, CityList& cities);
+// Runs ReadStockTable, then ReadFactoryTable. A table line that matches no
+// city from the cursor on ends its table, and is noted in `findings`.
+void ReadCityDetails(ReportFile& file, CityList& cities, FindingsCollector* findings = nullptr);
+void ReadStockTable(ReportFile& file, CityList& cities, FindingsCollector* findings = nullptr);
+void ReadFactoryTable(ReportFile& file, CityList& cities, FindingsCollector* findings = nullptr);
 
 } // namespace zm

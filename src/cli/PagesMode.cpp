@@ -1,6 +1,7 @@
 // The pages mode of zolmark-report.
 #include "cli/PagesMode.h"
 
+#include "cli/CheckMode.h"
 #include "cli/PagesExport.h"
 
 #include <ostream>
@@ -9,11 +10,13 @@ namespace zm {
 
 int RunPagesMode(const CliRequest& request, std::ostream& out, std::ostream& err) {
     CliLoader loader(request, err);
-    const Pages pages = loader.LoadPages(request.Report());
     if (request.format == OutputFormat::Json) {
-        out << PagesToJson(pages, loader.Warnings()).dump(2) << "\n";
+        const LoadedTurn turn = loader.LoadTurn(request.Report());
+        nlohmann::ordered_json json = PagesToJson(turn.pages, loader.Warnings());
+        json["findings"] = FindingsToJson(turn.findings);
+        out << json.dump(2) << "\n";
     } else {
-        out << PagesToText(pages, loader.Warnings());
+        out << PagesToText(loader.LoadPages(request.Report()), loader.Warnings());
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "cli/ReportCli.h"
 
 #include "base/LoadError.h"
+#include "cli/CheckMode.h"
 #include "cli/CliMode.h"
 #include "cli/PagesMode.h"
 #include "cli/PrintExport.h"
@@ -69,6 +70,17 @@ const std::vector<CliMode>& Modes() {
          "                               and a line a turn (with --json an array of objects,\n"
          "                               with --text an aligned table); skipped files are\n"
          "                               named on standard error\n"},
+        {"--check",
+         "",
+         true,
+         false,
+         {},
+         RunCheckMode,
+         "[--air-factory-production N] --check [--json | --text] REPORT",
+         "  --check                      what the load skipped or could not place, one a line\n"
+         "                               (LINE:COLUMN: SEVERITY: MESSAGE [CITY]), or with --json\n"
+         "                               as a JSON array; exit status 3 when there is an error\n"
+         "                               or a warning\n"},
     };
     return modes;
 }
@@ -87,7 +99,8 @@ constexpr const char* kCommonHelp =
     "more than once.\n"
     "\n"
     "Exit status: 0 done, 1 the report was refused or could not be loaded, or a file\n"
-    "could not be written (--trends: no report was read), 2 bad usage.\n";
+    "could not be written (--trends: no report was read), 2 bad usage, 3 --check found\n"
+    "an error or a warning.\n";
 
 std::string Usage() {
     std::string usage;

@@ -25,8 +25,12 @@ Figure NextStep(const std::array<Figure, 11>& table, Figure level) {
 
 } // namespace
 
+Figure RequiredPopulation(Figure imdl, Figure adl) {
+    return Requirement(kImdlRequirement, imdl) + Requirement(kAdlRequirement, adl);
+}
+
 DefenceIncrease PossibleIncrease(Figure imdl, Figure adl, Figure population) {
-    const Figure required = Requirement(kImdlRequirement, imdl) + Requirement(kAdlRequirement, adl);
+    const Figure required = RequiredPopulation(imdl, adl);
     if (required > population || imdl + adl >= 10) return DefenceIncrease::None;
     const Figure spare = population - required;
     if (spare >= NextStep(kImdlRequirement, imdl)) return DefenceIncrease::Imdl;

@@ -12,6 +12,9 @@ namespace zm {
 
 enum class DefenceIncrease { None, Imdl, Adl };
 
+// The population the IMDL and ADL levels require (0 for a level outside 0..10).
+Figure RequiredPopulation(Figure imdl, Figure adl);
+
 // IMDL is preferred; ADL when only that fits; none when the levels sum to 10 or
 // more or the population does not reach the requirement.
 DefenceIncrease PossibleIncrease(Figure imdl, Figure adl, Figure population);

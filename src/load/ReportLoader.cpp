@@ -6,6 +6,7 @@
 #include "base/LoadError.h"
 #include "cities/CityDetailsPass.h"
 #include "cities/CityTablePass.h"
+#include "load/LoadFindings.h"
 #include "load/TurnFactsOf.h"
 #include "national/CityIndexPass.h"
 #include "national/CityOutputs.h"
@@ -117,14 +118,28 @@ struct LoadRun {
     // The pages alone need no facts of the cities and networks, which cost a
     // few percent of a large load.
     bool keepCityFacts = true;
+    FindingsCollector findings;
 };
+
+// The report check's findings that need the whole picture, the heading and
+// the shape of the lines.
+void CheckReport(LoadRun& run, const std::vector<std::size_t>& leftOver,
+                 const std::vector<std::size_t>& networkOfCity) {
+    const Heading& h = run.heading;
+    CheckHeading({h.facts.turnLine, h.TurnText, h.CountryName, h.SeasonText, run.cityTable.SecurityLevelLine},
+                 run.findings);
+    CheckLineShapes(run.file.Shapes(), run.findings);
+    const PassResults results{run.cityTable.cities, run.resources, run.cityIndex, leftOver,
+                              networkOfCity,        run.networks};
+    CheckPassResults(results, run.file.KnownLineCount(), run.findings);
+}
 
 void RunAnalysisPasses(LoadRun& run) {
     LoadObserver& progress = run.services.observer;
     progress.ProgressGauge(15);
     run.cityTable = ReadCityTable(run.file, run.pages, run.services);
     progress.ProgressGauge(25);
-    ReadCityDetails(run.file, run.cityTable.cities);
+    ReadCityDetails(run.file, run.cityTable.cities, &run.findings);
     progress.ProgressGauge(40);
     run.resources = ResourcePass(run.file, run.services);
     progress.ProgressGauge(55);
@@ -139,7 +154,7 @@ void RunAnalysisPasses(LoadRun& run) {
     progress.ProgressGauge(100);
     // The AIC map pass takes the progress window over and closes it.
     NetworkAccounting accounting(run.cityTable.cities, run.cityIndex, run.outputs, run.services, run.pages.ComboBox1);
-    AicMapPass(run.cityTable.cities, accounting, progress, run.pages.Memo3);
+    const std::vector<std::size_t> leftOver = AicMapPass(run.cityTable.cities, accounting, progress, run.pages.Memo3);
     run.networks = accounting.TakeNetworks();
     run.pages.Networks = NetworkPages(run.networks);
     if (run.keepCityFacts) {
@@ -147,6 +162,7 @@ void RunAnalysisPasses(LoadRun& run) {
             CityFactsOf(run.cityTable.cities, run.cityIndex, accounting.NetworkOfCity(), run.networks.size());
         run.facts.networks = NetworkFactsOf(run.pages.Networks, run.facts.cities);
     }
+    CheckReport(run, leftOver, accounting.NetworkOfCity());
 }
 
 // The heading's facts: what the header scan read, with the figures the
@@ -197,7 +213,8 @@ LoadedTurn Load(ReportFile& file, const std::string& fileName, const LoadOptions
     ShowFirstNetwork(pages);
     run.facts.heading = HeadingFactsOf(run);
     run.facts.seasonFactor = SeasonFactor(run.heading.SeasonText);
-    return {std::move(pages), std::move(run.facts)};
+    std::vector<Finding> findings = FinishFindings(run.findings, file);
+    return {std::move(pages), std::move(run.facts), std::move(findings)};
 }
 
 void ShowProgressWindow(LoadObserver& observer) {

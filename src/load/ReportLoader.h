@@ -3,6 +3,7 @@
 
 #include "base/Figure.h"
 #include "facts/TurnFacts.h"
+#include "findings/Finding.h"
 #include "pages/Pages.h"
 #include "report/LoadServices.h"
 
@@ -31,6 +32,7 @@ Pages LoadReportBytes(std::string_view bytes, const std::string& fileName, const
 struct LoadedTurn {
     Pages pages;
     TurnFacts facts;
+    std::vector<Finding> findings; // the report check's, in line order
 };
 
 // The same loads, keeping the turn facts too.

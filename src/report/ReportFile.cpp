@@ -169,6 +169,8 @@ const char* FindLineEnd(const char* p, const char* end) {
 
 std::size_t ReportFile::ScanLine() {
     std::size_t kept = 0;
+    scannedLength_ = 0;
+    scannedEnd_ = LineShapes::kNoEnd;
     while (Fill()) {
         const char* begin = data_.get() + pos_;
         const char* end = data_.get() + size_;
@@ -177,14 +179,19 @@ std::size_t ReportFile::ScanLine() {
         // Kept bytes stay where they are; a buffer about to be refilled must be copied.
         if (!keepAll_) line_.append(begin, taken);
         kept += taken;
+        scannedLength_ += static_cast<std::size_t>(p - begin);
         pos_ += static_cast<std::size_t>(p - begin);
         if (p == end) continue;
         if (*p == kCtrlZ) break; // The file ends here; the Ctrl-Z stays unread.
         const bool carriageReturn = *p == '\r';
         ++pos_;
+        scannedEnd_ = carriageReturn ? LineShapes::kCr : LineShapes::kLf;
         if (carriageReturn) {
             // The line feed after it is usually at hand; otherwise it is read.
-            if (pos_ < size_ ? data_.get()[pos_] == '\n' : Peek() == '\n') ++pos_;
+            if (pos_ < size_ ? data_.get()[pos_] == '\n' : Peek() == '\n') {
+                ++pos_;
+                scannedEnd_ = LineShapes::kCrLf;
+            }
         }
         break;
     }
@@ -197,6 +204,11 @@ std::string_view ReportFile::ReadNewLine() {
     line_.clear();
     const std::size_t kept = ScanLine();
     ++lineNumber_;
+    if (lineNumber_ > shapedLines_) {
+        const char* keptBytes = keepAll_ ? data_.get() + start : line_.data();
+        NoteControlBytesOf(lineNumber_, std::string_view(keptBytes, kept));
+        NoteShape(lineNumber_, scannedLength_, scannedEnd_);
+    }
     if (keepAll_) {
         // The kept characters stand together at the line's start.
         // A file that grew beyond 4 GiB while it was read is no report: its
@@ -207,6 +219,55 @@ std::string_view ReportFile::ReadNewLine() {
         current_ = line_;
     }
     return current_;
+}
+
+// The shapes of the lines, noted as each line is first read.
+
+void ReportFile::NoteLongLine(std::size_t line) {
+    if (shapes_.longLines++ == 0) shapes_.firstLongLine = line;
+}
+
+void ReportFile::NoteOtherEnd(std::size_t line, std::uint8_t end) {
+    if (shapes_.firstEnd == LineShapes::kNoEnd) {
+        shapes_.firstEnd = end;
+    } else if (shapes_.otherEndLine == 0) {
+        shapes_.otherEndLine = line;
+        shapes_.otherEnd = end;
+    }
+}
+
+void ReportFile::NoteControlByte(std::size_t line, std::size_t column, char byte) {
+    // Tabs and form feeds are a printed report's own.
+    if (byte == '\t' || byte == '\f' || line <= shapedLines_) return;
+    if (line == lastControlLine_) return;
+    lastControlLine_ = line;
+    if (shapes_.controlLines++ == 0) {
+        shapes_.firstControlLine = line;
+        shapes_.firstControlColumn = column;
+        shapes_.firstControlByte = static_cast<unsigned char>(byte);
+    }
+}
+
+void ReportFile::NoteControlBytesOf(std::size_t line, std::string_view kept) {
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (static_cast<unsigned char>(kept[i]) < kCtrlZ) NoteControlByte(line, i + 1, kept[i]);
+    }
+}
+
+void ReportFile::NoteCtrlZ() {
+    // The Ctrl-Z ends the line read last, or starts a line of its own.
+    const char* bytes = data_.get();
+    std::size_t lineStart = pos_;
+    while (lineStart > 0 && bytes[lineStart - 1] != '\n' && bytes[lineStart - 1] != '\r') --lineStart;
+    const bool ownLine = lineStart == pos_;
+    shapes_.ctrlZLine = ownLine ? lineNumber_ + 1 : std::max<std::size_t>(lineNumber_, 1);
+    shapes_.ctrlZColumn = pos_ - lineStart + 1;
+    // A kept report is read to its physical end to count what the Ctrl-Z hides.
+    if (keepAll_) {
+        while (FillMore()) {
+        }
+    }
+    shapes_.bytesAfterCtrlZ = size_ - pos_ - 1;
 }
 
 } // namespace zm

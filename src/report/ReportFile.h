@@ -11,6 +11,22 @@
 
 namespace zm {
 
+// What the first reading of the lines found about their shape, for the report
+// check. Line numbers count from 1; 0 where nothing was found.
+struct LineShapes {
+    // How a line ends: kCrLf, kLf or kCr; kNoEnd for the last line of a file without a line end.
+    static constexpr std::uint8_t kCrLf = 0, kLf = 1, kCr = 2, kNoEnd = 255;
+    std::size_t longLines = 0, firstLongLine = 0; // lines longer than kMaxLineLength
+    std::uint8_t firstEnd = kNoEnd;               // how the first line ends
+    std::size_t otherEndLine = 0;                 // the first line that ends otherwise
+    std::uint8_t otherEnd = kNoEnd;
+    // Control bytes that are no text (any below 26 but tab, form feed and the line ends).
+    std::size_t controlLines = 0, firstControlLine = 0, firstControlColumn = 0;
+    unsigned char firstControlByte = 0;
+    // A Ctrl-Z ends the file where it stands; the bytes after it are counted.
+    std::size_t ctrlZLine = 0, ctrlZColumn = 0, bytesAfterCtrlZ = 0;
+};
+
 // Where the bytes come from: a file on disk, or bytes in memory for tests.
 class ByteSource {
 public:
@@ -62,6 +78,8 @@ public:
     }
     // The current line: the one last read.
     std::string_view ReportLine() const { return current_; }
+    // What the lines read so far look like (complete once a pass has read the whole file).
+    const LineShapes& Shapes() const { return shapes_; }
     // How many lines are known to lie where: after a pass over the whole file,
     // its line count (0 for a file too large to keep). A bound for sizing lists.
     std::size_t KnownLineCount() const { return lines_.size(); }
@@ -78,8 +96,22 @@ private:
 
     bool AtEndOfBytes() {
         const int c = Peek();
+        if (c == kCtrlZ && shapes_.ctrlZLine == 0) NoteCtrlZ();
         return c < 0 || c == kCtrlZ;
     }
+    // Notes the shape of a line read for the first time: its length before
+    // any cut and how it ends.
+    void NoteShape(std::size_t line, std::size_t length, std::uint8_t end) {
+        if (line <= shapedLines_) return;
+        shapedLines_ = line;
+        if (length > kMaxLineLength) NoteLongLine(line);
+        if (end != shapes_.firstEnd && end != LineShapes::kNoEnd) NoteOtherEnd(line, end);
+    }
+    void NoteLongLine(std::size_t line);
+    void NoteOtherEnd(std::size_t line, std::uint8_t end);
+    void NoteControlByte(std::size_t line, std::size_t column, char byte);
+    void NoteControlBytesOf(std::size_t line, std::string_view kept);
+    void NoteCtrlZ();
     std::string_view ReadNewLine();
     // Remembers a line read (within the first 4 GiB, at most 255 characters kept).
     void NoteLine(std::size_t start, std::size_t next, std::size_t kept) {
@@ -108,6 +140,12 @@ private:
     std::size_t lineNumber_ = 0;  // lines read since the last rewind
     std::string line_;            // a line read afresh, when the bytes are not kept
     std::string_view current_;
+    LineShapes shapes_;
+    std::size_t shapedLines_ = 0;     // the lines whose shape is noted
+    std::size_t lastControlLine_ = 0; // the last line found to hold a control byte
+    // What ScanLine found of the line it read: its whole length and its end.
+    std::size_t scannedLength_ = 0;
+    std::uint8_t scannedEnd_ = LineShapes::kNoEnd;
 };
 
 } // namespace zm

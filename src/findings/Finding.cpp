@@ -1,0 +1,180 @@
+// The findings' severities and messages, and the collector.
+#include "findings/Finding.h"
+
+#include <algorithm>
+#include <array>
+
+namespace zm {
+namespace {
+
+std::string Number(Figure value) { return std::to_string(value); }
+
+std::string Quoted(const NameText& text) { return "\"" + text.str() + "\""; }
+
+// "the stock table and the resource lines"
+std::string TableNames(Figure tables) {
+    static constexpr std::array<std::pair<Table, std::string_view>, 4> kNames = {
+        {{kCityTable, "the city table"},
+         {kStockTable, "the stock table"},
+         {kFactoryTable, "the factory table"},
+         {kResourceLines, "the resource lines"}}};
+    std::vector<std::string_view> names;
+    for (const auto& [bit, name] : kNames) {
+        if ((tables & bit) != 0) names.push_back(name);
+    }
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
+        text += names[i];
+    }
+    return text;
+}
+
+// "no stock line and no resource line"
+std::string MissingLines(Figure tables) {
+    static constexpr std::array<std::pair<Table, std::string_view>, 3> kNames = {
+        {{kStockTable, "no stock line"}, {kFactoryTable, "no factory line"}, {kResourceLines, "no resource line"}}};
+    std::string text;
+    int count = 0, total = 0;
+    for (const auto& entry : kNames) total += (tables & entry.first) != 0 ? 1 : 0;
+    for (const auto& [bit, name] : kNames) {
+        if ((tables & bit) == 0) continue;
+        if (count > 0) text += count + 1 == total ? " and " : ", ";
+        text += name;
+        ++count;
+    }
+    return text;
+}
+
+std::string_view LineEndName(Figure end) {
+    switch (static_cast<LineEnd>(end)) {
+    case LineEnd::CrLf: return "CR LF";
+    case LineEnd::Lf: return "LF";
+    case LineEnd::Cr: return "CR";
+    }
+    return "?";
+}
+
+std::string Hex(Figure byte) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    return std::string("0x") + kDigits[(byte >> 4) & 15] + kDigits[byte & 15];
+}
+
+const char* AicOutside = ": the city is outside the AIC networks.";
+
+} // namespace
+
+Severity SeverityOf(FindingKind kind) {
+    switch (kind) {
+    case FindingKind::NoTechLine:
+    case FindingKind::UnknownSeason:
+    case FindingKind::ReportEndsBefore:
+    case FindingKind::TablesMissing:
+    case FindingKind::StockLineUnmatched:
+    case FindingKind::FactoryLineUnmatched:
+    case FindingKind::Aic1WithoutStock:
+    case FindingKind::CtrlZBeforeEnd: return Severity::Error;
+    case FindingKind::NetworkWithoutPeople:
+    case FindingKind::MixedLineEnds: return Severity::Note;
+    default: return Severity::Warning;
+    }
+}
+
+std::string_view SeverityName(Severity severity) {
+    switch (severity) {
+    case Severity::Error: return "error";
+    case Severity::Warning: return "warning";
+    case Severity::Note: return "note";
+    }
+    return "";
+}
+
+std::string FindingMessage(const Finding& f) {
+    switch (f.kind) {
+    case FindingKind::NoTechLine:
+        return "The report has no heading line with the turn (\"Tech\" at column 26): the country, the turn and "
+               "the season are missing, and the season factor 0 is used.";
+    case FindingKind::NoCountry: return "The country line is blank: the National page shows no country.";
+    case FindingKind::NoTurn: return "The turn (columns 38-39) is blank: the National page shows no turn.";
+    case FindingKind::UnknownSeason:
+        return "Unknown season " + Quoted(f.text) +
+               ": the season factor 0 is used, so every city's resource production is 0.";
+    case FindingKind::NoSecurityLevel:
+        return "The report has no security training level line: the recommended builds use level 0.";
+    case FindingKind::ReportEndsBefore:
+        return "The report ends before " + TableNames(f.a) + ": their figures are missing.";
+    case FindingKind::TablesMissing: return "The report has no " + TableNames(f.a).substr(4) + ": figures are missing.";
+    case FindingKind::CityWithoutLines:
+        return "The city has " + MissingLines(f.a) + ": those figures of the city count as 0.";
+    case FindingKind::StockLineUnmatched:
+        return "This stock line matches no city of the city table from here on: it and the stock lines after it "
+               "are not read.";
+    case FindingKind::FactoryLineUnmatched:
+        return "This factory line matches no city of the city table from here on: it and the factory lines after "
+               "it are not read.";
+    case FindingKind::ResourceLineUnmatched:
+        return "This resource line belongs to no city of the city table: its production counts nowhere.";
+    case FindingKind::DuplicateCity:
+        return "A city of this name stands at line " + Number(f.a) +
+               " too: the cities linked to the name hang under the first one, and each table line goes to the "
+               "cities of the name in turn.";
+    case FindingKind::Aic1WithoutStock:
+        return "AIC1 city without a stock line: it starts no network, and the " +
+               (f.a == 1 ? std::string("1 city linked under it is") : Number(f.a) + " cities linked under it are") +
+               " counted in " + (f.text.empty() ? std::string("no network.") : "the network " + Quoted(f.text) + ".");
+    case FindingKind::AicLevelUnknown: return "AIC level " + Number(f.a) + " is not 1, 2 or 3" + AicOutside;
+    case FindingKind::LinkNotInReport:
+        return "The AIC link " + Quoted(f.text) + " is no city of the report" + AicOutside;
+    case FindingKind::LinkLevelMismatch:
+        return "AIC level " + Number(f.a) + " does not fit the link " + Quoted(f.text) + ", a level " + Number(f.b) +
+               " city (AIC2 links to AIC1, AIC3 to AIC2)" + AicOutside;
+    case FindingKind::LinkOutsideNetworks:
+        return "The AIC link " + Quoted(f.text) + " is outside the AIC networks itself" + AicOutside;
+    case FindingKind::NetworkWithoutPeople: return "The network " + Quoted(f.text) + " has cities but no population.";
+    case FindingKind::PopulationBelowLevels:
+        return "Population " + Number(f.a) + " is below the " + Number(f.b) + " that IMDL " + Number(f.c / 100) +
+               " and ADL " + Number(f.c % 100) + " require.";
+    case FindingKind::CtrlZBeforeEnd:
+        return "The report ends at a Ctrl-Z: the " + Number(f.a) + " bytes after it are not read.";
+    case FindingKind::LongLines:
+        return "The line is longer than 255 characters: the rest is not read (" + Number(f.a) +
+               (f.a == 1 ? " such line)." : " such lines).");
+    case FindingKind::MixedLineEnds:
+        return "This line ends with " + std::string(LineEndName(f.b)) + ", the first one with " +
+               std::string(LineEndName(f.a)) + ": the line ends are mixed.";
+    case FindingKind::NotTextBytes:
+        return "The byte " + Hex(f.a) + " is no text (" + Number(f.b) + (f.b == 1 ? " line holds" : " lines hold") +
+               " such bytes).";
+    }
+    return "";
+}
+
+std::vector<Finding> FindingsCollector::Take() {
+    std::stable_sort(findings_.begin(), findings_.end(), [](const Finding& x, const Finding& y) {
+        if (x.line != y.line) return x.line < y.line;
+        return SeverityOf(x.kind) < SeverityOf(y.kind);
+    });
+    // One a line: the most severe, which the sort put first.
+    std::vector<Finding> kept;
+    kept.reserve(findings_.size());
+    for (Finding& finding : findings_) {
+        if (finding.line != 0 && !kept.empty() && kept.back().line == finding.line) continue;
+        kept.push_back(std::move(finding));
+    }
+    findings_.clear();
+    return kept;
+}
+
+FindingCounts CountFindings(const std::vector<Finding>& findings) {
+    FindingCounts counts;
+    for (const Finding& f : findings) {
+        switch (SeverityOf(f.kind)) {
+        case Severity::Error: ++counts.errors; break;
+        case Severity::Warning: ++counts.warnings; break;
+        case Severity::Note: ++counts.notes; break;
+        }
+    }
+    return counts;
+}
+
+} // namespace zm

@@ -1,0 +1,110 @@
+// The report check's findings: what a load skipped, could not place or read in
+// a way the player may not expect, each with where it stands in the report.
+// A finding keeps its kind and figures, never its message: the message is made
+// when it is shown, so a load with a finding on every line stays small.
+#pragma once
+
+#include "base/FieldText.h"
+#include "base/Figure.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zm {
+
+// Error: a figure on a page is wrong or missing because of it. Warning: a
+// figure may not be what the player expects. Note: worth knowing.
+enum class Severity : std::uint8_t { Error, Warning, Note };
+
+enum class FindingKind : std::uint8_t {
+    // The heading lines.
+    NoTechLine,      // no "Tech" line: no country, turn or season
+    NoCountry,       // the country line is blank
+    NoTurn,          // the turn is blank
+    UnknownSeason,   // text: the season as printed; the season factor 0 is used
+    NoSecurityLevel, // no security training level line: level 0 is used
+    // The tables. a: a set of Table bits.
+    ReportEndsBefore, // the report ends before the tables in `a`
+    TablesMissing,    // the tables in `a` are missing while later ones are there
+    // One city or table line.
+    CityWithoutLines,   // a: the Table bits of the lines the city lacks
+    StockLineUnmatched, // the stock lines from here on match no city
+    FactoryLineUnmatched,
+    ResourceLineUnmatched, // a resource line of no city in the city table
+    DuplicateCity,         // a: the line of the first city of the name
+    // The AIC networks.
+    Aic1WithoutStock,     // a: the cities linked under it; text: the network they join ("" for none)
+    AicLevelUnknown,      // a: the level
+    LinkNotInReport,      // text: the link
+    LinkLevelMismatch,    // a: the level, b: the link's level, text: the link
+    LinkOutsideNetworks,  // text: the link
+    NetworkWithoutPeople, // text: the network
+    // The defence levels. a: population, b: required, c: IMDL * 100 + ADL.
+    PopulationBelowLevels,
+    // The shape of the lines.
+    CtrlZBeforeEnd, // the bytes after a Ctrl-Z are not read
+    LongLines,      // a: how many lines are longer than 255 characters
+    MixedLineEnds,  // a: the first line's end, b: this line's end (LineEnd values)
+    NotTextBytes,   // a: the byte, b: how many lines hold such bytes
+};
+
+// The tables a load reads, as bits of a set.
+enum Table : std::uint8_t { kCityTable = 1, kStockTable = 2, kFactoryTable = 4, kResourceLines = 8 };
+
+// How a line ends.
+enum class LineEnd : std::uint8_t { CrLf, Lf, Cr };
+
+// A report line number counted from 1; 0 for a finding about the whole report.
+struct Finding {
+    FindingKind kind{};
+    std::size_t line = 0;
+    std::size_t column = 0; // counted from 1; 0 for the whole line
+    NameText city;          // as printed, the leading "x" included; empty for none
+    NameText text;          // a name or a short text the message shows
+    Figure a = 0, b = 0, c = 0;
+    std::string lineText; // the report line as read (Windows-1252), filled at the end of the load
+};
+
+Severity SeverityOf(FindingKind kind);
+std::string_view SeverityName(Severity severity); // "error", "warning", "note"
+
+// The message in plain words (Windows-1252, as the report's names are).
+std::string FindingMessage(const Finding& finding);
+
+// Collects what the passes note during one load.
+class FindingsCollector {
+public:
+    void Note(Finding finding) { findings_.push_back(std::move(finding)); }
+    // Notes a finding about one line.
+    void NoteAt(FindingKind kind, std::size_t line, std::size_t column, std::string_view city = {}, Figure a = 0,
+                Figure b = 0) {
+        Finding f;
+        f.kind = kind;
+        f.line = line;
+        f.column = column;
+        f.city = city;
+        f.a = a;
+        f.b = b;
+        findings_.push_back(std::move(f));
+    }
+    // The finding noted last, for its further figures.
+    Finding& back() { return findings_.back(); }
+    bool empty() const { return findings_.empty(); }
+    // The findings in line order, at most one a line (the most severe, the first
+    // noted among equals); those about the whole report first, all kept.
+    std::vector<Finding> Take();
+
+private:
+    std::vector<Finding> findings_;
+};
+
+// How many findings of each severity.
+struct FindingCounts {
+    std::size_t errors = 0, warnings = 0, notes = 0;
+};
+FindingCounts CountFindings(const std::vector<Finding>& findings);
+
+} // namespace zm

@@ -1,0 +1,249 @@
+// The report check's step after the passes.
+#include "load/LoadFindings.h"
+
+#include "base/NamePositions.h"
+#include "defence/ImdlAdlRows.h"
+#include "national/CityEconomy.h"
+#include "networks/NetworkAccounting.h"
+#include "report/TextRules.h"
+
+#include <algorithm>
+
+namespace zm {
+namespace {
+
+bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
+bool KnownSeason(std::string_view season) {
+    return season == "Spring" || season == "Summer" || season == "Autumn" || season == "Winter";
+}
+
+constexpr std::size_t kAicLevelColumn = 23;
+constexpr std::size_t kAicLinkColumn = 30;
+constexpr std::size_t kPopulationColumn = 62;
+
+// Which tables the passes found any line of.
+Figure TablesFound(const PassResults& r) {
+    Figure found = 0;
+    if (!r.cities.records.empty()) found |= kCityTable;
+    for (const CityRecord& city : r.cities.records) {
+        if (city.Stock.Present) found |= kStockTable;
+        if (city.Factories.Present) found |= kFactoryTable;
+        if ((found & (kStockTable | kFactoryTable)) == (kStockTable | kFactoryTable)) break;
+    }
+    if (!r.resources.records.empty()) found |= kResourceLines;
+    return found;
+}
+
+// The tables missing: those after the last one found are where the report ends
+// early; those before it are missing. Without cities the stock and factory
+// tables cannot be told apart from their absence: only the city table is named.
+void CheckTables(Figure found, std::size_t lastLine, FindingsCollector& findings) {
+    constexpr Figure kAll = kCityTable | kStockTable | kFactoryTable | kResourceLines;
+    const Figure missing = (found & kCityTable) == 0 && found != 0 ? Figure{kCityTable} : kAll & ~found;
+    if (missing == 0) return;
+    Figure afterLast = 0;
+    for (Figure bit = kResourceLines; bit != 0 && (found & bit) == 0; bit >>= 1) afterLast |= bit;
+    if ((missing & afterLast) != 0)
+        findings.NoteAt(FindingKind::ReportEndsBefore, lastLine, 0, {}, missing & afterLast);
+    if ((missing & ~afterLast) != 0) findings.NoteAt(FindingKind::TablesMissing, 0, 0, {}, missing & ~afterLast);
+}
+
+// One finding a city at most for the lines it lacks, and for its defence levels.
+void CheckCities(const PassResults& r, Figure found, FindingsCollector& findings) {
+    const std::vector<CityRecord>& records = r.cities.records;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const CityRecord& city = records[i];
+        Figure lacks = 0;
+        if ((found & kStockTable) != 0 && !city.Stock.Present) lacks |= kStockTable;
+        if ((found & kFactoryTable) != 0 && !city.Factories.Present) lacks |= kFactoryTable;
+        if ((found & kResourceLines) != 0 && r.index.EntryOfCity(i).Resources == nullptr) lacks |= kResourceLines;
+        // An AIC1 city without stock line has a finding of its own.
+        if (city.AicLevel == 1) lacks &= ~Figure{kStockTable};
+        if (lacks != 0) findings.NoteAt(FindingKind::CityWithoutLines, r.cities.records[i].Line, 1, city.Name, lacks);
+        const Figure required = RequiredPopulation(city.Imdl, city.Adl);
+        if (city.Population < required) {
+            findings.NoteAt(FindingKind::PopulationBelowLevels, r.cities.records[i].Line, kPopulationColumn, city.Name,
+                            city.Population, required);
+            // c: both levels in one figure
+            findings.back().c = city.Imdl * 100 + city.Adl;
+        }
+    }
+}
+
+void CheckResourceLines(const PassResults& r, FindingsCollector& findings) {
+    for (const CityIndexEntry& entry : r.index.entries) {
+        if (entry.City != nullptr) continue;
+        const auto at = static_cast<std::size_t>(entry.Resources - r.resources.records.data());
+        findings.NoteAt(FindingKind::ResourceLineUnmatched, r.resources.records[at].Line, 1, entry.Resources->Name);
+    }
+}
+
+void CheckDuplicates(const PassResults& r, FindingsCollector& findings) {
+    const std::vector<NameText>& keys = r.cities.keys;
+    NamePositions first(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        std::size_t& place = first[keys[i]];
+        if (place == NamePositions::kNone) {
+            place = i;
+        } else {
+            findings.NoteAt(FindingKind::DuplicateCity, r.cities.records[i].Line, 1, r.cities.records[i].Name,
+                            static_cast<Figure>(r.cities.records[place].Line));
+        }
+    }
+}
+
+// An AIC1 city without a stock line starts no network: the cities linked under
+// it go on into the network before it, if there is one.
+void CheckAic1WithoutStock(const PassResults& r, FindingsCollector& findings) {
+    const std::vector<CityRecord>& records = r.cities.records;
+    NamePositions badTops; // such an AIC1 city's name: its place among them
+    std::vector<std::size_t> tops;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (records[i].AicLevel != 1 || records[i].Stock.Present) continue;
+        std::size_t& place = badTops[records[i].Name];
+        if (place == NamePositions::kNone) place = tops.size();
+        tops.push_back(i);
+    }
+    if (tops.empty()) return;
+    // How many AIC3 cities link to each name; then each AIC2 city under a bad
+    // top brings itself and those.
+    NamePositions aic3Count;
+    for (const CityRecord& city : records) {
+        if (city.AicLevel == 3) {
+            std::size_t& count = aic3Count[city.AicLink];
+            count = count == NamePositions::kNone ? 1 : count + 1;
+        }
+    }
+    std::vector<Figure> under(tops.size(), 0);
+    for (const CityRecord& city : records) {
+        if (city.AicLevel != 2) continue;
+        const std::size_t top = badTops.Find(city.AicLink);
+        if (top == NamePositions::kNone) continue;
+        const std::size_t below = aic3Count.Find(city.Name);
+        under[top] += 1 + static_cast<Figure>(below == NamePositions::kNone ? 0 : below);
+    }
+    // The network before each: the last AIC1 city with a stock line before it.
+    std::string before;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < records.size() && next < tops.size(); ++i) {
+        if (records[i].AicLevel != 1) continue;
+        if (records[i].Stock.Present) {
+            before = NetworkName(records[i].Name);
+            continue;
+        }
+        const std::size_t place = badTops.Find(records[i].Name);
+        findings.NoteAt(FindingKind::Aic1WithoutStock, r.cities.records[i].Line, 1, records[i].Name, under[place]);
+        findings.back().text = before;
+        ++next;
+    }
+}
+
+// Why each city outside the networks is left over.
+void CheckLeftOver(const PassResults& r, FindingsCollector& findings) {
+    if (r.leftOver.empty()) return;
+    const std::vector<CityRecord>& records = r.cities.records;
+    NamePositions byName(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        std::size_t& place = byName[records[i].Name];
+        if (place == NamePositions::kNone) place = i;
+    }
+    for (std::size_t i : r.leftOver) {
+        const CityRecord& city = records[i];
+        const std::size_t line = r.cities.records[i].Line;
+        const Figure level = city.AicLevel;
+        if (level != 2 && level != 3) {
+            findings.NoteAt(FindingKind::AicLevelUnknown, line, kAicLevelColumn, city.Name, level);
+            continue;
+        }
+        const NameText link = TrimName(city.AicLink.view());
+        const std::size_t target = byName.Find(city.AicLink);
+        if (target == NamePositions::kNone) {
+            findings.NoteAt(FindingKind::LinkNotInReport, line, kAicLinkColumn, city.Name);
+        } else if (records[target].AicLevel != level - 1) {
+            findings.NoteAt(FindingKind::LinkLevelMismatch, line, kAicLinkColumn, city.Name, level,
+                            records[target].AicLevel);
+        } else {
+            findings.NoteAt(FindingKind::LinkOutsideNetworks, line, kAicLinkColumn, city.Name);
+        }
+        findings.back().text = link;
+    }
+}
+
+void CheckNetworkPopulations(const PassResults& r, FindingsCollector& findings) {
+    if (r.networks.empty() || r.networkOfCity.size() != r.cities.records.size()) return;
+    std::vector<Figure> population(r.networks.size(), 0);
+    std::vector<std::size_t> top(r.networks.size(), NetworkAccounting::kNoNetwork);
+    for (std::size_t i = 0; i < r.networkOfCity.size(); ++i) {
+        const std::size_t network = r.networkOfCity[i];
+        if (network == NetworkAccounting::kNoNetwork) continue;
+        population[network] += r.cities.records[i].Population;
+        if (r.cities.records[i].AicLevel == 1) top[network] = i;
+    }
+    for (std::size_t n = 0; n < r.networks.size(); ++n) {
+        if (population[n] != 0 || top[n] == NetworkAccounting::kNoNetwork) continue;
+        findings.NoteAt(FindingKind::NetworkWithoutPeople, r.cities.records[top[n]].Line, kPopulationColumn,
+                        r.cities.records[top[n]].Name);
+        findings.back().text = r.networks[n].Name;
+    }
+}
+
+} // namespace
+
+void CheckHeading(const HeadingLines& heading, FindingsCollector& findings) {
+    if (heading.techLine == 0) {
+        findings.NoteAt(FindingKind::NoTechLine, 0, 0);
+    } else {
+        if (IsBlank(heading.turnText)) findings.NoteAt(FindingKind::NoTurn, heading.techLine, 38);
+        if (IsBlank(heading.country)) findings.NoteAt(FindingKind::NoCountry, heading.techLine + 1, 9);
+        if (!KnownSeason(heading.seasonText)) {
+            findings.NoteAt(FindingKind::UnknownSeason, heading.techLine + 2, 1);
+            findings.back().text = heading.seasonText;
+        }
+    }
+    if (heading.securityLevelLine == 0) findings.NoteAt(FindingKind::NoSecurityLevel, 0, 0);
+}
+
+void CheckLineShapes(const LineShapes& shapes, FindingsCollector& findings) {
+    if (shapes.ctrlZLine != 0 && shapes.bytesAfterCtrlZ > 0) {
+        findings.NoteAt(FindingKind::CtrlZBeforeEnd, shapes.ctrlZLine, shapes.ctrlZColumn, {},
+                        static_cast<Figure>(shapes.bytesAfterCtrlZ));
+    }
+    if (shapes.longLines > 0) {
+        findings.NoteAt(FindingKind::LongLines, shapes.firstLongLine, ReportFile::kMaxLineLength + 1, {},
+                        static_cast<Figure>(shapes.longLines));
+    }
+    if (shapes.otherEndLine != 0) {
+        findings.NoteAt(FindingKind::MixedLineEnds, shapes.otherEndLine, 0, {}, shapes.firstEnd, shapes.otherEnd);
+    }
+    if (shapes.controlLines > 0) {
+        findings.NoteAt(FindingKind::NotTextBytes, shapes.firstControlLine, shapes.firstControlColumn, {},
+                        shapes.firstControlByte, static_cast<Figure>(shapes.controlLines));
+    }
+}
+
+void CheckPassResults(const PassResults& results, std::size_t lastLine, FindingsCollector& findings) {
+    const Figure found = TablesFound(results);
+    CheckTables(found, lastLine, findings);
+    CheckCities(results, found, findings);
+    if ((found & kResourceLines) != 0 && (found & kCityTable) != 0) CheckResourceLines(results, findings);
+    CheckDuplicates(results, findings);
+    if ((found & kStockTable) != 0) CheckAic1WithoutStock(results, findings);
+    CheckLeftOver(results, findings);
+    CheckNetworkPopulations(results, findings);
+}
+
+std::vector<Finding> FinishFindings(FindingsCollector& collector, ReportFile& file) {
+    std::vector<Finding> findings = collector.Take();
+    // In line order: one walk over the lines fills every finding's text.
+    auto next = std::find_if(findings.begin(), findings.end(), [](const Finding& f) { return f.line != 0; });
+    if (next == findings.end()) return findings;
+    file.Rewind();
+    while (next != findings.end() && !file.AtEnd()) {
+        const std::string_view line = file.ReadLine();
+        for (; next != findings.end() && next->line == file.LineNumber(); ++next) next->lineText = line;
+    }
+    return findings;
+}
+
+} // namespace zm

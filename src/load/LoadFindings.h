@@ -1,0 +1,46 @@
+// The report check's step after the passes: what needs the whole picture (the
+// tables a report lacks, cities without their lines, the AIC networks' loose
+// ends, populations below their defence levels), the heading and the shape of
+// the lines, joined with what the passes noted as they ran.
+#pragma once
+
+#include "cities/CityRecord.h"
+#include "findings/Finding.h"
+#include "national/CityIndexPass.h"
+#include "national/ResourceRecord.h"
+#include "networks/NetworkRecord.h"
+#include "report/ReportFile.h"
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace zm {
+
+// What the header scan and the city table found of the heading lines.
+struct HeadingLines {
+    std::size_t techLine = 0; // the "Tech" line; the country and the season lines follow it
+    std::string_view turnText, country, seasonText;
+    std::size_t securityLevelLine = 0;
+};
+
+// The results of the passes the check reads.
+struct PassResults {
+    const CityList& cities;
+    const ResourceList& resources;
+    const CityIndex& index;
+    const std::vector<std::size_t>& leftOver;      // the cities outside the AIC networks
+    const std::vector<std::size_t>& networkOfCity; // by city; NetworkAccounting::kNoNetwork outside
+    const NetworkList& networks;
+};
+
+void CheckHeading(const HeadingLines& heading, FindingsCollector& findings);
+void CheckLineShapes(const LineShapes& shapes, FindingsCollector& findings);
+// `lastLine`: the number of the report's last line.
+void CheckPassResults(const PassResults& results, std::size_t lastLine, FindingsCollector& findings);
+
+// The findings in line order, at most one a line, each with its line's text
+// read from the report.
+std::vector<Finding> FinishFindings(FindingsCollector& findings, ReportFile& file);
+
+} // namespace zm
