@@ -121,7 +121,8 @@ TEST(ReportCli, JsonFollowsTheContract) {
     EXPECT_EQ(json["caption"], "Zolmark! Manager - Gr\xc3\xbcnland, turn 12");
     std::vector<std::string> keys;
     for (const auto& [key, value] : json.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"caption", "labels", "grids", "memo3", "networks", "warnings"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"caption", "labels", "grids", "memo3", "networks", "warnings", "findings"}));
     EXPECT_EQ(json["labels"].size(), 8u);
     EXPECT_EQ(json["labels"]["Label22"], "0");
     const std::pair<const char*, std::size_t> shapes[] = {{"StringGrid1", 4}, {"StringGrid2", 5}, {"StringGrid3", 3},
