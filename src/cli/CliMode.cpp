@@ -4,6 +4,10 @@
 #include "base/LoadError.h"
 #include "settings/SettingsFile.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <ostream>
 
@@ -34,5 +38,19 @@ CliLoader::CliLoader(const CliRequest& request, std::ostream& err) {
 Pages CliLoader::LoadPages(const std::string& path) { return LoadReportFile(path, options_, services_); }
 
 LoadedTurn CliLoader::LoadTurn(const std::string& path) { return LoadTurnFile(path, options_, services_); }
+
+std::string OutputFolderProblem(const std::string& directory, std::string_view what) {
+    namespace fs = std::filesystem;
+    const std::string quoted = "\"" + directory + "\"";
+    const std::string cannotWrite = "cannot write " + std::string(what) + " into " + quoted + ": ";
+    std::error_code ec;
+    const fs::file_status status = fs::status(directory, ec);
+    if (fs::exists(status) && !fs::is_directory(status)) return cannotWrite + "it is not a folder";
+    if (!fs::exists(status) && !fs::create_directories(directory, ec) && ec) {
+        return "cannot make the folder " + quoted + ": " + ec.message();
+    }
+    if (access(directory.c_str(), W_OK | X_OK) != 0) return cannotWrite + std::strerror(errno);
+    return "";
+}
 
 } // namespace zm

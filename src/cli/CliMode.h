@@ -85,4 +85,9 @@ private:
     LoadServices services_{observer_, memory_};
 };
 
+// Makes the folder a mode writes its files into when it is missing; the
+// message of why `what` ("the PDF files") cannot be written into it, or ""
+// when they can.
+std::string OutputFolderProblem(const std::string& directory, std::string_view what);
+
 } // namespace zm

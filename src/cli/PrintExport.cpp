@@ -6,12 +6,7 @@
 #include "printing/ReportLayout.h"
 #include "report/TextRules.h"
 
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
 #include <numeric>
 #include <ostream>
 #include <utility>
@@ -92,27 +87,10 @@ int RunTraceMode(const CliRequest& request, std::ostream& out, std::ostream& err
     return TraceReport(*report, width, height, pages, out, err);
 }
 
-std::string PdfFolderProblem(const std::string& directory) {
-    namespace fs = std::filesystem;
-    const std::string quoted = "\"" + directory + "\"";
-    std::error_code ec;
-    const fs::file_status status = fs::status(directory, ec);
-    if (fs::exists(status) && !fs::is_directory(status)) {
-        return "cannot write the PDF files into " + quoted + ": it is not a folder";
-    }
-    if (!fs::exists(status) && !fs::create_directories(directory, ec) && ec) {
-        return "cannot make the folder " + quoted + ": " + ec.message();
-    }
-    if (access(directory.c_str(), W_OK | X_OK) != 0) {
-        return "cannot write the PDF files into " + quoted + ": " + std::strerror(errno);
-    }
-    return "";
-}
-
 int RunPdfMode(const CliRequest& request, std::ostream&, std::ostream& err) {
     CliLoader loader(request, err);
     Pages pages = loader.LoadPages(request.Report());
-    if (const std::string problem = PdfFolderProblem(request.value); !problem.empty()) {
+    if (const std::string problem = OutputFolderProblem(request.value, "the PDF files"); !problem.empty()) {
         err << "zolmark-report: " << problem << "\n";
         return 1;
     }

@@ -30,10 +30,6 @@ int TraceReport(ReportId report, int width, int height, Pages& pages, std::ostre
 int RunTraceMode(const CliRequest& request, std::ostream& out, std::ostream& err);
 int RunPdfMode(const CliRequest& request, std::ostream& out, std::ostream& err);
 
-// Makes `directory` when it is missing; the message of why the PDF files
-// cannot be written into it, or "" when they can.
-std::string PdfFolderProblem(const std::string& directory);
-
 // Whether this build writes PDF files (it needs Qt).
 bool PdfExportBuiltIn();
 

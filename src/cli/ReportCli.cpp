@@ -6,6 +6,7 @@
 #include "base/LoadError.h"
 #include "cli/CheckMode.h"
 #include "cli/CliMode.h"
+#include "cli/CsvMode.h"
 #include "cli/PagesMode.h"
 #include "cli/PrintExport.h"
 #include "cli/TrendsMode.h"
@@ -81,6 +82,17 @@ const std::vector<CliMode>& Modes() {
          "                               (LINE:COLUMN: SEVERITY: MESSAGE [CITY]), or with --json\n"
          "                               as a JSON array; exit status 3 when there is an error\n"
          "                               or a warning\n"},
+        {"--csv",
+         "DIR",
+         false,
+         false,
+         {{"--csv-bom", ""}},
+         RunCsvMode,
+         "[--air-factory-production N] --csv DIR [--csv-bom] REPORT",
+         "  --csv DIR                    the turn's figures as CSV files in DIR (UTF-8, CR LF):\n"
+         "                               cities.csv, national.csv, networks.csv and\n"
+         "                               network-members.csv\n"
+         "  --csv-bom                    begins each CSV file with a UTF-8 byte order mark\n"},
     };
     return modes;
 }

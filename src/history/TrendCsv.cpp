@@ -5,16 +5,6 @@
 
 namespace zm {
 
-std::string CsvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
-
 void WriteTrendsCsv(const TrendTable& table, std::ostream& out) {
     out << "turn,country,season";
     for (const TrendColumn& column : table.columns) out << ',' << CsvField(column.name);

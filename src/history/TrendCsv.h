@@ -3,6 +3,7 @@
 // has no value, texts quoted when they hold a comma, a quote or a line end.
 #pragma once
 
+#include "base/CsvField.h"
 #include "history/TrendTable.h"
 
 #include <iosfwd>
@@ -12,8 +13,5 @@
 namespace zm {
 
 void WriteTrendsCsv(const TrendTable& table, std::ostream& out);
-
-// One CSV field: as it is, or quoted with its quotes doubled.
-std::string CsvField(std::string_view text);
 
 } // namespace zm

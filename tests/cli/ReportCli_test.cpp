@@ -46,6 +46,9 @@ TEST(ReportCli, UsageErrorsNameTheWords) {
         {{"--json", "--text", report}, "--json and --text cannot be used together"},
         {{"--json", "--json", report}, "--json is given twice"},
         {{"--pdf", "a", "--pdf", "b", report}, "--pdf is given twice"},
+        {{"--csv", "d", "--text", report}, "--text and --csv cannot be used together: --csv writes files"},
+        {{"--csv", "d", "--trace", "aicmap", report}, "--csv and --trace cannot be used together: one mode a run"},
+        {{"--csv-bom", report}, "--csv-bom is only for --csv"},
         {{"--page", "10x10", report}, "--page is only for --trace"},
         {{"--pdf", "d", "--page", "10x10", report}, "--page is only for --trace"},
         {{"--trace", "partisans", "--page", "10", report}, "--page needs WIDTHxHEIGHT in device pixels"},
@@ -71,6 +74,21 @@ TEST(ReportCli, UsageErrorsNameTheWords) {
         EXPECT_EQ(run.out, "");
         EXPECT_TRUE(run.err.starts_with("zolmark-report: " + c.message + "\nusage: zolmark-report ")) << run.err;
     }
+}
+
+TEST(ReportCli, CsvFilesInAFolder) {
+    const auto folder = std::filesystem::temp_directory_path() / "zm-cli-csv";
+    std::filesystem::remove_all(folder);
+    const std::string report = WriteReport("zm-cli-csv.txt", test::Report(test::HeadingLines()));
+    const CliRun run = RunCli({"--csv", (folder / "new").string(), "--csv-bom", report});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    for (const char* name : {"cities.csv", "national.csv", "networks.csv", "network-members.csv"}) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder / "new" / name)) << name;
+    }
+    const CliRun onFile = RunCli({"--csv", report, report});
+    EXPECT_EQ(onFile.status, 1);
+    EXPECT_EQ(onFile.err, "zolmark-report: cannot write the CSV files into \"" + report + "\": it is not a folder\n");
 }
 
 TEST(ReportCli, HelpAndVersion) {

@@ -37,13 +37,14 @@ const std::map<std::string, std::set<std::string>> kMayInclude = {
      {"base", "facts", "findings", "report", "pages", "printing", "defence", "cities", "national", "networks", "aicmap",
       "load"}},
     {"settings", {"base", "report"}},
+    {"export", {"base", "facts", "report", "settings"}},
     {"qtcanvas", {"base", "report", "pages", "printing"}},
     {"cli",
      {"base", "report", "facts", "findings", "pages", "printing", "defence", "cities", "national", "networks", "aicmap",
-      "load", "history", "settings", "qtcanvas"}},
+      "load", "history", "settings", "export", "qtcanvas"}},
     {"shell",
      {"base", "report", "facts", "findings", "pages", "printing", "defence", "cities", "national", "networks", "aicmap",
-      "load", "history", "settings", "qtcanvas"}},
+      "load", "history", "settings", "export", "qtcanvas"}},
     {"app", {"base", "report", "facts", "findings", "load", "settings", "shell"}},
 };
 

@@ -40,6 +40,7 @@ expect_only() { # "WORDS" EXPECTED...
 
 expect "--tr" --trace --trends
 expect "--js" --json
+expect "--cs" --csv --csv-bom
 expect "--" --text --json --pdf --trace --help --version
 expect_only "--trace a" aicmap
 expect_only "--trace n" national networks

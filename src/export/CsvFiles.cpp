@@ -1,0 +1,58 @@
+// The CSV files of a turn.
+#include "export/CsvFiles.h"
+
+#include "settings/AtomicFile.h"
+
+#include <filesystem>
+#include <ostream>
+#include <sstream>
+
+namespace zm {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+std::string CellText(const TableCell& cell) {
+    if (const auto* number = std::get_if<Figure>(&cell)) return std::to_string(*number);
+    if (const auto* text = std::get_if<std::string>(&cell)) return CsvField(*text);
+    return "";
+}
+
+class CsvSink final : public TableSink {
+public:
+    explicit CsvSink(std::ostream& out) : out_(out) {}
+
+    void Columns(std::span<const std::string> names) override {
+        for (std::size_t i = 0; i < names.size(); ++i) out_ << (i > 0 ? "," : "") << CsvField(names[i]);
+        out_ << kLineEnd;
+    }
+
+    void Row(std::span<const TableCell> cells) override {
+        for (std::size_t i = 0; i < cells.size(); ++i) out_ << (i > 0 ? "," : "") << CellText(cells[i]);
+        out_ << kLineEnd;
+    }
+
+private:
+    std::ostream& out_;
+};
+
+} // namespace
+
+void WriteCsvTable(const TurnFacts& facts, const TurnTable& table, std::ostream& out, bool byteOrderMark) {
+    if (byteOrderMark) out << kUtf8ByteOrderMark;
+    CsvSink sink(out);
+    table.emit(facts, sink);
+}
+
+void WriteCsvFiles(const TurnFacts& facts, const std::string& directory, bool byteOrderMark) {
+    for (const TurnTable& table : kTurnTables) {
+        // A file's bytes are made whole before it is written: the rename that
+        // keeps a failure from leaving half a file takes them in one piece.
+        std::ostringstream bytes;
+        WriteCsvTable(facts, table, bytes, byteOrderMark);
+        const std::string path = (std::filesystem::path(directory) / (std::string(table.name) + ".csv")).string();
+        ReplaceFileAtomically(path, bytes.str(), "Cannot write the CSV file");
+    }
+}
+
+} // namespace zm

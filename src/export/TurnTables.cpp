@@ -1,0 +1,130 @@
+// The four tables of the turn facts.
+#include "export/TurnTables.h"
+
+#include "base/Encoding.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace zm {
+namespace {
+
+TableCell Number(Figure value) { return value; }
+TableCell Flag(bool value) { return Figure{value ? 1 : 0}; }
+TableCell Text(std::string_view cp1252) { return Cp1252ToUtf8(cp1252); }
+
+// A network's number in the list, counted from 1, so that two networks of one
+// name stay apart.
+TableCell NetworkNumber(int index) { return index < 0 ? TableCell{} : Number(index + 1); }
+
+template <std::size_t N>
+void AddNames(std::vector<std::string>& columns, std::string_view prefix,
+              const std::array<std::string_view, N>& names) {
+    for (std::string_view name : names) columns.push_back(std::string(prefix) + std::string(name));
+}
+
+template <std::size_t N>
+void AddFigures(std::vector<TableCell>& cells, bool present, const std::array<Figure, N>& figures) {
+    for (Figure figure : figures) cells.push_back(present ? Number(figure) : TableCell{});
+}
+
+// The resources of the National and network pages: the stock rows in the
+// pages' order with ENERGY, which has a balance and no stock, after PET.
+template <std::size_t N>
+std::vector<std::string_view> ResourcesOf(const std::array<std::string_view, N>& stockNames) {
+    std::vector<std::string_view> resources(stockNames.begin(), stockNames.end());
+    resources.insert(std::find(resources.begin(), resources.end(), "PET") + 1, "ENERGY");
+    return resources;
+}
+
+template <std::size_t N>
+std::optional<std::size_t> IndexOf(const std::array<std::string_view, N>& names, std::string_view name) {
+    const auto at = std::find(names.begin(), names.end(), name);
+    if (at == names.end()) return std::nullopt;
+    return static_cast<std::size_t>(at - names.begin());
+}
+
+// stock, consumption, production, result of one resource: a figure the page
+// does not show for it is no value.
+template <std::size_t S, std::size_t B>
+void AddResourceFigures(std::vector<TableCell>& cells, std::string_view resource,
+                        const std::array<std::string_view, S>& stockNames, const std::array<Figure, S>& stock,
+                        const std::array<std::string_view, B>& balanceNames, const std::array<Balance, B>& balance) {
+    const auto s = IndexOf(stockNames, resource);
+    cells.push_back(s ? Number(stock[*s]) : TableCell{});
+    const auto b = IndexOf(balanceNames, resource);
+    for (Figure Balance::*figure : {&Balance::consumption, &Balance::production, &Balance::result}) {
+        cells.push_back(b ? Number(balance[*b].*figure) : TableCell{});
+    }
+}
+
+std::vector<std::string> Strings(std::initializer_list<std::string_view> names) { return {names.begin(), names.end()}; }
+
+} // namespace
+
+void EmitCities(const TurnFacts& facts, TableSink& sink) {
+    std::vector<std::string> columns =
+        Strings({"name", "aic", "link", "network", "imdl", "adl", "emp", "pop", "air_base", "naval_base", "sub_base",
+                 "partisans", "security", "build", "can_raise_imdl", "can_raise_adl"});
+    AddNames(columns, "stock.", kStockNames);
+    AddNames(columns, "factories.", kCityFactoryNames);
+    columns.insert(columns.end(), {"occupied", "line"});
+    sink.Columns(columns);
+
+    std::vector<TableCell> cells;
+    for (const CityFacts& city : facts.cities) {
+        cells = {Text(city.name),       Number(city.aic),       Text(city.link),         NetworkNumber(city.network),
+                 Number(city.imdl),     Number(city.adl),       Number(city.employment), Number(city.population),
+                 Number(city.airBase),  Number(city.navalBase), Number(city.subBase),    Number(city.partisans),
+                 Number(city.security), Number(city.build),     Flag(city.canRaiseImdl), Flag(city.canRaiseAdl)};
+        AddFigures(cells, city.hasStock, city.stock);
+        AddFigures(cells, city.hasFactories, city.factories);
+        cells.push_back(Flag(city.occupied));
+        cells.push_back(Number(static_cast<Figure>(city.line)));
+        sink.Row(cells);
+    }
+}
+
+void EmitNational(const TurnFacts& facts, TableSink& sink) {
+    sink.Columns(Strings({"resource", "stock", "consumption", "production", "result"}));
+    std::vector<TableCell> cells;
+    for (std::string_view resource : ResourcesOf(kNationalStockNames)) {
+        cells = {std::string(resource)};
+        AddResourceFigures(cells, resource, kNationalStockNames, facts.national.stock, kNationalBalanceNames,
+                           facts.national.balance);
+        sink.Row(cells);
+    }
+}
+
+void EmitNetworks(const TurnFacts& facts, TableSink& sink) {
+    sink.Columns(
+        Strings({"network", "network_name", "resource", "stock", "consumption", "production", "result", "needed"}));
+    std::vector<TableCell> cells;
+    for (std::size_t n = 0; n < facts.networks.size(); ++n) {
+        const NetworkFacts& network = facts.networks[n];
+        for (std::string_view resource : ResourcesOf(kNetworkStockNames)) {
+            cells = {NetworkNumber(static_cast<int>(n)), Text(network.name), std::string(resource)};
+            AddResourceFigures(cells, resource, kNetworkStockNames, network.stock, kNetworkBalanceNames,
+                               network.balance);
+            const auto b = IndexOf(kNetworkBalanceNames, resource);
+            cells.push_back(b ? Number(network.needed[*b]) : TableCell{});
+            sink.Row(cells);
+        }
+    }
+}
+
+void EmitNetworkMembers(const TurnFacts& facts, TableSink& sink) {
+    sink.Columns(Strings({"network", "network_name", "city", "aic", "link"}));
+    std::vector<TableCell> cells;
+    for (std::size_t n = 0; n < facts.networks.size(); ++n) {
+        const NetworkFacts& network = facts.networks[n];
+        for (std::size_t member : network.members) {
+            const CityFacts& city = facts.cities[member];
+            cells = {NetworkNumber(static_cast<int>(n)), Text(network.name), Text(city.name), Number(city.aic),
+                     Text(city.link)};
+            sink.Row(cells);
+        }
+    }
+}
+
+} // namespace zm
