@@ -6,6 +6,7 @@
 #include <cmath>
 #include <exception>
 #include <new>
+#include <utility>
 
 namespace zm {
 
@@ -21,6 +22,9 @@ std::string ShownMessage(std::string_view message) {
 
 ReportLayout::ReportLayout(Canvas& canvas, ReportHost& host, const Pages& pages)
     : canvas_(canvas), host_(host), countryName_(pages.CountryName), turnText_(pages.TurnText) {}
+
+ReportLayout::ReportLayout(Canvas& canvas, ReportHost& host, std::string countryName, std::string turnText)
+    : canvas_(canvas), host_(host), countryName_(std::move(countryName)), turnText_(std::move(turnText)) {}
 
 void ReportLayout::BeginReport(ReportId report, bool openJob) {
     // Recomputed for every report, so a change of printer or orientation takes

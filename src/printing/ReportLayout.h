@@ -49,6 +49,8 @@ class ReportLayout {
 public:
     // CountryName and TurnText of the pages make the title.
     ReportLayout(Canvas& canvas, ReportHost& host, const Pages& pages);
+    // A report of no pages' own titles itself with these.
+    ReportLayout(Canvas& canvas, ReportHost& host, std::string countryName, std::string turnText);
 
     // Scale factors from the printer as it is now, the menu item checked, the
     // print job opened (unless it is already open for an earlier part of the

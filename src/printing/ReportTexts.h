@@ -8,7 +8,9 @@
 
 namespace zm {
 
-enum class ReportId { PartisansSecurity, AicNetworkMap, ImdlAdl, NationalSummary, NetworkSummary };
+// The five reports of the pages, then the Changes report of a comparison of
+// two turns (printed from the comparison, not from the pages).
+enum class ReportId { PartisansSecurity, AicNetworkMap, ImdlAdl, NationalSummary, NetworkSummary, Changes };
 
 struct ReportTexts {
     ReportId Id;
@@ -46,7 +48,13 @@ inline constexpr std::array<ReportTexts, 5> kReportTexts = {{
      "network-summary.pdf"},
 }};
 
-constexpr const ReportTexts& TextsOf(ReportId id) { return kReportTexts[static_cast<std::size_t>(id)]; }
+inline constexpr std::string_view kChangesNameText = "Zolmark! Manager:  Changes  ";
+inline constexpr ReportTexts kChangesTexts = {ReportId::Changes, kChangesNameText,
+                                              "Please wait, the Changes report is being printed...", "changes.pdf"};
+
+constexpr const ReportTexts& TextsOf(ReportId id) {
+    return id == ReportId::Changes ? kChangesTexts : kReportTexts[static_cast<std::size_t>(id)];
+}
 
 // Between the report name text and the turn in every title.
 inline constexpr std::string_view kTitlePeriod = ", period ";

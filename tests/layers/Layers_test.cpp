@@ -36,15 +36,16 @@ const std::map<std::string, std::set<std::string>> kMayInclude = {
     {"history",
      {"base", "facts", "findings", "report", "pages", "printing", "defence", "cities", "national", "networks", "aicmap",
       "load"}},
+    {"compare", {"base", "facts", "printing"}},
     {"settings", {"base", "report"}},
     {"export", {"base", "facts", "report", "settings"}},
     {"qtcanvas", {"base", "report", "pages", "printing"}},
     {"cli",
      {"base", "report", "facts", "findings", "pages", "printing", "defence", "cities", "national", "networks", "aicmap",
-      "load", "history", "settings", "export", "qtcanvas"}},
+      "load", "history", "compare", "settings", "export", "qtcanvas"}},
     {"shell",
      {"base", "report", "facts", "findings", "pages", "printing", "defence", "cities", "national", "networks", "aicmap",
-      "load", "history", "settings", "export", "qtcanvas"}},
+      "load", "history", "compare", "settings", "export", "qtcanvas"}},
     {"app", {"base", "report", "facts", "findings", "load", "settings", "shell"}},
 };
 

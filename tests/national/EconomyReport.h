@@ -22,9 +22,9 @@ struct EconomyCity {
     std::optional<ResourceFields> resources;
 };
 
-inline std::string EconomyReport(const std::vector<EconomyCity>& cities, std::string_view season = "Summer",
-                                 const std::vector<std::string>& moreLines = {}) {
-    std::vector<std::string> lines = HeadingLines("Freedonia", "12", season);
+// The cities under the given heading lines.
+inline std::string EconomyReportUnder(std::vector<std::string> lines, const std::vector<EconomyCity>& cities,
+                                      const std::vector<std::string>& moreLines = {}) {
     for (const auto& c : cities) lines.push_back(CityLine(c.city));
     lines.push_back("");
     for (const auto& c : cities) {
@@ -43,6 +43,11 @@ inline std::string EconomyReport(const std::vector<EconomyCity>& cities, std::st
     }
     lines.insert(lines.end(), moreLines.begin(), moreLines.end());
     return Report(lines);
+}
+
+inline std::string EconomyReport(const std::vector<EconomyCity>& cities, std::string_view season = "Summer",
+                                 const std::vector<std::string>& moreLines = {}) {
+    return EconomyReportUnder(HeadingLines("Freedonia", "12", season), cities, moreLines);
 }
 
 // The stock figures 1..14 times `scale`, in stock line order.

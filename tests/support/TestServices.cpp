@@ -14,6 +14,13 @@ Pages LoadText(const std::string& text, Figure airFactoryProduction) {
     return LoadReportBytes(text, "test-report", options, services);
 }
 
+TurnFacts LoadFacts(const std::string& text) {
+    RecordingObserver observer;
+    PlentyOfMemory memory;
+    LoadServices services{observer, memory};
+    return LoadTurnBytes(text, "test-report", LoadOptions{}, services).facts;
+}
+
 std::string LoadFailure(const std::string& text) {
     try {
         LoadText(text);

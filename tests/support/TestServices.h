@@ -35,6 +35,9 @@ private:
 // Loads report text with plenty of memory.
 Pages LoadText(const std::string& text, Figure airFactoryProduction = 20);
 
+// The turn facts of a load of this text.
+TurnFacts LoadFacts(const std::string& text);
+
 // The exact message a load of this text fails with ("" when it loads).
 std::string LoadFailure(const std::string& text);
 

@@ -1,0 +1,250 @@
+// The comparison of two turns' facts.
+#include "compare/TurnComparison.h"
+
+#include "base/Encoding.h"
+#include "base/LoadError.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace zm {
+namespace {
+
+// "PREFIX.NAME" for every name, made once and kept for the run, so that a
+// change names its field without a string of its own.
+template <std::size_t N>
+std::array<std::string, N> Prefixed(std::string_view prefix, const std::array<std::string_view, N>& names) {
+    std::array<std::string, N> fields;
+    for (std::size_t i = 0; i < N; ++i) fields[i] = std::string(prefix) + "." + std::string(names[i]);
+    return fields;
+}
+
+struct FieldNames {
+    // Stocks and factories are named and ordered as the National page lists
+    // them; the network page's stock rows are the National page's without MONEY.
+    std::array<std::string, kNetworkStockNames.size()> stock = Prefixed("stock", kNetworkStockNames);
+    std::array<std::string, kFactoryNames.size()> factories = Prefixed("factories", kFactoryNames);
+    std::array<std::string, kFactoryNames.size()> factoryProduction = Prefixed("factoryProduction", kFactoryNames);
+    std::array<std::string, kNationalBalanceNames.size()> consumption = Prefixed("consumption", kNationalBalanceNames);
+    std::array<std::string, kNationalBalanceNames.size()> production = Prefixed("production", kNationalBalanceNames);
+    std::array<std::string, kNationalBalanceNames.size()> result = Prefixed("result", kNationalBalanceNames);
+    std::array<std::string, kNetworkBalanceNames.size()> networkConsumption =
+        Prefixed("consumption", kNetworkBalanceNames);
+    std::array<std::string, kNetworkBalanceNames.size()> networkProduction =
+        Prefixed("production", kNetworkBalanceNames);
+    std::array<std::string, kNetworkBalanceNames.size()> networkResult = Prefixed("result", kNetworkBalanceNames);
+    std::array<std::string, kNetworkBalanceNames.size()> networkNeeded = Prefixed("needed", kNetworkBalanceNames);
+};
+
+const FieldNames& Names() {
+    static const FieldNames names;
+    return names;
+}
+
+// Where each name of `order` stands in `names`.
+template <std::size_t N>
+constexpr std::array<std::size_t, N> PlacesOf(const std::array<std::string_view, N>& order,
+                                              const std::array<std::string_view, N>& names) {
+    std::array<std::size_t, N> places{};
+    for (std::size_t i = 0; i < N; ++i) {
+        places[i] = static_cast<std::size_t>(std::find(names.begin(), names.end(), order[i]) - names.begin());
+    }
+    return places;
+}
+
+constexpr auto kCityStockPlaces = PlacesOf(kNetworkStockNames, kStockNames);
+constexpr auto kCityFactoryPlaces = PlacesOf(kFactoryNames, kCityFactoryNames);
+template <std::size_t N>
+constexpr bool AllFound(const std::array<std::size_t, N>& places) {
+    return std::find(places.begin(), places.end(), N) == places.end();
+}
+static_assert(AllFound(kCityStockPlaces) && AllFound(kCityFactoryPlaces), "every city item has a National page name");
+
+// Collects the fields whose figures differ.
+class Changes {
+public:
+    explicit Changes(std::vector<FieldChange>& out) : out_(out) {}
+
+    void Number(std::string_view field, Figure from, Figure to) {
+        if (from != to) out_.push_back({field, from, to});
+    }
+    void Text(std::string_view field, const std::string& from, const std::string& to) {
+        if (from != to) out_.push_back({field, 0, 0, true, from, to});
+    }
+    template <std::size_t N>
+    void Numbers(const std::array<std::string, N>& fields, const std::array<Figure, N>& from,
+                 const std::array<Figure, N>& to) {
+        for (std::size_t i = 0; i < N; ++i) Number(fields[i], from[i], to[i]);
+    }
+    template <std::size_t N>
+    void Balances(const std::array<std::string, N>& fields, const std::array<Balance, N>& from,
+                  const std::array<Balance, N>& to, Figure Balance::*figure) {
+        for (std::size_t i = 0; i < N; ++i) Number(fields[i], from[i].*figure, to[i].*figure);
+    }
+
+private:
+    std::vector<FieldChange>& out_;
+};
+
+std::string NetworkOf(const TurnFacts& facts, const CityFacts& city) {
+    const bool placed = city.network >= 0 && static_cast<std::size_t>(city.network) < facts.networks.size();
+    return placed ? facts.networks[static_cast<std::size_t>(city.network)].name : std::string();
+}
+
+void CompareCity(const TurnFacts& earlierTurn, const CityFacts& earlier, const TurnFacts& laterTurn,
+                 const CityFacts& later, std::vector<FieldChange>& out) {
+    Changes changes(out);
+    changes.Number("AIC", earlier.aic, later.aic);
+    changes.Text("LINK", earlier.link, later.link);
+    changes.Text("NETWORK", NetworkOf(earlierTurn, earlier), NetworkOf(laterTurn, later));
+    changes.Number("IMDL", earlier.imdl, later.imdl);
+    changes.Number("ADL", earlier.adl, later.adl);
+    changes.Number("EMP", earlier.employment, later.employment);
+    changes.Number("POP", earlier.population, later.population);
+    changes.Number("AIR", earlier.airBase, later.airBase);
+    changes.Number("NAV", earlier.navalBase, later.navalBase);
+    changes.Number("SUB", earlier.subBase, later.subBase);
+    changes.Number("PAR", earlier.partisans, later.partisans);
+    changes.Number("SEC", earlier.security, later.security);
+    changes.Number("BUILD", earlier.build, later.build);
+    const FieldNames& names = Names();
+    for (std::size_t i = 0; i < kCityStockPlaces.size(); ++i) {
+        changes.Number(names.stock[i], earlier.stock[kCityStockPlaces[i]], later.stock[kCityStockPlaces[i]]);
+    }
+    for (std::size_t i = 0; i < kCityFactoryPlaces.size(); ++i) {
+        changes.Number(names.factories[i], earlier.factories[kCityFactoryPlaces[i]],
+                       later.factories[kCityFactoryPlaces[i]]);
+    }
+}
+
+// Last turn's recommendations against what the later turn shows.
+void CheckRecommendations(const CityFacts& earlier, const CityFacts& later, std::vector<MissedRecommendation>& out) {
+    const Figure built = later.security - earlier.security;
+    if (built != earlier.build) out.push_back({later.name, "SEC", earlier.build, built});
+    const Figure imdlRaise = later.imdl - earlier.imdl;
+    const Figure adlRaise = later.adl - earlier.adl;
+    // Where IMDL can rise, ADL may rise instead.
+    if (earlier.canRaiseImdl && imdlRaise <= 0 && adlRaise <= 0) out.push_back({later.name, "IMDL", 1, imdlRaise});
+    if (earlier.canRaiseAdl && adlRaise <= 0) out.push_back({later.name, "ADL", 1, adlRaise});
+}
+
+// Matches items by key, among equal keys by order: the n-th item of a key in
+// the later list is the n-th of that key in the earlier list.
+template <typename Item, typename KeyOf, typename OnPair>
+std::vector<bool> MatchByKey(const std::vector<Item>& earlier, const std::vector<Item>& later, KeyOf keyOf,
+                             OnPair onPair, std::vector<std::string>& gained) {
+    struct Places {
+        std::vector<std::size_t> earlier;
+        std::size_t used = 0;
+    };
+    std::unordered_map<std::string_view, Places> byKey;
+    byKey.reserve(earlier.size());
+    for (std::size_t i = 0; i < earlier.size(); ++i) byKey[keyOf(earlier[i])].earlier.push_back(i);
+    std::vector<bool> matched(earlier.size(), false);
+    for (const Item& item : later) {
+        const auto found = byKey.find(keyOf(item));
+        if (found == byKey.end() || found->second.used == found->second.earlier.size()) {
+            gained.push_back(item.name);
+            continue;
+        }
+        const std::size_t place = found->second.earlier[found->second.used++];
+        matched[place] = true;
+        onPair(earlier[place], item);
+    }
+    return matched;
+}
+
+template <typename Item>
+void ListUnmatched(const std::vector<Item>& items, const std::vector<bool>& matched, std::vector<std::string>& out) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!matched[i]) out.push_back(items[i].name);
+    }
+}
+
+void CompareCities(const TurnFacts& earlier, const TurnFacts& later, bool checkRecommendations,
+                   TurnComparison& comparison) {
+    std::vector<FieldChange> fields;
+    const auto onPair = [&](const CityFacts& from, const CityFacts& to) {
+        fields.clear();
+        CompareCity(earlier, from, later, to, fields);
+        if (!fields.empty()) comparison.citiesChanged.push_back({to.name, fields});
+        if (checkRecommendations) CheckRecommendations(from, to, comparison.recommendations);
+    };
+    const auto keyOf = [](const CityFacts& city) { return std::string_view(city.key); };
+    const std::vector<bool> matched = MatchByKey(earlier.cities, later.cities, keyOf, onPair, comparison.citiesGained);
+    ListUnmatched(earlier.cities, matched, comparison.citiesLost);
+}
+
+void CompareNational(const TurnFacts& earlier, const TurnFacts& later, std::vector<FieldChange>& out) {
+    const NationalFacts& from = earlier.national;
+    const NationalFacts& to = later.national;
+    const FieldNames& names = Names();
+    Changes changes(out);
+    // The MONEY stock is the treasury, listed once as "money".
+    for (std::size_t i = 0; i < names.stock.size(); ++i)
+        changes.Number(names.stock[i], from.stock[i + 1], to.stock[i + 1]);
+    changes.Balances(names.consumption, from.balance, to.balance, &Balance::consumption);
+    changes.Balances(names.production, from.balance, to.balance, &Balance::production);
+    changes.Balances(names.result, from.balance, to.balance, &Balance::result);
+    changes.Number("money", earlier.heading.money, later.heading.money);
+}
+
+void CompareNetwork(const NetworkFacts& from, const NetworkFacts& to, std::vector<FieldChange>& out) {
+    const FieldNames& names = Names();
+    Changes changes(out);
+    changes.Number("CITIES", static_cast<Figure>(from.members.size()), static_cast<Figure>(to.members.size()));
+    changes.Numbers(names.stock, from.stock, to.stock);
+    changes.Balances(names.networkConsumption, from.balance, to.balance, &Balance::consumption);
+    changes.Balances(names.networkProduction, from.balance, to.balance, &Balance::production);
+    changes.Balances(names.networkResult, from.balance, to.balance, &Balance::result);
+    changes.Numbers(names.networkNeeded, from.needed, to.needed);
+    changes.Numbers(names.factories, from.factories, to.factories);
+    changes.Numbers(names.factoryProduction, from.factoryProduction, to.factoryProduction);
+}
+
+void CompareNetworks(const TurnFacts& earlier, const TurnFacts& later, TurnComparison& comparison) {
+    const auto onPair = [&](const NetworkFacts& from, const NetworkFacts& to) {
+        std::vector<FieldChange> fields;
+        CompareNetwork(from, to, fields);
+        if (!fields.empty()) comparison.networksChanged.push_back({to.name, std::move(fields)});
+    };
+    const auto nameOf = [](const NetworkFacts& network) { return std::string_view(network.name); };
+    const std::vector<bool> matched =
+        MatchByKey(earlier.networks, later.networks, nameOf, onPair, comparison.networksGained);
+    ListUnmatched(earlier.networks, matched, comparison.networksLost);
+}
+
+ComparedTurn TurnOf(const TurnFacts& facts) {
+    return {facts.heading.country, facts.heading.turnText, facts.heading.turn};
+}
+
+} // namespace
+
+bool TurnComparison::Empty() const {
+    return citiesGained.empty() && citiesLost.empty() && citiesChanged.empty() && recommendations.empty() &&
+           national.empty() && networksGained.empty() && networksLost.empty() && networksChanged.empty();
+}
+
+TurnComparison CompareTurns(const TurnFacts& earlier, const TurnFacts& later) {
+    if (earlier.heading.country != later.heading.country) {
+        throw LoadError("The two reports are of different countries: " + Cp1252ToUtf8(earlier.heading.country) +
+                        " and " + Cp1252ToUtf8(later.heading.country) + ".");
+    }
+    TurnComparison comparison;
+    comparison.from = TurnOf(earlier);
+    comparison.to = TurnOf(later);
+    const std::optional<Figure>& from = earlier.heading.turn;
+    const std::optional<Figure>& to = later.heading.turn;
+    if (from && to && *from > *to) {
+        comparison.warnings.push_back("The earlier report is of turn " + std::to_string(*from) +
+                                      ", after the later report's turn " + std::to_string(*to) + ".");
+    }
+    // Last turn's advice is for the turn after it only.
+    const bool checkRecommendations = from && to && *to > *from;
+    CompareCities(earlier, later, checkRecommendations, comparison);
+    CompareNational(earlier, later, comparison.national);
+    CompareNetworks(earlier, later, comparison);
+    return comparison;
+}
+
+} // namespace zm

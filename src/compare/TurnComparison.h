@@ -1,0 +1,76 @@
+// What changed between two turns of one country: cities gained, lost and
+// changed field by field, last turn's recommendations the later turn did not
+// carry out, and the national and network figures that moved. Worked out from
+// two loads' turn facts alone.
+#pragma once
+
+#include "base/Figure.h"
+#include "facts/TurnFacts.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zm {
+
+// One changed figure. The field names are fixed ("AIC", "stock.HVY", "money",
+// ...), whatever headings a report prints. A few fields are texts (the AIC
+// link, the network a city belongs to): they have no difference.
+struct FieldChange {
+    std::string_view field; // one of the names below, which live for the whole run
+    Figure from = 0, to = 0;
+    bool isText = false;
+    std::string fromText, toText;
+
+    Figure Difference() const { return to - from; }
+};
+
+struct CityChange {
+    std::string name; // as the later report prints it
+    std::vector<FieldChange> fields;
+};
+
+struct NetworkChange {
+    std::string name;
+    std::vector<FieldChange> fields;
+};
+
+// A recommendation of the earlier turn the later one did not follow: kind
+// "SEC" (expected the BUILD, actual the change of security; a BUILD of 0 with
+// security built or disbanded counts too), "IMDL" or "ADL" (a raise of 1 was
+// possible, actual the change of level).
+struct MissedRecommendation {
+    std::string name;
+    std::string_view kind;
+    Figure expected = 0, actual = 0;
+};
+
+struct ComparedTurn {
+    std::string country;
+    std::string turnText;
+    std::optional<Figure> turn;
+};
+
+struct TurnComparison {
+    ComparedTurn from, to;
+    std::vector<std::string> warnings;
+    std::vector<std::string> citiesGained, citiesLost; // in their report's order
+    std::vector<CityChange> citiesChanged;             // in the later report's order
+    std::vector<MissedRecommendation> recommendations; // in the later report's order
+    std::vector<FieldChange> national;
+    std::vector<std::string> networksGained, networksLost;
+    std::vector<NetworkChange> networksChanged;
+
+    // Nothing at all changed (warnings aside).
+    bool Empty() const;
+};
+
+// Compares an earlier turn with a later one. Cities are matched by their city
+// key, among equal keys by their order in the report; networks by name, the
+// same way. Recommendations are checked only when the later turn's number is
+// after the earlier's. An "earlier" report of a later turn is compared all the
+// same, with a warning. Throws LoadError when the reports are of two countries.
+TurnComparison CompareTurns(const TurnFacts& earlier, const TurnFacts& later);
+
+} // namespace zm
