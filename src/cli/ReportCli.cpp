@@ -6,6 +6,7 @@
 #include "base/LoadError.h"
 #include "cli/CheckMode.h"
 #include "cli/CliMode.h"
+#include "cli/CompareMode.h"
 #include "cli/CsvMode.h"
 #include "cli/PagesMode.h"
 #include "cli/PrintExport.h"
@@ -93,6 +94,16 @@ const std::vector<CliMode>& Modes() {
          "                               cities.csv, national.csv, networks.csv and\n"
          "                               network-members.csv\n"
          "  --csv-bom                    begins each CSV file with a UTF-8 byte order mark\n"},
+        {"--compare",
+         "EARLIER",
+         true,
+         false,
+         {},
+         RunCompareMode,
+         "[--air-factory-production N] --compare EARLIER [--json | --text] REPORT",
+         "  --compare EARLIER            what changed from the report EARLIER to REPORT: cities\n"
+         "                               gained, lost and changed, recommendations not followed,\n"
+         "                               national and network changes (text, or --json)\n"},
     };
     return modes;
 }

@@ -39,6 +39,7 @@ expect_only() { # "WORDS" EXPECTED...
 }
 
 expect "--tr" --trace --trends
+expect "--com" --compare
 expect "--js" --json
 expect "--cs" --csv --csv-bom
 expect "--" --text --json --pdf --trace --help --version

@@ -1,0 +1,158 @@
+// zolmark-report --compare: the JSON contract, a report against itself, the
+// text tables, and every refusal with its one line.
+#include "cli/CompareMode.h"
+
+#include "cli/ReportCli.h"
+#include "national/EconomyReport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace zm {
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out, err;
+};
+
+CliRun RunCli(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int status = RunReportCli(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::string WriteReport(const std::string& name, const std::string& text) {
+    const auto path = std::filesystem::temp_directory_path() / name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path.string();
+}
+
+std::string Turn(const char* file, const char* country, const char* turn,
+                 const std::vector<test::EconomyCity>& cities) {
+    return WriteReport(file, test::EconomyReportUnder(test::HeadingLines(country, turn), cities));
+}
+
+test::CityFields City(const char* name, int aic = 0, const char* link = "") {
+    return {.name = name, .aicLevel = aic, .aicLink = link};
+}
+
+const std::string kSample = std::string(ZM_SOURCE_DIR) + "/examples/sample-turn.txt";
+
+std::vector<std::string> Keys(const nlohmann::ordered_json& object) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : object.items()) keys.push_back(key);
+    return keys;
+}
+
+TEST(CompareMode, JsonFollowsTheContract) {
+    test::CityFields home = City("K\xf6ln", 1);
+    home.population = 4;
+    home.imdl = 9, home.adl = 1; // no raise to miss
+    const std::string earlier = Turn("zm-compare-11.txt", "Gr\xfcnland", "11",
+                                     {{.city = home, .stock = test::Stocks(1)},
+                                      {.city = City("Lost")},
+                                      {.city = City("Keep", 2, "K\xf6ln"), .stock = test::Stocks(1)}});
+    home.population = 6;
+    home.security = 2; // where no security was recommended
+    const std::string later = Turn("zm-compare-12.txt", "Gr\xfcnland", "12",
+                                   {{.city = home, .stock = test::Stocks(1)},
+                                    {.city = City("Keep", 2, "K\xf6ln"), .stock = test::Stocks(2)},
+                                    {.city = City("Gained")}});
+    const CliRun run = RunCli({"--compare", earlier, "--json", later});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const auto json = nlohmann::ordered_json::parse(run.out);
+    EXPECT_EQ(Keys(json), (std::vector<std::string>{"from", "to", "warnings", "cities", "recommendations", "national",
+                                                    "networks"}));
+    EXPECT_EQ(json["from"], nlohmann::ordered_json({{"country", "Gr\xc3\xbcnland"}, {"turn", 11}}));
+    EXPECT_EQ(json["to"]["turn"], 12);
+    EXPECT_EQ(json["warnings"], nlohmann::json::array());
+    EXPECT_EQ(json["cities"]["gained"], nlohmann::json({"xGained"}));
+    EXPECT_EQ(json["cities"]["lost"], nlohmann::json({"xLost"}));
+    const auto& changed = json["cities"]["changed"];
+    ASSERT_EQ(changed.size(), 2u);
+    EXPECT_EQ(changed[0]["name"], "xK\xc3\xb6ln");
+    EXPECT_EQ(Keys(changed[0]["fields"]), (std::vector<std::string>{"POP", "SEC"}));
+    EXPECT_EQ(changed[0]["fields"]["POP"], nlohmann::ordered_json({{"from", 4}, {"to", 6}}));
+    EXPECT_EQ(changed[1]["fields"]["stock.HVY"], nlohmann::ordered_json({{"from", 10}, {"to", 20}}));
+    EXPECT_EQ(json["recommendations"],
+              nlohmann::ordered_json::parse(R"([{"name": "xK\u00f6ln", "kind": "SEC", "expected": 0, "actual": 2}])"));
+    EXPECT_EQ(json["national"]["stock.HVY"], nlohmann::ordered_json({{"from", 20}, {"to", 30}}));
+    EXPECT_EQ(json["networks"]["gained"], nlohmann::json::array());
+    ASSERT_EQ(json["networks"]["changed"].size(), 1u);
+    EXPECT_EQ(json["networks"]["changed"][0]["name"], "K\xc3\xb6ln");
+}
+
+TEST(CompareMode, AReportAgainstItselfGivesNoChange) {
+    const CliRun json = RunCli({"--compare", kSample, "--json", kSample});
+    ASSERT_EQ(json.status, 0) << json.err;
+    const auto parsed = nlohmann::ordered_json::parse(json.out);
+    EXPECT_EQ(parsed["warnings"], nlohmann::json::array());
+    EXPECT_EQ(parsed["cities"], nlohmann::ordered_json::parse(R"({"gained": [], "lost": [], "changed": []})"));
+    EXPECT_EQ(parsed["recommendations"], nlohmann::json::array());
+    EXPECT_EQ(parsed["national"], nlohmann::json::object());
+    EXPECT_EQ(parsed["networks"], nlohmann::ordered_json::parse(R"({"gained": [], "lost": [], "changed": []})"));
+
+    const CliRun text = RunCli({"--compare", kSample, kSample});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("\nChanged cities\n  (none)\n"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("\nNational changes\n  (none)\n"), std::string::npos) << text.out;
+}
+
+TEST(CompareMode, TextTablesUnderTheirHeadings) {
+    const std::string earlier = Turn("zm-compare-t1.txt", "Freedonia", "3", {{.city = City("Alpha")}});
+    test::CityFields alpha = City("Alpha");
+    alpha.imdl = 2;
+    const std::string later = Turn("zm-compare-t2.txt", "Freedonia", "4", {{.city = alpha}});
+    const CliRun run = RunCli({"--compare", earlier, "--text", later});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.out.starts_with("Freedonia: turn 4 compared with turn 3\n")) << run.out;
+    EXPECT_NE(run.out.find("Changed cities\n"
+                           "  City    Field  Earlier  Later  Difference\n"
+                           "  xAlpha  IMDL         0      2          +2\n"),
+              std::string::npos)
+        << run.out;
+}
+
+TEST(CompareMode, RefusalsGiveStatusOneAndOneLine) {
+    const std::string freedonia = Turn("zm-compare-f.txt", "Freedonia", "3", {{.city = City("Alpha")}});
+    const std::string sylvania = Turn("zm-compare-s.txt", "Sylvania", "4", {{.city = City("Alpha")}});
+    const std::string refused = WriteReport("zm-compare-refused.txt", "one line only\r\n");
+    const std::string missing = (std::filesystem::temp_directory_path() / "zm-compare-none.txt").string();
+    std::filesystem::remove(missing);
+    const std::string notResult = "Sorry, this file is not a Zolmark! result file. Is the file unpacked already ?";
+    const struct {
+        std::string earlier, later, message;
+    } cases[] = {
+        {freedonia, sylvania, "The two reports are of different countries: Freedonia and Sylvania."},
+        {refused, freedonia, "the earlier report " + refused + ": " + notResult},
+        {freedonia, refused, "the later report " + refused + ": " + notResult},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCli({"--compare", c.earlier, "--json", c.later});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "zolmark-report: " + c.message + "\n");
+    }
+    const CliRun gone = RunCli({"--compare", missing, freedonia});
+    EXPECT_EQ(gone.status, 1);
+    EXPECT_TRUE(gone.err.starts_with("zolmark-report: the earlier report " + missing + ": ")) << gone.err;
+    EXPECT_EQ(std::count(gone.err.begin(), gone.err.end(), '\n'), 1);
+}
+
+TEST(CompareMode, Usage) {
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--compare"}, {"--compare", kSample}, {"--compare", kSample, "--pdf", "dir", kSample}}) {
+        const CliRun run = RunCli(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("usage: zolmark-report"), std::string::npos);
+    }
+}
+
+} // namespace
+} // namespace zm
