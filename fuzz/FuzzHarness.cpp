@@ -11,10 +11,13 @@
 #include "report/TextRules.h"
 #include "settings/SettingsFile.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <sstream>
 #include <vector>
 
 namespace zm::fuzz {
@@ -64,8 +67,11 @@ void CheckPages(const Pages& pages, const std::vector<std::string>& warnings) {
     for (std::size_t i = 0; i < pages.Networks.size(); ++i) {
         Check(pages.Networks[i].name == pages.ComboBox1[i], "network page " + std::to_string(i) + " misnamed");
     }
-    // Every text must decode for display: dump() throws on text that is not UTF-8.
-    (void)PagesToJson(pages, warnings).dump();
+    // Every text must decode for display, and the streamed JSON must be JSON:
+    // the parser throws on either fault.
+    std::ostringstream json;
+    WritePagesJson(pages, warnings, json);
+    (void)nlohmann::json::parse(json.str());
 }
 
 // A printer that draws nothing but keeps the job's shape in check.

@@ -13,17 +13,25 @@ std::string CityOf(const Finding& finding) { return Cp1252ToUtf8(TrimName(findin
 
 } // namespace
 
-nlohmann::ordered_json FindingsToJson(const std::vector<Finding>& findings) {
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+void WriteFindingsJson(JsonWriter& json, const std::vector<Finding>& findings) {
+    json.BeginArray();
     for (const Finding& f : findings) {
-        list.push_back({{"severity", SeverityName(SeverityOf(f.kind))},
-                        {"line", f.line},
-                        {"column", f.column},
-                        {"city", CityOf(f)},
-                        {"message", Cp1252ToUtf8(FindingMessage(f))},
-                        {"text", Cp1252ToUtf8(f.lineText)}});
+        json.BeginObject();
+        json.Key("severity");
+        json.String(SeverityName(SeverityOf(f.kind)));
+        json.Key("line");
+        json.Number(static_cast<Figure>(f.line));
+        json.Key("column");
+        json.Number(static_cast<Figure>(f.column));
+        json.Key("city");
+        json.String(CityOf(f));
+        json.Key("message");
+        json.String(Cp1252ToUtf8(FindingMessage(f)));
+        json.Key("text");
+        json.String(Cp1252ToUtf8(f.lineText));
+        json.EndObject();
     }
-    return list;
+    json.EndArray();
 }
 
 std::string FindingLine(const Finding& f) {
@@ -38,7 +46,9 @@ int RunCheckMode(const CliRequest& request, std::ostream& out, std::ostream& err
     CliLoader loader(request, err);
     const std::vector<Finding> findings = loader.LoadTurn(request.Report()).findings;
     if (request.format == OutputFormat::Json) {
-        out << FindingsToJson(findings).dump(2) << "\n";
+        JsonWriter json(out);
+        WriteFindingsJson(json, findings);
+        out << "\n";
     } else if (findings.empty()) {
         out << "No findings: the report was read in full.\n";
     } else {

@@ -3,9 +3,8 @@
 #pragma once
 
 #include "cli/CliMode.h"
+#include "export/JsonWriter.h"
 #include "findings/Finding.h"
-
-#include <nlohmann/json.hpp>
 
 #include <iosfwd>
 #include <string>
@@ -17,7 +16,7 @@ namespace zm {
 int RunCheckMode(const CliRequest& request, std::ostream& out, std::ostream& err);
 
 // The findings as an array of {"severity", "line", "column", "city", "message", "text"} (UTF-8).
-nlohmann::ordered_json FindingsToJson(const std::vector<Finding>& findings);
+void WriteFindingsJson(JsonWriter& json, const std::vector<Finding>& findings);
 // One finding as a line: "LINE:COLUMN: SEVERITY: MESSAGE [CITY]" (UTF-8, no line end).
 std::string FindingLine(const Finding& finding);
 

@@ -2,53 +2,109 @@
 #include "cli/PagesExport.h"
 
 #include "base/Encoding.h"
+#include "cli/CheckMode.h"
+#include "export/JsonTables.h"
 #include "networks/NetworkPageFill.h"
 
 #include <algorithm>
+#include <ostream>
+#include <utility>
 
 namespace zm {
 
-nlohmann::ordered_json GridToJson(const Grid& grid) {
-    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+namespace {
+
+void WriteGrid(JsonWriter& json, const Grid& grid) {
+    json.BeginArray();
     for (int r = 0; r < grid.RowCount(); ++r) {
-        nlohmann::ordered_json cells = nlohmann::ordered_json::array();
-        for (int c = 0; c < grid.ColCount(); ++c) cells.push_back(Cp1252ToUtf8(grid.Cell(c, r)));
-        rows.push_back(std::move(cells));
+        json.BeginArray();
+        for (int c = 0; c < grid.ColCount(); ++c) json.String(Cp1252ToUtf8(grid.Cell(c, r)));
+        json.EndArray();
     }
-    return rows;
+    json.EndArray();
 }
 
-nlohmann::ordered_json PagesToJson(const Pages& pages, const std::vector<std::string>& warnings) {
-    nlohmann::ordered_json json;
-    json["caption"] = Cp1252ToUtf8(pages.Caption);
-    json["labels"] = {
-        {"Label8", Cp1252ToUtf8(pages.Label8)},   {"Label10", Cp1252ToUtf8(pages.Label10)},
-        {"Label14", Cp1252ToUtf8(pages.Label14)}, {"Label15", Cp1252ToUtf8(pages.Label15)},
-        {"Label16", Cp1252ToUtf8(pages.Label16)}, {"Label18", Cp1252ToUtf8(pages.Label18)},
-        {"Label19", Cp1252ToUtf8(pages.Label19)}, {"Label22", Cp1252ToUtf8(pages.Label22)},
-    };
-    json["grids"] = {
-        {"StringGrid1", GridToJson(pages.StringGrid1)}, {"StringGrid2", GridToJson(pages.StringGrid2)},
-        {"StringGrid3", GridToJson(pages.StringGrid3)}, {"StringGrid4", GridToJson(pages.StringGrid4)},
-        {"StringGrid5", GridToJson(pages.StringGrid5)}, {"StringGrid6", GridToJson(pages.StringGrid6)},
-        {"StringGrid7", GridToJson(pages.StringGrid7)}, {"StringGrid8", GridToJson(pages.StringGrid8)},
-    };
-    nlohmann::ordered_json memo = nlohmann::ordered_json::array();
-    for (const auto& line : pages.Memo3) memo.push_back(Cp1252ToUtf8(line));
-    json["memo3"] = std::move(memo);
-    nlohmann::ordered_json networks = nlohmann::ordered_json::array();
-    for (std::size_t i = 0; i < pages.Networks.size(); ++i) {
-        const NetworkGrids grids = NetworkPageGrids(pages, i);
-        networks.push_back({{"name", Cp1252ToUtf8(pages.Networks[i].name)},
-                            {"StringGrid6", GridToJson(grids.StringGrid6)},
-                            {"StringGrid7", GridToJson(grids.StringGrid7)},
-                            {"StringGrid8", GridToJson(grids.StringGrid8)}});
+void WriteText(JsonWriter& json, std::string_view key, std::string_view cp1252) {
+    json.Key(key);
+    json.String(Cp1252ToUtf8(cp1252));
+}
+
+void WriteGrids(JsonWriter& json, std::initializer_list<std::pair<std::string_view, const Grid*>> grids) {
+    for (const auto& [name, grid] : grids) {
+        json.Key(name);
+        WriteGrid(json, *grid);
     }
-    json["networks"] = std::move(networks);
-    nlohmann::ordered_json warningList = nlohmann::ordered_json::array();
-    for (const auto& warning : warnings) warningList.push_back(warning);
-    json["warnings"] = std::move(warningList);
-    return json;
+}
+
+} // namespace
+
+void WritePagesMembers(JsonWriter& json, const Pages& pages, const std::vector<std::string>& warnings) {
+    WriteText(json, "caption", pages.Caption);
+    json.Key("labels");
+    json.BeginObject();
+    for (const auto& [name, text] : {std::pair<std::string_view, const std::string*>{"Label8", &pages.Label8},
+                                     {"Label10", &pages.Label10},
+                                     {"Label14", &pages.Label14},
+                                     {"Label15", &pages.Label15},
+                                     {"Label16", &pages.Label16},
+                                     {"Label18", &pages.Label18},
+                                     {"Label19", &pages.Label19},
+                                     {"Label22", &pages.Label22}}) {
+        WriteText(json, name, *text);
+    }
+    json.EndObject();
+    json.Key("grids");
+    json.BeginObject();
+    WriteGrids(json, {{"StringGrid1", &pages.StringGrid1},
+                      {"StringGrid2", &pages.StringGrid2},
+                      {"StringGrid3", &pages.StringGrid3},
+                      {"StringGrid4", &pages.StringGrid4},
+                      {"StringGrid5", &pages.StringGrid5},
+                      {"StringGrid6", &pages.StringGrid6},
+                      {"StringGrid7", &pages.StringGrid7},
+                      {"StringGrid8", &pages.StringGrid8}});
+    json.EndObject();
+    json.Key("memo3");
+    json.BeginArray();
+    for (const auto& line : pages.Memo3) json.String(Cp1252ToUtf8(line));
+    json.EndArray();
+    json.Key("networks");
+    json.BeginArray();
+    for (std::size_t i = 0; i < pages.Networks.size(); ++i) {
+        // One network's grids at a time: they are made for it and dropped.
+        const NetworkGrids grids = NetworkPageGrids(pages, i);
+        json.BeginObject();
+        WriteText(json, "name", pages.Networks[i].name);
+        WriteGrids(json, {{"StringGrid6", &grids.StringGrid6},
+                          {"StringGrid7", &grids.StringGrid7},
+                          {"StringGrid8", &grids.StringGrid8}});
+        json.EndObject();
+    }
+    json.EndArray();
+    json.Key("warnings");
+    json.BeginArray();
+    for (const auto& warning : warnings) json.String(warning);
+    json.EndArray();
+}
+
+void WritePagesJson(const Pages& pages, const std::vector<std::string>& warnings, std::ostream& out) {
+    JsonWriter json(out);
+    json.BeginObject();
+    WritePagesMembers(json, pages, warnings);
+    json.EndObject();
+    out << "\n";
+}
+
+void WriteTurnJson(const LoadedTurn& turn, const std::vector<std::string>& warnings, std::ostream& out) {
+    JsonWriter json(out);
+    json.BeginObject();
+    WritePagesMembers(json, turn.pages, warnings);
+    json.Key("findings");
+    WriteFindingsJson(json, turn.findings);
+    json.Key("data");
+    WriteJsonTables(turn.facts, json);
+    json.EndObject();
+    out << "\n";
 }
 
 namespace {
@@ -59,81 +115,81 @@ std::size_t DisplayWidth(const std::string& utf8) {
         std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-void AppendGrid(std::string& out, const Grid& grid) {
-    std::vector<std::vector<std::string>> cells;
+// Two passes over the grid: the columns' widths, then the lines; a cell is
+// decoded in each, so no copy of the grid is kept.
+void AppendGrid(std::ostream& out, const Grid& grid) {
     std::vector<std::size_t> widths(static_cast<std::size_t>(grid.ColCount()), 0);
     for (int r = 0; r < grid.RowCount(); ++r) {
-        auto& decoded = cells.emplace_back();
         for (int c = 0; c < grid.ColCount(); ++c) {
-            decoded.push_back(Cp1252ToUtf8(grid.Cell(c, r)));
-            widths[static_cast<std::size_t>(c)] =
-                std::max(widths[static_cast<std::size_t>(c)], DisplayWidth(decoded.back()));
+            auto& width = widths[static_cast<std::size_t>(c)];
+            width = std::max(width, DisplayWidth(Cp1252ToUtf8(grid.Cell(c, r))));
         }
     }
-    for (std::size_t r = 0; r < cells.size(); ++r) {
-        std::string line;
-        for (std::size_t c = 0; c < cells[r].size(); ++c) {
+    std::string line;
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        line.clear();
+        for (int c = 0; c < grid.ColCount(); ++c) {
             if (c > 0) line += " | ";
-            line += cells[r][c];
-            line.append(widths[c] - DisplayWidth(cells[r][c]), ' ');
+            const std::string cell = Cp1252ToUtf8(grid.Cell(c, r));
+            line += cell;
+            line.append(widths[static_cast<std::size_t>(c)] - DisplayWidth(cell), ' ');
         }
         while (!line.empty() && line.back() == ' ') line.pop_back();
-        out += line + "\n";
+        out << line << "\n";
         if (r == 0) {
             std::string rule;
             for (std::size_t c = 0; c < widths.size(); ++c) {
                 if (c > 0) rule += "-+-";
                 rule.append(widths[c], '-');
             }
-            out += rule + "\n";
+            out << rule << "\n";
         }
     }
 }
 
-void AppendHeading(std::string& out, const std::string& title) {
-    out += "\n" + title + "\n" + std::string(title.size(), '=') + "\n";
+void AppendHeading(std::ostream& out, const std::string& title) {
+    out << "\n" << title << "\n" << std::string(title.size(), '=') << "\n";
 }
 
 } // namespace
 
-std::string PagesToText(const Pages& pages, const std::vector<std::string>& warnings) {
-    std::string out = Cp1252ToUtf8(pages.Caption) + "\n";
-    for (const auto& warning : warnings) out += "Warning: " + warning + "\n";
+void WritePagesText(const Pages& pages, const std::vector<std::string>& warnings, std::ostream& out) {
+    out << Cp1252ToUtf8(pages.Caption) << "\n";
+    for (const auto& warning : warnings) out << "Warning: " << warning << "\n";
 
     AppendHeading(out, "Partisans & Sec.");
-    out += "Security training level: " + Cp1252ToUtf8(pages.Label22) + "\n\n";
+    out << "Security training level: " << Cp1252ToUtf8(pages.Label22) << "\n\n";
     AppendGrid(out, pages.StringGrid1);
 
     AppendHeading(out, "AIC network map");
-    out += "AIC1          AIC2          AIC3\n";
-    for (const auto& line : pages.Memo3) out += Cp1252ToUtf8(line) + "\n";
+    out << "AIC1          AIC2          AIC3\n";
+    for (const auto& line : pages.Memo3) out << Cp1252ToUtf8(line) << "\n";
 
     AppendHeading(out, "IMDL & ADL");
     AppendGrid(out, pages.StringGrid2);
 
     AppendHeading(out, "National summary");
-    out += Cp1252ToUtf8(pages.Label18) + "  " + Cp1252ToUtf8(pages.Label19) + "\n\n";
+    out << Cp1252ToUtf8(pages.Label18) << "  " << Cp1252ToUtf8(pages.Label19) << "\n\n";
     AppendGrid(out, pages.StringGrid5);
-    out += "\n";
+    out << "\n";
     AppendGrid(out, pages.StringGrid4);
-    out += "\n";
+    out << "\n";
     AppendGrid(out, pages.StringGrid3);
-    out += "\nEmployment: " + Cp1252ToUtf8(pages.Label8) + " " + Cp1252ToUtf8(pages.Label10) + "\n";
-    out += "Bases: Air " + Cp1252ToUtf8(pages.Label14) + ", Naval " + Cp1252ToUtf8(pages.Label15) + ", Subs " +
-           Cp1252ToUtf8(pages.Label16) + "\n";
+    out << "\nEmployment: " << Cp1252ToUtf8(pages.Label8) << " " << Cp1252ToUtf8(pages.Label10) << "\n";
+    out << "Bases: Air " << Cp1252ToUtf8(pages.Label14) << ", Naval " << Cp1252ToUtf8(pages.Label15) << ", Subs "
+        << Cp1252ToUtf8(pages.Label16) << "\n";
 
     AppendHeading(out, "Network summary");
-    if (pages.Networks.empty()) out += "(no networks)\n";
+    if (pages.Networks.empty()) out << "(no networks)\n";
     for (std::size_t i = 0; i < pages.Networks.size(); ++i) {
         const NetworkGrids grids = NetworkPageGrids(pages, i);
-        out += "\nNetwork: " + Cp1252ToUtf8(pages.Networks[i].name) + "\n\n";
+        out << "\nNetwork: " << Cp1252ToUtf8(pages.Networks[i].name) << "\n\n";
         AppendGrid(out, grids.StringGrid7);
-        out += "\n";
+        out << "\n";
         AppendGrid(out, grids.StringGrid6);
-        out += "\n";
+        out << "\n";
         AppendGrid(out, grids.StringGrid8);
     }
-    return out;
 }
 
 } // namespace zm

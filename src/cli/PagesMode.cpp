@@ -1,7 +1,6 @@
 // The pages mode of zolmark-report.
 #include "cli/PagesMode.h"
 
-#include "cli/CheckMode.h"
 #include "cli/PagesExport.h"
 
 #include <ostream>
@@ -12,11 +11,9 @@ int RunPagesMode(const CliRequest& request, std::ostream& out, std::ostream& err
     CliLoader loader(request, err);
     if (request.format == OutputFormat::Json) {
         const LoadedTurn turn = loader.LoadTurn(request.Report());
-        nlohmann::ordered_json json = PagesToJson(turn.pages, loader.Warnings());
-        json["findings"] = FindingsToJson(turn.findings);
-        out << json.dump(2) << "\n";
+        WriteTurnJson(turn, loader.Warnings(), out);
     } else {
-        out << PagesToText(loader.LoadPages(request.Report()), loader.Warnings());
+        WritePagesText(loader.LoadPages(request.Report()), loader.Warnings(), out);
     }
     return 0;
 }

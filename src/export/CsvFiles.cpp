@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <ostream>
-#include <sstream>
 
 namespace zm {
 namespace {
@@ -46,12 +45,10 @@ void WriteCsvTable(const TurnFacts& facts, const TurnTable& table, std::ostream&
 
 void WriteCsvFiles(const TurnFacts& facts, const std::string& directory, bool byteOrderMark) {
     for (const TurnTable& table : kTurnTables) {
-        // A file's bytes are made whole before it is written: the rename that
-        // keeps a failure from leaving half a file takes them in one piece.
-        std::ostringstream bytes;
-        WriteCsvTable(facts, table, bytes, byteOrderMark);
         const std::string path = (std::filesystem::path(directory) / (std::string(table.name) + ".csv")).string();
-        ReplaceFileAtomically(path, bytes.str(), "Cannot write the CSV file");
+        ReplaceFileAtomically(
+            path, [&](std::ostream& out) { WriteCsvTable(facts, table, out, byteOrderMark); },
+            "Cannot write the CSV file");
     }
 }
 

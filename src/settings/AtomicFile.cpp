@@ -3,9 +3,12 @@
 
 #include "base/LoadError.h"
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <ostream>
+#include <streambuf>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,22 +37,45 @@ int CreateTemporary(const std::string& path, std::string& tempPath) {
     }
 }
 
-} // namespace
-
-bool WriteAllToDescriptor(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+// A stream's buffer that writes to a file descriptor each time it fills; after
+// the first failed write it takes nothing more and keeps the system's reason.
+class DescriptorBuffer final : public std::streambuf {
+public:
+    DescriptorBuffer(int fd, const WriteFunction& write) : fd_(fd), write_(write) {
+        setp(buffer_.data(), buffer_.data() + buffer_.size());
     }
-    return true;
-}
 
-void ReplaceFileAtomically(const std::string& path, std::string_view bytes, std::string_view errorPrefix,
-                           const WriteFunction& write) {
+    // Writes what the buffer holds; false with Error() when it cannot.
+    bool Flush() {
+        if (error_ == 0 && !write_(fd_, std::string_view(pbase(), static_cast<std::size_t>(pptr() - pbase())))) {
+            error_ = errno != 0 ? errno : EIO;
+        }
+        setp(buffer_.data(), buffer_.data() + buffer_.size());
+        return error_ == 0;
+    }
+    int Error() const { return error_; }
+
+protected:
+    int_type overflow(int_type c) override {
+        if (!Flush()) return traits_type::eof();
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(c);
+            pbump(1);
+        }
+        return traits_type::not_eof(c);
+    }
+    int sync() override { return Flush() ? 0 : -1; }
+
+private:
+    int fd_;
+    const WriteFunction& write_;
+    int error_ = 0;
+    std::array<char, 1 << 16> buffer_;
+};
+
+// Fills a temporary file beside `path` with `fill` (false with errno set when
+// it cannot) and renames it over `path`.
+void ReplaceFileWith(const std::string& path, std::string_view errorPrefix, const std::function<bool(int fd)>& fill) {
     // The rename would replace a file the user may not write to: refuse as
     // writing it in place would.
     if (::faccessat(AT_FDCWD, path.c_str(), F_OK, 0) == 0 &&
@@ -69,7 +95,15 @@ void ReplaceFileAtomically(const std::string& path, std::string_view bytes, std:
     if (::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
         ::fchmod(fd, existing.st_mode & 07777); // a settings file the user made private stays private
     }
-    if (!write(fd, bytes) || ::fsync(fd) != 0) {
+    bool filled = false;
+    try {
+        filled = fill(fd);
+    } catch (...) {
+        ::close(fd);
+        ::unlink(tempPath.c_str());
+        throw;
+    }
+    if (!filled || ::fsync(fd) != 0) {
         const int error = errno;
         ::close(fd);
         abandon(error);
@@ -84,6 +118,39 @@ void ReplaceFileAtomically(const std::string& path, std::string_view bytes, std:
         ::fsync(dir);
         ::close(dir);
     }
+}
+
+} // namespace
+
+bool WriteAllToDescriptor(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+void ReplaceFileAtomically(const std::string& path, std::string_view bytes, std::string_view errorPrefix,
+                           const WriteFunction& write) {
+    ReplaceFileWith(path, errorPrefix, [&](int fd) { return write(fd, bytes); });
+}
+
+void ReplaceFileAtomically(const std::string& path, const StreamProducer& produce, std::string_view errorPrefix,
+                           const WriteFunction& write) {
+    ReplaceFileWith(path, errorPrefix, [&](int fd) {
+        DescriptorBuffer buffer(fd, write);
+        std::ostream out(&buffer);
+        produce(out);
+        if (!buffer.Flush()) {
+            errno = buffer.Error();
+            return false;
+        }
+        return true;
+    });
 }
 
 } // namespace zm

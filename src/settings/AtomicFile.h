@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,14 @@ bool WriteAllToDescriptor(int fd, std::string_view bytes);
 // `errorPrefix`, the file name and the system's reason; no temporary file is left
 // behind.
 void ReplaceFileAtomically(const std::string& path, std::string_view bytes, std::string_view errorPrefix,
+                           const WriteFunction& write = WriteAllToDescriptor);
+
+// The same replacement, with the bytes that `produce` writes to the stream it is
+// given: they reach the temporary file as they are written, a buffer at a time,
+// and are never held whole. A `produce` that throws leaves the old file and no
+// temporary file; its exception passes on.
+using StreamProducer = std::function<void(std::ostream& out)>;
+void ReplaceFileAtomically(const std::string& path, const StreamProducer& produce, std::string_view errorPrefix,
                            const WriteFunction& write = WriteAllToDescriptor);
 
 } // namespace zm

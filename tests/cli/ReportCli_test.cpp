@@ -139,8 +139,8 @@ TEST(ReportCli, JsonFollowsTheContract) {
     EXPECT_EQ(json["caption"], "Zolmark! Manager - Gr\xc3\xbcnland, turn 12");
     std::vector<std::string> keys;
     for (const auto& [key, value] : json.items()) keys.push_back(key);
-    EXPECT_EQ(keys,
-              (std::vector<std::string>{"caption", "labels", "grids", "memo3", "networks", "warnings", "findings"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"caption", "labels", "grids", "memo3", "networks", "warnings", "findings",
+                                              "data"}));
     EXPECT_EQ(json["labels"].size(), 8u);
     EXPECT_EQ(json["labels"]["Label22"], "0");
     const std::pair<const char*, std::size_t> shapes[] = {{"StringGrid1", 4}, {"StringGrid2", 5}, {"StringGrid3", 3},
@@ -151,6 +151,14 @@ TEST(ReportCli, JsonFollowsTheContract) {
     }
     EXPECT_EQ(json["grids"]["StringGrid1"][1][0], "xK\xc3\xb6ln" + std::string(12, ' '));
     EXPECT_EQ(json["grids"]["StringGrid3"].size(), 8u);
+    // The typed tables: the city's figures as numbers, its name as UTF-8 text.
+    const auto& cities = json["data"]["cities"];
+    ASSERT_EQ(cities.size(), 1u);
+    EXPECT_EQ(cities[0]["name"], "xK\xc3\xb6ln");
+    EXPECT_EQ(cities[0]["partisans"], 2);
+    EXPECT_EQ(cities[0]["security"], 5);
+    EXPECT_EQ(cities[0]["pop"], 4);
+    EXPECT_EQ(json["data"]["national"][0]["resource"], "MONEY");
 }
 
 TEST(ReportCli, TextShowsThePages) {

@@ -1,10 +1,11 @@
 // The CSV files of a turn: read back by Python's csv module they give the
 // turn facts, a name with a comma or quote survives, and a failed write leaves
-// no half file.
+// no half file; the JSON export's tables hold the same cells.
 #include "export/CsvFiles.h"
 
 #include "base/Encoding.h"
 #include "base/LoadError.h"
+#include "export/JsonTables.h"
 #include "load/ReportLoader.h"
 #include "support/TestServices.h"
 
@@ -174,6 +175,46 @@ TEST(CsvFiles, ReadBackTheyAreTheTurnFacts) {
         ExpectNetworks(ReadWithPython(folder / "networks.csv"), ReadWithPython(folder / "network-members.csv"), facts);
         EXPECT_EQ(Contents(folder / "national.csv").starts_with(kUtf8ByteOrderMark), bom);
     }
+}
+
+// The JSON export's "data" holds every cell of the CSV files, columns in the
+// header's order: a figure as a number, a text as a text, no value as null.
+TEST(CsvFiles, JsonTablesHoldTheSameCells) {
+    if (!HavePython()) GTEST_SKIP() << "no python3";
+    const TurnFacts facts = SampleFacts();
+    const fs::path folder = FreshFolder("zm-csv-json");
+    WriteCsvFiles(facts, folder.string(), false);
+    std::ostringstream out;
+    JsonWriter json(out);
+    WriteJsonTables(facts, json);
+    const auto data = nlohmann::ordered_json::parse(out.str());
+    ASSERT_EQ(data.size(), std::size(kTurnTables));
+    for (const TurnTable& table : kTurnTables) {
+        const fs::path file = folder / (std::string(table.name) + ".csv");
+        const Rows rows = ReadWithPython(file);
+        const auto& objects = data.at(std::string(table.name));
+        ASSERT_EQ(objects.size(), rows.size()) << table.name;
+        ASSERT_FALSE(rows.empty()) << table.name;
+        std::string header;
+        for (const auto& [column, value] : objects[0].items()) header += (header.empty() ? "" : ",") + column;
+        EXPECT_TRUE(Contents(file).starts_with(header + "\r\n")) << table.name;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            ASSERT_EQ(objects[i].size(), rows[i].size()) << table.name << " row " << i;
+            for (const auto& [column, text] : rows[i]) {
+                const auto& value = objects[i].at(column);
+                if (value.is_null()) {
+                    EXPECT_EQ(text, "") << table.name << " " << column;
+                } else if (value.is_string()) {
+                    EXPECT_EQ(value.get<std::string>(), text) << table.name << " " << column;
+                } else {
+                    ASSERT_TRUE(value.is_number_integer()) << table.name << " " << column;
+                    EXPECT_EQ(Number(value.get<Figure>()), text) << table.name << " " << column;
+                }
+            }
+        }
+    }
+    EXPECT_TRUE(data["cities"][0]["pop"].is_number_integer());
+    EXPECT_TRUE(data["networks"][0]["network_name"].is_string());
 }
 
 TEST(CsvFiles, SampleCitiesAsWritten) {

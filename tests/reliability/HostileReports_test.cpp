@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <sstream>
 
 namespace zm {
 namespace {
@@ -127,8 +128,14 @@ std::string Blanked(const std::string& line, std::size_t column, std::size_t wid
 
 // Everything the pages show (the JSON export holds every grid, label, memo line
 // and network page) and the heading values the printed titles use.
+std::string PagesJson(const Pages& pages) {
+    std::ostringstream json;
+    WritePagesJson(pages, {}, json);
+    return json.str();
+}
+
 bool SamePages(const Pages& a, const Pages& b) {
-    return PagesToJson(a, {}) == PagesToJson(b, {}) && a.CountryName == b.CountryName && a.TurnText == b.TurnText;
+    return PagesJson(a) == PagesJson(b) && a.CountryName == b.CountryName && a.TurnText == b.TurnText;
 }
 
 struct Outcome {

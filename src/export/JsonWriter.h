@@ -1,0 +1,47 @@
+// A JSON document written as it is produced, never held whole: objects,
+// arrays, keys and values go straight to a stream, laid out as nlohmann's
+// dump(2) lays them out (two spaces a level, "key": value, empty containers
+// as {} and []), so streamed output matches a document built as a tree.
+// Texts must be UTF-8.
+#pragma once
+
+#include "base/Figure.h"
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zm {
+
+class JsonWriter {
+public:
+    explicit JsonWriter(std::ostream& out) : out_(out) {}
+
+    void BeginObject() { Open('{'); }
+    void EndObject() { Close('}'); }
+    void BeginArray() { Open('['); }
+    void EndArray() { Close(']'); }
+    // The key of the next value of an object.
+    void Key(std::string_view key);
+    void String(std::string_view utf8);
+    void Number(Figure value);
+    void Null();
+
+private:
+    void BeforeValue();
+    void Open(char bracket);
+    void Close(char bracket);
+    void NewLine(std::size_t depth);
+
+    std::ostream& out_;
+    // A flag a container being written: whether it has a member yet.
+    std::vector<bool> hasMember_;
+    bool afterKey_ = false;
+};
+
+// A JSON string with its quotes, escaped as nlohmann escapes it: quote,
+// backslash and control characters; everything else as it is.
+std::string JsonString(std::string_view utf8);
+
+} // namespace zm

@@ -1,0 +1,67 @@
+// The streaming JSON writer against nlohmann's: every character escaped as
+// nlohmann escapes it, and a document laid out as nlohmann's dump(2) lays out
+// the same tree.
+#include "export/JsonWriter.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <limits>
+#include <sstream>
+
+namespace zm {
+namespace {
+
+TEST(JsonWriter, EscapesEveryCharacterAsNlohmannDoes) {
+    std::string everyAscii;
+    for (int c = 1; c < 0x80; ++c) everyAscii += static_cast<char>(c);
+    const std::string texts[] = {
+        "", everyAscii, "K\xc3\xb6ln \xe2\x82\xac \xf0\x9f\x8c\x8d", std::string("nul\0byte", 8), "\"\\/\b\f\n\r\t\x1f",
+    };
+    for (const std::string& text : texts) {
+        EXPECT_EQ(JsonString(text), nlohmann::json(text).dump()) << text;
+        EXPECT_EQ(nlohmann::json::parse(JsonString(text)).get<std::string>(), text);
+    }
+}
+
+// Writes the tree through the writer, as the exports walk their data.
+void Write(JsonWriter& json, const nlohmann::ordered_json& value) {
+    if (value.is_object()) {
+        json.BeginObject();
+        for (const auto& [key, member] : value.items()) {
+            json.Key(key);
+            Write(json, member);
+        }
+        json.EndObject();
+    } else if (value.is_array()) {
+        json.BeginArray();
+        for (const auto& member : value) Write(json, member);
+        json.EndArray();
+    } else if (value.is_string()) {
+        json.String(value.get<std::string>());
+    } else if (value.is_null()) {
+        json.Null();
+    } else {
+        json.Number(value.get<Figure>());
+    }
+}
+
+TEST(JsonWriter, LaysOutADocumentAsDumpTwoDoes) {
+    const auto documents = {
+        nlohmann::ordered_json::parse(R"({"caption": "a", "labels": {}, "grids": {"g": [[], ["x", "y"], []]},
+            "memo3": [], "data": {"cities": [{"name": "x\"A", "pop": -12, "link": null}], "national": []},
+            "deep": [[[{"k": [1, [2, []], {}]}]]]})"),
+        nlohmann::ordered_json::array(),
+        nlohmann::ordered_json::object(),
+        nlohmann::ordered_json{std::numeric_limits<Figure>::min(), std::numeric_limits<Figure>::max(), 0},
+    };
+    for (const auto& document : documents) {
+        std::ostringstream out;
+        JsonWriter json(out);
+        Write(json, document);
+        EXPECT_EQ(out.str(), document.dump(2));
+    }
+}
+
+} // namespace
+} // namespace zm
