@@ -54,6 +54,43 @@ void NoteUnmatched(FindingsCollector* findings, FindingKind kind, const ReportFi
     if (findings != nullptr) findings->NoteAt(kind, file.LineNumber(), 1, Left(line, 17));
 }
 
+// Which lines count toward the end of a table's scan.
+enum class Misses { OtherLines, EveryLine };
+
+// What tells one table from the other.
+struct TableKind {
+    bool (*isLine)(std::string_view line);
+    Misses misses;
+    FindingKind unmatched; // noted for a line of the table that matches no city
+};
+
+// One table, read from the top: each of its lines matched against the cities
+// from the cursor on, the matched city's part filled and its line number
+// noted. The scan stops at the end of the file, after the last city, or once
+// kMissLimit lines have counted (as the kind says) since the last match.
+template <typename PartOf, typename Fill>
+void ReadTable(ReportFile& file, CityList& cities, FindingsCollector* findings, const TableKind& kind, PartOf partOf,
+               Fill fill) {
+    file.Rewind();
+    std::size_t cursor = 0;
+    bool found = false;
+    int miss = 0;
+    while (!file.AtEnd() && cursor < cities.records.size() && !(found && miss >= kMissLimit)) {
+        const std::string_view line = file.ReadLine();
+        const bool tableLine = kind.isLine(line);
+        if (tableLine) {
+            if (MatchFromCursor(line, cities, cursor, partOf, fill)) {
+                partOf(cities.records[cursor - 1]).Line = static_cast<std::uint32_t>(file.LineNumber());
+                found = true;
+                miss = 0;
+            } else {
+                NoteUnmatched(findings, kind.unmatched, file, line);
+            }
+        }
+        if (!tableLine || kind.misses == Misses::EveryLine) ++miss;
+    }
+}
+
 } // namespace
 
 bool IsStockLine(std::string_view line) {
@@ -65,49 +102,18 @@ bool IsFactoryLine(std::string_view line) {
 }
 
 void ReadStockTable(ReportFile& file, CityList& cities, FindingsCollector* findings) {
-    file.Rewind();
-    std::size_t cursor = 0;
-    bool found = false;
-    int miss = 0;
     // Nine lines that are not stock lines after the last matched one end the table.
-    while (!file.AtEnd() && cursor < cities.records.size() && !(found && miss >= kMissLimit)) {
-        const std::string_view line = file.ReadLine();
-        if (IsStockLine(line)) {
-            if (MatchFromCursor(
-                    line, cities, cursor, [](CityRecord& c) -> StockPart& { return c.Stock; }, FillStock)) {
-                cities.records[cursor - 1].Stock.Line = static_cast<std::uint32_t>(file.LineNumber());
-                found = true;
-                miss = 0;
-            } else {
-                NoteUnmatched(findings, FindingKind::StockLineUnmatched, file, line);
-            }
-        } else {
-            ++miss;
-        }
-    }
+    ReadTable(
+        file, cities, findings, {IsStockLine, Misses::OtherLines, FindingKind::StockLineUnmatched},
+        [](CityRecord& c) -> StockPart& { return c.Stock; }, FillStock);
 }
 
 void ReadFactoryTable(ReportFile& file, CityList& cities, FindingsCollector* findings) {
-    file.Rewind();
-    std::size_t cursor = 0;
-    bool found = false;
-    int miss = 0;
     // Every line counts here, matched ones included: the table ends after the
     // eighth line following the last matched factory line.
-    while (!file.AtEnd() && cursor < cities.records.size() && !(found && miss >= kMissLimit)) {
-        const std::string_view line = file.ReadLine();
-        if (IsFactoryLine(line)) {
-            if (MatchFromCursor(
-                    line, cities, cursor, [](CityRecord& c) -> FactoryPart& { return c.Factories; }, FillFactories)) {
-                cities.records[cursor - 1].Factories.Line = static_cast<std::uint32_t>(file.LineNumber());
-                found = true;
-                miss = 0;
-            } else {
-                NoteUnmatched(findings, FindingKind::FactoryLineUnmatched, file, line);
-            }
-        }
-        ++miss;
-    }
+    ReadTable(
+        file, cities, findings, {IsFactoryLine, Misses::EveryLine, FindingKind::FactoryLineUnmatched},
+        [](CityRecord& c) -> FactoryPart& { return c.Factories; }, FillFactories);
 }
 
 void ReadCityDetails(ReportFile& file, CityList& cities, FindingsCollector* findings) {

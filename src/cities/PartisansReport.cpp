@@ -23,26 +23,15 @@ void Headings(ReportLayout& layout) {
 void PrintPartisansReport(ReportLayout& layout, const Pages& pages) {
     const Grid& grid = pages.StringGrid1;
     RunReport(layout, ReportId::PartisansSecurity, [&] {
-        layout.DrawPageHeader();
-        Headings(layout);
-        layout.RowY = kFirstRowY;
-        // Up to RowCount: the empty row after the last one takes its place too.
-        for (int r = 1; r <= grid.RowCount(); ++r) {
-            const std::string_view name = grid.Cell(0, r);
-            if (name.starts_with('x')) {
-                layout.TextOut(20, layout.RowY, name);
+        PrintCityRows(
+            layout, grid, [&] { Headings(layout); },
+            [&](int r) {
                 // The last three characters: the right-aligned number.
                 layout.TextOut(620, layout.RowY, Chars(grid.Cell(1, r), 4, 6));
                 layout.TextOut(970, layout.RowY, Chars(grid.Cell(2, r), 4, 6));
                 const std::string build(Chars(grid.Cell(3, r), 4, 6));
                 layout.TextOut(1420, layout.RowY, ToInteger(build) > 0 ? build + std::string(kBuildMarker) : build);
-            } else {
-                layout.SetBold(true);
-                layout.TextOut(20, layout.RowY, name);
-                layout.SetBold(false);
-            }
-            layout.AdvanceRow([&] { Headings(layout); });
-        }
+            });
     });
 }
 

@@ -19,26 +19,16 @@ void Headings(ReportLayout& layout) {
 void PrintImdlAdlReport(ReportLayout& layout, const Pages& pages) {
     const Grid& grid = pages.StringGrid2;
     RunReport(layout, ReportId::ImdlAdl, [&] {
-        layout.DrawPageHeader();
-        Headings(layout);
-        layout.RowY = kFirstRowY;
-        for (int r = 1; r <= grid.RowCount(); ++r) {
-            const std::string_view name = grid.Cell(0, r);
-            if (name.starts_with('x')) {
-                layout.TextOut(20, layout.RowY, name);
+        PrintCityRows(
+            layout, grid, [&] { Headings(layout); },
+            [&](int r) {
                 // The number right-aligned in the last two of four places.
                 layout.TextOut(620, layout.RowY, Chars(grid.Cell(1, r), 3, 4));
                 layout.TextOut(970, layout.RowY, Chars(grid.Cell(2, r), 3, 4));
                 layout.TextOut(1280, layout.RowY, Chars(grid.Cell(3, r), 3, 4));
                 // Its leading blanks make "IMDL" and "ADL" end in one place.
                 layout.TextOut(1450, layout.RowY, grid.Cell(4, r));
-            } else {
-                layout.SetBold(true);
-                layout.TextOut(20, layout.RowY, name);
-                layout.SetBold(false);
-            }
-            layout.AdvanceRow([&] { Headings(layout); });
-        }
+            });
     });
 }
 

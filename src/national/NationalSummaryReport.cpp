@@ -3,12 +3,42 @@
 
 #include "report/TextRules.h"
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace zm {
 namespace {
 
 void SectionBox(ReportLayout& layout, int top) { layout.Rectangle(10, top, 2100, top + 80); }
+
+// A column of a section: drawn at `x`, characters `first` to `last` of its cells.
+struct Column {
+    int x;
+    std::size_t first, last;
+};
+
+// Rows 1 to `rows` of the grid, each column where its entry says, then one empty row.
+void GridRows(ReportLayout& layout, const Grid& grid, int rows, std::initializer_list<Column> columns) {
+    for (int r = 1; r <= rows; ++r) {
+        int c = 0;
+        for (const Column& column : columns) {
+            layout.TextOut(column.x, layout.RowY, Chars(grid.Cell(c++, r), column.first, column.last));
+        }
+        layout.RowY += kRowPitch;
+    }
+    layout.RowY += kRowPitch;
+}
+
+// A row of the bases or the population: its label, then its value, which is
+// worked out once the label is drawn, so a caption that is no number leaves
+// the label on the page.
+template <typename Value>
+void LabelRow(ReportLayout& layout, std::string_view label, Value value) {
+    layout.TextOut(20, layout.RowY, label);
+    layout.TextOut(510, layout.RowY, value());
+    layout.RowY += kRowPitch;
+}
 
 void Balance(ReportLayout& layout, const Grid& grid) {
     layout.TextOut(20, 130, "Resources");
@@ -16,14 +46,7 @@ void Balance(ReportLayout& layout, const Grid& grid) {
     layout.TextOut(820, 130, "Production");
     layout.TextOut(1350, 130, "Result");
     layout.RowY = kFirstRowY;
-    for (int r = 1; r <= 6; ++r) {
-        layout.TextOut(20, layout.RowY, Chars(grid.Cell(0, r), 1, 6));
-        layout.TextOut(390, layout.RowY, Chars(grid.Cell(1, r), 5, 11));
-        layout.TextOut(850, layout.RowY, Chars(grid.Cell(2, r), 5, 11));
-        layout.TextOut(1300, layout.RowY, Chars(grid.Cell(3, r), 4, 10));
-        layout.RowY += kRowPitch;
-    }
-    layout.RowY += kRowPitch;
+    GridRows(layout, grid, 6, {{20, 1, 6}, {390, 5, 11}, {850, 5, 11}, {1300, 4, 10}});
 }
 
 void Stocks(ReportLayout& layout, const Grid& grid) {
@@ -31,12 +54,7 @@ void Stocks(ReportLayout& layout, const Grid& grid) {
     layout.TextOut(20, 680, "Resources");
     layout.TextOut(450, 680, "Stock");
     layout.RowY += 165;
-    for (int r = 1; r <= 15; ++r) {
-        layout.TextOut(20, layout.RowY, Chars(grid.Cell(0, r), 1, 8));
-        layout.TextOut(360, layout.RowY, Chars(grid.Cell(1, r), 1, 8));
-        layout.RowY += kRowPitch;
-    }
-    layout.RowY += kRowPitch;
+    GridRows(layout, grid, 15, {{20, 1, 8}, {360, 1, 8}});
 }
 
 void Factories(ReportLayout& layout, const Grid& grid) {
@@ -45,13 +63,7 @@ void Factories(ReportLayout& layout, const Grid& grid) {
     layout.TextOut(370, 1720, "Quantity");
     layout.TextOut(820, 1720, "Production");
     layout.RowY += 165;
-    for (int r = 1; r <= 7; ++r) {
-        layout.TextOut(20, layout.RowY, Chars(grid.Cell(0, r), 1, 9));
-        layout.TextOut(390, layout.RowY, Chars(grid.Cell(1, r), 3, 9));
-        layout.TextOut(840, layout.RowY, Chars(grid.Cell(2, r), 3, 9));
-        layout.RowY += kRowPitch;
-    }
-    layout.RowY += kRowPitch;
+    GridRows(layout, grid, 7, {{20, 1, 9}, {390, 3, 9}, {840, 3, 9}});
 }
 
 // The naval and submarine captions are cut and cleaned before they are read;
@@ -63,17 +75,9 @@ void Bases(ReportLayout& layout, const Pages& pages) {
     layout.TextOut(20, 2320, "Bases");
     layout.TextOut(370, 2320, "Quantity");
     layout.RowY += 165;
-    // Each label is drawn before its value is converted, so a caption that is
-    // no number leaves the label on the page.
-    layout.TextOut(20, layout.RowY, " AIR   ");
-    layout.TextOut(510, layout.RowY, NumberText(ToInteger(pages.Label14), 3));
-    layout.RowY += kRowPitch;
-    layout.TextOut(20, layout.RowY, " NAVAL ");
-    layout.TextOut(510, layout.RowY, CleanedBase(pages.Label15));
-    layout.RowY += kRowPitch;
-    layout.TextOut(20, layout.RowY, " SUBS  ");
-    layout.TextOut(510, layout.RowY, CleanedBase(pages.Label16));
-    layout.RowY += kRowPitch;
+    LabelRow(layout, " AIR   ", [&] { return NumberText(ToInteger(pages.Label14), 3); });
+    LabelRow(layout, " NAVAL ", [&] { return CleanedBase(pages.Label15); });
+    LabelRow(layout, " SUBS  ", [&] { return CleanedBase(pages.Label16); });
 }
 
 void Population(ReportLayout& layout, const Pages& pages) {
@@ -89,14 +93,9 @@ void Population(ReportLayout& layout, const Pages& pages) {
     // "(57%)" prints as 57%.
     const std::string_view ratio = Left(pages.Label10, 9);
     const std::string_view percent = ratio.size() > 2 ? ratio.substr(1, ratio.size() - 2) : std::string_view();
-    layout.TextOut(20, layout.RowY, " TOTAL ");
-    layout.TextOut(510, layout.RowY, total);
-    layout.RowY += kRowPitch;
-    layout.TextOut(20, layout.RowY, " EMPL. ");
-    layout.TextOut(510, layout.RowY, employment);
-    layout.RowY += kRowPitch;
-    layout.TextOut(20, layout.RowY, " RATIO ");
-    layout.TextOut(510, layout.RowY, percent);
+    LabelRow(layout, " TOTAL ", [&] { return total; });
+    LabelRow(layout, " EMPL. ", [&] { return employment; });
+    LabelRow(layout, " RATIO ", [&] { return percent; });
 }
 
 } // namespace

@@ -110,6 +110,25 @@ void RunReport(ReportLayout& layout, ReportId report, const std::function<void()
     RunThenClose(body, [&] { layout.EndReport(report); });
 }
 
+void PrintCityRows(ReportLayout& layout, const Grid& grid, const std::function<void()>& headings,
+                   const std::function<void(int row)>& cityRow) {
+    layout.DrawPageHeader();
+    headings();
+    layout.RowY = kFirstRowY;
+    for (int r = 1; r <= grid.RowCount(); ++r) {
+        const std::string_view name = grid.Cell(0, r);
+        if (name.starts_with('x')) {
+            layout.TextOut(20, layout.RowY, name);
+            cityRow(r);
+        } else {
+            layout.SetBold(true);
+            layout.TextOut(20, layout.RowY, name);
+            layout.SetBold(false);
+        }
+        layout.AdvanceRow(headings);
+    }
+}
+
 bool RunReportCommand(ReportHost& host, const std::function<void()>& routine) {
     host.SetBusyPointer(true);
     std::string message;

@@ -125,6 +125,14 @@ void RunThenClose(Body&& body, Steps&&... steps) {
 // and shows the closing message; the error itself then goes on to the caller.
 void RunReport(ReportLayout& layout, ReportId report, const std::function<void()>& body);
 
+// The body of a report of city rows (partisans and security, IMDL and ADL):
+// the page header and the column headings, then rows 1 to RowCount of the
+// grid, the empty row after the last one included. A city's row (its name
+// marked "x") is drawn by `cityRow`; any other row, a section's heading, is
+// its name in bold.
+void PrintCityRows(ReportLayout& layout, const Grid& grid, const std::function<void()>& headings,
+                   const std::function<void(int row)>& cityRow);
+
 // The menu command around a report routine: the hourglass, the routine, the
 // normal pointer; an error ends the command and its message is shown. Returns
 // whether the routine ran without an error.

@@ -22,19 +22,9 @@ Pages CityPages(int cities) {
     return CityPages(rows);
 }
 
-struct Printed {
-    RecordingCanvas canvas;
-    std::vector<std::string> events;
-};
+using test::Printed;
 
-Printed PrintReport(const Pages& pages) {
-    Printed printed;
-    test::RecordingHost host(printed.canvas);
-    ReportLayout layout(printed.canvas, host, pages);
-    RunReportCommand(host, [&] { PrintPartisansReport(layout, pages); });
-    for (const auto& event : host.events) printed.events.push_back(event.text);
-    return printed;
-}
+Printed PrintReport(const Pages& pages) { return test::PrintReport(pages, PrintPartisansReport); }
 
 const char* const kHeadings[] = {"text 20 140 \"City name\"", "text 540 140 \"Partisans\"", "text 890 140 \"Security\"",
                                  "text 1390 140 \"Build\""};

@@ -10,13 +10,8 @@
 namespace zm {
 namespace {
 
+using test::Column;
 using test::EconomyCity;
-
-std::vector<std::string> Column(const Grid& grid, int column) {
-    std::vector<std::string> cells;
-    for (int row = 1; row < grid.RowCount(); ++row) cells.emplace_back(grid.Cell(column, row));
-    return cells;
-}
 
 // Alpha has everything; Beta has no factory line (so no alternative energy and
 // no population FOOD); Gamma has no stock line and no resource line; a resource

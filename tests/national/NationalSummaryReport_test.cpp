@@ -33,19 +33,9 @@ Pages NationalPages() {
     return pages;
 }
 
-struct Printed {
-    RecordingCanvas canvas;
-    std::vector<std::string> events;
-};
+using test::Printed;
 
-Printed Print(const Pages& pages) {
-    Printed printed;
-    test::RecordingHost host(printed.canvas);
-    ReportLayout layout(printed.canvas, host, pages);
-    RunReportCommand(host, [&] { PrintNationalSummary(layout, pages); });
-    for (const auto& event : host.events) printed.events.push_back(event.text);
-    return printed;
-}
+Printed Print(const Pages& pages) { return test::PrintReport(pages, PrintNationalSummary); }
 
 TEST(NationalSummaryReport, SectionsCutToTheirWidths) {
     const Printed printed = Print(NationalPages());

@@ -12,13 +12,8 @@
 namespace zm {
 namespace {
 
+using test::Column;
 using test::EconomyCity;
-
-std::vector<std::string> Column(const Grid& grid, int column) {
-    std::vector<std::string> cells;
-    for (int row = 1; row < grid.RowCount(); ++row) cells.emplace_back(grid.Cell(column, row));
-    return cells;
-}
 
 test::CityFields Aic(const char* name, int level, const char* link = "") {
     return {.name = name, .aicLevel = level, .aicLink = link};

@@ -2,17 +2,14 @@
 #include "networks/NetworkPageFill.h"
 
 #include "load/ReportLoader.h"
+#include "support/TestServices.h"
 
 #include <gtest/gtest.h>
 
 namespace zm {
 namespace {
 
-std::vector<std::string> Column(const Grid& grid, int column) {
-    std::vector<std::string> cells;
-    for (int row = 1; row < grid.RowCount(); ++row) cells.emplace_back(grid.Cell(column, row));
-    return cells;
-}
+using test::Column;
 
 NetworkRecord Sample() {
     NetworkRecord n;

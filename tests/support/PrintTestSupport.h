@@ -40,6 +40,24 @@ private:
     bool busy_ = false;
 };
 
+// A report printed on a recording canvas as its menu command runs it: the
+// canvas, and the host's messages as the user reads them.
+struct Printed {
+    RecordingCanvas canvas;
+    std::vector<std::string> events;
+};
+
+// `print(layout, pages)` is one of the report routines.
+template <typename Print>
+Printed PrintReport(const Pages& pages, Print print) {
+    Printed printed;
+    RecordingHost host(printed.canvas);
+    ReportLayout layout(printed.canvas, host, pages);
+    RunReportCommand(host, [&] { print(layout, pages); });
+    for (const auto& event : host.events) printed.events.push_back(event.text);
+    return printed;
+}
+
 // The recorded lines split at "newpage"; "begin" and "end" are dropped.
 inline std::vector<std::vector<std::string>> TracePages(const std::vector<std::string>& lines) {
     std::vector<std::vector<std::string>> pages(1);

@@ -41,4 +41,12 @@ TurnFacts LoadFacts(const std::string& text);
 // The exact message a load of this text fails with ("" when it loads).
 std::string LoadFailure(const std::string& text);
 
+// The cells of one column of a grid below its heading row, the empty row a
+// pass leaves at the bottom left out.
+inline std::vector<std::string> Column(const Grid& grid, int column) {
+    std::vector<std::string> cells;
+    for (int row = 1; row < grid.RowCount(); ++row) cells.emplace_back(grid.Cell(column, row));
+    return cells;
+}
+
 } // namespace zm::test
