@@ -17,6 +17,7 @@
 #include "shell/PageBuilders.h"
 #include "shell/PageWidgets.h"
 #include "shell/ProgramIcon.h"
+#include "shell/ReportCheckPage.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -27,6 +28,7 @@
 #include <QMenuBar>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextDocument>
@@ -135,6 +137,8 @@ TForm1::TForm1(ShellServices services)
     TabbedNotebook1->addTab(BuildImdlAdlPage(context), Text(kImdlAdlPage));
     TabbedNotebook1->addTab(BuildNationalPage(context), Text(kNationalPage));
     TabbedNotebook1->addTab(BuildNetworkPage(context), Text(kNetworkPage));
+    CheckPage = new ReportCheckPage(*TabbedNotebook1, [this](int network) { ShowNetwork(network); });
+    TabbedNotebook1->addTab(CheckPage, Text(kReportCheckPage));
     Memo3 = TabbedNotebook1->findChild<QPlainTextEdit*>(QStringLiteral("Memo3"));
     Memo3->installEventFilter(this);
     ComboBox1 = TabbedNotebook1->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
@@ -269,6 +273,8 @@ void TForm1::PrepareLoad() {
     // Every load starts from the design pages with their fixed headings.
     pages_ = PreparedPages();
     FillPages();
+    CheckPage->Clear();
+    statusBar()->clearMessage();
 }
 
 void TForm1::Open1Click() {
@@ -303,12 +309,12 @@ void TForm1::LoadReportFile(const std::string& fileName) {
     LoadServices services{progress, services_.memory};
     LoadOptions options;
     options.AirFactoryProduction = settings_ ? settings_->AirFactoryProduction() : 0;
-    std::optional<Pages> loaded;
+    std::optional<LoadedTurn> loaded;
     QString failure;
     {
         BusyPointer busy(*this);
         try {
-            loaded = zm::LoadReportFile(fileName, options, services);
+            loaded = zm::LoadTurnFile(fileName, options, services);
         } catch (const std::exception& e) {
             // LoadError carries the exact message; anything else the system's.
             failure = QString::fromUtf8(e.what());
@@ -319,7 +325,9 @@ void TForm1::LoadReportFile(const std::string& fileName) {
         services_.dialogs.Error(this, failure);
         return;
     }
-    ShowLoadedPages(std::move(*loaded));
+    ShowLoadedPages(std::move(loaded->pages));
+    statusBar()->showMessage(FindingsSummary(loaded->findings));
+    CheckPage->Show(std::move(loaded->findings), fileName);
 }
 
 void TForm1::ShowLoadedPages(Pages loaded) {
@@ -355,7 +363,9 @@ void TForm1::FillPages() {
                   {"Label14", pages_.Label14}, {"Label15", pages_.Label15}, {"Label16", pages_.Label16},
                   {"Label18", pages_.Label18}, {"Label19", pages_.Label19}};
     for (const auto& label : labels) {
-        findChild<QLabel*>(QString::fromLatin1(label.name))->setText(DisplayText(label.text));
+        // A heading the report lacks shows empty, not the label's design name.
+        const bool designName = label.text == label.name;
+        findChild<QLabel*>(QString::fromLatin1(label.name))->setText(designName ? QString() : DisplayText(label.text));
     }
     memo3Stale_ = true;
     if (Memo3->isVisible()) {

@@ -28,6 +28,7 @@ namespace zm::shell {
 
 class Dialogs;
 class GridModel;
+class ReportCheckPage;
 class TAboutBox;
 class TConfigureForm;
 class TForm2;
@@ -129,6 +130,7 @@ private:
     // and the load shows the first page. Until then pages_.Memo3 is the map.
     bool memo3Stale_ = false;
     QComboBox* ComboBox1 = nullptr;
+    ReportCheckPage* CheckPage = nullptr; // the page after the five
     QList<QPair<QTableView*, GridModel*>> grids_;
 };
 

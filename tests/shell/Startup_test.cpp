@@ -73,7 +73,7 @@ TEST_F(ShellTest, TheMenuAsTheWindowFirstShowsIt) {
                               QStringLiteral("&IMDL && ADL"), QStringLiteral("&National summary"),
                               QStringLiteral("Network &summary")};
     auto* notebook = Control<QTabWidget>("TabbedNotebook1");
-    ASSERT_EQ(notebook->count(), 5);
+    ASSERT_GE(notebook->count(), 5) << "the five pages first, what the program adds after them";
     for (int i = 0; i < 5; ++i) EXPECT_EQ(notebook->tabText(i), tabs[i]);
     EXPECT_TRUE(dialogs.shown.empty());
 }

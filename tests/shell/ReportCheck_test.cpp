@@ -1,0 +1,230 @@
+// The "Report check" page as the player uses it: the findings of a load with
+// the status bar's count and the tab's mark, sorting by a click on a heading,
+// a double-click that goes to the city on its page or to the report line, and
+// the heading labels of a report that lacks them.
+#include "shell/ShellFixture.h"
+
+#include "reliability/HostileCases.h"
+#include "shell/DisplayText.h"
+#include "support/ReportText.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTextBlock>
+
+#include <filesystem>
+#include <fstream>
+
+namespace zm::shell::test {
+namespace {
+
+constexpr const char* kTwentyNoRecent = "[AIR FACTORIES]\r\n20\r\n[FILES]\r\n(empty)\r\n(empty)\r\n";
+constexpr int kCheckPage = 5;
+
+// Three findings, each leading somewhere else:
+//   7 Alpha, an AIC1 city whose network has no population (the network page),
+//   8 Beta, population 5 below what IMDL 2 and ADL 3 require (the IMDL & ADL page),
+//  18 a resource line of no city (the report line).
+std::string ThreeFindingsReport() {
+    using zm::test::CityLine;
+    using zm::test::FactoryLine;
+    using zm::test::ResourceLine;
+    using zm::test::StockLine;
+    std::vector<std::string> lines = zm::test::HeadingLines();
+    lines.push_back(zm::test::SecurityLevelLine('4'));
+    lines.push_back(CityLine({.name = "Alpha", .aicLevel = 1}));
+    lines.push_back(CityLine({.name = "Beta", .aicLevel = 1, .imdl = 2, .adl = 3, .population = 5}));
+    lines.insert(lines.end(), {"", StockLine("Alpha", {1}), StockLine("Beta", {2})});
+    lines.insert(lines.end(), {"", FactoryLine("Alpha", {1}), FactoryLine("Beta", {2})});
+    lines.insert(lines.end(), {"", ResourceLine({.name = "Alpha"}), ResourceLine({.name = "Beta"}),
+                               ResourceLine({.name = "Gamma"})});
+    return zm::test::Report(lines);
+}
+
+class ReportCheckTest : public ShellTest {
+protected:
+    void SetUp() override {
+        WriteConfig(kTwentyNoRecent);
+        Start();
+    }
+
+    QTabWidget* Notebook() { return Control<QTabWidget>("TabbedNotebook1"); }
+    QTableView* Table() { return Control<QTableView>("ReportCheckTable"); }
+    QString StatusText() { return Form1().statusBar()->currentMessage(); }
+
+    void ShowCheckPage() {
+        Notebook()->setCurrentIndex(kCheckPage);
+        QApplication::processEvents();
+    }
+    // The table's column `column` (a heading among Severity, Line, Column, City,
+    // Message, Report line), row by row as shown.
+    std::vector<std::string> Column(int column) {
+        std::vector<std::string> texts;
+        const QAbstractItemModel* model = Table()->model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            texts.push_back(Utf8(model->index(row, column).data().toString()));
+        return texts;
+    }
+    int RowOfLine(const char* line) {
+        const std::vector<std::string> lines = Column(1);
+        const auto at = std::find(lines.begin(), lines.end(), line);
+        EXPECT_NE(at, lines.end()) << "no finding on line " << line << ": " << ::testing::PrintToString(lines);
+        return static_cast<int>(at - lines.begin());
+    }
+    QRect CellRect(int row, int column) { return Table()->visualRect(Table()->model()->index(row, column)); }
+    // As the system delivers a double-click: a click, then the double-click.
+    void DoubleClickRow(int row) {
+        QTest::mouseClick(Table()->viewport(), Qt::LeftButton, {}, CellRect(row, 4).center());
+        QTest::mouseDClick(Table()->viewport(), Qt::LeftButton, {}, CellRect(row, 4).center());
+    }
+    void ClickHeading(int column) {
+        QHeaderView* header = Table()->horizontalHeader();
+        const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+    }
+};
+
+TEST_F(ReportCheckTest, TheSamplesFindingsFillThePageAndAreCountedInTheStatusBar) {
+    OpenFile(SampleReport());
+    ASSERT_TRUE(dialogs.Messages().isEmpty());
+    EXPECT_EQ(Notebook()->tabText(kCheckPage), QStringLiteral("Report &check"));
+    EXPECT_FALSE(Notebook()->tabIcon(kCheckPage).isNull()) << "an error or a warning marks the tab";
+    EXPECT_EQ(Notebook()->currentIndex(), 0) << "the load still shows the first page";
+    const std::string summary = "Report check: 1 error, 9 warnings, 0 notes.";
+    EXPECT_EQ(Utf8(StatusText()), summary);
+    ShowCheckPage();
+    EXPECT_EQ(Utf8(LabelText("ReportCheckSummary")), summary);
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"24", "27", "34", "37", "40", "42", "49", "50", "65", "77"}));
+    const int marenburg = RowOfLine("49");
+    const QAbstractItemModel* model = Table()->model();
+    EXPECT_EQ(Utf8(model->index(marenburg, 0).data().toString()), "error");
+    EXPECT_EQ(Utf8(model->index(marenburg, 2).data().toString()), "1");
+    EXPECT_EQ(Utf8(model->index(marenburg, 3).data().toString()), "xMarenburg");
+    EXPECT_EQ(Utf8(model->index(marenburg, 4).data().toString()),
+              "AIC1 city without a stock line: it starts no network, and the 14 cities linked under it are counted "
+              "in the network \"Faloora\".");
+    EXPECT_EQ(Utf8(model->index(marenburg, 5).data().toString()).substr(0, 10), "xMarenburg");
+}
+
+TEST_F(ReportCheckTest, AClickOnAHeadingSortsBySeverityCityOrLine) {
+    OpenFile(SampleReport());
+    ShowCheckPage();
+    ClickHeading(0);
+    const std::vector<std::string> severities = Column(0);
+    EXPECT_EQ(severities.front(), "error");
+    EXPECT_TRUE(std::is_sorted(severities.begin() + 1, severities.end())) << "the warnings after the error";
+    EXPECT_EQ(Column(1).front(), "49");
+    ClickHeading(3);
+    const std::vector<std::string> cities = Column(3);
+    EXPECT_TRUE(std::is_sorted(cities.begin(), cities.end()));
+    ClickHeading(1);
+    ClickHeading(1); // the second click turns the order round
+    const std::vector<std::string> lines = Column(1);
+    EXPECT_EQ(lines.front(), "77");
+    EXPECT_EQ(lines.back(), "24");
+}
+
+TEST_F(ReportCheckTest, ADoubleClickGoesToTheCityOnItsPage) {
+    OpenFile(SampleReport());
+    ShowCheckPage();
+    DoubleClickRow(RowOfLine("49"));
+    ASSERT_EQ(Notebook()->currentIndex(), 1) << "the AIC map lists every city";
+    auto* memo = Control<QPlainTextEdit>("Memo3");
+    EXPECT_EQ(memo->textCursor().selectedText().trimmed(), QStringLiteral("xMarenburg"));
+}
+
+TEST_F(ReportCheckTest, ADoubleClickGoesToTheNetworkOrToTheCitysDefenceLevels) {
+    OpenFile(WriteReport("three-findings.txt", ThreeFindingsReport()));
+    ASSERT_TRUE(dialogs.Messages().isEmpty());
+    ShowCheckPage();
+    DoubleClickRow(RowOfLine("8"));
+    ASSERT_EQ(Notebook()->currentIndex(), 2) << "the IMDL & ADL page lists the city's levels";
+    auto* grid = Control<QTableView>("StringGrid2");
+    EXPECT_EQ(grid->currentIndex().data().toString().trimmed(), QStringLiteral("xBeta"));
+
+    ShowCheckPage();
+    DoubleClickRow(RowOfLine("7"));
+    ASSERT_EQ(Notebook()->currentIndex(), 4) << "the network page shows the network";
+    EXPECT_EQ(Control<QComboBox>("ComboBox1")->currentText(), QStringLiteral("Alpha"));
+}
+
+TEST_F(ReportCheckTest, ADoubleClickOnALineOfNoCityShowsTheLineHighlighted) {
+    OpenFile(WriteReport("three-findings.txt", ThreeFindingsReport()));
+    ShowCheckPage();
+    const int row = RowOfLine("18");
+    std::string shownLine, title;
+    bool readOnly = false;
+    WhenModal([&](QWidget& viewer) {
+        auto* text = viewer.findChild<QPlainTextEdit*>(QStringLiteral("ReportLineText"));
+        title = Utf8(viewer.windowTitle());
+        readOnly = text->isReadOnly();
+        const QList<QTextEdit::ExtraSelection> highlighted = text->extraSelections();
+        if (highlighted.size() == 1) shownLine = Utf8(highlighted.front().cursor.block().text());
+        viewer.close();
+    });
+    DoubleClickRow(row);
+    EXPECT_EQ(Notebook()->currentIndex(), kCheckPage) << "no page shows a line of no city";
+    EXPECT_EQ(title, "Report line 18");
+    EXPECT_TRUE(readOnly);
+    EXPECT_EQ(shownLine, "    18  " + zm::test::ResourceLine({.name = "Gamma"}));
+
+    // A city's finding shows its line too, through the button.
+    Table()->setCurrentIndex(Table()->model()->index(RowOfLine("8"), 0));
+    WhenModal([&](QWidget& viewer) {
+        auto* text = viewer.findChild<QPlainTextEdit*>(QStringLiteral("ReportLineText"));
+        shownLine = Utf8(text->textCursor().block().text());
+        viewer.close();
+    });
+    QTest::mouseClick(Control<QPushButton>("ShowReportLineButton"), Qt::LeftButton);
+    EXPECT_EQ(shownLine.substr(0, 13), "     8  xBeta");
+}
+
+TEST_F(ReportCheckTest, AReportWithoutFindingsSaysSoInOneLine) {
+    std::vector<std::string> lines = zm::test::HeadingLines();
+    lines.push_back(zm::test::SecurityLevelLine('4'));
+    lines.push_back(zm::test::CityLine({.name = "Alpha", .aicLevel = 1, .population = 10}));
+    lines.insert(lines.end(), {"", zm::test::StockLine("Alpha", {1}), "", zm::test::FactoryLine("Alpha", {1}), "",
+                               zm::test::ResourceLine({.name = "Alpha"})});
+    OpenFile(WriteReport("clean.txt", zm::test::Report(lines)));
+    ASSERT_TRUE(dialogs.Messages().isEmpty());
+    EXPECT_EQ(Utf8(StatusText()), "No findings: the report was read in full.");
+    EXPECT_TRUE(Notebook()->tabIcon(kCheckPage).isNull());
+    EXPECT_EQ(Table()->model()->rowCount(), 0);
+}
+
+TEST_F(ReportCheckTest, AFileOfTwoLinesShowsNoWidgetNames) {
+    OpenFile(WriteReport("two-lines.txt", "first\r\nZOLMARK\r\n"));
+    ASSERT_TRUE(dialogs.Messages().isEmpty());
+    EXPECT_EQ(LabelText("Label18"), QString());
+    EXPECT_EQ(LabelText("Label19"), QString());
+    EXPECT_EQ(Utf8(StatusText()), "Report check: 2 errors, 1 warning, 0 notes.");
+    ShowCheckPage();
+    // The findings about the whole report come first; none has a line to show or a city.
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"", "", "2"}));
+    EXPECT_FALSE(Control<QPushButton>("GoToCityButton")->isEnabled());
+}
+
+// No label shows its design name after the load of any hostile report that loads.
+TEST_F(ReportCheckTest, NoLabelShowsAWidgetNameAfterAnyHostileReport) {
+    for (const zm::test::HostileCase& row : zm::test::HostileCases()) {
+        if (row.special || row.fault || !row.outcome.message.empty()) continue;
+        const std::string path = startupDir + "/hostile-report";
+        std::ofstream(path, std::ios::binary) << row.bytes();
+        Form1().LoadReportFile(path);
+        ASSERT_TRUE(dialogs.Messages().isEmpty()) << row.name;
+        for (const QLabel* label : Form1().findChildren<QLabel*>()) {
+            if (label->objectName().isEmpty()) continue;
+            EXPECT_NE(label->text(), label->objectName()) << row.name;
+        }
+    }
+}
+
+} // namespace
+} // namespace zm::shell::test
