@@ -115,4 +115,21 @@ TrendTable TrendsOf(const std::vector<HistoryTurn>& turns) {
     return table;
 }
 
+std::vector<std::size_t> FiguresWithNetwork(const TrendTable& table, std::string_view network) {
+    std::vector<std::size_t> columns;
+    for (std::size_t c = 0; c < table.columns.size(); ++c) {
+        const std::string& owner = table.columns[c].network;
+        if (owner.empty() || (!network.empty() && owner == network)) columns.push_back(c);
+    }
+    return columns;
+}
+
+std::optional<Figure> ChangeFromTurnBefore(const TrendTable& table, std::size_t row, std::size_t column) {
+    if (row == 0) return std::nullopt;
+    const std::optional<Figure>& now = table.rows[row].values[column];
+    const std::optional<Figure>& before = table.rows[row - 1].values[column];
+    if (!now || !before) return std::nullopt;
+    return *now - *before;
+}
+
 } // namespace zm

@@ -48,4 +48,12 @@ struct TrendTable {
 
 TrendTable TrendsOf(const std::vector<HistoryTurn>& turns);
 
+// The columns of the national figures, then those of `network` (none for a
+// name that is not one of the table's networks).
+std::vector<std::size_t> FiguresWithNetwork(const TrendTable& table, std::string_view network);
+
+// A figure's change from the turn before (the row before): empty in the first
+// row and where either turn has no value.
+std::optional<Figure> ChangeFromTurnBefore(const TrendTable& table, std::size_t row, std::size_t column);
+
 } // namespace zm

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -21,6 +22,16 @@ public:
     // A save dialog; an empty result means the user cancelled.
     virtual QString SaveFileName(QWidget* parent, const QString& caption, const QString& suggestedPath,
                                  const QString& filter) = 0;
+    // A folder chooser; an empty result means the user cancelled (as a double
+    // that does not script it does).
+    virtual QString ExistingFolder(QWidget* /*parent*/, const QString& /*caption*/, const QString& /*directory*/) {
+        return {};
+    }
+    // An open dialog for several files; an empty list means the user cancelled.
+    virtual QStringList OpenFileNames(QWidget* /*parent*/, const QString& /*caption*/, const QString& /*directory*/,
+                                      const QString& /*filter*/) {
+        return {};
+    }
 };
 
 } // namespace zm::shell

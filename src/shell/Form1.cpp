@@ -18,6 +18,8 @@
 #include "shell/PageWidgets.h"
 #include "shell/ProgramIcon.h"
 #include "shell/ReportCheckPage.h"
+#include "shell/TrendsMessages.h"
+#include "shell/TrendsWindow.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -170,6 +172,7 @@ void TForm1::BuildMenu() {
     file->menuAction()->setObjectName(QStringLiteral("File1"));
     Open1 = NewAction(file, "Open1", kOpenFile);
     connect(Open1, &QAction::triggered, this, &TForm1::Open1Click);
+    connect(NewAction(file, "Openhistory1", kOpenHistory), &QAction::triggered, this, &TForm1::Openhistory1Click);
 
     Printreport1 = file->addMenu(Text(kPrintReport));
     Printreport1->setObjectName(QStringLiteral("Printreport1"));
@@ -284,6 +287,18 @@ void TForm1::Open1Click() {
         services_.dialogs.OpenFileName(this, Text(kOpenDialogCaption), FileNameText(startupDir_), filter);
     if (chosen.isEmpty()) return;
     LoadReportFile(FileNameBytes(chosen));
+}
+
+void TForm1::Openhistory1Click() {
+    if (trends_ == nullptr) {
+        const auto options = [this] {
+            LoadOptions load;
+            load.AirFactoryProduction = settings_ ? settings_->AirFactoryProduction() : 0;
+            return load;
+        };
+        trends_ = new TrendsWindow({services_.dialogs, options, FileNameText(startupDir_)}, this);
+    }
+    trends_->ChooseFolder();
 }
 
 void TForm1::exfile1Click() {

@@ -33,6 +33,7 @@ class TAboutBox;
 class TConfigureForm;
 class TForm2;
 class TForm3;
+class TrendsWindow;
 
 // What the desktop program is given from outside.
 struct ShellServices {
@@ -59,6 +60,8 @@ public:
 
     // The menu commands.
     void Open1Click();
+    // File, "Open history…": the Trends window on a folder of reports.
+    void Openhistory1Click();
     void exfile1Click();
     void exfile2Click();
     void Configuration1Click();
@@ -116,6 +119,7 @@ private:
     TAboutBox* AboutBox = nullptr;
     TConfigureForm* ConfigureForm = nullptr;
     TForm3* Form3 = nullptr;
+    TrendsWindow* trends_ = nullptr; // made when first asked for
 
     QAction* Open1 = nullptr;
     QMenu* Printreport1 = nullptr;

@@ -86,4 +86,13 @@ QString QtDialogs::SaveFileName(QWidget* parent, const QString& caption, const Q
     return QFileDialog::getSaveFileName(parent, caption, suggestedPath, filter);
 }
 
+QString QtDialogs::ExistingFolder(QWidget* parent, const QString& caption, const QString& directory) {
+    return QFileDialog::getExistingDirectory(parent, caption, directory);
+}
+
+QStringList QtDialogs::OpenFileNames(QWidget* parent, const QString& caption, const QString& directory,
+                                     const QString& filter) {
+    return QFileDialog::getOpenFileNames(parent, caption, directory, filter);
+}
+
 } // namespace zm::shell

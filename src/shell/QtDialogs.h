@@ -16,6 +16,9 @@ public:
                          const QString& filter) override;
     QString SaveFileName(QWidget* parent, const QString& caption, const QString& suggestedPath,
                          const QString& filter) override;
+    QString ExistingFolder(QWidget* parent, const QString& caption, const QString& directory) override;
+    QStringList OpenFileNames(QWidget* parent, const QString& caption, const QString& directory,
+                              const QString& filter) override;
 };
 
 // Whether a file name has no extension: no "." after its first character (a

@@ -4,9 +4,10 @@
 namespace zm::shell {
 namespace {
 
-QString Next(std::deque<QString>& answers) {
+template <class Answer>
+Answer Next(std::deque<Answer>& answers) {
     if (answers.empty()) return {};
-    QString answer = answers.front();
+    Answer answer = answers.front();
     answers.pop_front();
     return answer;
 }
@@ -32,6 +33,17 @@ QString ScriptedDialogs::OpenFileName(QWidget* parent, const QString& caption, c
 QString ScriptedDialogs::SaveFileName(QWidget* parent, const QString& caption, const QString&, const QString& filter) {
     Record({Kind::SaveFile, caption, filter, parent});
     return Next(saveAnswers);
+}
+
+QString ScriptedDialogs::ExistingFolder(QWidget* parent, const QString& caption, const QString&) {
+    Record({Kind::OpenFolder, caption, {}, parent});
+    return Next(folderAnswers);
+}
+
+QStringList ScriptedDialogs::OpenFileNames(QWidget* parent, const QString& caption, const QString&,
+                                           const QString& filter) {
+    Record({Kind::OpenFiles, caption, filter, parent});
+    return Next(filesAnswers);
 }
 
 QStringList ScriptedDialogs::Messages() const {

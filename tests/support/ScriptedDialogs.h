@@ -14,7 +14,7 @@ namespace zm::shell {
 
 class ScriptedDialogs final : public Dialogs {
 public:
-    enum class Kind { Error, Information, OpenFile, SaveFile };
+    enum class Kind { Error, Information, OpenFile, SaveFile, OpenFolder, OpenFiles };
     struct Shown {
         Kind kind;
         QString text;   // the message, or the file dialog's caption
@@ -28,6 +28,9 @@ public:
                          const QString& filter) override;
     QString SaveFileName(QWidget* parent, const QString& caption, const QString& suggestedPath,
                          const QString& filter) override;
+    QString ExistingFolder(QWidget* parent, const QString& caption, const QString& directory) override;
+    QStringList OpenFileNames(QWidget* parent, const QString& caption, const QString& directory,
+                              const QString& filter) override;
 
     // The messages shown so far, as "error: ..." and "information: ...".
     QStringList Messages() const;
@@ -36,6 +39,8 @@ public:
     // is cancelled (returns "").
     std::deque<QString> openAnswers;
     std::deque<QString> saveAnswers;
+    std::deque<QString> folderAnswers;
+    std::deque<QStringList> filesAnswers;
     // Called while each dialog is "open", to look at the windows at that moment.
     std::function<void(const Shown&)> onShown;
 

@@ -1,0 +1,42 @@
+// The Trends window's line chart: turn numbers along, a line a figure, the
+// line broken where a turn has no value of the figure (a network absent that
+// turn), and the chart's image as PNG or SVG bytes.
+#pragma once
+
+#include "history/TrendTable.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <vector>
+
+class QChart;
+class QChartView;
+class QLineSeries;
+
+namespace zm::shell {
+
+struct ChartedFigure {
+    std::size_t column; // in the trend table
+    QString label;
+};
+
+// One stretch of turns with a value of one figure, as one line of the chart.
+struct ChartLine {
+    QLineSeries* series;
+    std::size_t figure; // in the charted figures
+};
+
+// Fills `chart` afresh with the figures; the lines of one figure share its
+// colour and its one entry in the legend.
+std::vector<ChartLine> FillTrendChart(QChart& chart, const TrendTable& table,
+                                      const std::vector<ChartedFigure>& figures);
+
+// The row of the turn nearest to `turn` on the chart's axis (the table has rows).
+std::size_t NearestTurnRow(const TrendTable& table, double turn);
+
+QByteArray ChartPng(QChartView& view);
+QByteArray ChartSvg(QChartView& view, const QString& title);
+
+} // namespace zm::shell

@@ -1,0 +1,269 @@
+// The Trends window, driven as the player does: File, "Open history…" on a
+// folder of reports, figures ticked and charted with a point a turn, a network
+// chosen, the table, the skipped files, the three saves, and a load that is
+// cancelled while the window goes on answering.
+#include "shell/ShellFixture.h"
+
+#include "cli/ReportCli.h"
+#include "shell/TrendTableModel.h"
+#include "shell/TrendsMessages.h"
+#include "shell/TrendsWindow.h"
+#include "support/HistoryFolder.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <condition_variable>
+#include <mutex>
+#include <sstream>
+
+namespace zm::shell::test {
+namespace {
+
+using zm::test::HistoryFolder;
+
+bool LoadEnds(TrendsWindow& window) {
+    return QTest::qWaitFor([&] { return !window.Loading(); }, 20000);
+}
+
+template <class T>
+T* In(QWidget& window, const char* name) {
+    T* control = window.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+}
+
+void Tick(TrendsWindow& window, const QString& figure) {
+    const QList<QListWidgetItem*> items = In<QListWidget>(window, "FigureList")->findItems(figure, Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1) << Utf8(figure);
+    items.front()->setCheckState(Qt::Checked);
+}
+
+QList<QLineSeries*> Lines(TrendsWindow& window) {
+    QList<QLineSeries*> lines;
+    for (QAbstractSeries* series : In<QChartView>(window, "TrendChart")->chart()->series())
+        lines << qobject_cast<QLineSeries*>(series);
+    return lines;
+}
+
+std::string TrendsCsvOfCli(const std::string& folder) {
+    std::ostringstream out, err;
+    EXPECT_EQ(RunReportCli({"--air-factory-production", "20", "--trends", folder}, out, err), 0) << err.str();
+    return out.str();
+}
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class TrendsTest : public ShellTest {
+protected:
+    void SetUp() override { WriteConfig("[AIR FACTORIES]\r\n20\r\n[FILES]\r\n(empty)\r\n(empty)\r\n"); }
+
+    // File, "Open history…" answered with the test folder; the load waited for.
+    TrendsWindow& OpenHistory() {
+        Start();
+        dialogs.folderAnswers = {QString::fromStdString(folder.Path())};
+        Action("Openhistory1")->trigger();
+        auto* window = Form1().findChild<TrendsWindow*>(QStringLiteral("TrendsWindow"));
+        EXPECT_NE(window, nullptr);
+        EXPECT_TRUE(LoadEnds(*window));
+        return *window;
+    }
+
+    HistoryFolder folder;
+};
+
+TEST_F(TrendsTest, AFolderChartsEachTickedFigureWithAPointATurnAndTablesEveryFigure) {
+    TrendsWindow& window = OpenHistory();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Trends - Bravonia"));
+    EXPECT_EQ(In<QLabel>(window, "LoadStatus")->text(), QStringLiteral("Bravonia: 5 turns (1 to 5)"));
+    const TrendTable& table = window.Table();
+    ASSERT_EQ(table.rows.size(), 5u);
+
+    // Money is charted from the start; population is ticked.
+    Tick(window, QStringLiteral("population"));
+    const QList<QLineSeries*> lines = Lines(window);
+    ASSERT_EQ(lines.size(), 2);
+    for (const auto& [line, name] : {std::pair{lines[0], "money"}, std::pair{lines[1], "population"}}) {
+        EXPECT_EQ(Utf8(line->name()), name);
+        const std::size_t column = table.Column(name);
+        ASSERT_EQ(line->count(), 5) << name;
+        for (int k = 0; k < 5; ++k) {
+            EXPECT_EQ(line->at(k).x(), k + 1) << name;
+            EXPECT_EQ(line->at(k).y(), double(*table.rows[std::size_t(k)].values[column])) << name;
+        }
+    }
+
+    // The table: a row a turn, each figure with its change from the turn before.
+    const GridTexts grid = TextsOf(*In<QTableView>(window, "TrendTable"));
+    ASSERT_EQ(grid.size(), 6u);
+    EXPECT_EQ(grid[0][0], "turn");
+    EXPECT_EQ(grid[0][1], "money");
+    const std::size_t money = table.Column("money");
+    for (std::size_t k = 0; k < 5; ++k) {
+        EXPECT_EQ(grid[k + 1][0], std::to_string(k + 1));
+        EXPECT_EQ(grid[k + 1][1], Utf8(FigureWithChange(table.rows[k].values[money],
+                                                        ChangeFromTurnBefore(table, k, money))));
+    }
+    EXPECT_EQ(grid[1][1], std::to_string(*table.rows[0].values[money])); // no turn before the first
+
+    // The files that are not part of the history are named with their reasons.
+    EXPECT_TRUE(In<QPlainTextEdit>(window, "SkippedFiles")->isVisible());
+    const QString skipped = In<QPlainTextEdit>(window, "SkippedFiles")->toPlainText();
+    for (const char* file : {HistoryFolder::kOlderTurn4, HistoryFolder::kOtherCountry, HistoryFolder::kNotAReport})
+        EXPECT_TRUE(skipped.contains(QString::fromUtf8(file) + QStringLiteral(": skipped: "))) << file;
+}
+
+TEST_F(TrendsTest, NetworkFiguresFollowTheChosenNetworkAndHaveNoPointWhereItIsAbsent) {
+    TrendsWindow& window = OpenHistory();
+    auto* chooser = In<QComboBox>(window, "NetworkChooser");
+    const QString network = QString::fromStdString(folder.turn3Network);
+    ASSERT_GE(chooser->findText(network), 0);
+    chooser->setCurrentIndex(chooser->findText(network));
+    Tick(window, QStringLiteral("network.stock.FOOD"));
+    const QList<QLineSeries*> lines = Lines(window);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[1]->name(), QStringLiteral("network.") + network + QStringLiteral(".stock.FOOD"));
+    ASSERT_EQ(lines[1]->count(), 1);
+    EXPECT_EQ(lines[1]->at(0).x(), 3);
+
+    // The hover names the figure, the nearest turn and its value.
+    const std::size_t column = window.Table().Column("network." + folder.turn3Network + ".stock.FOOD");
+    emit lines[1]->hovered(QPointF(3.2, 0), true);
+    EXPECT_EQ(In<QLabel>(window, "HoverValue")->text(),
+              QStringLiteral("network.%1.stock.FOOD, turn 3: %2").arg(network).arg(*window.Table().rows[2].values[column]));
+    emit lines[1]->hovered(QPointF(1.9, 0), true);
+    EXPECT_EQ(In<QLabel>(window, "HoverValue")->text(),
+              QStringLiteral("network.%1.stock.FOOD, turn 2: no value").arg(network));
+
+    // The table shows the chosen network's columns and no other network's.
+    const GridTexts grid = TextsOf(*In<QTableView>(window, "TrendTable"));
+    int ofNetwork = 0;
+    for (const std::string& heading : grid[0]) {
+        if (heading.rfind("network.", 0) != 0) continue;
+        EXPECT_EQ(heading.rfind("network." + folder.turn3Network + ".", 0), 0u) << heading;
+        ++ofNetwork;
+    }
+    EXPECT_GT(ofNetwork, 0);
+}
+
+TEST_F(TrendsTest, SavesTheChartAsPngAndSvgAndTheTableAsTheCommandLinesCsv) {
+    TrendsWindow& window = OpenHistory();
+    QTemporaryDir out;
+    const QString png = out.filePath("chart.png"), svg = out.filePath("chart.svg"), csv = out.filePath("t.csv");
+    dialogs.saveAnswers = {png, svg, csv, out.filePath("no-such-folder/t.csv")};
+    In<QPushButton>(window, "SaveChartPng")->click();
+    In<QPushButton>(window, "SaveChartSvg")->click();
+    In<QPushButton>(window, "SaveTableCsv")->click();
+
+    const QImage image(png, "PNG");
+    EXPECT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), In<QChartView>(window, "TrendChart")->size());
+    const QByteArray svgText = Bytes(svg);
+    EXPECT_TRUE(svgText.contains("<svg")) << svgText.left(200).toStdString();
+    EXPECT_TRUE(svgText.contains("Trends - Bravonia"));
+    EXPECT_EQ(Bytes(csv).toStdString(), TrendsCsvOfCli(folder.Path()));
+    EXPECT_TRUE(dialogs.Messages().isEmpty()) << Utf8(dialogs.Messages().join("\n"));
+
+    // A file that cannot be written is said, and nothing else happens.
+    In<QPushButton>(window, "SaveTableCsv")->click();
+    ASSERT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_TRUE(dialogs.Messages()[0].startsWith(QStringLiteral("error: ") + out.filePath("no-such-folder/t.csv") +
+                                                 QStringLiteral(" could not be written: ")))
+        << Utf8(dialogs.Messages()[0]);
+}
+
+// A memory probe that holds every load at its first record until the gate opens.
+struct Gate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool open = false, entered = false;
+
+    void Open() {
+        const std::lock_guard lock(mutex);
+        open = true;
+        changed.notify_all();
+    }
+    bool Entered() {
+        const std::lock_guard lock(mutex);
+        return entered;
+    }
+};
+
+class GatedMemory final : public MemoryProbe {
+public:
+    explicit GatedMemory(Gate& gate) : gate_(gate) {}
+    std::uint64_t AvailableBytes() override {
+        std::unique_lock lock(gate_.mutex);
+        gate_.entered = true;
+        gate_.changed.wait(lock, [&] { return gate_.open; });
+        return UINT64_MAX;
+    }
+
+private:
+    Gate& gate_;
+};
+
+TEST(TrendsWindowLoad, CancelledWhileTheWindowAnswersAndNothingOfItIsShown) {
+    const HistoryFolder folder;
+    ScriptedDialogs dialogs;
+    Gate gate;
+    TrendsServices services{dialogs, [] { return LoadOptions{20}; }, {}};
+    services.memoryProbe = [&gate] { return std::make_unique<GatedMemory>(gate); };
+    services.threads = 1;
+    auto window = std::make_unique<TrendsWindow>(std::move(services), nullptr);
+    window->Open({QString::fromStdString(folder.Path())});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gate.Entered(); }, 20000));
+
+    // The first report is held in its load; the window goes on handling events.
+    QTest::qWait(50);
+    EXPECT_TRUE(window->Loading());
+    EXPECT_TRUE(In<QProgressBar>(*window, "LoadProgress")->isVisible());
+    EXPECT_FALSE(In<QPushButton>(*window, "OpenFolder")->isEnabled());
+    In<QPushButton>(*window, "CancelLoad")->click();
+    EXPECT_FALSE(In<QPushButton>(*window, "CancelLoad")->isEnabled());
+    gate.Open();
+    ASSERT_TRUE(LoadEnds(*window));
+    EXPECT_EQ(Utf8(In<QLabel>(*window, "LoadStatus")->text()), kLoadCancelled);
+    EXPECT_TRUE(window->Table().rows.empty());
+    EXPECT_FALSE(In<QProgressBar>(*window, "LoadProgress")->isVisible());
+    EXPECT_FALSE(In<QPushButton>(*window, "SaveTableCsv")->isEnabled());
+
+    // The next load runs to its end; a window closed in the middle of one waits for its thread.
+    window->Open({QString::fromStdString(folder.Path())});
+    ASSERT_TRUE(LoadEnds(*window));
+    EXPECT_EQ(window->Table().rows.size(), 5u);
+    window->Open({QString::fromStdString(folder.Path())});
+    window->close();
+    window.reset();
+}
+
+TEST(TrendsWindowLoad, NoReportReadSaysSoAndNamesTheFiles) {
+    const HistoryFolder folder;
+    ScriptedDialogs dialogs;
+    TrendsWindow window({dialogs, [] { return LoadOptions{20}; }, {}}, nullptr);
+    dialogs.filesAnswers = {{QString::fromStdString(folder.File(HistoryFolder::kNotAReport))}};
+    In<QPushButton>(window, "OpenFiles")->click();
+    ASSERT_TRUE(LoadEnds(window));
+    EXPECT_EQ(Utf8(In<QLabel>(window, "LoadStatus")->text()), kNoReportRead);
+    EXPECT_TRUE(In<QPlainTextEdit>(window, "SkippedFiles")->toPlainText().contains(HistoryFolder::kNotAReport));
+}
+
+} // namespace
+} // namespace zm::shell::test
