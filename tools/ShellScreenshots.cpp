@@ -1,17 +1,21 @@
 // Takes the README's screenshots: the main window on each of its five pages with
-// a report loaded, the start-up window and the dialogs. Run under a display (scripts/screenshots
-// uses Xvfb):  zm_shell_screenshots REPORT OUTPUT-DIR
+// a report loaded, the start-up window, the dialogs and the Trends window on a
+// folder of reports. Run under a display (scripts/screenshots uses Xvfb):
+//   zm_shell_screenshots REPORT OUTPUT-DIR [HISTORY-FOLDER]
 #include "report/LoadServices.h"
 #include "shell/AboutBox.h"
 #include "shell/ConfigureForm.h"
 #include "shell/Form3.h"
+#include "shell/TrendsWindow.h"
 #include "shell/ZolmarkManager.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QListWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <cstdio>
 #include <fstream>
@@ -37,8 +41,8 @@ bool Save(QWidget& window, const QString& path) {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 3) {
-        std::fprintf(stderr, "usage: zm_shell_screenshots REPORT OUTPUT-DIR\n");
+    if (args.size() != 3 && args.size() != 4) {
+        std::fprintf(stderr, "usage: zm_shell_screenshots REPORT OUTPUT-DIR [HISTORY-FOLDER]\n");
         return 2;
     }
     const QString report = args[1];
@@ -77,6 +81,23 @@ int main(int argc, char** argv) {
         dialog->show();
         ok = Save(*dialog, out.filePath(QStringLiteral("%1.png").arg(QLatin1String(name)))) && ok;
         dialog->hide();
+    }
+
+    if (args.size() == 4) {
+        dialogs.folderAnswers = {args[3]};
+        program.Form1().Openhistory1Click();
+        auto* trends = program.Form1().findChild<zm::shell::TrendsWindow*>(QStringLiteral("TrendsWindow"));
+        while (trends->Loading()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QThread::msleep(5);
+        }
+        // The balances a player watches slide, in place of money (ticked at first).
+        auto* figures = trends->findChild<QListWidget*>(QStringLiteral("FigureList"));
+        for (const char* figure : {"money", "result.FOOD", "result.ENERGY", "result.HVY"}) {
+            for (QListWidgetItem* item : figures->findItems(QLatin1String(figure), Qt::MatchExactly))
+                item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        }
+        ok = Save(*trends, out.filePath(QStringLiteral("trends.png"))) && ok;
     }
     return ok ? 0 : 1;
 }

@@ -19,28 +19,34 @@
 namespace zm::shell {
 namespace {
 
-// Turns as whole numbers, a tick a turn up to ten ticks, every so many turns beyond.
-QValueAxis* TurnAxis(const TrendTable& table) {
+// The chart's axis along `alignment`, made the first time.
+QValueAxis* Axis(QChart& chart, Qt::Alignment alignment) {
+    const Qt::Orientation orientation = alignment == Qt::AlignBottom ? Qt::Horizontal : Qt::Vertical;
+    for (QAbstractAxis* axis : chart.axes(orientation))
+        if (auto* values = qobject_cast<QValueAxis*>(axis)) return values;
     auto* axis = new QValueAxis;
-    axis->setTitleText(QString::fromUtf8(kTurnAxis));
-    axis->setLabelFormat(QStringLiteral("%d"));
-    const double first = double(table.rows.empty() ? 0 : table.rows.front().turn);
-    const double last = double(table.rows.empty() ? 1 : table.rows.back().turn);
-    axis->setRange(first, std::max(last, first + 1));
-    axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(first);
-    axis->setTickInterval(std::max(1.0, std::ceil((last - first) / 10)));
+    chart.addAxis(axis, alignment);
     return axis;
 }
 
-QValueAxis* ValueAxis(double low, double high) {
-    auto* axis = new QValueAxis;
-    axis->setLabelFormat(QStringLiteral("%.0f"));
+// Turns as whole numbers, a tick a turn up to ten ticks, every so many turns beyond.
+void SetTurns(QValueAxis& axis, const TrendTable& table) {
+    axis.setTitleText(QString::fromUtf8(kTurnAxis));
+    axis.setLabelFormat(QStringLiteral("%d"));
+    const double first = double(table.rows.empty() ? 0 : table.rows.front().turn);
+    const double last = double(table.rows.empty() ? 1 : table.rows.back().turn);
+    axis.setRange(first, std::max(last, first + 1));
+    axis.setTickType(QValueAxis::TicksDynamic);
+    axis.setTickAnchor(first);
+    axis.setTickInterval(std::max(1.0, std::ceil((last - first) / 10)));
+}
+
+void SetValues(QValueAxis& axis, double low, double high) {
+    axis.setLabelFormat(QStringLiteral("%.0f"));
     if (low > high) low = 0, high = 1;
     if (low == high) low -= 1, high += 1;
-    axis->setRange(low, high);
-    axis->applyNiceNumbers();
-    return axis;
+    axis.setRange(low, high);
+    axis.applyNiceNumbers();
 }
 
 } // namespace
@@ -48,10 +54,6 @@ QValueAxis* ValueAxis(double low, double high) {
 std::vector<ChartLine> FillTrendChart(QChart& chart, const TrendTable& table,
                                       const std::vector<ChartedFigure>& figures) {
     chart.removeAllSeries();
-    for (QAbstractAxis* axis : chart.axes()) {
-        chart.removeAxis(axis);
-        delete axis;
-    }
     std::vector<ChartLine> lines;
     double low = std::numeric_limits<double>::max(), high = std::numeric_limits<double>::lowest();
     for (std::size_t f = 0; f < figures.size(); ++f) {
@@ -81,10 +83,10 @@ std::vector<ChartLine> FillTrendChart(QChart& chart, const TrendTable& table,
             high = std::max(high, double(*value));
         }
     }
-    QValueAxis* turns = TurnAxis(table);
-    QValueAxis* values = ValueAxis(low, high);
-    chart.addAxis(turns, Qt::AlignBottom);
-    chart.addAxis(values, Qt::AlignLeft);
+    QValueAxis* turns = Axis(chart, Qt::AlignBottom);
+    QValueAxis* values = Axis(chart, Qt::AlignLeft);
+    SetTurns(*turns, table);
+    SetValues(*values, low, high);
     for (const ChartLine& line : lines) {
         line.series->attachAxis(turns);
         line.series->attachAxis(values);

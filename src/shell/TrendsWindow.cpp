@@ -249,9 +249,8 @@ void TrendsWindow::ShowHistory(History history) {
     const QString country = Utf8Text(table_.rows.back().country);
     setWindowTitle(Text(kTrendsCaptionOf).arg(country));
     const Figure first = table_.rows.front().turn, last = table_.rows.back().turn;
-    status_->setText(table_.rows.size() == 1
-                         ? Text(kLoadedOneTurn).arg(country).arg(first)
-                         : Text(kLoaded).arg(country).arg(table_.rows.size()).arg(first).arg(last));
+    status_->setText(table_.rows.size() == 1 ? Text(kLoadedOneTurn).arg(country).arg(first)
+                                             : Text(kLoaded).arg(country).arg(table_.rows.size()).arg(first).arg(last));
 
     const QString chosen = networks_->currentText();
     {
@@ -337,8 +336,8 @@ void TrendsWindow::Hovered(std::size_t figure, const QPointF& point, bool entere
     const TrendRow& row = table_.rows[NearestTurnRow(table_, point.x())];
     const std::optional<Figure>& value = row.values[charted_[figure].column];
     const QString& label = charted_[figure].label;
-    const QString text = value ? Text(kHoverValue).arg(label).arg(row.turn).arg(*value)
-                               : Text(kHoverNoValue).arg(label).arg(row.turn);
+    const QString text =
+        value ? Text(kHoverValue).arg(label).arg(row.turn).arg(*value) : Text(kHoverNoValue).arg(label).arg(row.turn);
     hover_->setText(text);
     QToolTip::showText(QCursor::pos(), text, chartView_);
 }

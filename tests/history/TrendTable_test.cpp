@@ -30,11 +30,9 @@ TEST(TrendTable, ChangeFromTheTurnBeforeOnlyWhereBothHaveAValue) {
         std::size_t row, column;
         std::optional<Figure> change;
     } cases[] = {
-        {0, money, std::nullopt}, // the first turn has none before it
-        {1, money, -20},
-        {2, money, 0}, // turn 4 against turn 2, the report before it
-        {1, n, std::nullopt},
-        {2, n, std::nullopt}, // N is absent in turn 2: no change, not 20
+        {0, money, std::nullopt},                       // the first turn has none before it
+        {1, money, -20},          {2, money, 0},        // turn 4 against turn 2, the report before it
+        {1, n, std::nullopt},     {2, n, std::nullopt}, // N is absent in turn 2: no change, not 20
     };
     for (const auto& c : cases)
         EXPECT_EQ(ChangeFromTurnBefore(table, c.row, c.column), c.change) << table.columns[c.column].name << c.row;

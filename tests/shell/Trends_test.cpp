@@ -100,6 +100,8 @@ TEST_F(TrendsTest, AFolderChartsEachTickedFigureWithAPointATurnAndTablesEveryFig
     Tick(window, QStringLiteral("population"));
     const QList<QLineSeries*> lines = Lines(window);
     ASSERT_EQ(lines.size(), 2);
+    // One axis of turns and one of values, whatever was charted before.
+    EXPECT_EQ(In<QChartView>(window, "TrendChart")->chart()->axes().size(), 2);
     for (const auto& [line, name] : {std::pair{lines[0], "money"}, std::pair{lines[1], "population"}}) {
         EXPECT_EQ(Utf8(line->name()), name);
         const std::size_t column = table.Column(name);
@@ -118,8 +120,8 @@ TEST_F(TrendsTest, AFolderChartsEachTickedFigureWithAPointATurnAndTablesEveryFig
     const std::size_t money = table.Column("money");
     for (std::size_t k = 0; k < 5; ++k) {
         EXPECT_EQ(grid[k + 1][0], std::to_string(k + 1));
-        EXPECT_EQ(grid[k + 1][1], Utf8(FigureWithChange(table.rows[k].values[money],
-                                                        ChangeFromTurnBefore(table, k, money))));
+        EXPECT_EQ(grid[k + 1][1],
+                  Utf8(FigureWithChange(table.rows[k].values[money], ChangeFromTurnBefore(table, k, money))));
     }
     EXPECT_EQ(grid[1][1], std::to_string(*table.rows[0].values[money])); // no turn before the first
 
@@ -146,8 +148,9 @@ TEST_F(TrendsTest, NetworkFiguresFollowTheChosenNetworkAndHaveNoPointWhereItIsAb
     // The hover names the figure, the nearest turn and its value.
     const std::size_t column = window.Table().Column("network." + folder.turn3Network + ".stock.FOOD");
     emit lines[1]->hovered(QPointF(3.2, 0), true);
-    EXPECT_EQ(In<QLabel>(window, "HoverValue")->text(),
-              QStringLiteral("network.%1.stock.FOOD, turn 3: %2").arg(network).arg(*window.Table().rows[2].values[column]));
+    EXPECT_EQ(
+        In<QLabel>(window, "HoverValue")->text(),
+        QStringLiteral("network.%1.stock.FOOD, turn 3: %2").arg(network).arg(*window.Table().rows[2].values[column]));
     emit lines[1]->hovered(QPointF(1.9, 0), true);
     EXPECT_EQ(In<QLabel>(window, "HoverValue")->text(),
               QStringLiteral("network.%1.stock.FOOD, turn 2: no value").arg(network));
