@@ -40,7 +40,7 @@ private:
 void WriteCsvTable(const TurnFacts& facts, const TurnTable& table, std::ostream& out, bool byteOrderMark) {
     if (byteOrderMark) out << kUtf8ByteOrderMark;
     CsvSink sink(out);
-    table.emit(facts, sink);
+    table.emitRows(facts, sink);
 }
 
 void WriteCsvFiles(const TurnFacts& facts, const std::string& directory, bool byteOrderMark) {

@@ -38,7 +38,7 @@ void WriteJsonTables(const TurnFacts& facts, JsonWriter& json) {
         json.Key(table.name);
         json.BeginArray();
         JsonSink sink(json);
-        table.emit(facts, sink);
+        table.emitRows(facts, sink);
         json.EndArray();
     }
     json.EndObject();

@@ -31,7 +31,7 @@ using TableEmitter = void (*)(const TurnFacts& facts, TableSink& sink);
 
 struct TurnTable {
     std::string_view name; // "cities": the file cities.csv, the JSON key "cities"
-    TableEmitter emit;
+    TableEmitter emitRows; // not "emit": Qt takes that word
 };
 
 // One row a city in report order.

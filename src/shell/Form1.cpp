@@ -2,6 +2,7 @@
 #include "shell/Form1.h"
 
 #include "base/LoadError.h"
+#include "export/CsvFiles.h"
 #include "load/ReportLoader.h"
 #include "networks/NetworkPageFill.h"
 #include "report/Messages.h"
@@ -34,6 +35,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextDocument>
+
+#include <filesystem>
 
 namespace zm::shell {
 
@@ -98,6 +101,10 @@ public:
 private:
     QWidget& window_;
 };
+
+// The folder of the report file as the file system names it; "" when the
+// name has none.
+std::string FolderOf(const std::string& fileName) { return std::filesystem::path(fileName).parent_path().string(); }
 
 } // namespace
 
@@ -192,6 +199,12 @@ void TForm1::BuildMenu() {
         const ReportId id = report.id;
         connect(item, &QAction::triggered, this, [this, id, item] { PrintReportClick(id, item); });
     }
+    QMenu* exportMenu = file->addMenu(Text(kExportMenu));
+    exportMenu->setObjectName(QStringLiteral("Export1"));
+    exportMenu->menuAction()->setObjectName(QStringLiteral("Export1"));
+    PagesasCSV1 = NewAction(exportMenu, "PagesasCSV1", kPagesAsCsv);
+    PagesasCSV1->setEnabled(false);
+    connect(PagesasCSV1, &QAction::triggered, this, &TForm1::PagesasCSV1Click);
 
     QAction* printerSetup = NewAction(file, "Printersetup1", kPrinterSetup);
     connect(printerSetup, &QAction::triggered, this, &TForm1::Printersetup1Click);
@@ -340,9 +353,24 @@ void TForm1::LoadReportFile(const std::string& fileName) {
         services_.dialogs.Error(this, failure);
         return;
     }
+    facts_ = std::move(loaded->facts);
     ShowLoadedPages(std::move(loaded->pages));
     statusBar()->showMessage(FindingsSummary(loaded->findings));
     CheckPage->Show(std::move(loaded->findings), fileName);
+}
+
+void TForm1::PagesasCSV1Click() {
+    const std::string reportFolder = FolderOf(pages_.ReportFileName);
+    const QString folder = services_.dialogs.ExistingFolder(
+        this, Text(kCsvFolderCaption), FileNameText(reportFolder.empty() ? startupDir_ : reportFolder));
+    if (folder.isEmpty()) return;
+    try {
+        BusyPointer busy(*this);
+        setCursor(Qt::WaitCursor);
+        WriteCsvFiles(facts_, FileNameBytes(folder), false);
+    } catch (const LoadError& e) {
+        services_.dialogs.Error(this, QString::fromUtf8(e.what()));
+    }
 }
 
 void TForm1::ShowLoadedPages(Pages loaded) {
@@ -353,6 +381,7 @@ void TForm1::ShowLoadedPages(Pages loaded) {
     Label21->hide();
     TabbedNotebook1->show();
     Open1->setEnabled(false);
+    PagesasCSV1->setEnabled(true);
     if (settings_) {
         DialogMessages messages(*this);
         settings_->UpdateRecentFiles(pages_.ReportFileName, messages);

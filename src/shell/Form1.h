@@ -5,6 +5,7 @@
 // the README viewer and Exit.
 #pragma once
 
+#include "facts/TurnFacts.h"
 #include "pages/Pages.h"
 #include "report/LoadServices.h"
 #include "settings/AtomicFile.h"
@@ -62,6 +63,9 @@ public:
     void Open1Click();
     // File, "Open history…": the Trends window on a folder of reports.
     void Openhistory1Click();
+    // File, Export, "Pages as CSV...": the loaded turn's CSV files (cities.csv,
+    // national.csv, networks.csv, network-members.csv) into a chosen folder.
+    void PagesasCSV1Click();
     void exfile1Click();
     void exfile2Click();
     void Configuration1Click();
@@ -111,6 +115,7 @@ private:
 
     ShellServices services_;
     Pages pages_;
+    TurnFacts facts_; // of the loaded report, for the CSV export
     std::optional<SettingsSession> settings_;
     std::string startupDir_;
     bool shown_ = false;
@@ -122,6 +127,7 @@ private:
     TrendsWindow* trends_ = nullptr; // made when first asked for
 
     QAction* Open1 = nullptr;
+    QAction* PagesasCSV1 = nullptr;
     QMenu* Printreport1 = nullptr;
     QAction* Configuration1 = nullptr;
     QAction* exfile1 = nullptr;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 namespace zm {
 namespace {
@@ -77,7 +78,7 @@ TEST(ReportCli, UsageErrorsNameTheWords) {
 }
 
 TEST(ReportCli, CsvFilesInAFolder) {
-    const auto folder = std::filesystem::temp_directory_path() / "zm-cli-csv";
+    const auto folder = std::filesystem::temp_directory_path() / ("zm-cli-csv-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     const std::string report = WriteReport("zm-cli-csv.txt", test::Report(test::HeadingLines()));
     const CliRun run = RunCli({"--csv", (folder / "new").string(), "--csv-bom", report});

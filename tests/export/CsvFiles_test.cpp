@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <unistd.h>
 
 namespace zm {
 namespace {
@@ -34,8 +35,9 @@ TurnFacts SampleFacts() {
     return LoadTurnFile(kSample, LoadOptions{}, services).facts;
 }
 
+// Named for this process too: other builds run the same tests at the same time.
 fs::path FreshFolder(const std::string& name) {
-    const fs::path folder = fs::temp_directory_path() / name;
+    const fs::path folder = fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;
