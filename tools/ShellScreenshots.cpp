@@ -1,6 +1,8 @@
 // Takes the README's screenshots: the main window on each of its five pages with
-// a report loaded, the start-up window, the dialogs and the Trends window on a
-// folder of reports. Run under a display (scripts/screenshots uses Xvfb):
+// a report loaded, the start-up window, the dialogs, and with a folder of
+// reports the Trends window on it and the Changes page of its last turn
+// compared with the one before. Run under a display (scripts/screenshots uses
+// Xvfb):
 //   zm_shell_screenshots REPORT OUTPUT-DIR [HISTORY-FOLDER]
 #include "report/LoadServices.h"
 #include "shell/AboutBox.h"
@@ -36,6 +38,33 @@ bool Save(QWidget& window, const QString& path) {
     return true;
 }
 
+std::string FileName(const QString& path) {
+    return QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString();
+}
+
+// A program of its own with the folder's last report by name loaded, compared
+// with the one before it.
+bool SaveChanges(const QDir& history, const QString& startup, const QString& path) {
+    const QStringList turns = history.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    if (turns.size() < 2) {
+        std::fprintf(stderr, "zm_shell_screenshots: %s holds fewer than two reports\n", qPrintable(history.path()));
+        return false;
+    }
+    const QString later = history.filePath(turns.back()), earlier = history.filePath(turns[turns.size() - 2]);
+    zm::shell::ScriptedDialogs dialogs;
+    zm::SystemMemoryProbe memory;
+    zm::shell::ZolmarkManager program(zm::shell::ShellServices{dialogs, nullptr, memory, startup});
+    program.Start();
+    program.Form1().LoadReportFile(FileName(later));
+    program.Form1().CompareWithEarlierTurn(FileName(earlier));
+    if (!dialogs.Messages().isEmpty()) {
+        std::fprintf(stderr, "zm_shell_screenshots: %s\n", qPrintable(dialogs.Messages().join(QLatin1Char('\n'))));
+        return false;
+    }
+    program.Form1().resize(960, 720); // room for the sections side by side
+    return Save(program.Form1(), path);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -60,7 +89,7 @@ int main(int argc, char** argv) {
     program.Start();
     bool ok = Save(program.Form1(), out.filePath(QStringLiteral("start.png")));
 
-    program.Form1().LoadReportFile(QFile::encodeName(QFileInfo(report).absoluteFilePath()).toStdString());
+    program.Form1().LoadReportFile(FileName(report));
     if (!dialogs.Messages().isEmpty()) {
         std::fprintf(stderr, "zm_shell_screenshots: %s\n", qPrintable(dialogs.Messages().join(QLatin1Char('\n'))));
         return 1;
@@ -99,5 +128,7 @@ int main(int argc, char** argv) {
         }
         ok = Save(*trends, out.filePath(QStringLiteral("trends.png"))) && ok;
     }
+
+    if (args.size() == 4) ok = SaveChanges(QDir(args[3]), startup.path(), out.filePath(QStringLiteral("6-changes.png"))) && ok;
     return ok ? 0 : 1;
 }

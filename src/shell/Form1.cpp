@@ -8,6 +8,7 @@
 #include "report/Messages.h"
 #include "settings/Messages.h"
 #include "shell/AboutBox.h"
+#include "shell/ChangesPage.h"
 #include "shell/ConfigureForm.h"
 #include "shell/Dialogs.h"
 #include "shell/DisplayText.h"
@@ -153,6 +154,9 @@ TForm1::TForm1(ShellServices services)
     ComboBox1 = TabbedNotebook1->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
     // Only the user's choice fills the page; the program's selection does not.
     connect(ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
+    // A page of its own after the five, in the notebook from the first comparison on.
+    changesPage_ = new ChangesPage(TabbedNotebook1);
+    changesPage_->hide();
     TabbedNotebook1->hide();
     clientLayout->addWidget(TabbedNotebook1, 0, 0);
     setCentralWidget(client);
@@ -180,6 +184,9 @@ void TForm1::BuildMenu() {
     Open1 = NewAction(file, "Open1", kOpenFile);
     connect(Open1, &QAction::triggered, this, &TForm1::Open1Click);
     connect(NewAction(file, "Openhistory1", kOpenHistory), &QAction::triggered, this, &TForm1::Openhistory1Click);
+    Comparewithearlierturn1 = NewAction(file, "Comparewithearlierturn1", kCompareWithEarlier);
+    Comparewithearlierturn1->setEnabled(false);
+    connect(Comparewithearlierturn1, &QAction::triggered, this, &TForm1::Comparewithearlierturn1Click);
 
     Printreport1 = file->addMenu(Text(kPrintReport));
     Printreport1->setObjectName(QStringLiteral("Printreport1"));
@@ -199,6 +206,10 @@ void TForm1::BuildMenu() {
         const ReportId id = report.id;
         connect(item, &QAction::triggered, this, [this, id, item] { PrintReportClick(id, item); });
     }
+    Changes1 = NewAction(Printreport1, "Changes1", kPrintChanges);
+    Changes1->setCheckable(true);
+    Changes1->setEnabled(false);
+    connect(Changes1, &QAction::triggered, this, [this] { PrintReportClick(ReportId::Changes, Changes1); });
     QMenu* exportMenu = file->addMenu(Text(kExportMenu));
     exportMenu->setObjectName(QStringLiteral("Export1"));
     exportMenu->menuAction()->setObjectName(QStringLiteral("Export1"));
@@ -332,7 +343,7 @@ void TForm1::FileOpened() {
     setCursor(Qt::WaitCursor);
 }
 
-void TForm1::LoadReportFile(const std::string& fileName) {
+std::optional<LoadedTurn> TForm1::LoadWithProgress(const std::string& fileName) {
     LoadProgress progress(*this);
     LoadServices services{progress, services_.memory};
     LoadOptions options;
@@ -349,10 +360,13 @@ void TForm1::LoadReportFile(const std::string& fileName) {
         }
         Form2->CloseProgress();
     }
-    if (!loaded) {
-        services_.dialogs.Error(this, failure);
-        return;
-    }
+    if (!loaded) services_.dialogs.Error(this, failure);
+    return loaded;
+}
+
+void TForm1::LoadReportFile(const std::string& fileName) {
+    std::optional<LoadedTurn> loaded = LoadWithProgress(fileName);
+    if (!loaded) return;
     facts_ = std::move(loaded->facts);
     ShowLoadedPages(std::move(loaded->pages));
     statusBar()->showMessage(FindingsSummary(loaded->findings));
@@ -373,6 +387,27 @@ void TForm1::PagesasCSV1Click() {
     }
 }
 
+void TForm1::Comparewithearlierturn1Click() {
+    const QString filter = Text(kDataFilesFilter) + QStringLiteral(";;") + Text(kAllFilesFilter);
+    const QString chosen =
+        services_.dialogs.OpenFileName(this, Text(kCompareDialogCaption), FileNameText(startupDir_), filter);
+    if (!chosen.isEmpty()) CompareWithEarlierTurn(FileNameBytes(chosen));
+}
+
+void TForm1::CompareWithEarlierTurn(const std::string& fileName) {
+    const std::optional<LoadedTurn> earlier = LoadWithProgress(fileName);
+    if (!earlier) return;
+    std::optional<TurnComparison> comparison;
+    try {
+        comparison = CompareTurns(earlier->facts, facts_);
+    } catch (const std::exception& e) {
+        services_.dialogs.Error(this, QString::fromUtf8(e.what()));
+        return;
+    }
+    changesPage_->Show(std::move(*comparison), *TabbedNotebook1, Text(kChangesPage));
+    Changes1->setEnabled(true);
+}
+
 void TForm1::ShowLoadedPages(Pages loaded) {
     pages_ = std::move(loaded);
     // The first page first, so that the map is built only once it is shown.
@@ -382,6 +417,7 @@ void TForm1::ShowLoadedPages(Pages loaded) {
     TabbedNotebook1->show();
     Open1->setEnabled(false);
     PagesasCSV1->setEnabled(true);
+    Comparewithearlierturn1->setEnabled(true);
     if (settings_) {
         DialogMessages messages(*this);
         settings_->UpdateRecentFiles(pages_.ReportFileName, messages);
@@ -481,6 +517,7 @@ void TForm1::PrintReportClick(ReportId report, QAction* item) {
     request.menuItem = item;
     request.selectedNetwork = ComboBox1->currentIndex();
     request.showNetwork = [this](int index) { ShowNetwork(index); };
+    request.comparison = changesPage_->Comparison();
     services_.printing->PrintReport(report, request);
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "facts/TurnFacts.h"
+#include "load/ReportLoader.h"
 #include "pages/Pages.h"
 #include "report/LoadServices.h"
 #include "settings/AtomicFile.h"
@@ -27,6 +28,7 @@ class QTableView;
 
 namespace zm::shell {
 
+class ChangesPage;
 class Dialogs;
 class GridModel;
 class ReportCheckPage;
@@ -79,6 +81,11 @@ public:
     // The load of one report file (the file name as the file system holds it),
     // as Open1Click and the recent files run it after the open dialog.
     void LoadReportFile(const std::string& fileName);
+    // File, "Compare with earlier turn...": the open dialog, then the comparison.
+    void Comparewithearlierturn1Click();
+    // Loads an earlier turn's report with the progress window and shows the
+    // Changes page comparing it with the loaded report; replaces an earlier one.
+    void CompareWithEarlierTurn(const std::string& fileName);
     // OK in the Configure dialog: writes the settings file; false when it cannot.
     bool ConfigureOk(bool tenPerTurn);
 
@@ -103,6 +110,8 @@ private:
     void BuildMenu();
     QTableView* AddGrid(QWidget* page, const char* name, const Grid& grid, QList<int> designWidths, bool showAllRows);
 
+    // A load with the progress window; a failure is shown and gives nothing.
+    std::optional<LoadedTurn> LoadWithProgress(const std::string& fileName);
     void PrepareLoad();
     void FileOpened();
     void ShowLoadedPages(Pages loaded);
@@ -115,7 +124,7 @@ private:
 
     ShellServices services_;
     Pages pages_;
-    TurnFacts facts_; // of the loaded report, for the CSV export
+    TurnFacts facts_; // of the loaded report, for the CSV export and a comparison
     std::optional<SettingsSession> settings_;
     std::string startupDir_;
     bool shown_ = false;
@@ -128,6 +137,9 @@ private:
 
     QAction* Open1 = nullptr;
     QAction* PagesasCSV1 = nullptr;
+    QAction* Comparewithearlierturn1 = nullptr;
+    QAction* Changes1 = nullptr;
+    ChangesPage* changesPage_ = nullptr; // in the notebook once a comparison is shown
     QMenu* Printreport1 = nullptr;
     QAction* Configuration1 = nullptr;
     QAction* exfile1 = nullptr;

@@ -10,6 +10,10 @@ inline constexpr const char* kTitleLabel = "Zolmark! Manager";
 
 inline constexpr const char* kFileMenu = "&File";
 inline constexpr const char* kOpenFile = "&Open file";
+inline constexpr const char* kCompareWithEarlier = "Co&mpare with earlier turn...";
+inline constexpr const char* kCompareDialogCaption = "Compare with earlier turn";
+inline constexpr const char* kPrintChanges = "&Changes";
+inline constexpr const char* kChangesPage = "C&hanges";
 inline constexpr const char* kPrintReport = "&Print report";
 inline constexpr const char* kPrintPartisansSec = "&Partisans && Sec.";
 inline constexpr const char* kPrintAicNetworkMap = "&AIC network map";

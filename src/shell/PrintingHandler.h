@@ -3,6 +3,7 @@
 // printing side owns the printer, the print job and the network print dialog.
 #pragma once
 
+#include "compare/TurnComparison.h"
 #include "pages/Pages.h"
 #include "printing/ReportTexts.h"
 
@@ -27,6 +28,8 @@ struct PrintRequest {
     // page for it (the network report prints each chosen network that way).
     int selectedNetwork = -1;
     std::function<void(int)> showNetwork;
+    // The comparison the Changes report prints; null before one is shown.
+    const TurnComparison* comparison = nullptr;
 };
 
 class PrintingHandler {

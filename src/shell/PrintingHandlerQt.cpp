@@ -2,6 +2,7 @@
 #include "shell/PrintingHandlerQt.h"
 
 #include "base/Encoding.h"
+#include "compare/ChangesReport.h"
 #include "load/PrintedReports.h"
 #include "printing/ReportLayout.h"
 #include "qtcanvas/QtCanvas.h"
@@ -123,12 +124,18 @@ void PrintingHandlerQt::PrintOnPrinter(ReportId report, const PrintRequest& requ
     }
     QtCanvas canvas(Printer(), *openFailure);
     QtReportHost host(request);
+    if (report == ReportId::Changes) {
+        ReportLayout layout = ChangesReportLayout(canvas, host, *request.comparison);
+        RunReportCommand(host, [&] { PrintChangesReport(layout, *request.comparison); });
+        return;
+    }
     ReportLayout layout(canvas, host, pages);
     RunReportCommand(host, [&] { zm::PrintReport(report, layout, pages, networks, request.showNetwork); });
 }
 
 void PrintingHandlerQt::PrintReport(ReportId report, const PrintRequest& request) {
     if (request.pages == nullptr || request.dialogs == nullptr) return;
+    if (report == ReportId::Changes && request.comparison == nullptr) return;
     if (report != ReportId::NetworkSummary) {
         PrintOnPrinter(report, request, {});
         return;

@@ -1,0 +1,74 @@
+// The Changes page, shown after the five once the loaded report has been
+// compared with an earlier turn: a line naming the two turns (and any warning),
+// the cities and networks gained and lost, the changed cities in a sortable
+// table (a row a city and field, with earlier, later and difference) that can
+// be narrowed to the cities whose name holds a text, the recommendations not
+// followed and the national and network changes. It keeps the comparison it
+// shows, for its tables and for the printed Changes report.
+#pragma once
+
+#include "compare/TurnComparison.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QSortFilterProxyModel;
+class QTabWidget;
+class QTableView;
+
+namespace zm::shell {
+
+class ChangesModel;
+
+class ChangesPage final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ChangesPage(QWidget* parent);
+
+    // Shows this comparison in place of the one before, the page added to the
+    // notebook after the five the first time, and brought to the front.
+    void Show(TurnComparison comparison, QTabWidget& notebook, const QString& caption);
+    const TurnComparison* Comparison() const { return comparison_ ? &*comparison_ : nullptr; }
+
+private:
+    enum SectionId {
+        kCitiesGained,
+        kCitiesLost,
+        kChangedCities,
+        kRecommendations,
+        kNational,
+        kNetworksGained,
+        kNetworksLost,
+        kChangedNetworks,
+        kSections
+    };
+    // A heading (its title and how many), the table and the sorting over it.
+    struct Section {
+        QWidget* box = nullptr;
+        QLabel* heading = nullptr;
+        const char* title = "";
+        ChangesModel* model = nullptr;
+        QSortFilterProxyModel* sorted = nullptr;
+        QTableView* view = nullptr;
+    };
+    void AddSection(SectionId id, const char* objectName, const char* title, const QStringList& headings);
+    void Fill(const TurnComparison& shown);
+    void ShowCount(SectionId id, const QString& count);
+
+    std::optional<TurnComparison> comparison_;
+    // The changed cities' and networks' rows: the item, then its field.
+    std::vector<std::pair<int, int>> cityRows_, networkRows_;
+    QLabel* turns_ = nullptr;
+    QLineEdit* find_ = nullptr;
+    std::array<Section, kSections> sections_;
+};
+
+} // namespace zm::shell

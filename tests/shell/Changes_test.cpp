@@ -1,0 +1,246 @@
+// File, "Compare with earlier turn..." in the real main window: the menu
+// items' states, the Changes page after the five with its tables (sortable,
+// the changed cities narrowed by name), a second comparison replacing the
+// first, the refusals, and the printed Changes report as a PDF file.
+#include "shell/ShellFixture.h"
+
+#include "national/EconomyReport.h"
+#include "shell/Form2.h"
+#include "shell/PrintingHandlerQt.h"
+#include "support/TestServices.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QTabWidget>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace zm::shell::test {
+namespace {
+
+constexpr const char* kTwentyNoRecent = "[AIR FACTORIES]\r\n20\r\n[FILES]\r\n(empty)\r\n(empty)\r\n";
+
+zm::test::CityFields City(const char* name, int population = 0) {
+    return {.name = name, .employment = population, .population = population};
+}
+
+class ChangesTest : public ShellTest {
+protected:
+    void SetUp() override { WriteConfig(kTwentyNoRecent); }
+
+    QString Turn(const char* file, const char* country, const char* turn,
+                 const std::vector<zm::test::EconomyCity>& cities) {
+        return WriteReport(file, zm::test::EconomyReportUnder(zm::test::HeadingLines(country, turn), cities));
+    }
+
+    // Turn 12 of Freedonia: Home grew and built security no one advised,
+    // Keep grew and its stock doubled but its IMDL was not raised, Gained is
+    // new and Lost is gone.
+    void LoadTurnTwelve() {
+        zm::test::CityFields home = City("Home", 6);
+        home.imdl = 9, home.adl = 1; // no raise to miss
+        home.security = 2;
+        OpenFile(Turn("turn12.txt", "Freedonia", "12",
+                      {{.city = home, .stock = zm::test::Stocks(1)},
+                       {.city = City("Keep", 12), .stock = zm::test::Stocks(2)},
+                       {.city = City("Gained")}}));
+        ASSERT_TRUE(dialogs.Messages().isEmpty()) << Utf8(dialogs.Messages().join(QLatin1Char('\n')));
+    }
+
+    QString TurnEleven() {
+        zm::test::CityFields home = City("Home", 4);
+        home.imdl = 9, home.adl = 1;
+        return Turn("turn11.txt", "Freedonia", "11",
+                    {{.city = home, .stock = zm::test::Stocks(1)},
+                     {.city = City("Lost")},
+                     {.city = City("Keep", 3), .stock = zm::test::Stocks(1)}});
+    }
+
+    // File, "Compare with earlier turn..." answered with `path` ("" cancels).
+    void CompareWith(const QString& path) {
+        dialogs.openAnswers.push_back(path);
+        Action("Comparewithearlierturn1")->trigger();
+    }
+
+    QTabWidget* Notebook() { return Control<QTabWidget>("TabbedNotebook1"); }
+    // The Changes page's tab; -1 while it is not in the notebook.
+    int ChangesTab() { return Notebook()->indexOf(Control<QWidget>("ChangesPage")); }
+};
+
+TEST_F(ChangesTest, TheMenuItemsFollowTheLoadAndTheComparison) {
+    Start();
+    EXPECT_FALSE(Action("Comparewithearlierturn1")->isEnabled()) << "nothing to compare with yet";
+    EXPECT_FALSE(Action("Changes1")->isEnabled());
+    LoadTurnTwelve();
+    EXPECT_TRUE(Action("Comparewithearlierturn1")->isEnabled());
+    EXPECT_FALSE(Action("Changes1")->isEnabled()) << "no comparison to print yet";
+    CompareWith(TurnEleven());
+    EXPECT_TRUE(Action("Changes1")->isEnabled());
+    EXPECT_TRUE(Action("Comparewithearlierturn1")->isEnabled()) << "another comparison may follow";
+    // The main report is still the one report of the run.
+    EXPECT_FALSE(Action("Open1")->isEnabled());
+    EXPECT_FALSE(Action("exfile1")->isEnabled());
+}
+
+TEST_F(ChangesTest, TheChangesPageFollowsTheFiveWithEverySection) {
+    Start();
+    LoadTurnTwelve();
+    const GridTexts partisansBefore = Grid("StringGrid1");
+    const QString titleBefore = Form1().windowTitle();
+    const int pages = Notebook()->count();
+    EXPECT_EQ(ChangesTab(), -1);
+    dialogs.shown.clear();
+    CompareWith(TurnEleven());
+    ASSERT_TRUE(dialogs.Messages().isEmpty()) << Utf8(dialogs.Messages().join(QLatin1Char('\n')));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Compare with earlier turn"));
+
+    ASSERT_EQ(Notebook()->count(), pages + 1) << "after every other page";
+    EXPECT_EQ(ChangesTab(), pages);
+    EXPECT_EQ(Notebook()->tabText(pages), QStringLiteral("C&hanges"));
+    EXPECT_EQ(Notebook()->currentIndex(), pages);
+    EXPECT_EQ(LabelText("ChangesTurns"), QStringLiteral("Freedonia: turn 12 compared with turn 11"));
+    EXPECT_EQ(Grid("CitiesGained"), (GridTexts{{"City"}, {"xGained"}}));
+    EXPECT_EQ(Grid("CitiesLost"), (GridTexts{{"City"}, {"xLost"}}));
+    EXPECT_EQ(LabelText("CitiesGainedHeading"), QStringLiteral("Cities gained (1)"));
+
+    const GridTexts changed = Grid("ChangedCities");
+    ASSERT_GE(changed.size(), 4u);
+    EXPECT_EQ(changed[0], (std::vector<std::string>{"City", "Field", "Earlier", "Later", "Difference"}));
+    EXPECT_EQ(changed[1], (std::vector<std::string>{"xHome", "EMP", "4", "6", "+2"}));
+    EXPECT_EQ(changed[2], (std::vector<std::string>{"xHome", "POP", "4", "6", "+2"}));
+    EXPECT_EQ(changed[3], (std::vector<std::string>{"xHome", "SEC", "0", "2", "+2"}));
+    EXPECT_NE(
+        std::find(changed.begin(), changed.end(), std::vector<std::string>{"xKeep", "stock.HVY", "10", "20", "+10"}),
+        changed.end());
+    EXPECT_EQ(Grid("Recommendations"),
+              (GridTexts{
+                  {"City", "Check", "Expected", "Actual"}, {"xHome", "SEC", "0", "+2"}, {"xKeep", "IMDL", "+1", "0"}}));
+    const GridTexts national = Grid("NationalChanges");
+    EXPECT_NE(std::find(national.begin(), national.end(), std::vector<std::string>{"stock.HVY", "20", "30", "+10"}),
+              national.end());
+
+    // The five pages and the window's title are those of the loaded report still.
+    EXPECT_EQ(Grid("StringGrid1"), partisansBefore);
+    EXPECT_EQ(Form1().windowTitle(), titleBefore);
+}
+
+TEST_F(ChangesTest, TheChangedCitiesSortByValueAndNarrowByName) {
+    Start();
+    LoadTurnTwelve();
+    CompareWith(TurnEleven());
+    auto* table = Control<QTableView>("ChangedCities");
+    // Keep's EMP and POP rose by 9, its stocks by 1 to 14: by value 14 comes
+    // first and 9 after 10, which a sort by text would not give.
+    table->sortByColumn(4, Qt::DescendingOrder);
+    GridTexts sorted = Grid("ChangedCities");
+    ASSERT_GE(sorted.size(), 8u);
+    EXPECT_EQ(sorted[1][4], "+14");
+    EXPECT_EQ(sorted[5][4], "+10");
+    EXPECT_EQ(sorted[6][4], "+9");
+
+    Control<QLineEdit>("ChangesFind")->setText(QStringLiteral("home"));
+    const GridTexts home = Grid("ChangedCities");
+    ASSERT_EQ(home.size(), 4u);
+    for (std::size_t row = 1; row < home.size(); ++row) EXPECT_EQ(home[row][0], "xHome");
+    // The report's order comes back with no heading chosen.
+    Control<QLineEdit>("ChangesFind")->clear();
+    table->sortByColumn(-1, Qt::AscendingOrder);
+    EXPECT_EQ(Grid("ChangedCities")[1], (std::vector<std::string>{"xHome", "EMP", "4", "6", "+2"}));
+}
+
+TEST_F(ChangesTest, ASecondComparisonReplacesTheFirst) {
+    Start();
+    LoadTurnTwelve();
+    CompareWith(TurnEleven());
+    const int pages = Notebook()->count();
+    // A later turn than the loaded one: compared all the same, with a warning,
+    // and no recommendation is checked.
+    CompareWith(Turn("turn13.txt", "Freedonia", "13", {{.city = City("Home", 6)}}));
+    ASSERT_TRUE(dialogs.Messages().isEmpty()) << Utf8(dialogs.Messages().join(QLatin1Char('\n')));
+    EXPECT_EQ(Notebook()->count(), pages);
+    EXPECT_EQ(ChangesTab(), pages - 1);
+    EXPECT_EQ(LabelText("ChangesTurns"),
+              QStringLiteral("Freedonia: turn 12 compared with turn 13\n"
+                             "Warning: The earlier report is of turn 13, after the later report's turn 12."));
+    EXPECT_EQ(Grid("CitiesLost"), (GridTexts{{"City"}}));
+    EXPECT_EQ(Grid("CitiesGained"), (GridTexts{{"City"}, {"xKeep"}, {"xGained"}}));
+    EXPECT_EQ(Grid("Recommendations").size(), 1u);
+    EXPECT_FALSE(program->Form2().isVisible());
+    EXPECT_EQ(Form1().cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(ChangesTest, TheEarlierReportShowsTheProgressWindowAsTheMainOneDoes) {
+    zm::test::FixedMemory shortOfMemory(0);
+    memory = &shortOfMemory;
+    Start();
+    OpenFile(TurnEleven());
+    std::vector<bool> progressShown;
+    dialogs.onShown = [&](const ScriptedDialogs::Shown& shown) {
+        if (shown.kind == ScriptedDialogs::Kind::Error) progressShown.push_back(program->Form2().isVisible());
+    };
+    CompareWith(TurnEleven());
+    // The memory warnings of the earlier report's load came with its progress window up.
+    ASSERT_FALSE(progressShown.empty());
+    EXPECT_TRUE(progressShown.front());
+    EXPECT_FALSE(program->Form2().isVisible());
+    EXPECT_GE(ChangesTab(), 0);
+}
+
+TEST_F(ChangesTest, ARefusedComparisonShowsItsMessageAndKeepsThePageAsItWas) {
+    Start();
+    LoadTurnTwelve();
+    const struct {
+        const char* what;
+        QString earlier;
+        QString message; // "" for none
+    } cases[] = {
+        {"another country", Turn("sylvania.txt", "Sylvania", "11", {{.city = City("Home")}}),
+         QStringLiteral("error: The two reports are of different countries: Sylvania and Freedonia.")},
+        {"not a report", WriteReport("junk.txt", "one line only\r\n"),
+         QStringLiteral("error: Sorry, this file is not a Zolmark! result file. Is the file unpacked already ?")},
+        {"cancelled", QString(), QString()},
+    };
+    for (bool afterAComparison : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            dialogs.shown.clear();
+            CompareWith(c.earlier);
+            EXPECT_EQ(dialogs.Messages(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+            EXPECT_EQ(ChangesTab() >= 0, afterAComparison);
+            EXPECT_EQ(Action("Changes1")->isEnabled(), afterAComparison);
+            if (afterAComparison) EXPECT_EQ(Grid("CitiesLost"), (GridTexts{{"City"}, {"xLost"}}));
+            EXPECT_FALSE(program->Form2().isVisible());
+        }
+        CompareWith(TurnEleven());
+    }
+}
+
+class ChangesPrintTest : public ChangesTest {
+protected:
+    ChangesPrintTest() { printingHandler = &handler; }
+    PrintingHandlerQt handler;
+};
+
+TEST_F(ChangesPrintTest, TheChangesReportPrintsToAPdfFile) {
+    if (handler.Printer().outputFormat() != QPrinter::PdfFormat) GTEST_SKIP() << "a system printer is installed";
+    Start();
+    LoadTurnTwelve();
+    CompareWith(TurnEleven());
+    const QString pdf = QString::fromStdString(startupDir + "/changes.pdf");
+    dialogs.saveAnswers = {pdf};
+    dialogs.shown.clear();
+    QAction* changes = Action("Changes1");
+    changes->trigger();
+    EXPECT_TRUE(changes->isChecked());
+    EXPECT_EQ(dialogs.Messages(), QStringList{"information: Please wait, the Changes report is being printed..."});
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+}
+
+} // namespace
+} // namespace zm::shell::test
