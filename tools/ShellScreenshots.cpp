@@ -21,6 +21,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -96,7 +97,8 @@ int main(int argc, char** argv) {
     }
     auto* notebook = program.Form1().findChild<QTabWidget*>(QStringLiteral("TabbedNotebook1"));
     const char* names[] = {"partisans-sec", "aic-network-map", "imdl-adl", "national-summary", "network-summary"};
-    for (int page = 0; page < notebook->count(); ++page) {
+    // The five pages only: the notebook holds more after them.
+    for (int page = 0; page < static_cast<int>(std::size(names)); ++page) {
         notebook->setCurrentIndex(page);
         ok = Save(program.Form1(),
                   out.filePath(QStringLiteral("%1-%2.png").arg(page + 1).arg(QLatin1String(names[page])))) &&
@@ -129,6 +131,7 @@ int main(int argc, char** argv) {
         ok = Save(*trends, out.filePath(QStringLiteral("trends.png"))) && ok;
     }
 
-    if (args.size() == 4) ok = SaveChanges(QDir(args[3]), startup.path(), out.filePath(QStringLiteral("6-changes.png"))) && ok;
+    if (args.size() == 4)
+        ok = SaveChanges(QDir(args[3]), startup.path(), out.filePath(QStringLiteral("6-changes.png"))) && ok;
     return ok ? 0 : 1;
 }

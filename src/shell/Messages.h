@@ -10,7 +10,7 @@ inline constexpr const char* kTitleLabel = "Zolmark! Manager";
 
 inline constexpr const char* kFileMenu = "&File";
 inline constexpr const char* kOpenFile = "&Open file";
-inline constexpr const char* kCompareWithEarlier = "Co&mpare with earlier turn...";
+inline constexpr const char* kCompareWithEarlier = "Co&mpare with earlier turn\u2026";
 inline constexpr const char* kCompareDialogCaption = "Compare with earlier turn";
 inline constexpr const char* kPrintChanges = "&Changes";
 inline constexpr const char* kChangesPage = "C&hanges";
