@@ -248,7 +248,25 @@ void ReportFile::NoteControlByte(std::size_t line, std::size_t column, char byte
     }
 }
 
+// Sixteen bytes a step: the first reading of the lines asks this of every
+// line, and nearly every line has none.
+bool AnyBelowCtrlZ(std::string_view bytes) {
+    const char* p = bytes.data();
+    const char* end = p + bytes.size();
+    const __m128i highest = _mm_set1_epi8(ReportFile::kCtrlZ - 1);
+    for (; end - p >= 16; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        // A byte is at most the highest exactly when the smaller of the two is the byte.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(v, highest), v)) != 0) return true;
+    }
+    for (; p != end; ++p) {
+        if (static_cast<unsigned char>(*p) < ReportFile::kCtrlZ) return true;
+    }
+    return false;
+}
+
 void ReportFile::NoteControlBytesOf(std::size_t line, std::string_view kept) {
+    if (!AnyBelowCtrlZ(kept)) return;
     for (std::size_t i = 0; i < kept.size(); ++i) {
         if (static_cast<unsigned char>(kept[i]) < kCtrlZ) NoteControlByte(line, i + 1, kept[i]);
     }

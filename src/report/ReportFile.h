@@ -27,6 +27,9 @@ struct LineShapes {
     std::size_t ctrlZLine = 0, ctrlZColumn = 0, bytesAfterCtrlZ = 0;
 };
 
+// Whether any of the bytes is below Ctrl-Z: a control byte, a line end among them.
+bool AnyBelowCtrlZ(std::string_view bytes);
+
 // Where the bytes come from: a file on disk, or bytes in memory for tests.
 class ByteSource {
 public:

@@ -216,5 +216,21 @@ TEST(ReportFile, ReadsARegularFile) {
     std::filesystem::remove(path);
 }
 
+// The sixteen-byte test against the rule byte by byte: every length up to
+// three steps and a tail, one byte at each place, each byte value around the limit.
+TEST(ReportFile, AnyBelowCtrlZAsByteByByte) {
+    for (std::size_t size = 0; size <= 50; ++size) {
+        std::string bytes(size, 'a');
+        EXPECT_FALSE(AnyBelowCtrlZ(bytes)) << size;
+        for (std::size_t at = 0; at < size; ++at) {
+            for (int value : {0, 9, 10, 13, 25, 26, 27, 127, 128, 255}) {
+                bytes[at] = static_cast<char>(value);
+                EXPECT_EQ(AnyBelowCtrlZ(bytes), value < ReportFile::kCtrlZ) << size << " " << at << " " << value;
+            }
+            bytes[at] = 'a';
+        }
+    }
+}
+
 } // namespace
 } // namespace zm
