@@ -74,7 +74,8 @@ std::string WithPath(std::string message, const std::string& path) {
 class HostileReports : public testing::TestWithParam<HostileCase> {
 protected:
     void SetUp() override {
-        scratch_ = fs::path(testing::TempDir()) / ("zm-hostile-" + GetParam().name);
+        // The process's own folder: several checkouts run these tests at once.
+        scratch_ = fs::path(testing::TempDir()) / ("zm-hostile-" + std::to_string(getpid()) + "-" + GetParam().name);
         fs::remove_all(scratch_);
         fs::create_directories(scratch_);
     }

@@ -46,8 +46,9 @@ std::string LoadMessage(const std::string& path) {
 class ReportFileFaults : public testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::path(testing::TempDir()) /
-               ("zm-report-faults-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir_ =
+            fs::path(testing::TempDir()) / ("zm-report-faults-" + std::to_string(getpid()) + "-" +
+                                            std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
