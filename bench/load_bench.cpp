@@ -117,19 +117,28 @@ BENCHMARK(CoreLoad)->ArgsProduct({{100, 1000, 10000, 30000}})->Unit(benchmark::k
 
 // One load in this fresh process, its time on standard output: what a program's
 // first load costs, every page of its memory faulted in for the first time.
-int FirstLoad(const char* report) {
+// One load in a fresh process, its time on standard output: the pages alone
+// (what --text prints), or with `turn` the pages, turn facts and findings
+// (what --json and --csv write). Run under /usr/bin/time it is also the peak
+// memory of a load that writes nothing.
+int FirstLoad(const char* report, bool turn) {
     zm::LoadObserver observer;
     zm::SystemMemoryProbe memory;
     zm::LoadServices services{observer, memory};
     const auto start = std::chrono::steady_clock::now();
-    const zm::Pages pages = zm::LoadReportFile(report, {}, services);
+    if (turn) {
+        const zm::LoadedTurn loaded = zm::LoadTurnFile(report, {}, services);
+    } else {
+        const zm::Pages pages = zm::LoadReportFile(report, {}, services);
+    }
     std::printf("%.2f\n", std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     return 0;
 }
 
 int main(int argc, char** argv) {
     zm::KeepLoadMemoryBetweenLoads(); // as the programs do
-    if (argc == 3 && std::string(argv[1]) == "--first-load") return FirstLoad(argv[2]);
+    if (argc == 3 && std::string(argv[1]) == "--first-load") return FirstLoad(argv[2], false);
+    if (argc == 3 && std::string(argv[1]) == "--first-turn-load") return FirstLoad(argv[2], true);
     benchmark::Initialize(&argc, argv);
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

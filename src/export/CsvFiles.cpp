@@ -17,22 +17,31 @@ std::string CellText(const TableCell& cell) {
     return "";
 }
 
+// A line is made whole, then written in one call.
 class CsvSink final : public TableSink {
 public:
     explicit CsvSink(std::ostream& out) : out_(out) {}
 
     void Columns(std::span<const std::string> names) override {
-        for (std::size_t i = 0; i < names.size(); ++i) out_ << (i > 0 ? "," : "") << CsvField(names[i]);
-        out_ << kLineEnd;
+        line_.clear();
+        for (std::size_t i = 0; i < names.size(); ++i) line_ += (i > 0 ? "," : "") + CsvField(names[i]);
+        WriteLine();
     }
 
     void Row(std::span<const TableCell> cells) override {
-        for (std::size_t i = 0; i < cells.size(); ++i) out_ << (i > 0 ? "," : "") << CellText(cells[i]);
-        out_ << kLineEnd;
+        line_.clear();
+        for (std::size_t i = 0; i < cells.size(); ++i) line_ += (i > 0 ? "," : "") + CellText(cells[i]);
+        WriteLine();
     }
 
 private:
+    void WriteLine() {
+        line_ += kLineEnd;
+        out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
+    }
+
     std::ostream& out_;
+    std::string line_;
 };
 
 } // namespace

@@ -1,8 +1,9 @@
 // The streaming JSON writer.
 #include "export/JsonWriter.h"
 
+#include <charconv>
+#include <iterator>
 #include <ostream>
-#include <sstream>
 
 namespace zm {
 namespace {
@@ -30,33 +31,42 @@ std::string_view Escape(unsigned char byte, char (&buffer)[7]) {
     return {buffer, 6};
 }
 
+constexpr std::size_t kFlushSize = 1 << 16;
+
 // The text between escapes goes out in one piece.
-void WriteQuoted(std::ostream& out, std::string_view utf8) {
-    out << '"';
+void AppendQuoted(std::string& out, std::string_view utf8) {
+    out += '"';
     std::size_t run = 0;
     char buffer[7];
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         const std::string_view escape = Escape(static_cast<unsigned char>(utf8[i]), buffer);
         if (escape.empty()) continue;
-        out.write(utf8.data() + run, static_cast<std::streamsize>(i - run));
-        out.write(escape.data(), static_cast<std::streamsize>(escape.size()));
+        out.append(utf8.data() + run, i - run);
+        out += escape;
         run = i + 1;
     }
-    out.write(utf8.data() + run, static_cast<std::streamsize>(utf8.size() - run));
-    out << '"';
+    out.append(utf8.data() + run, utf8.size() - run);
+    out += '"';
 }
 
 } // namespace
 
 std::string JsonString(std::string_view utf8) {
-    std::ostringstream out;
-    WriteQuoted(out, utf8);
-    return out.str();
+    std::string out;
+    AppendQuoted(out, utf8);
+    return out;
+}
+
+void JsonWriter::Flush() {
+    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    buffer_.clear();
 }
 
 void JsonWriter::NewLine(std::size_t depth) {
-    out_ << '\n';
-    for (std::size_t i = 0; i < depth; ++i) out_.write("  ", 2);
+    // A line is a small piece: the buffer is handed on at the start of one.
+    if (buffer_.size() >= kFlushSize) Flush();
+    buffer_ += '\n';
+    buffer_.append(2 * depth, ' ');
 }
 
 // A value of an array starts its own line; one of an object follows its key.
@@ -66,21 +76,21 @@ void JsonWriter::BeforeValue() {
         return;
     }
     if (hasMember_.empty()) return;
-    if (hasMember_.back()) out_ << ',';
+    if (hasMember_.back()) buffer_ += ',';
     hasMember_.back() = true;
     NewLine(hasMember_.size());
 }
 
 void JsonWriter::Key(std::string_view key) {
     BeforeValue();
-    WriteQuoted(out_, key);
-    out_.write(": ", 2);
+    AppendQuoted(buffer_, key);
+    buffer_ += ": ";
     afterKey_ = true;
 }
 
 void JsonWriter::Open(char bracket) {
     BeforeValue();
-    out_ << bracket;
+    buffer_ += bracket;
     hasMember_.push_back(false);
 }
 
@@ -88,22 +98,25 @@ void JsonWriter::Close(char bracket) {
     const bool hadMember = hasMember_.back();
     hasMember_.pop_back();
     if (hadMember) NewLine(hasMember_.size());
-    out_ << bracket;
+    buffer_ += bracket;
+    if (hasMember_.empty()) Flush();
 }
 
 void JsonWriter::String(std::string_view utf8) {
     BeforeValue();
-    WriteQuoted(out_, utf8);
+    AppendQuoted(buffer_, utf8);
 }
 
 void JsonWriter::Number(Figure value) {
     BeforeValue();
-    out_ << value;
+    char digits[24];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+    buffer_.append(digits, end);
 }
 
 void JsonWriter::Null() {
     BeforeValue();
-    out_ << "null";
+    buffer_ += "null";
 }
 
 } // namespace zm

@@ -17,6 +17,10 @@ namespace zm {
 class JsonWriter {
 public:
     explicit JsonWriter(std::ostream& out) : out_(out) {}
+    // Hands on what is still buffered.
+    ~JsonWriter() { Flush(); }
+    JsonWriter(const JsonWriter&) = delete;
+    JsonWriter& operator=(const JsonWriter&) = delete;
 
     void BeginObject() { Open('{'); }
     void EndObject() { Close('}'); }
@@ -27,6 +31,9 @@ public:
     void String(std::string_view utf8);
     void Number(Figure value);
     void Null();
+    // Writes the buffered text to the stream; done by itself whenever the
+    // buffer fills and when the outermost container closes.
+    void Flush();
 
 private:
     void BeforeValue();
@@ -35,6 +42,9 @@ private:
     void NewLine(std::size_t depth);
 
     std::ostream& out_;
+    // The text not yet written: the stream gets it in pieces of some tens of
+    // kilobytes, as a stream call a value cost more than the value itself.
+    std::string buffer_;
     // A flag a container being written: whether it has a member yet.
     std::vector<bool> hasMember_;
     bool afterKey_ = false;
