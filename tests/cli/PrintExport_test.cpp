@@ -1,6 +1,7 @@
 // zolmark-report --trace and --pdf on the sample report.
 #include "cli/PrintExport.h"
 #include "cli/ReportCli.h"
+#include "support/CliRun.h"
 
 #include <gtest/gtest.h>
 
@@ -14,25 +15,11 @@
 namespace zm {
 namespace {
 
+using test::CliRun;
+using test::Lines;
+using test::RunCli;
+
 const std::string kSample = std::string(ZM_SOURCE_DIR) + "/examples/sample-turn.txt";
-
-struct CliRun {
-    int status;
-    std::string out, err;
-};
-
-CliRun RunCli(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = RunReportCli(args, out, err);
-    return {status, out.str(), err.str()};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 long Count(const std::vector<std::string>& lines, const std::string& line) {
     return std::count(lines.begin(), lines.end(), line);

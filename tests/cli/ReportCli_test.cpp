@@ -1,6 +1,7 @@
 // zolmark-report: exit statuses, messages and the JSON contract.
 #include "cli/ReportCli.h"
 
+#include "support/CliRun.h"
 #include "support/ReportText.h"
 
 #include <gtest/gtest.h>
@@ -14,22 +15,9 @@
 namespace zm {
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out, err;
-};
-
-CliRun RunCli(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = RunReportCli(args, out, err);
-    return {status, out.str(), err.str()};
-}
-
-std::string WriteReport(const std::string& name, const std::string& text) {
-    const auto path = std::filesystem::temp_directory_path() / name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path.string();
-}
+using test::CliRun;
+using test::RunCli;
+using test::WriteReport;
 
 // Each command line the tool refuses, with the message that names what is wrong.
 TEST(ReportCli, UsageErrorsNameTheWords) {

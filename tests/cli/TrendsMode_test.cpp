@@ -3,6 +3,7 @@
 #include "cli/ReportCli.h"
 
 #include "base/Encoding.h"
+#include "support/CliRun.h"
 #include "support/HistoryFolder.h"
 
 #include <gtest/gtest.h>
@@ -14,25 +15,14 @@
 namespace zm {
 namespace {
 
+using test::CliRun;
 using test::HistoryFolder;
+using test::Lines;
 
-struct CliRun {
-    int status;
-    std::string out, err;
-};
-
+// Every run with the AIR factory rule of 20.
 CliRun RunCli(std::vector<std::string> args) {
-    std::ostringstream out, err;
     args.insert(args.begin(), {"--air-factory-production", "20"});
-    const int status = RunReportCli(args, out, err);
-    return {status, out.str(), err.str()};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+    return test::RunCli(args);
 }
 
 TEST(TrendsMode, ExitStatuses) {
