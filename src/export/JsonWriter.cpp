@@ -33,19 +33,20 @@ std::string_view Escape(unsigned char byte, char (&buffer)[7]) {
 
 constexpr std::size_t kFlushSize = 1 << 16;
 
+bool NeedsEscape(char c) { return static_cast<unsigned char>(c) < 0x20 || c == '"' || c == '\\'; }
+
 // The text between escapes goes out in one piece.
 void AppendQuoted(std::string& out, std::string_view utf8) {
     out += '"';
-    std::size_t run = 0;
     char buffer[7];
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const std::string_view escape = Escape(static_cast<unsigned char>(utf8[i]), buffer);
-        if (escape.empty()) continue;
-        out.append(utf8.data() + run, i - run);
-        out += escape;
-        run = i + 1;
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::size_t end = i;
+        while (end < utf8.size() && !NeedsEscape(utf8[end])) ++end;
+        out.append(utf8.data() + i, end - i);
+        if (end == utf8.size()) break;
+        out += Escape(static_cast<unsigned char>(utf8[end]), buffer);
+        i = end + 1;
     }
-    out.append(utf8.data() + run, utf8.size() - run);
     out += '"';
 }
 
