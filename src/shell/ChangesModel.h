@@ -1,7 +1,9 @@
 // One table of the Changes page over the comparison it shows: the cells are
 // read from the comparison when painted, not copied, so that a comparison of
 // two 30,000-city turns (hundreds of thousands of changed fields) shows at
-// once. A figure's cell sorts by its value, a text's by the text.
+// once. The model sorts and narrows its rows itself, as an order of the
+// comparison's rows: a figure's column by value, a text's by its bytes, equal
+// cells in the report's order.
 #pragma once
 
 #include "base/Figure.h"
@@ -12,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace zm::shell {
 
@@ -25,26 +28,35 @@ struct ChangeCell {
 
 class ChangesModel final : public QAbstractTableModel {
 public:
-    // The value the sorting proxy compares.
-    static constexpr int kSortRole = Qt::UserRole;
-
     using CellOf = std::function<ChangeCell(int row, int column)>;
+    using Keep = std::function<bool(int row)>;
 
     ChangesModel(QStringList headings, QObject* parent);
 
-    // Around a change of the comparison the cells are read from.
+    // Around a change of the comparison the cells are read from: `rows` rows
+    // of the new one, shown in the sort chosen before.
     void BeginChange() { beginResetModel(); }
     void EndChange(int rows, CellOf cellOf);
+    // Shows only the rows `keep` holds to (all when it is empty).
+    void Narrow(Keep keep);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // A column of -1: the report's order.
+    void sort(int column, Qt::SortOrder order) override;
 
 private:
+    void Order();
+
     QStringList headings_;
     int rows_ = 0;
     CellOf cellOf_;
+    Keep keep_;
+    std::vector<int> shown_; // the rows shown, in their order
+    int sortColumn_ = -1;
+    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
 };
 
 } // namespace zm::shell

@@ -9,7 +9,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -24,10 +23,10 @@ QString Text(const char* text) { return QString::fromUtf8(text); }
 // cities would otherwise be measured row by row.
 constexpr int kMeasuredRows = 400;
 
-QTableView* NewTable(QWidget* parent, const char* objectName, QSortFilterProxyModel* sorted) {
+QTableView* NewTable(QWidget* parent, const char* objectName, ChangesModel* model) {
     auto* view = new QTableView(parent);
     view->setObjectName(QString::fromLatin1(objectName));
-    view->setModel(sorted);
+    view->setModel(model);
     view->setFont(FixedFont());
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -107,10 +106,7 @@ ChangesPage::ChangesPage(QWidget* parent) : QWidget(parent) {
     find_->setObjectName(QStringLiteral("ChangesFind"));
     find_->setPlaceholderText(Text("Show only the cities whose name holds..."));
     find_->setClearButtonEnabled(true);
-    QSortFilterProxyModel* changedCities = sections_[kChangedCities].sorted;
-    changedCities->setFilterKeyColumn(0);
-    changedCities->setFilterCaseSensitivity(Qt::CaseInsensitive);
-    connect(find_, &QLineEdit::textChanged, changedCities, &QSortFilterProxyModel::setFilterFixedString);
+    connect(find_, &QLineEdit::textChanged, this, &ChangesPage::Find);
     static_cast<QVBoxLayout*>(sections_[kChangedCities].box->layout())->insertWidget(1, find_);
 
     // Splitters, so that the player gives the room to the section being read.
@@ -146,10 +142,7 @@ void ChangesPage::AddSection(SectionId id, const char* objectName, const char* t
     section.heading = NewLabel(section.box, "", Text(title), Bold | Blue);
     section.heading->setObjectName(QString::fromLatin1(objectName) + QStringLiteral("Heading"));
     section.model = new ChangesModel(headings, this);
-    section.sorted = new QSortFilterProxyModel(this);
-    section.sorted->setSortRole(ChangesModel::kSortRole);
-    section.sorted->setSourceModel(section.model);
-    section.view = NewTable(section.box, objectName, section.sorted);
+    section.view = NewTable(section.box, objectName, section.model);
     auto* layout = new QVBoxLayout(section.box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(section.heading);
@@ -163,6 +156,23 @@ void ChangesPage::Show(TurnComparison comparison, QTabWidget& notebook, const QS
     Fill(*comparison_);
     if (notebook.indexOf(this) < 0) notebook.addTab(this, caption);
     notebook.setCurrentWidget(this);
+}
+
+void ChangesPage::Find(const QString& text) {
+    ChangesModel& model = *sections_[kChangedCities].model;
+    if (text.isEmpty() || !comparison_) {
+        model.Narrow(nullptr);
+        return;
+    }
+    // Each city's name is read once, not once for each of its fields.
+    const std::vector<CityChange>& cities = comparison_->citiesChanged;
+    cityFound_.assign(cities.size(), false);
+    for (std::size_t city = 0; city < cities.size(); ++city) {
+        cityFound_[city] = DisplayText(cities[city].name).contains(text, Qt::CaseInsensitive);
+    }
+    model.Narrow([this](int row) {
+        return cityFound_[static_cast<std::size_t>(cityRows_[static_cast<std::size_t>(row)].first)];
+    });
 }
 
 void ChangesPage::ShowCount(SectionId id, const QString& count) {

@@ -19,7 +19,6 @@
 
 class QLabel;
 class QLineEdit;
-class QSortFilterProxyModel;
 class QTabWidget;
 class QTableView;
 
@@ -50,22 +49,24 @@ private:
         kChangedNetworks,
         kSections
     };
-    // A heading (its title and how many), the table and the sorting over it.
+    // A heading (its title and how many) and the table.
     struct Section {
         QWidget* box = nullptr;
         QLabel* heading = nullptr;
         const char* title = "";
         ChangesModel* model = nullptr;
-        QSortFilterProxyModel* sorted = nullptr;
         QTableView* view = nullptr;
     };
     void AddSection(SectionId id, const char* objectName, const char* title, const QStringList& headings);
     void Fill(const TurnComparison& shown);
     void ShowCount(SectionId id, const QString& count);
+    // Narrows the changed cities to those whose name holds `text` (all for "").
+    void Find(const QString& text);
 
     std::optional<TurnComparison> comparison_;
     // The changed cities' and networks' rows: the item, then its field.
     std::vector<std::pair<int, int>> cityRows_, networkRows_;
+    std::vector<bool> cityFound_; // each changed city: its name holds the text to find
     QLabel* turns_ = nullptr;
     QLineEdit* find_ = nullptr;
     std::array<Section, kSections> sections_;
