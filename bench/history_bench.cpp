@@ -33,8 +33,8 @@ const std::vector<std::string>& SeriesFiles(int turns, int cities) {
     static std::map<std::pair<int, int>, std::vector<std::string>> made;
     std::vector<std::string>& files = made[{turns, cities}];
     if (!files.empty()) return files;
-    const fs::path dir = fs::temp_directory_path() / "zm-bench" /
-                         ("history-" + std::to_string(turns) + "x" + std::to_string(cities));
+    const fs::path dir =
+        fs::temp_directory_path() / "zm-bench" / ("history-" + std::to_string(turns) + "x" + std::to_string(cities));
     fs::create_directories(dir);
     zm::tools::GeneratorOptions first;
     first.cities = cities;
@@ -113,11 +113,11 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n%-16s %12s %12s %12s %10s %10s\n", "folder", "single (ms)", "1 thread", "every core",
-                "1 : single", "gain");
+    std::printf("\n%-16s %12s %12s %12s %10s %10s\n", "folder", "single (ms)", "1 thread", "every core", "1 : single",
+                "gain");
     for (const Folder& folder : kFolders) {
-        const std::string args = "/" + std::to_string(folder.turns) + "/" + std::to_string(folder.cities) +
-                                 "/real_time";
+        const std::string args =
+            "/" + std::to_string(folder.turns) + "/" + std::to_string(folder.cities) + "/real_time";
         const double single = reporter.times["SingleLoads" + args], one = reporter.times["HistoryOneThread" + args],
                      every = reporter.times["HistoryEveryCore" + args];
         if (single <= 0 || one <= 0 || every <= 0) continue;
