@@ -4,6 +4,7 @@
 #include "base/LoadError.h"
 #include "cli/PagesExport.h"
 #include "cli/PrintExport.h"
+#include "load/PrintedReports.h"
 #include "load/ReportLoader.h"
 #include "printing/Canvas.h"
 #include "report/LoadServices.h"

@@ -2,6 +2,7 @@
 // canvas, with a display-less GUI application made only for it.
 #include "cli/PrintExport.h"
 
+#include "load/PrintedReports.h"
 #include "qtcanvas/QtCanvas.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-// The trace mode of zolmark-report and the report routines it runs.
+// The trace mode of zolmark-report.
 #include "cli/PrintExport.h"
 
 #include "load/PrintedReports.h"
@@ -7,7 +7,6 @@
 #include "report/TextRules.h"
 
 #include <array>
-#include <numeric>
 #include <ostream>
 #include <utility>
 
@@ -21,16 +20,6 @@ constexpr std::array<std::pair<std::string_view, ReportId>, 5> kReportNames = {{
     {"national", ReportId::NationalSummary},
     {"networks", ReportId::NetworkSummary},
 }};
-
-// Nobody to show messages to: the closing message is dropped, the error kept.
-class QuietHost final : public ReportHost {
-public:
-    void SetBusyPointer(bool) override {}
-    void CheckMenuItem(ReportId) override {}
-    void Information(const std::string&) override {}
-    void Error(const std::string& message) override { error = message; }
-    std::string error;
-};
 
 // "WxH", both whole numbers above 0.
 bool ParsePageSize(const std::string& text, int& width, int& height) {
@@ -51,16 +40,6 @@ std::optional<ReportId> ReportNamed(std::string_view name) {
         if (reportName == name) return id;
     }
     return std::nullopt;
-}
-
-std::string PrintReportOn(ReportId report, Canvas& canvas, Pages& pages) {
-    QuietHost host;
-    ReportLayout layout(canvas, host, pages);
-    // The network summary prints every network, in order.
-    std::vector<int> every(pages.Networks.size());
-    std::iota(every.begin(), every.end(), 0);
-    RunReportCommand(host, [&] { PrintReport(report, layout, pages, every); });
-    return host.error;
 }
 
 int TraceReport(ReportId report, int width, int height, Pages& pages, std::ostream& out, std::ostream& err) {

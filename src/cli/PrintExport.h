@@ -17,11 +17,6 @@ namespace zm {
 // The trace names: partisans, aicmap, imdladl, national, networks.
 std::optional<ReportId> ReportNamed(std::string_view name);
 
-// Prints one report on the canvas as its menu command would; the network
-// summary prints every network, in order. Returns the error message the
-// report ended with ("" when it ran through).
-std::string PrintReportOn(ReportId report, Canvas& canvas, Pages& pages);
-
 // Every canvas operation of the report on a page of width x height device
 // pixels, one a line. Exit status 0, or 1 when the report ended with an error.
 int TraceReport(ReportId report, int width, int height, Pages& pages, std::ostream& out, std::ostream& err);

@@ -7,7 +7,22 @@
 #include "national/NationalSummaryReport.h"
 #include "networks/NetworkReport.h"
 
+#include <numeric>
+
 namespace zm {
+namespace {
+
+// Nobody to show messages to: the closing message is dropped, the error kept.
+class QuietHost final : public ReportHost {
+public:
+    void SetBusyPointer(bool) override {}
+    void CheckMenuItem(ReportId) override {}
+    void Information(const std::string&) override {}
+    void Error(const std::string& message) override { error = message; }
+    std::string error;
+};
+
+} // namespace
 
 void PrintReport(ReportId report, ReportLayout& layout, Pages& pages, const std::vector<int>& networks,
                  const std::function<void(int)>& showNetwork) {
@@ -19,6 +34,15 @@ void PrintReport(ReportId report, ReportLayout& layout, Pages& pages, const std:
     case ReportId::NetworkSummary: PrintNetworkSummary(layout, pages, networks, showNetwork); break;
     case ReportId::Changes: break; // printed from its comparison, not from the pages
     }
+}
+
+std::string PrintReportOn(ReportId report, Canvas& canvas, Pages& pages) {
+    QuietHost host;
+    ReportLayout layout(canvas, host, pages);
+    std::vector<int> every(pages.Networks.size());
+    std::iota(every.begin(), every.end(), 0);
+    RunReportCommand(host, [&] { PrintReport(report, layout, pages, every); });
+    return host.error;
 }
 
 } // namespace zm

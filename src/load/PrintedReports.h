@@ -7,6 +7,7 @@
 #include "printing/ReportTexts.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace zm {
@@ -16,5 +17,10 @@ namespace zm {
 // `networks`, in that order, each shown first with `showNetwork` when given.
 void PrintReport(ReportId report, ReportLayout& layout, Pages& pages, const std::vector<int>& networks = {},
                  const std::function<void(int)>& showNetwork = {});
+
+// Prints one report on the canvas with nobody to show messages to (the
+// closing message is dropped); the network summary prints every network, in
+// order. Returns the error message the report ended with ("" when it ran through).
+std::string PrintReportOn(ReportId report, Canvas& canvas, Pages& pages);
 
 } // namespace zm

@@ -13,4 +13,9 @@ namespace zm {
 // are kept. Returns whether the list changed.
 bool AddRecentFile(SettingsLines& settings, const std::string& reportFileName);
 
+// Takes a name off the list (a file that is gone can never be opened again):
+// line 5 moves up when line 4 goes, and the freed line holds "(empty)".
+// Returns whether the list changed.
+bool RemoveRecentFile(SettingsLines& settings, const std::string& reportFileName);
+
 } // namespace zm

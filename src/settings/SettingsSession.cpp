@@ -33,6 +33,7 @@ void SettingsSession::ReadSettings(SettingsMessages& messages) {
         return;
     }
 
+    firstRun_ = true;
     messages.Information(std::string(kFirstRunMessage));
     try {
         WriteSettingsFile(path_, FirstRunSettings(), write_);
@@ -71,6 +72,22 @@ void SettingsSession::UpdateRecentFiles(const std::string& reportFileName, Setti
         if (changed) {
             for (int i = 0; i < 2; ++i) recent_[i] = {settings.Lines[3 + i], true};
         }
+    } catch (const LoadError& e) {
+        messages.Error(e.what());
+    }
+}
+
+void SettingsSession::ForgetRecentFile(const std::string& reportFileName, SettingsMessages& messages) {
+    // The items as the file's list becomes, also when the file cannot be rewritten.
+    if (recent_[0].caption == reportFileName) {
+        recent_[0] = std::move(recent_[1]);
+        recent_[1] = {std::string(kNoRecentFile), true};
+    } else if (recent_[1].caption == reportFileName) {
+        recent_[1] = {std::string(kNoRecentFile), true};
+    }
+    try {
+        SettingsLines settings = ReadSettingsFile(path_);
+        if (RemoveRecentFile(settings, reportFileName)) WriteSettingsFile(path_, settings, write_);
     } catch (const LoadError& e) {
         messages.Error(e.what());
     }

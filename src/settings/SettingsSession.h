@@ -51,6 +51,12 @@ public:
     // be read and rewritten.
     void UpdateRecentFiles(const std::string& reportFileName, SettingsMessages& messages);
 
+    // A recent file that could not be opened and no longer exists: taken off
+    // the file's list and the items, so that the menu offers it no more.
+    void ForgetRecentFile(const std::string& reportFileName, SettingsMessages& messages);
+
+    // Whether ReadSettings found no settings file (and showed the first-run message).
+    bool FirstRun() const { return firstRun_; }
     // Points per AIR factory: 0 until the settings file has been read.
     Figure AirFactoryProduction() const { return airFactoryProduction_; }
     // Whether the Configure dialog should show "10 per turn" (RadioButton1): any
@@ -73,6 +79,7 @@ private:
     bool tenPerTurn_ = false;
     Entry recent_[2];
     bool recentLocked_ = false;
+    bool firstRun_ = false;
 };
 
 } // namespace zm

@@ -12,8 +12,11 @@
 #include "shell/ConfigureForm.h"
 #include "shell/Dialogs.h"
 #include "shell/DisplayText.h"
+#include "shell/FindBar.h"
 #include "shell/Form2.h"
 #include "shell/Form3.h"
+#include "shell/GridCopy.h"
+#include "shell/GridFilter.h"
 #include "shell/GridModel.h"
 #include "shell/Messages.h"
 #include "shell/PageBuilders.h"
@@ -24,8 +27,11 @@
 #include "shell/TrendsWindow.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,6 +41,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include <filesystem>
@@ -159,6 +166,12 @@ TForm1::TForm1(ShellServices services)
     changesPage_->hide();
     TabbedNotebook1->hide();
     clientLayout->addWidget(TabbedNotebook1, 0, 0);
+    FindBar1 = new FindBar(client, [this](const QString& name) { FindCity(name); });
+    clientLayout->addWidget(FindBar1, 1, 0);
+    clientLayout->setRowStretch(0, 1);
+    connect(TabbedNotebook1, &QTabWidget::currentChanged, this,
+            [this](int index) { Printpreview1->setEnabled(index < static_cast<int>(kReportTexts.size())); });
+    AddPageKeys();
     setCentralWidget(client);
     FillPages();
     resize(QSize(Scaled(*this, 640), Scaled(*this, 480)).expandedTo(minimumSizeHint()));
@@ -210,6 +223,15 @@ void TForm1::BuildMenu() {
     Changes1->setCheckable(true);
     Changes1->setEnabled(false);
     connect(Changes1, &QAction::triggered, this, [this] { PrintReportClick(ReportId::Changes, Changes1); });
+    Printreport1->addSeparator();
+    connect(NewAction(Printreport1, "Allreports1", kPrintAllReports), &QAction::triggered, this,
+            &TForm1::PrintAllClick);
+    Printpreview1 = NewAction(Printreport1, "Printpreview1", kPrintPreview);
+    Printpreview1->setShortcut(QKeySequence::Print);
+    connect(Printpreview1, &QAction::triggered, this, &TForm1::PrintPreviewClick);
+    // The view's order is the player's; the print's is the report's.
+    Printreport1->setToolTipsVisible(true);
+    for (QAction* item : Printreport1->actions()) item->setToolTip(Text(kPrintsReportOrder));
     QMenu* exportMenu = file->addMenu(Text(kExportMenu));
     exportMenu->setObjectName(QStringLiteral("Export1"));
     exportMenu->menuAction()->setObjectName(QStringLiteral("Export1"));
@@ -224,7 +246,8 @@ void TForm1::BuildMenu() {
     connect(Configuration1, &QAction::triggered, this, &TForm1::Configuration1Click);
     file->addSeparator()->setObjectName(QStringLiteral("N1"));
     QAction* exit = NewAction(file, "Exit1", kExit);
-    exit->setShortcut(QKeySequence(Text(kExitShortcut)));
+    // Ctrl+X as the program always had it, and the desktop's own Ctrl+Q.
+    exit->setShortcuts({QKeySequence(Text(kExitShortcut)), QKeySequence(QKeySequence::Quit)});
     connect(exit, &QAction::triggered, this, &TForm1::Exit1Click);
     file->addSeparator()->setObjectName(QStringLiteral("N2"));
     exfile1 = NewAction(file, "exfile1", "");
@@ -237,11 +260,57 @@ void TForm1::BuildMenu() {
     connect(exfile1, &QAction::triggered, this, &TForm1::exfile1Click);
     connect(exfile2, &QAction::triggered, this, &TForm1::exfile2Click);
 
+    BuildEditMenu();
+
     QMenu* help = menuBar()->addMenu(Text(kHelpMenu));
     help->setObjectName(QStringLiteral("Help1"));
     help->menuAction()->setObjectName(QStringLiteral("Help1"));
     connect(NewAction(help, "ViewREADMEZOL1", kViewReadme), &QAction::triggered, this, &TForm1::ViewREADMEZOL1Click);
     connect(NewAction(help, "About1", kAbout), &QAction::triggered, this, &TForm1::About1Click);
+}
+
+void TForm1::BuildEditMenu() {
+    Edit1 = menuBar()->addMenu(Text(kEditMenu));
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->menuAction()->setObjectName(QStringLiteral("Edit1"));
+    QAction* copy = NewAction(Edit1, "Copy1", kCopy);
+    copy->setShortcut(QKeySequence::Copy);
+    connect(copy, &QAction::triggered, this, &TForm1::Copy1Click);
+    connect(NewAction(Edit1, "Copypage1", kCopyPage), &QAction::triggered, this, &TForm1::Copypage1Click);
+    Edit1->addSeparator();
+    QAction* find = NewAction(Edit1, "Findcity1", kFindCity);
+    find->setShortcut(QKeySequence::Find);
+    connect(find, &QAction::triggered, this, &TForm1::Findcity1Click);
+    QAction* next = NewAction(Edit1, "Findnext1", kFindNext);
+    next->setShortcut(QKeySequence(Qt::Key_F3));
+    connect(next, &QAction::triggered, this, &TForm1::Findnext1Click);
+    // Nothing to copy or find before a report is loaded.
+    Edit1->menuAction()->setEnabled(false);
+}
+
+void TForm1::AddPageKeys() {
+    const struct {
+        const char* name;
+        const char* caption;
+        int step;
+        QList<QKeySequence> keys;
+    } turns[] = {
+        {"Nextpage1", kNextPage, 1, {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}},
+        {"Previouspage1",
+         kPreviousPage,
+         -1,
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+          QKeySequence(Qt::CTRL | Qt::Key_PageUp)}}};
+    for (const auto& turn : turns) {
+        // On the window, not in a menu: the keys work from every control, a grid included.
+        auto* action = new QAction(Text(turn.caption), this);
+        action->setObjectName(QString::fromLatin1(turn.name));
+        action->setShortcuts(turn.keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        const int step = turn.step;
+        connect(action, &QAction::triggered, this, [this, step] { TurnPage(step); });
+        addAction(action);
+    }
 }
 
 QTableView* TForm1::AddGrid(QWidget* page, const char* name, const Grid& grid, QList<int> designWidths,
@@ -297,8 +366,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm1::PrepareLoad() {
-    // Every load starts from the design pages with their fixed headings.
+    // Every load starts from the design pages with their fixed headings, shown
+    // in report order.
     pages_ = PreparedPages();
+    for (auto& [view, model] : grids_) ShowInReportOrder(*view);
     FillPages();
     CheckPage->Clear();
     statusBar()->clearMessage();
@@ -337,6 +408,12 @@ void TForm1::exfile2Click() {
     LoadReportFile(settings_->RecentFile(1).Caption);
 }
 
+void TForm1::ShowPagesState(bool loaded) {
+    Printreport1->menuAction()->setEnabled(loaded);
+    Configuration1->setEnabled(!loaded);
+    Edit1->menuAction()->setEnabled(loaded);
+}
+
 void TForm1::FileOpened() {
     Printreport1->menuAction()->setEnabled(true);
     Configuration1->setEnabled(false);
@@ -366,7 +443,10 @@ std::optional<LoadedTurn> TForm1::LoadWithProgress(const std::string& fileName) 
 
 void TForm1::LoadReportFile(const std::string& fileName) {
     std::optional<LoadedTurn> loaded = LoadWithProgress(fileName);
-    if (!loaded) return;
+    if (!loaded) {
+        LoadFailed(fileName);
+        return;
+    }
     facts_ = std::move(loaded->facts);
     ShowLoadedPages(std::move(loaded->pages));
     statusBar()->showMessage(FindingsSummary(loaded->findings));
@@ -408,6 +488,20 @@ void TForm1::CompareWithEarlierTurn(const std::string& fileName) {
     Changes1->setEnabled(true);
 }
 
+void TForm1::LoadFailed(const std::string& fileName) {
+    // As before any load: nothing to print, and the AIR rule can still be set.
+    ShowPagesState(false);
+    // A recent file that is gone can never be opened: the menu stops offering it.
+    if (!settings_) return;
+    std::error_code ec;
+    const bool listed = settings_->RecentFile(0).Caption == fileName || settings_->RecentFile(1).Caption == fileName;
+    if (listed && !std::filesystem::exists(std::filesystem::symlink_status(fileName, ec))) {
+        DialogMessages messages(*this);
+        settings_->ForgetRecentFile(fileName, messages);
+        UpdateRecentItems();
+    }
+}
+
 void TForm1::ShowLoadedPages(Pages loaded) {
     pages_ = std::move(loaded);
     // The first page first, so that the map is built only once it is shown.
@@ -425,6 +519,8 @@ void TForm1::ShowLoadedPages(Pages loaded) {
     UpdateRecentItems();
     exfile1->setEnabled(false);
     exfile2->setEnabled(false);
+    ShowPagesState(true);
+    FocusPage(0);
 }
 
 void TForm1::RefreshGrids() {
@@ -460,6 +556,12 @@ void TForm1::FillPages() {
     ComboBox1->addItems(names);
     ComboBox1->setCurrentIndex(pages_.ComboBox1Index);
     setWindowTitle(DisplayText(pages_.Caption));
+    for (GridFilterBar* filter : findChildren<GridFilterBar*>()) filter->Reset();
+    QStringList cities;
+    for (const std::string& name : CityNames(pages_)) cities << DisplayText(name);
+    FindBar1->SetNames(cities);
+    places_.clear();
+    place_ = -1;
 }
 
 void TForm1::ComboBox1Change() { ShowNetwork(ComboBox1->currentIndex()); }
@@ -505,10 +607,7 @@ const Pages& TForm1::ShownPages() {
     return pages_;
 }
 
-void TForm1::PrintReportClick(ReportId report, QAction* item) {
-    // The toolkit toggled the mark on the click; only a report that begins sets it.
-    item->setChecked(!item->isChecked());
-    if (services_.printing == nullptr) return;
+PrintRequest TForm1::MakePrintRequest(QAction* item) {
     ShownPages();
     PrintRequest request;
     request.parent = this;
@@ -518,7 +617,124 @@ void TForm1::PrintReportClick(ReportId report, QAction* item) {
     request.selectedNetwork = ComboBox1->currentIndex();
     request.showNetwork = [this](int index) { ShowNetwork(index); };
     request.comparison = changesPage_->Comparison();
-    services_.printing->PrintReport(report, request);
+    return request;
+}
+
+void TForm1::PrintReportClick(ReportId report, QAction* item) {
+    // The toolkit toggled the mark on the click; only a report that begins sets it.
+    item->setChecked(!item->isChecked());
+    if (services_.printing == nullptr) return;
+    services_.printing->PrintReport(report, MakePrintRequest(item));
+}
+
+void TForm1::PrintAllClick() {
+    if (services_.printing != nullptr) services_.printing->PrintAllReports(MakePrintRequest(nullptr));
+}
+
+void TForm1::PrintPreviewClick() {
+    // Each of the five pages has its report, in the same order.
+    const int page = TabbedNotebook1->currentIndex();
+    if (services_.printing == nullptr || page < 0 || page >= static_cast<int>(kReportTexts.size())) return;
+    services_.printing->PreviewReport(kReportTexts[static_cast<std::size_t>(page)].Id, MakePrintRequest(nullptr));
+}
+
+void TForm1::Copy1Click() {
+    auto* grid = qobject_cast<QTableView*>(QApplication::focusWidget());
+    if (grid == nullptr || !grid->isVisible()) grid = qobject_cast<QTableView*>(focusWidget());
+    if (grid == nullptr) return;
+    const QString text = SelectionAsTsv(*grid);
+    if (!text.isEmpty()) QApplication::clipboard()->setText(text);
+}
+
+void TForm1::Copypage1Click() {
+    if (!TabbedNotebook1->isVisible() || TabbedNotebook1->currentWidget() == nullptr) return;
+    QApplication::clipboard()->setText(PageAsText(*TabbedNotebook1->currentWidget()));
+}
+
+void TForm1::TurnPage(int step) {
+    if (!TabbedNotebook1->isVisible()) return;
+    const int count = TabbedNotebook1->count();
+    FocusPage((TabbedNotebook1->currentIndex() + step + count) % count);
+}
+
+void TForm1::FocusPage(int index) {
+    TabbedNotebook1->setCurrentIndex(index);
+    QWidget* page = TabbedNotebook1->currentWidget();
+    // The page's first control that the keyboard reaches: its first grid, or the map.
+    for (QWidget* next = page->nextInFocusChain(); next != page; next = next->nextInFocusChain()) {
+        if (page->isAncestorOf(next) && next->isVisibleTo(page) && next->isEnabled() &&
+            (next->focusPolicy() & Qt::TabFocus) != 0) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void TForm1::Findcity1Click() {
+    if (TabbedNotebook1->isVisible()) FindBar1->Open();
+}
+
+void TForm1::FindCity(const QString& name) {
+    places_ = PlacesOf(pages_, Cp1252Bytes(name));
+    place_ = -1;
+    if (places_.empty()) {
+        FindBar1->SetResult(Text(kFindNothing));
+        return;
+    }
+    Findnext1Click();
+}
+
+void TForm1::Findnext1Click() {
+    if (places_.empty()) {
+        if (TabbedNotebook1->isVisible() && !FindBar1->Name().isEmpty()) FindCity(FindBar1->Name());
+        return;
+    }
+    place_ = (place_ + 1) % static_cast<int>(places_.size());
+    const FoundPlace& place = places_[static_cast<std::size_t>(place_)];
+    GoToPlace(place);
+    const char* pageNames[] = {kFindPartisans, kFindMap, kFindImdlAdl, kFindNetwork};
+    FindBar1->SetResult(
+        Text(kFindPlace)
+            .arg(place_ + 1)
+            .arg(places_.size())
+            .arg(Text(pageNames[static_cast<int>(place.page)]).replace(QLatin1String("&&"), QLatin1String("&"))));
+}
+
+void TForm1::GoToPlace(const FoundPlace& place) {
+    switch (place.page) {
+    case FoundPlace::Page::Partisans:
+    case FoundPlace::Page::ImdlAdl: {
+        const bool partisans = place.page == FoundPlace::Page::Partisans;
+        TabbedNotebook1->setCurrentIndex(partisans ? 0 : 2);
+        auto* grid = findChild<QTableView*>(QString::fromLatin1(partisans ? "StringGrid1" : "StringGrid2"));
+        GridView& view = ViewOf(*grid);
+        // A row the filter hides is shown again with all the others.
+        if (view.ViewRow(place.index) < 0) {
+            findChild<GridFilterBar*>(QString::fromLatin1(partisans ? "FilterBar1" : "FilterBar2"))->ShowAll();
+        }
+        const int row = view.ViewRow(place.index);
+        grid->setCurrentIndex(view.index(row, 0));
+        grid->selectRow(row);
+        grid->scrollTo(view.index(row, 0), QAbstractItemView::PositionAtCenter);
+        grid->setFocus();
+        break;
+    }
+    case FoundPlace::Page::Map: {
+        TabbedNotebook1->setCurrentIndex(1);
+        if (memo3Stale_) FillMemo3();
+        QTextCursor cursor(Memo3->document()->findBlockByNumber(place.index));
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        Memo3->setTextCursor(cursor);
+        Memo3->centerCursor();
+        Memo3->setFocus();
+        break;
+    }
+    case FoundPlace::Page::Network:
+        TabbedNotebook1->setCurrentIndex(4);
+        ShowNetwork(place.index);
+        ComboBox1->setFocus();
+        break;
+    }
 }
 
 void TForm1::Printersetup1Click() {

@@ -11,6 +11,7 @@
 #include "report/LoadServices.h"
 #include "settings/AtomicFile.h"
 #include "settings/SettingsSession.h"
+#include "shell/CityPlaces.h"
 #include "shell/PrintingHandler.h"
 
 #include <QMainWindow>
@@ -36,6 +37,7 @@ class TAboutBox;
 class TConfigureForm;
 class TForm2;
 class TForm3;
+class FindBar;
 class TrendsWindow;
 
 // What the desktop program is given from outside.
@@ -75,6 +77,13 @@ public:
     void Exit1Click();
     void ViewREADMEZOL1Click();
     void About1Click();
+    // Edit: the selection as a table, the whole page, and the city finder.
+    void Copy1Click();
+    void Copypage1Click();
+    void Findcity1Click();
+    void Findnext1Click();
+    // The next or previous page of the notebook (Ctrl+Tab, Ctrl+Shift+Tab).
+    void TurnPage(int step);
     // The user chose a network in ComboBox1: fill the network page for it.
     void ComboBox1Change();
 
@@ -86,6 +95,8 @@ public:
     // Loads an earlier turn's report with the progress window and shows the
     // Changes page comparing it with the loaded report; replaces an earlier one.
     void CompareWithEarlierTurn(const std::string& fileName);
+    // Whether the settings file did not exist when the window was first shown.
+    bool FirstRun() const { return settings_ && settings_->FirstRun(); }
     // OK in the Configure dialog: writes the settings file; false when it cannot.
     bool ConfigureOk(bool tenPerTurn);
 
@@ -108,6 +119,8 @@ private:
     // start-up directory and ReadSettings.
     void FormShow();
     void BuildMenu();
+    void BuildEditMenu();
+    void AddPageKeys();
     QTableView* AddGrid(QWidget* page, const char* name, const Grid& grid, QList<int> designWidths, bool showAllRows);
 
     // A load with the progress window; a failure is shown and gives nothing.
@@ -119,7 +132,15 @@ private:
     void FillMemo3();
     void RefreshGrids();
     void ShowNetwork(int index);
+    PrintRequest MakePrintRequest(QAction* item);
     void PrintReportClick(ReportId report, QAction* item);
+    void PrintAllClick();
+    void PrintPreviewClick();
+    void LoadFailed(const std::string& fileName);
+    void ShowPagesState(bool loaded);
+    void FocusPage(int index);
+    void FindCity(const QString& name);
+    void GoToPlace(const FoundPlace& place);
     void UpdateRecentItems();
 
     ShellServices services_;
@@ -142,6 +163,8 @@ private:
     ChangesPage* changesPage_ = nullptr; // in the notebook once a comparison is shown
     QMenu* Printreport1 = nullptr;
     QAction* Configuration1 = nullptr;
+    QMenu* Edit1 = nullptr;
+    QAction* Printpreview1 = nullptr;
     QAction* exfile1 = nullptr;
     QAction* exfile2 = nullptr;
     QLabel* Label21 = nullptr;
@@ -154,6 +177,10 @@ private:
     QComboBox* ComboBox1 = nullptr;
     ReportCheckPage* CheckPage = nullptr; // the page after the five
     QList<QPair<QTableView*, GridModel*>> grids_;
+    FindBar* FindBar1 = nullptr;
+    // The places of the city last looked for, and the one shown.
+    std::vector<FoundPlace> places_;
+    int place_ = -1;
 };
 
 } // namespace zm::shell

@@ -1,7 +1,9 @@
-// The table model over one page grid.
+// The table model over one page grid, and the view's sorted, filtered order of it.
 #include "shell/GridModel.h"
 
 #include "shell/DisplayText.h"
+
+#include <optional>
 
 namespace zm::shell {
 
@@ -47,6 +49,65 @@ QStringList GridModel::LongestTexts() const {
     QStringList texts;
     for (std::size_t c = 0; c < longest.size(); ++c) texts << (found[c] ? DisplayText(longest[c]) : QString());
     return texts;
+}
+
+namespace {
+
+// A cell's number: "=>  2" (a build the player should act on) counts as 2.
+std::optional<long long> NumberIn(const QString& cell) {
+    QString text = cell.trimmed();
+    if (text.startsWith(QLatin1String("=>"))) text = text.mid(2).trimmed();
+    bool ok = false;
+    const long long value = text.toLongLong(&ok);
+    if (!ok) return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+GridView::GridView(GridModel* source, QObject* parent) : QSortFilterProxyModel(parent), source_(source) {
+    setSourceModel(source);
+}
+
+void GridView::SetRowRule(RowRule rule) {
+    rule_ = std::move(rule);
+    invalidateRowsFilter();
+}
+
+void GridView::SetNameText(const QString& text) {
+    nameText_ = text.trimmed();
+    invalidateRowsFilter();
+}
+
+bool GridView::Filtered() const { return rule_ || !nameText_.isEmpty(); }
+
+int GridView::GridRow(int viewRow) const { return mapToSource(index(viewRow, 0)).row() + 1; }
+
+int GridView::ViewRow(int gridRow) const { return mapFromSource(source_->index(gridRow - 1, 0)).row(); }
+
+bool GridView::CellLess(const QString& left, const QString& right) {
+    // Numbers before names.
+    const std::optional<long long> x = NumberIn(left);
+    const std::optional<long long> y = NumberIn(right);
+    if (x && y) return *x < *y;
+    if (x || y) return x.has_value();
+    return left.compare(right, Qt::CaseInsensitive) < 0;
+}
+
+bool GridView::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+    const QString a = left.data().toString().trimmed();
+    const QString b = right.data().toString().trimmed();
+    // Empty cells (the row between the territories, a heading's row) come
+    // last in either order, after every city.
+    if (a.isEmpty() || b.isEmpty())
+        return sortOrder() == Qt::AscendingOrder ? b.isEmpty() && !a.isEmpty() : a.isEmpty() && !b.isEmpty();
+    return CellLess(a, b);
+}
+
+bool GridView::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
+    if (rule_ && !rule_(sourceRow + 1)) return false;
+    if (nameText_.isEmpty()) return true;
+    return source_->index(sourceRow, 0).data().toString().contains(nameText_, Qt::CaseInsensitive);
 }
 
 } // namespace zm::shell

@@ -1,11 +1,16 @@
 // A page's string grid as the toolkit's table model: row 0 of the grid gives the
 // column headings, rows 1 and on the body. The model reads the Pages value the
-// main window holds; it keeps no text of its own.
+// main window holds; it keeps no text of its own. The view shows it through a
+// sorting and filtering proxy, so that the Pages the reports print from keep
+// the report's order.
 #pragma once
 
 #include "pages/Pages.h"
 
 #include <QAbstractTableModel>
+#include <QSortFilterProxyModel>
+
+#include <functional>
 
 namespace zm::shell {
 
@@ -27,6 +32,40 @@ public:
 
 private:
     const Grid& grid_;
+};
+
+// The grid as the view shows it: sorted by a column (numbers as numbers, names
+// as text; a stable sort, so equal cells stay in report order) or in report
+// order, and filtered by a row rule and a part of the city name.
+class GridView final : public QSortFilterProxyModel {
+public:
+    GridView(GridModel* source, QObject* parent);
+
+    GridModel& Source() const { return *source_; }
+
+    // Decides for each body row (the grid's row, from 1) whether it shows; an
+    // empty rule shows every row.
+    using RowRule = std::function<bool(int gridRow)>;
+    void SetRowRule(RowRule rule);
+    // Rows whose first column holds `text`, in any letter case; "" shows all.
+    void SetNameText(const QString& text);
+    bool Filtered() const;
+
+    // The grid row of a view row, and the view row of a grid row (-1: hidden).
+    int GridRow(int viewRow) const;
+    int ViewRow(int gridRow) const;
+
+    // How two cells of a column, neither of them empty, compare in the sort.
+    static bool CellLess(const QString& left, const QString& right);
+
+protected:
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+
+private:
+    GridModel* source_;
+    RowRule rule_;
+    QString nameText_;
 };
 
 } // namespace zm::shell

@@ -20,6 +20,10 @@ inline constexpr const char* kPrintAicNetworkMap = "&AIC network map";
 inline constexpr const char* kPrintImdlAdl = "&IMDL && ADL";
 inline constexpr const char* kPrintNatSummary = "&National summary";
 inline constexpr const char* kPrintNetworkSummary = "Net&work summary...";
+inline constexpr const char* kPrintAllReports = "A&ll reports...";
+inline constexpr const char* kPrintPreview = "Print pre&view...";
+inline constexpr const char* kPrintsReportOrder =
+    "The reports print every city in the order of the report, however a page is sorted or filtered";
 inline constexpr const char* kExportMenu = "E&xport";
 inline constexpr const char* kPagesAsCsv = "Pages as &CSV...";
 inline constexpr const char* kCsvFolderCaption = "Pages as CSV: the folder of the files";
@@ -28,6 +32,13 @@ inline constexpr const char* kConfigure = "&Configure";
 inline constexpr const char* kConfigureShortcut = "Ctrl+F3";
 inline constexpr const char* kExit = "&Exit";
 inline constexpr const char* kExitShortcut = "Ctrl+X";
+inline constexpr const char* kEditMenu = "&Edit";
+inline constexpr const char* kCopy = "&Copy";
+inline constexpr const char* kCopyPage = "Copy &page";
+inline constexpr const char* kFindCity = "&Find city...";
+inline constexpr const char* kFindNext = "Find &next";
+inline constexpr const char* kNextPage = "Next page";
+inline constexpr const char* kPreviousPage = "Previous page";
 inline constexpr const char* kHelpMenu = "&Help";
 inline constexpr const char* kViewReadme = "View README.ZOL";
 inline constexpr const char* kAbout = "&About";
@@ -58,6 +69,24 @@ inline constexpr const char* kNavalBases = "Naval";
 inline constexpr const char* kSubsBases = "Subs";
 inline constexpr const char* kNetworkHint = "Choose a network from the list";
 inline constexpr const char* kSelectNetwork = "Select network:";
+
+// The filters above the city grids; they choose the rows shown, never the rows printed.
+inline constexpr const char* kFilterCaption = "Sho&w:";
+inline constexpr const char* kFilterPlaceholder = "Part of a city name";
+inline constexpr const char* kAllCities = "All cities";
+inline constexpr const char* kBuildNotZero = "BUILD not 0";
+inline constexpr const char* kCanRaiseImdl = "Can raise IMDL";
+inline constexpr const char* kCanRaiseAdl = "Can raise ADL";
+inline constexpr const char* kInNetwork = "In network %1";
+
+// The find bar.
+inline constexpr const char* kFindCaption = "Find cit&y:";
+inline constexpr const char* kFindPlace = "%1 of %2: %3";
+inline constexpr const char* kFindNothing = "No city of that name";
+inline constexpr const char* kFindPartisans = "Partisans & Sec.";
+inline constexpr const char* kFindMap = "AIC network map";
+inline constexpr const char* kFindImdlAdl = "IMDL & ADL";
+inline constexpr const char* kFindNetwork = "Network summary";
 
 // Message dialogs.
 inline constexpr const char* kErrorCaption = "Error";

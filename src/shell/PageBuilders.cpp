@@ -1,6 +1,7 @@
 // The five pages of the main window's notebook, built in the design's layout.
 #include "shell/PageBuilders.h"
 
+#include "shell/GridFilter.h"
 #include "shell/Messages.h"
 #include "shell/PageWidgets.h"
 
@@ -29,13 +30,17 @@ QWidget* NewPage(QWidget* parent) {
     return page;
 }
 
-// The two pages of a grid with its instructions: the grid on the left, the
-// instructions column beside it taking the rest of the width.
-void LayOutGridAndInstructions(const QWidget& window, QWidget* page, QTableView* grid, QLayout* instructions) {
+// The two pages of a city grid with its instructions: the filter over the grid
+// on the left, the instructions column beside it taking the rest of the width.
+void LayOutGridAndInstructions(const QWidget& window, QWidget* page, GridFilterBar* filter, QTableView* grid,
+                               QLayout* instructions) {
     auto* layout = new QHBoxLayout(page);
     const int margin = Scaled(window, 16);
     layout->setContentsMargins(margin, margin, margin, margin);
-    layout->addWidget(grid, 0);
+    auto* gridColumn = new QVBoxLayout;
+    gridColumn->addWidget(filter);
+    gridColumn->addWidget(grid, 1);
+    layout->addLayout(gridColumn, 0);
     layout->addSpacing(Scaled(window, 31));
     layout->addLayout(instructions, 1);
 }
@@ -46,6 +51,7 @@ QWidget* BuildPartisansPage(const PageContext& context) {
     QWidget& window = context.window;
     QWidget* page = NewPage(&window);
     QTableView* grid = context.addGrid(page, "StringGrid1", context.pages.StringGrid1, {139, 52, 54, 52}, false);
+    auto* filter = new GridFilterBar(page, 1, *grid, [&pages = context.pages] { return PartisansPresets(pages); });
     QLabel* levelCaption = NewLabel(page, "Label20", Text(kSecurityTrainingLevel), Bold);
     QLabel* level = NewLabel(page, "Label22", QString(), Bold | Blue);
     QFrame* bevel = NewBevel(page, "Bevel2");
@@ -70,7 +76,7 @@ QWidget* BuildPartisansPage(const PageContext& context) {
     side->addSpacing(Scaled(window, 32));
     side->addWidget(bevel);
     side->addStretch();
-    LayOutGridAndInstructions(window, page, grid, side);
+    LayOutGridAndInstructions(window, page, filter, grid, side);
     return page;
 }
 
@@ -82,6 +88,9 @@ QWidget* BuildAicMapPage(const PageContext& context) {
     memo3->setFont(FixedFont());
     memo3->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The map is the report's: it can be read, selected and copied, not edited.
+    memo3->setReadOnly(true);
+    memo3->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     // Wide enough for an AIC3 line: 28 blanks and a 17-character name.
     const QFontMetrics fixed(FixedFont());
     memo3->setMinimumWidth(std::max(Scaled(window, 409), fixed.horizontalAdvance(QString(46, QLatin1Char('0'))) +
@@ -104,6 +113,7 @@ QWidget* BuildImdlAdlPage(const PageContext& context) {
     QWidget& window = context.window;
     QWidget* page = NewPage(&window);
     QTableView* grid = context.addGrid(page, "StringGrid2", context.pages.StringGrid2, {140, 39, 39, 38, 75}, false);
+    auto* filter = new GridFilterBar(page, 2, *grid, [&pages = context.pages] { return ImdlAdlPresets(pages); });
     QFrame* bevel = NewBevel(page, "Bevel3");
     QLabel* heading = NewLabel(bevel, "Label4", Text(kInstructions), Bold | Blue | Underlined);
     QLabel* text = NewLabel(bevel, "Label5", Text(kDefenceInstructions), Bold | Wrapped);
@@ -121,7 +131,7 @@ QWidget* BuildImdlAdlPage(const PageContext& context) {
     side->addSpacing(Scaled(window, 24));
     side->addWidget(bevel);
     side->addStretch();
-    LayOutGridAndInstructions(window, page, grid, side);
+    LayOutGridAndInstructions(window, page, filter, grid, side);
     return page;
 }
 

@@ -61,17 +61,23 @@ QTableView* NewGrid(QWidget* parent, const char* objectName, GridModel* model, Q
                     bool showAllRows) {
     auto* grid = new QTableView(parent);
     grid->setObjectName(QString::fromLatin1(objectName));
-    grid->setModel(model);
+    grid->setModel(new GridView(model, grid));
     grid->setFont(FixedFont());
     grid->horizontalHeader()->setFont(FixedFont());
     grid->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    grid->horizontalHeader()->setSectionsClickable(false);
+    // A click on a heading sorts up, a second down, a third back to report order.
+    grid->horizontalHeader()->setSectionsClickable(true);
+    grid->horizontalHeader()->setSortIndicatorClearable(true);
+    grid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    grid->setSortingEnabled(true);
     grid->horizontalHeader()->setHighlightSections(false);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->verticalHeader()->hide();
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(FixedFont()).height() + 4);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the next control; the cursor keys move among the cells.
+    grid->setTabKeyNavigation(false);
     grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
     grid->setSelectionBehavior(QAbstractItemView::SelectItems);
     grid->setWordWrap(false);
@@ -84,8 +90,15 @@ QTableView* NewGrid(QWidget* parent, const char* objectName, GridModel* model, Q
     return grid;
 }
 
+GridView& ViewOf(const QTableView& grid) { return *static_cast<GridView*>(grid.model()); }
+
+void ShowInReportOrder(QTableView& grid) {
+    grid.horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    grid.model()->sort(-1);
+}
+
 void FitGrid(QTableView& grid) {
-    const auto* model = static_cast<const GridModel*>(grid.model());
+    const GridModel* model = &ViewOf(grid).Source();
     const QList<int> designWidths = grid.property(kDesignWidths).value<QList<int>>();
     const QStringList longest = model->LongestTexts();
     // The cells' own font: the grid's fixed font as the page resolves it.

@@ -15,6 +15,7 @@ class QWidget;
 namespace zm::shell {
 
 class GridModel;
+class GridView;
 
 // The design's sizes are for a 13-pixel system font (16 pixels from line to
 // line); larger fonts scale them up, smaller ones never below the design.
@@ -30,11 +31,15 @@ QLabel* NewLabel(QWidget* parent, const char* objectName, const QString& text, u
 // A frame (bevel); its hint shows as a tooltip over the frame and its labels.
 QFrame* NewBevel(QWidget* parent, const char* objectName, const QString& hint = {});
 
-// A string grid on a model. `designWidths` are the column widths of the design;
+// A string grid on a model, shown through a GridView. `designWidths` are the column widths of the design;
 // a grid with `showAllRows` is as high as its rows (the design shows them all),
 // the others scroll vertically.
 QTableView* NewGrid(QWidget* parent, const char* objectName, GridModel* model, QList<int> designWidths,
                     bool showAllRows);
+// The grid's sorted, filtered view of its model.
+GridView& ViewOf(const QTableView& grid);
+// Takes the sort off: the rows in the order of the report.
+void ShowInReportOrder(QTableView& grid);
 // Sizes the grid's columns to the design widths, or wider where a text needs it.
 void FitGrid(QTableView& grid);
 

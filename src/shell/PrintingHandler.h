@@ -37,6 +37,11 @@ public:
     virtual ~PrintingHandler() = default;
     // Runs one report; for NetworkSummary it opens the network print dialog.
     virtual void PrintReport(ReportId report, const PrintRequest& request) = 0;
+    // File, "Print report", "All reports...": the five reports as one print
+    // job, one PDF file or a folder of five PDF files; every network is printed.
+    virtual void PrintAllReports(const PrintRequest& request) = 0;
+    // One report in the print preview, from which it can be printed.
+    virtual void PreviewReport(ReportId report, const PrintRequest& request) = 0;
     // File, "Printer &setup".
     virtual void PrinterSetup(QWidget* parent, Dialogs& dialogs) = 0;
 };

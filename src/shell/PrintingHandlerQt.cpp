@@ -8,6 +8,7 @@
 #include "qtcanvas/QtCanvas.h"
 #include "shell/Dialogs.h"
 #include "shell/NetworkPrintDialog.h"
+#include "shell/PrintAllDialog.h"
 #include "shell/PrintMessages.h"
 
 #include <QAction>
@@ -15,8 +16,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPdfWriter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace zm::shell {
 namespace {
@@ -24,9 +28,12 @@ namespace {
 QString Display(const std::string& cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
 
 // The report's window around a running report: pointer, menu mark, messages.
+// A report going to a PDF file shows no closing message while it runs: the
+// file is complete only afterwards, and the message then says where it is.
 class QtReportHost final : public ReportHost {
 public:
-    explicit QtReportHost(const PrintRequest& request) : request_(request) {}
+    QtReportHost(const PrintRequest& request, bool closingMessage)
+        : request_(request), closingMessage_(closingMessage) {}
     ~QtReportHost() override { SetBusyPointer(false); }
 
     void SetBusyPointer(bool busy) override {
@@ -44,7 +51,9 @@ public:
         request_.menuItem->setChecked(true);
     }
     void Information(const std::string& message) override {
-        if (request_.dialogs) request_.dialogs->Information(request_.parent, QString::fromStdString(message));
+        if (closingMessage_ && request_.dialogs) {
+            request_.dialogs->Information(request_.parent, QString::fromStdString(message));
+        }
     }
     void Error(const std::string& message) override {
         if (request_.dialogs) request_.dialogs->Error(request_.parent, QString::fromStdString(message));
@@ -52,12 +61,70 @@ public:
 
 private:
     const PrintRequest& request_;
+    bool closingMessage_;
     bool busy_ = false;
 };
 
+// Several reports as one job: the first opens it, each later one begins on a
+// new page, and the job ends once all of them are drawn.
+class OneJobCanvas final : public Canvas {
+public:
+    explicit OneJobCanvas(Canvas& canvas) : canvas_(canvas) {}
+
+    int PageWidth() const override { return canvas_.PageWidth(); }
+    int PageHeight() const override { return canvas_.PageHeight(); }
+    void BeginJob() override {
+        if (open_) {
+            canvas_.NewPage();
+        } else {
+            canvas_.BeginJob();
+            open_ = true;
+        }
+    }
+    void EndJob() override {}
+    void NewPage() override { canvas_.NewPage(); }
+    void SetFont(const CanvasFont& font) override { canvas_.SetFont(font); }
+    void SetPenWidth(int width) override { canvas_.SetPenWidth(width); }
+    void TextOut(int x, int y, std::string_view text) override { canvas_.TextOut(x, y, text); }
+    void Rectangle(int x1, int y1, int x2, int y2) override { canvas_.Rectangle(x1, y1, x2, y2); }
+
+    void Finish() {
+        if (open_) canvas_.EndJob();
+        open_ = false;
+    }
+
+private:
+    Canvas& canvas_;
+    bool open_ = false;
+};
+
+// The reports "all reports" prints: the network summary only with networks.
+std::vector<ReportId> ReportsToPrint(const Pages& pages) {
+    std::vector<ReportId> reports;
+    for (const ReportTexts& texts : kReportTexts) {
+        if (texts.Id != ReportId::NetworkSummary || !pages.Networks.empty()) reports.push_back(texts.Id);
+    }
+    return reports;
+}
+
+QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// Where a PDF file is first suggested: beside the report.
+QString ReportFolder(const Pages& pages) {
+    if (pages.ReportFileName.empty()) return QDir::currentPath();
+    return QFileInfo(QFile::decodeName(QByteArray::fromStdString(pages.ReportFileName))).absolutePath();
+}
+
 } // namespace
 
+bool SystemHasPrinter() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+
 QString SuggestedPdfName(const Pages& pages, ReportId report) {
+    return SuggestedPdfName(pages, QString::fromUtf8(TextsOf(report).PdfFileName.data(),
+                                                     static_cast<qsizetype>(TextsOf(report).PdfFileName.size())));
+}
+
+QString SuggestedPdfName(const Pages& pages, const QString& file) {
     QString country = Display(pages.CountryName).trimmed();
     // Nothing of the name may leave the chosen folder or upset the file system.
     for (QChar& c : country) {
@@ -66,13 +133,11 @@ QString SuggestedPdfName(const Pages& pages, ReportId report) {
         }
     }
     const QString turn = Display(pages.TurnText).trimmed();
-    const QString file = QString::fromUtf8(TextsOf(report).PdfFileName.data(),
-                                           static_cast<qsizetype>(TextsOf(report).PdfFileName.size()));
     if (country.isEmpty() && turn.isEmpty()) return file;
     return country + QString::fromUtf8(kPdfNameTurn) + turn + QLatin1Char('-') + file;
 }
 
-PrintingHandlerQt::PrintingHandlerQt() = default;
+PrintingHandlerQt::PrintingHandlerQt(std::function<bool()> hasPrinter) : hasPrinter_(std::move(hasPrinter)) {}
 PrintingHandlerQt::~PrintingHandlerQt() = default;
 
 QPrinter& PrintingHandlerQt::Printer() {
@@ -84,7 +149,12 @@ QPrinter& PrintingHandlerQt::Printer() {
     return *printer_;
 }
 
-void PrintingHandlerQt::PrinterSetup(QWidget* parent, Dialogs&) {
+void PrintingHandlerQt::PrinterSetup(QWidget* parent, Dialogs& dialogs) {
+    // The print dialog would offer a Print button that prints nothing.
+    if (!hasPrinter_()) {
+        dialogs.Information(parent, QString::fromUtf8(kNoPrinterInstalled));
+        return;
+    }
     QPrintDialog dialog(&Printer(), parent);
     dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
@@ -100,12 +170,7 @@ std::optional<QString> PrintingHandlerQt::PrepareJob(ReportId report, const Prin
     if (printer.outputFormat() != QPrinter::PdfFormat) return PrinterOpenFailure(printer.printerName());
     // Each report asks for its own file, so that none overwrites another.
     QString directory = QFileInfo(printer.outputFileName()).absolutePath();
-    if (printer.outputFileName().isEmpty()) {
-        directory =
-            request.pages != nullptr && !request.pages->ReportFileName.empty()
-                ? QFileInfo(QFile::decodeName(QByteArray::fromStdString(request.pages->ReportFileName))).absolutePath()
-                : QDir::currentPath();
-    }
+    if (printer.outputFileName().isEmpty()) directory = ReportFolder(*request.pages);
     const QString suggested = QDir(directory).filePath(SuggestedPdfName(*request.pages, report));
     const QString file = request.dialogs->SaveFileName(request.parent, QString::fromUtf8(kSavePdfCaption), suggested,
                                                        QString::fromUtf8(kPdfFilter));
@@ -122,15 +187,117 @@ void PrintingHandlerQt::PrintOnPrinter(ReportId report, const PrintRequest& requ
     if (report == ReportId::NetworkSummary && request.selectedNetwork >= 0) {
         pages.ComboBox1Index = request.selectedNetwork;
     }
+    const bool toPdf = Printer().outputFormat() == QPrinter::PdfFormat;
     QtCanvas canvas(Printer(), *openFailure);
-    QtReportHost host(request);
+    QtReportHost host(request, !toPdf);
+    bool printed = false;
     if (report == ReportId::Changes) {
         ReportLayout layout = ChangesReportLayout(canvas, host, *request.comparison);
-        RunReportCommand(host, [&] { PrintChangesReport(layout, *request.comparison); });
-        return;
+        printed = RunReportCommand(host, [&] { PrintChangesReport(layout, *request.comparison); });
+    } else {
+        ReportLayout layout(canvas, host, pages);
+        printed =
+            RunReportCommand(host, [&] { zm::PrintReport(report, layout, pages, networks, request.showNetwork); });
     }
-    ReportLayout layout(canvas, host, pages);
-    RunReportCommand(host, [&] { zm::PrintReport(report, layout, pages, networks, request.showNetwork); });
+    if (printed && toPdf) {
+        request.dialogs->Information(request.parent, QString::fromUtf8(kPdfWritten)
+                                                         .arg(QString::fromUtf8(kReportNames[static_cast<int>(report)]),
+                                                              Native(Printer().outputFileName())));
+    }
+}
+
+std::string PrintingHandlerQt::PrintAllOn(QPagedPaintDevice& device, const QString& openFailure, Pages& pages) {
+    QtCanvas canvas(device, openFailure);
+    OneJobCanvas job(canvas);
+    for (ReportId report : ReportsToPrint(pages)) {
+        const std::string error = PrintReportOn(report, job, pages);
+        if (!error.empty()) return error;
+    }
+    try {
+        job.Finish();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return {};
+}
+
+void PrintingHandlerQt::PrintAllToFolder(const PrintRequest& request) {
+    const QString folder =
+        request.dialogs->ExistingFolder(request.parent, QString::fromUtf8(kChooseFolderCaption), QDir::currentPath());
+    if (folder.isEmpty()) return;
+    QStringList files;
+    for (ReportId report : ReportsToPrint(*request.pages)) {
+        // The names zolmark-report --pdf gives them.
+        const QString name = QString::fromUtf8(TextsOf(report).PdfFileName.data(),
+                                               static_cast<qsizetype>(TextsOf(report).PdfFileName.size()));
+        const QString path = QDir(folder).filePath(name);
+        QPdfWriter writer(path);
+        SetUpA4Pdf(writer);
+        QtCanvas canvas(writer, PdfOpenFailure(Native(path)));
+        const std::string error = PrintReportOn(report, canvas, *request.pages);
+        if (!error.empty()) {
+            request.dialogs->Error(request.parent, QString::fromStdString(error));
+            return;
+        }
+        files << name;
+    }
+    request.dialogs->Information(request.parent,
+                                 QString::fromUtf8(kAllInFolder).arg(Native(folder), files.join(QStringLiteral(", "))));
+}
+
+void PrintingHandlerQt::PrintAllReports(const PrintRequest& request) {
+    if (request.pages == nullptr || request.dialogs == nullptr) return;
+    const QString printerName = hasPrinter_() ? Printer().printerName() : QString();
+    TPrintAllForm form(request.parent, printerName);
+    if (form.exec() != QDialog::Accepted) return;
+    Pages& pages = *request.pages;
+    const int shown = pages.ComboBox1Index;
+    std::string error;
+    QString done;
+    switch (form.Choice()) {
+    case AllReportsTo::Printer:
+        error = PrintAllOn(Printer(), PrinterOpenFailure(printerName), pages);
+        done = QString::fromUtf8(kAllPrinted).arg(printerName);
+        break;
+    case AllReportsTo::PdfFile: {
+        const QString file = request.dialogs->SaveFileName(
+            request.parent, QString::fromUtf8(kSavePdfCaption),
+            QDir(ReportFolder(pages)).filePath(SuggestedPdfName(pages, QString::fromUtf8(kAllReportsPdfName))),
+            QString::fromUtf8(kPdfFilter));
+        if (file.isEmpty()) return;
+        QPdfWriter writer(file);
+        SetUpA4Pdf(writer);
+        error = PrintAllOn(writer, PdfOpenFailure(Native(file)), pages);
+        done = QString::fromUtf8(kAllInPdfFile).arg(Native(file));
+        break;
+    }
+    case AllReportsTo::PdfFolder: PrintAllToFolder(request); break;
+    }
+    // The network page shows the network it showed before.
+    if (request.showNetwork && shown >= 0) request.showNetwork(shown);
+    if (!error.empty()) {
+        request.dialogs->Error(request.parent, QString::fromStdString(error));
+    } else if (!done.isEmpty()) {
+        request.dialogs->Information(request.parent, done);
+    }
+}
+
+void PrintingHandlerQt::PreviewReport(ReportId report, const PrintRequest& request) {
+    if (request.pages == nullptr) return;
+    QPrintPreviewDialog preview(&Printer(), request.parent);
+    preview.setObjectName(QStringLiteral("PrintPreview1"));
+    preview.setWindowTitle(Display(std::string(TextsOf(report).NameText)).trimmed());
+    Pages& pages = *request.pages;
+    std::string error;
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* printer) {
+        QtCanvas canvas(*printer, PrinterOpenFailure(printer->printerName()));
+        error = PrintReportOn(report, canvas, pages);
+    });
+    preview.exec();
+    if (request.showNetwork && pages.ComboBox1Index >= 0) request.showNetwork(pages.ComboBox1Index);
+    if (!error.empty() && request.dialogs != nullptr) {
+        request.dialogs->Error(request.parent, QString::fromStdString(error));
+    }
 }
 
 void PrintingHandlerQt::PrintReport(ReportId report, const PrintRequest& request) {

@@ -34,6 +34,9 @@ ZolmarkManager::~ZolmarkManager() = default;
 void ZolmarkManager::Start(const QString& report) {
     form1_->show();
     if (report.isEmpty()) return;
+    // The first-run notice asks for Configure before a file is opened: with a
+    // report named on the command line, Configure comes before its load.
+    if (form1_->FirstRun()) form1_->Configuration1Click();
     // The settings read while showing the window hold the production rule by now.
     form1_->LoadReportFile(FileNameBytes(QFileInfo(report).absoluteFilePath()));
 }

@@ -39,5 +39,30 @@ INSTANTIATE_TEST_SUITE_P(
                                  true}),
     [](const auto& row) { return std::string(row.param.name); });
 
+struct RemoveCase {
+    const char* name;
+    std::string recent1, recent2, gone;
+    std::string after1, after2;
+    bool changed;
+};
+
+class RemoveRecentFileTest : public ::testing::TestWithParam<RemoveCase> {};
+
+TEST_P(RemoveRecentFileTest, TakesTheNameOffAndKeepsTheOtherFirst) {
+    const RemoveCase& c = GetParam();
+    SettingsLines settings = MakeSettings(10, c.recent1, c.recent2);
+    EXPECT_EQ(RemoveRecentFile(settings, c.gone), c.changed);
+    EXPECT_EQ(settings.Lines[1], "10");
+    EXPECT_EQ(settings.Lines[3], c.after1);
+    EXPECT_EQ(settings.Lines[4], c.after2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gone, RemoveRecentFileTest,
+                         ::testing::Values(RemoveCase{"MostRecent", "/r/B", "/r/A", "/r/B", "/r/A", "(empty)", true},
+                                           RemoveCase{"Older", "/r/B", "/r/A", "/r/A", "/r/B", "(empty)", true},
+                                           RemoveCase{"OnlyOne", "/r/B", "(empty)", "/r/B", "(empty)", "(empty)", true},
+                                           RemoveCase{"NotListed", "/r/B", "/r/A", "/r/b", "/r/B", "/r/A", false}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 } // namespace
 } // namespace zm

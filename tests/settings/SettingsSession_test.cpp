@@ -158,6 +158,36 @@ INSTANTIATE_TEST_SUITE_P(
                  kDesign}),
     [](const auto& row) { return std::string(row.param.name); });
 
+TEST_F(SettingsSessionTest, OnlyAMissingFileIsAFirstRun) {
+    SettingsSession first(dir.path());
+    first.ReadSettings(messages);
+    EXPECT_TRUE(first.FirstRun());
+    SettingsSession second(dir.path());
+    second.ReadSettings(messages);
+    EXPECT_FALSE(second.FirstRun());
+}
+
+TEST_F(SettingsSessionTest, AForgottenRecentFileLeavesTheFileAndTheItems) {
+    WriteConfig("[AIR FACTORIES]\r\n10\r\n[FILES]\r\n/r/B\r\n/r/A\r\n");
+    SettingsSession session(dir.path());
+    session.ReadSettings(messages);
+    session.ForgetRecentFile("/r/B", messages);
+    EXPECT_EQ(Config(), "[AIR FACTORIES]\r\n10\r\n[FILES]\r\n/r/A\r\n(empty)\r\n");
+    EXPECT_EQ(session.RecentFile(0).Caption, "/r/A");
+    EXPECT_TRUE(session.RecentFile(0).Enabled);
+    EXPECT_EQ(session.RecentFile(1).Caption, "(empty)");
+    EXPECT_FALSE(session.RecentFile(1).Enabled);
+    EXPECT_TRUE(messages.shown.empty());
+
+    // A full disk: the error is shown, the menu still offers the dead file no more.
+    SettingsSession full(dir.path(), FullDisk);
+    full.ReadSettings(messages);
+    full.ForgetRecentFile("/r/A", messages);
+    EXPECT_EQ(messages.shown, std::vector<std::string>{NoSpaceMessage()});
+    EXPECT_EQ(full.RecentFile(0).Caption, "(empty)");
+    EXPECT_FALSE(full.RecentFile(0).Enabled);
+}
+
 TEST_F(SettingsSessionTest, ASettingsFileThatCannotBeReadShowsTheErrorAndIsNotReplaced) {
     std::filesystem::create_directory(ConfigPath());
     SettingsSession session(dir.path());

@@ -141,9 +141,10 @@ TEST_F(LoadTest, ARejectedFileKeepsThePagesHiddenAndOpenAvailable) {
     OpenFile(WriteReport("notes.txt", "Dear player,\r\nzolmark results follow\r\n"));
     EXPECT_EQ(dialogs.Messages(), QStringList{QString::fromUtf8(kRejected)});
     ExpectNotLoaded(*this);
-    // The rejected state: the file was opened, so print is on and Configure off.
-    EXPECT_TRUE(Action("Printreport1")->isEnabled());
-    EXPECT_FALSE(Action("Configuration1")->isEnabled());
+    // As before any load: nothing to print, and the AIR rule can still be set.
+    EXPECT_FALSE(Action("Printreport1")->isEnabled());
+    EXPECT_TRUE(Action("Configuration1")->isEnabled());
+    EXPECT_FALSE(Action("Edit1")->isEnabled());
     EXPECT_EQ(Config(), kTwentyNoRecent);
 
     // Another file can be tried, and loads.
@@ -161,9 +162,10 @@ TEST_F(LoadTest, ALoadFailingInAPassShowsItsMessage) {
     EXPECT_EQ(Config(), kTwentyNoRecent);
 }
 
-TEST_F(LoadTest, ARecentFileThatIsGoneShowsTheOpenErrorAndChangesNoMenu) {
+TEST_F(LoadTest, ARecentFileThatIsGoneShowsTheOpenErrorAndLeavesTheMenu) {
     const std::string gone = startupDir + "/gone/turn 12";
-    WriteConfig("[AIR FACTORIES]\r\n20\r\n[FILES]\r\n" + gone + "\r\n(empty)\r\n");
+    const std::string kept = SampleReport().toStdString();
+    WriteConfig("[AIR FACTORIES]\r\n20\r\n[FILES]\r\n" + gone + "\r\n" + kept + "\r\n");
     Start();
     Action("exfile1")->trigger();
     ASSERT_EQ(dialogs.Messages().size(), 1);
@@ -172,7 +174,11 @@ TEST_F(LoadTest, ARecentFileThatIsGoneShowsTheOpenErrorAndChangesNoMenu) {
     ExpectNotLoaded(*this);
     EXPECT_FALSE(Action("Printreport1")->isEnabled());
     EXPECT_TRUE(Action("Configuration1")->isEnabled());
+    // A dead entry can never be opened: the other one moves up, in the menu and the file.
+    EXPECT_EQ(Utf8(Action("exfile1")->text()), kept);
     EXPECT_TRUE(Action("exfile1")->isEnabled());
+    EXPECT_FALSE(Action("exfile2")->isEnabled());
+    EXPECT_EQ(Config(), "[AIR FACTORIES]\r\n20\r\n[FILES]\r\n" + kept + "\r\n(empty)\r\n");
     // The open dialog still works afterwards.
     OpenFile(SampleReport());
     EXPECT_TRUE(PagesVisible());

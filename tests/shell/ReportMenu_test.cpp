@@ -68,24 +68,25 @@ TEST_F(ReportMenuTest, TheMapReportGetsTheLoadedMapBeforeItsPageWasShown) {
     EXPECT_EQ(Memo3Lines(), expected);
 }
 
-TEST_F(ReportMenuTest, TheMapReportGetsTheMemoAsEdited) {
+TEST_F(ReportMenuTest, TheMapCannotBeEditedAndPrintsAsLoaded) {
     Start();
     OpenFile(SampleReport());
     auto* memo = ShowMapMemo();
     memo->setFocus();
     memo->moveCursor(QTextCursor::End);
     QTest::keyClicks(memo, QStringLiteral(" <- M"));
-    QKeyEvent umlaut(QEvent::KeyPress, Qt::Key_Udiaeresis, Qt::NoModifier, QString::fromUtf8("ü"));
-    QApplication::sendEvent(memo, &umlaut);
-    QTest::keyClicks(memo, QStringLiteral("nster"));
+    QTest::keyClick(memo, Qt::Key_Backspace);
+    QTest::keyClick(memo, Qt::Key_Return);
+    const auto expected = nlohmann::json::parse(SampleJson(20))["memo3"].get<std::vector<std::string>>();
+    EXPECT_EQ(Memo3Lines(), expected);
+    // It can still be selected and copied.
+    memo->selectAll();
+    EXPECT_FALSE(memo->textCursor().selectedText().isEmpty());
     Action("AICnetworkmap1")->trigger();
     ASSERT_EQ(printing.calls.size(), 1u);
-    const auto expected = nlohmann::json::parse(SampleJson(20))["memo3"].get<std::vector<std::string>>();
-    const std::vector<std::string>& printed = printing.calls[0].memo3;
-    ASSERT_EQ(printed.size(), expected.size());
-    // The last line carries the edit, in the pages' Windows-1252 bytes.
-    EXPECT_EQ(DisplayText(printed.back()), QString::fromStdString(expected.back()) + QString::fromUtf8(" <- Münster"));
-    for (std::size_t i = 0; i + 1 < printed.size(); ++i) EXPECT_EQ(Cp1252ToUtf8(printed[i]), expected[i]) << i;
+    std::vector<std::string> printed;
+    for (const std::string& line : printing.calls[0].memo3) printed.push_back(Cp1252ToUtf8(line));
+    EXPECT_EQ(printed, expected);
 }
 
 TEST_F(ReportMenuTest, TheNetworkReportSelectsNetworksThroughTheMainWindow) {

@@ -25,6 +25,10 @@ void RecordingPrinting::PrintReport(ReportId report, const PrintRequest& request
     if (during) during(request);
 }
 
+void RecordingPrinting::PrintAllReports(const PrintRequest&) { ++allReports; }
+
+void RecordingPrinting::PreviewReport(ReportId report, const PrintRequest&) { previews.push_back(report); }
+
 void RecordingPrinting::PrinterSetup(QWidget*, Dialogs&) { ++setups; }
 
 std::string Utf8(const QString& text) { return text.toUtf8().toStdString(); }

@@ -35,9 +35,13 @@ public:
         std::vector<std::string> memo3;
     };
     void PrintReport(ReportId report, const PrintRequest& request) override;
+    void PrintAllReports(const PrintRequest& request) override;
+    void PreviewReport(ReportId report, const PrintRequest& request) override;
     void PrinterSetup(QWidget* parent, Dialogs& dialogs) override;
 
     std::vector<Call> calls;
+    int allReports = 0;
+    std::vector<ReportId> previews;
     int setups = 0;
     // Runs inside PrintReport, as a report would.
     std::function<void(const PrintRequest&)> during;

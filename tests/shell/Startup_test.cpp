@@ -45,11 +45,19 @@ TEST_F(ShellTest, TheMenuAsTheWindowFirstShowsIt) {
         {"IMDLADL1", "&IMDL && ADL", "", true, true},
         {"Natsummary1", "&National summary", "", true, true},
         {"Networksummary1", "Net&work summary...", "", true, true},
+        {"Allreports1", "A&ll reports...", "", true, false},
+        {"Printpreview1", "Print pre&view...", "Ctrl+P", true, false},
         {"Printersetup1", "Printer &setup", "", true, false},
         {"Configuration1", "&Configure", "Ctrl+F3", true, false},
         {"Exit1", "&Exit", "Ctrl+X", true, false},
         {"exfile1", "/r/B", "", true, false},
         {"exfile2", "(empty)", "", false, false},
+        // Nothing to copy or find before a load.
+        {"Edit1", "&Edit", "", false, false},
+        {"Copy1", "&Copy", "Ctrl+C", true, false},
+        {"Copypage1", "Copy &page", "", true, false},
+        {"Findcity1", "&Find city...", "Ctrl+F", true, false},
+        {"Findnext1", "Find &next", "F3", true, false},
         {"Help1", "&Help", "", true, false},
         {"ViewREADMEZOL1", "View README.ZOL", "", true, false},
         {"About1", "&About", "", true, false},
@@ -89,6 +97,25 @@ TEST_F(ShellTest, FirstRunShowsTheMessageAndCreatesTheFile) {
         EXPECT_FALSE(Action(item)->isEnabled());
     }
     EXPECT_TRUE(program->ConfigureForm().findChild<QRadioButton*>(QStringLiteral("RadioButton2"))->isChecked());
+}
+
+TEST_F(ShellTest, AFirstRunWithAReportOnTheCommandLineOpensConfigureBeforeTheLoad) {
+    bool configured = false;
+    WhenModal([&](QWidget& dialog) {
+        ASSERT_EQ(dialog.objectName(), QStringLiteral("ConfigureForm"));
+        // The notice came first, and nothing is loaded yet.
+        EXPECT_EQ(dialogs.Messages(), QStringList{QString::fromUtf8(kFirstRunMessage)});
+        EXPECT_FALSE(PagesVisible());
+        dialog.findChild<QRadioButton*>(QStringLiteral("RadioButton1"))->click();
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("OKBtn")), Qt::LeftButton);
+        configured = true;
+    });
+    Start(SampleReport());
+    EXPECT_TRUE(configured);
+    ASSERT_TRUE(PagesVisible());
+    const auto expected = nlohmann::json::parse(SampleJson(10));
+    EXPECT_EQ(Grid("StringGrid3"), expected["grids"]["StringGrid3"].get<GridTexts>());
+    EXPECT_EQ(dialogs.Messages().size(), 1);
 }
 
 TEST_F(ShellTest, AStartupDirectoryThatCannotBeWrittenShowsTheErrorAndGoesOn) {

@@ -47,8 +47,10 @@ public:
         saveAnswers.pop_front();
         return answer;
     }
+    QString ExistingFolder(QWidget*, const QString&, const QString&) override { return directoryAnswer; }
 
     std::deque<QString> saveAnswers;
+    QString directoryAnswer;
     QStringList messages, suggested, filters;
 };
 
@@ -116,13 +118,15 @@ protected:
     Pages pages;
     QAction menuItem;
     std::vector<int> shown;
-    PrintingHandlerQt handler;
+    bool hasPrinter = false;
+    PrintingHandlerQt handler{[this] { return hasPrinter; }};
 
 private:
     QTemporaryDir directory_;
 };
 
 TEST_F(PrintHandlerTest, PrinterSetupOpensAndCancelLeavesThePrinter) {
+    hasPrinter = true;
     const QPrinter::OutputFormat format = handler.Printer().outputFormat();
     const QString printerName = handler.Printer().printerName();
     QString seen;
@@ -138,6 +142,15 @@ TEST_F(PrintHandlerTest, PrinterSetupOpensAndCancelLeavesThePrinter) {
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+TEST_F(PrintHandlerTest, PrinterSetupWithoutAPrinterSaysSoAndOpensNoDialog) {
+    hasPrinter = false;
+    handler.PrinterSetup(nullptr, dialogs);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith("information: No printer is installed on this computer."));
+    EXPECT_TRUE(dialogs.messages[0].contains("PDF"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 TEST_F(PrintHandlerTest, ReportPrintsToTheChosenPdfFile) {
     if (!PrintsToPdf()) GTEST_SKIP() << "a system printer is installed";
     dialogs.saveAnswers = {PathOf("partisans.pdf")};
@@ -145,8 +158,9 @@ TEST_F(PrintHandlerTest, ReportPrintsToTheChosenPdfFile) {
     ASSERT_EQ(dialogs.suggested.size(), 1);
     EXPECT_EQ(dialogs.suggested[0], PathOf("Bravonia-turn-7-partisans-security.pdf"));
     EXPECT_EQ(dialogs.filters[0], "PDF files (*.pdf)");
-    EXPECT_EQ(dialogs.messages,
-              QStringList{"information: Please wait, the Partisans & Security overview is being printed..."});
+    // Said once the file is complete, and where it is.
+    EXPECT_EQ(dialogs.messages, QStringList{"information: The Partisans & Security overview is in the PDF file " +
+                                            PathOf("partisans.pdf") + "."});
     EXPECT_TRUE(menuItem.isChecked());
     EXPECT_EQ(PdfPages(PathOf("partisans.pdf")), 1);
     const std::string text = Output("pdftotext '" + PathOf("partisans.pdf").toStdString() + "' -");
@@ -184,7 +198,8 @@ TEST_F(PrintHandlerTest, NetworkReportThroughTheSelectionDialog) {
     handler.PrintReport(ReportId::NetworkSummary, Request());
     const int networks = static_cast<int>(pages.Networks.size());
     EXPECT_EQ(PdfPages(PathOf("networks.pdf")), (networks + 1) / 2);
-    EXPECT_EQ(dialogs.messages, QStringList{"information: Please wait, the Network summary is being printed..."});
+    EXPECT_EQ(dialogs.messages,
+              QStringList{"information: The Network summary is in the PDF file " + PathOf("networks.pdf") + "."});
     EXPECT_TRUE(menuItem.isChecked());
     // Every network shown in turn, then the one shown before.
     ASSERT_EQ(static_cast<int>(shown.size()), networks + 1);

@@ -49,7 +49,7 @@ protected:
     QTemporaryDir startupDir;
     ScriptedDialogs dialogs;
     zm::test::FixedMemory memory{1u << 30};
-    PrintingHandlerQt handler;
+    PrintingHandlerQt handler{[] { return true; }};
     ZolmarkManager program;
 };
 
@@ -83,7 +83,7 @@ TEST_F(PrintMenuTest, NoPrintingBeforeALoadAndAReportToAPdfFileAfterIt) {
     ASSERT_NE(map, nullptr);
     map->trigger();
     EXPECT_TRUE(map->isChecked());
-    EXPECT_EQ(dialogs.Messages(), QStringList{"information: Please wait, the AIC network map is being printed..."});
+    EXPECT_EQ(dialogs.Messages(), QStringList{"information: The AIC network map is in the PDF file " + pdf + "."});
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5) == "%PDF-");

@@ -1,0 +1,21 @@
+// The grids and pages as tab-separated text for the clipboard: one line a row,
+// the cells trimmed and parted by tabs, so that a spreadsheet pastes a table.
+#pragma once
+
+#include <QString>
+
+class QTableView;
+class QWidget;
+
+namespace zm::shell {
+
+// The selected cells in the order the view shows them; the headings come
+// first when whole columns are selected. "" when nothing is selected.
+QString SelectionAsTsv(const QTableView& grid);
+// Every row the view shows, headings first.
+QString GridAsTsv(const QTableView& grid);
+// A whole page: each grid in turn, an empty line between them, or the map
+// memo's lines under their headings.
+QString PageAsText(const QWidget& page);
+
+} // namespace zm::shell
