@@ -236,7 +236,8 @@ TEST_F(ChangesPrintTest, TheChangesReportPrintsToAPdfFile) {
     QAction* changes = Action("Changes1");
     changes->trigger();
     EXPECT_TRUE(changes->isChecked());
-    EXPECT_EQ(dialogs.Messages(), QStringList{"information: Please wait, the Changes report is being printed..."});
+    // Said once the file is complete, and where it is.
+    EXPECT_EQ(dialogs.Messages(), QStringList{"information: The Changes report is in the PDF file " + pdf + "."});
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5) == "%PDF-");
