@@ -1,17 +1,24 @@
 // The desktop load of a report, offscreen: from the file chosen in File, "&Open
 // file" to the pages shown with every grid filled, beside the core load of the
-// same report in the same run. Also counts the progress window's repaints.
+// same report in the same run. Also counts the progress window's repaints, and
+// times a heading click that sorts the IMDL & ADL grid and its filter presets.
 //   zm_desktop_bench REPORT [REPETITIONS]
 #include "load/ReportLoader.h"
 #include "report/LoadMemory.h"
 #include "report/LoadServices.h"
+#include "shell/Form1.h"
 #include "shell/Form2.h"
 #include "shell/ZolmarkManager.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QProgressBar>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -55,7 +62,16 @@ public:
 struct DesktopRun {
     double milliseconds;
     int paints;
+    double sort, filter, name; // the grid's population sorted, "Can raise IMDL", a part of a name
 };
+
+template <class Step>
+double Timed(Step step) {
+    const auto start = Clock::now();
+    step();
+    QApplication::processEvents();
+    return Milliseconds(start, Clock::now());
+}
 
 DesktopRun DesktopLoad(const std::string& report) {
     QTemporaryDir startupDir; // a fresh config.zol each time: one load per program run
@@ -75,7 +91,17 @@ DesktopRun DesktopLoad(const std::string& report) {
     program.Form1().Open1Click();
     QApplication::processEvents(); // the pages drawn
     const double elapsed = Milliseconds(start, Clock::now());
-    return {elapsed, counter.paints};
+
+    zm::shell::TForm1& form = program.Form1();
+    form.findChild<QTabWidget*>(QStringLiteral("TabbedNotebook1"))->setCurrentIndex(2);
+    QApplication::processEvents();
+    auto* grid = form.findChild<QTableView*>(QStringLiteral("StringGrid2"));
+    auto* preset = form.findChild<QComboBox*>(QStringLiteral("FilterPreset2"));
+    auto* text = form.findChild<QLineEdit*>(QStringLiteral("FilterText2"));
+    const double sort = Timed([&] { grid->horizontalHeader()->setSortIndicator(1, Qt::DescendingOrder); });
+    const double filter = Timed([&] { preset->setCurrentIndex(preset->findText(QStringLiteral("Can raise IMDL"))); });
+    const double name = Timed([&] { text->setText(QStringLiteral("1")); });
+    return {elapsed, counter.paints, sort, filter, name};
 }
 
 } // namespace
@@ -89,18 +115,24 @@ int main(int argc, char** argv) {
     }
     const std::string report = argv[1];
     const int repetitions = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-    std::vector<double> core, desktop;
+    std::vector<double> core, desktop, sorts, filters, names;
     int paints = 0;
     for (int i = 0; i < repetitions; ++i) {
         core.push_back(CoreLoad(report));
         const DesktopRun run = DesktopLoad(report);
         desktop.push_back(run.milliseconds);
         paints = run.paints;
+        sorts.push_back(run.sort);
+        filters.push_back(run.filter);
+        names.push_back(run.name);
     }
     const double coreMedian = Median(core), desktopMedian = Median(desktop);
     std::printf("core load    %10.1f ms (median of %d)\n", coreMedian, repetitions);
     std::printf("desktop load %10.1f ms (median of %d), progress gauge painted %d times\n", desktopMedian, repetitions,
                 paints);
     std::printf("desktop : core = %.2f\n", desktopMedian / coreMedian);
+    std::printf("IMDL & ADL grid: sorted by POP %.1f ms, \"Can raise IMDL\" %.1f ms, name part \"1\" %.1f ms "
+                "(medians of %d)\n",
+                Median(sorts), Median(filters), Median(names), repetitions);
     return 0;
 }

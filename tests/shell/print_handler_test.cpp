@@ -14,8 +14,10 @@
 #include <QDir>
 #include <QFile>
 #include <QPrintDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -217,6 +219,57 @@ TEST_F(PrintHandlerTest, NetworkDialogCancelledOrEmptyPrintsNothing) {
     EXPECT_TRUE(dialogs.suggested.isEmpty());
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(PrintHandlerTest, AllReportsIntoAFolderAndIntoOnePdfFile) {
+    if (!PrintsToPdf()) GTEST_SKIP() << "a system printer is installed";
+    const auto choose = [](const char* button) {
+        WhenModalOpens([button](QWidget* modal) {
+            ASSERT_EQ(modal->objectName(), "PrintAllForm");
+            modal->findChild<QRadioButton*>(QString::fromLatin1(button))->click();
+            modal->findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+        });
+    };
+    // A folder of five files named as zolmark-report --pdf names them.
+    dialogs.directoryAnswer = PathOf("");
+    choose("PdfFolderBtn");
+    handler.PrintAllReports(Request());
+    int pagesOfFive = 0;
+    for (const char* name : {"partisans-security.pdf", "aic-network-map.pdf", "imdl-adl.pdf", "national-summary.pdf",
+                             "network-summary.pdf"}) {
+        const int count = PdfPages(PathOf(name));
+        EXPECT_GT(count, 0) << name;
+        pagesOfFive += count;
+    }
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith("information: The reports are in the folder "))
+        << dialogs.messages[0].toStdString();
+
+    // One file holding every page of the five, each report from a new page.
+    dialogs.saveAnswers = {PathOf("all.pdf")};
+    choose("PdfFileBtn");
+    handler.PrintAllReports(Request());
+    EXPECT_EQ(dialogs.suggested.back(), PathOf("Bravonia-turn-7-all-reports.pdf"));
+    EXPECT_EQ(PdfPages(PathOf("all.pdf")), pagesOfFive);
+    EXPECT_EQ(dialogs.messages.back(), "information: The five reports are in the PDF file " + PathOf("all.pdf") + ".");
+    // The network page shows the network it showed before.
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), pages.ComboBox1Index);
+}
+
+TEST_F(PrintHandlerTest, ThePreviewShowsTheReportsPages) {
+    int previewPages = -1;
+    QString title;
+    WhenModalOpens([&](QWidget* modal) {
+        EXPECT_EQ(modal->objectName(), "PrintPreview1");
+        title = modal->windowTitle();
+        if (auto* preview = modal->findChild<QPrintPreviewWidget*>()) previewPages = preview->pageCount();
+        static_cast<QDialog*>(modal)->reject();
+    });
+    handler.PreviewReport(ReportId::ImdlAdl, Request());
+    EXPECT_EQ(previewPages, 2);
+    EXPECT_TRUE(title.contains("IMDL & ADL overview")) << title.toStdString();
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST(SuggestedPdfName, CountryTurnAndReport) {
