@@ -296,7 +296,13 @@ int RunReportCli(const std::vector<std::string>& args, std::ostream& out, std::o
     }
     try {
         const ParsedCommandLine parsed = CommandLine(args).Parse();
-        return parsed.mode->run(parsed.request, out, err);
+        const int status = parsed.mode->run(parsed.request, out, err);
+        // A full disk or a closed output is a failure, not a run that went well.
+        if (!out.flush()) {
+            err << kToolName << ": cannot write to standard output\n";
+            return 1;
+        }
+        return status;
     } catch (const UsageError& e) {
         return UsageFailure(e, err);
     } catch (const LoadError& e) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace zm {
@@ -160,6 +161,23 @@ TEST(ReportCli, TextShowsThePages) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("Zolmark! Manager - Freedonia, turn 12"), std::string::npos);
     EXPECT_NE(run.out.find("xAlpha"), std::string::npos);
+}
+
+// Output that cannot be written (a full disk) is a failure with a message, not
+// a run that went well: in-process and through the tool onto /dev/full.
+TEST(ReportCli, OutputThatCannotBeWrittenFails) {
+    const std::string report = WriteReport("zm-cli-full.txt", test::Report(test::HeadingLines()));
+    for (const char* format : {"--json", "--text"}) {
+        std::ostream full(nullptr); // a stream that takes nothing
+        std::ostringstream err;
+        EXPECT_EQ(RunReportCli({format, report}, full, err), 1) << format;
+        EXPECT_EQ(err.str(), "zolmark-report: cannot write to standard output\n") << format;
+    }
+    if (!std::filesystem::exists("/dev/full")) return;
+    const std::string command = std::string(ZM_REPORT_TOOL) + " --json '" + report + "' >/dev/full 2>/dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
 }
 
 } // namespace
