@@ -83,6 +83,7 @@ TAboutBox::TAboutBox(QWidget* mainWindow)
 void TAboutBox::OKButtonClick() { accept(); }
 
 void TAboutBox::showEvent(QShowEvent* event) {
+    CenterOverParent(*this);
     QDialog::showEvent(event);
     OKButton->setFocus();
 }

@@ -87,6 +87,7 @@ void TConfigureForm::OKBtnClick() {
 void TConfigureForm::CancelBtnClick() { reject(); }
 
 void TConfigureForm::showEvent(QShowEvent* event) {
+    CenterOverParent(*this);
     QDialog::showEvent(event);
     OKBtn->setFocus();
 }

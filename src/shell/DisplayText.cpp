@@ -69,4 +69,14 @@ void CenterForm(QWidget& window) {
     window.move(screen->geometry().topLeft() + origin);
 }
 
+void CenterOverParent(QWidget& dialog) {
+    const QWidget* parent = dialog.parentWidget() != nullptr ? dialog.parentWidget()->window() : nullptr;
+    if (parent == nullptr || !parent->isVisible()) {
+        CenterForm(dialog);
+        return;
+    }
+    const QRect over = parent->frameGeometry();
+    dialog.move(over.topLeft() + CenteredOrigin(over.size(), dialog.frameGeometry().size()));
+}
+
 } // namespace zm::shell

@@ -31,5 +31,8 @@ QString LiteralCaption(const QString& text);
 // truncated toward zero (a window larger than the screen gets a negative edge).
 QPoint CenteredOrigin(QSize screen, QSize window);
 void CenterForm(QWidget& window);
+// A dialog centred over its parent window while that window shows (so that it
+// opens where the player looks); centred on the screen otherwise.
+void CenterOverParent(QWidget& dialog);
 
 } // namespace zm::shell

@@ -104,6 +104,21 @@ TEST_F(WindowsTest, TheAboutBoxShowsTheVersionBeforeAndAfterALoad) {
     }
 }
 
+TEST_F(WindowsTest, AboutAndConfigureOpenOverTheMainWindow) {
+    Start();
+    Form1().move(Form1().pos() + QPoint(120, 90));
+    const QPoint middle = Form1().frameGeometry().center();
+    for (const char* item : {"About1", "Configuration1"}) {
+        QPoint opened;
+        WhenModal([&](QWidget& dialog) {
+            opened = dialog.frameGeometry().center();
+            dialog.close();
+        });
+        Action(item)->trigger();
+        EXPECT_LE((opened - middle).manhattanLength(), 2) << item;
+    }
+}
+
 TEST_F(WindowsTest, FramesShowTheirHints) {
     Start();
     const std::pair<const char*, const char*> hints[] = {{"Bevel4", "Total employment versus population"},
