@@ -13,9 +13,11 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -104,6 +106,14 @@ int main(int argc, char** argv) {
                   out.filePath(QStringLiteral("%1-%2.png").arg(page + 1).arg(QLatin1String(names[page])))) &&
              ok;
     }
+
+    // The Partisans page as a player narrows it: BUILD not 0, the most security first.
+    notebook->setCurrentIndex(0);
+    auto* preset = program.Form1().findChild<QComboBox*>(QStringLiteral("FilterPreset1"));
+    preset->setCurrentIndex(preset->findText(QStringLiteral("BUILD not 0")));
+    program.Form1().findChild<QTableView*>(QStringLiteral("StringGrid1"))->sortByColumn(2, Qt::DescendingOrder);
+    ok = Save(program.Form1(), out.filePath(QStringLiteral("sorted-filtered.png"))) && ok;
+    preset->setCurrentIndex(0);
 
     // The dialogs, shown without their modal loop for the picture.
     const std::pair<QWidget*, const char*> windows[] = {
