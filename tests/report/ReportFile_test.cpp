@@ -163,6 +163,32 @@ private:
     int& rewinds_;
 };
 
+// The control bytes a line holds, against the plain rule (any byte below Ctrl-Z
+// but tab and form feed, the line ends aside), at every place of a line of 40
+// characters and beyond the 255 kept (which are not searched): the first one
+// found, and how many lines.
+TEST(ReportFile, NotesTheFirstControlByteOfTheLinesAsThePlainRuleFindsIt) {
+    for (int byte = 0; byte < 32; ++byte) {
+        if (byte == '\r' || byte == '\n' || byte == ReportFile::kCtrlZ) continue;
+        const bool control = byte < ReportFile::kCtrlZ && byte != '\t' && byte != '\f';
+        for (std::size_t at : {0, 1, 14, 15, 16, 17, 31, 32, 39, 254, 300}) {
+            std::string line(at < 40 ? 40 : at + 10, 'a');
+            line[at] = static_cast<char>(byte);
+            const std::string bytes = "first\r\n" + line + "\r\n" + line + "\r\nlast\r\n";
+            ReportFile file = ReportFile::FromBytes(bytes);
+            while (!file.AtEnd()) file.ReadLine();
+            const LineShapes& shapes = file.Shapes();
+            const bool kept = at < ReportFile::kMaxLineLength;
+            EXPECT_EQ(shapes.controlLines, control && kept ? 2u : 0u) << byte << " at " << at;
+            if (control && kept) {
+                EXPECT_EQ(shapes.firstControlLine, 2u);
+                EXPECT_EQ(shapes.firstControlColumn, at + 1);
+                EXPECT_EQ(shapes.firstControlByte, byte);
+            }
+        }
+    }
+}
+
 // A report small enough is read from its source once; a larger one again by
 // every pass. Both give the same lines on every pass.
 TEST(ReportFile, EveryPassReadsTheSameLinesWhetherKeptOrNot) {
