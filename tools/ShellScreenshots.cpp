@@ -1,5 +1,5 @@
-// Takes the README's screenshots: the main window on each of its five pages with
-// a report loaded, the start-up window, the dialogs, and with a folder of
+// Takes the README's screenshots: the main window on each of its five pages and
+// the Report check page with a report loaded, the start-up window, the dialogs, and with a folder of
 // reports the Trends window on it and the Changes page of its last turn
 // compared with the one before. Run under a display (scripts/screenshots uses
 // Xvfb):
@@ -106,6 +106,8 @@ int main(int argc, char** argv) {
                   out.filePath(QStringLiteral("%1-%2.png").arg(page + 1).arg(QLatin1String(names[page])))) &&
              ok;
     }
+    notebook->setCurrentWidget(notebook->findChild<QWidget*>(QStringLiteral("ReportCheckPage")));
+    ok = Save(program.Form1(), out.filePath(QStringLiteral("6-report-check.png"))) && ok;
 
     // The Partisans page as a player narrows it: BUILD not 0, the most security first.
     notebook->setCurrentIndex(0);

@@ -171,10 +171,10 @@ ReportCheckPage::ReportCheckPage(QTabWidget& tabs, std::function<void(int)> show
     table_->setWordWrap(false);
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setStretchLastSection(true);
-    table_->horizontalHeader()->resizeSection(FindingsModel::kSeverity, 100);
-    table_->horizontalHeader()->resizeSection(FindingsModel::kLine, 60);
+    table_->horizontalHeader()->resizeSection(FindingsModel::kSeverity, 90);
+    table_->horizontalHeader()->resizeSection(FindingsModel::kLine, 55);
     table_->horizontalHeader()->resizeSection(FindingsModel::kColumn, 60);
-    table_->horizontalHeader()->resizeSection(FindingsModel::kCity, 140);
+    table_->horizontalHeader()->resizeSection(FindingsModel::kCity, 125);
     table_->horizontalHeader()->resizeSection(FindingsModel::kMessage, 520);
     layout->addWidget(table_);
     // A double-click, or Enter on the current row.
