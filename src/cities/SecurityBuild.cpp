@@ -7,11 +7,13 @@
 
 namespace zm {
 
-Figure RecommendedBuild(Figure partisans, Figure security, Figure level) {
+Figure UnlimitedBuild(Figure partisans, Figure security, Figure level) {
     // Integer division truncates toward zero, as Trunc of the real quotient does.
-    const Figure build =
-        partisans != 0 ? partisans - ((2 * level + 100) * security - 2000) / 1000 : -((security - 10) / 10);
-    return std::clamp<Figure>(build, -3, 3);
+    return partisans != 0 ? partisans - ((2 * level + 100) * security - 2000) / 1000 : -((security - 10) / 10);
+}
+
+Figure RecommendedBuild(Figure partisans, Figure security, Figure level) {
+    return std::clamp<Figure>(UnlimitedBuild(partisans, security, level), -kBuildLimit, kBuildLimit);
 }
 
 std::string BuildText(Figure build) {

@@ -8,7 +8,11 @@
 namespace zm {
 
 // b = partisans - trunc(((2 level + 100) security - 2000) / 1000) with partisans,
-// b = -trunc((security - 10) / 10) without; computed exactly, limited to -3..3.
+// b = -trunc((security - 10) / 10) without; computed exactly, before any limit.
+Figure UnlimitedBuild(Figure partisans, Figure security, Figure level);
+
+// The build players are shown: UnlimitedBuild limited to -3..3.
+inline constexpr Figure kBuildLimit = 3;
 Figure RecommendedBuild(Figure partisans, Figure security, Figure level);
 
 // The 6-character BUILD cell: " =>" and b in width 3 for a build, " " and 0 in

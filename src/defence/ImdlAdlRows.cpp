@@ -25,16 +25,19 @@ Figure NextStep(const std::array<Figure, 11>& table, Figure level) {
 
 } // namespace
 
-Figure RequiredPopulation(Figure imdl, Figure adl) {
-    return Requirement(kImdlRequirement, imdl) + Requirement(kAdlRequirement, adl);
-}
+Figure ImdlRequirement(Figure level) { return Requirement(kImdlRequirement, level); }
+Figure AdlRequirement(Figure level) { return Requirement(kAdlRequirement, level); }
+Figure ImdlNextStep(Figure level) { return NextStep(kImdlRequirement, level); }
+Figure AdlNextStep(Figure level) { return NextStep(kAdlRequirement, level); }
+
+Figure RequiredPopulation(Figure imdl, Figure adl) { return ImdlRequirement(imdl) + AdlRequirement(adl); }
 
 DefenceIncrease PossibleIncrease(Figure imdl, Figure adl, Figure population) {
     const Figure required = RequiredPopulation(imdl, adl);
-    if (required > population || imdl + adl >= 10) return DefenceIncrease::None;
+    if (required > population || imdl + adl >= kDefenceLevelLimit) return DefenceIncrease::None;
     const Figure spare = population - required;
-    if (spare >= NextStep(kImdlRequirement, imdl)) return DefenceIncrease::Imdl;
-    if (spare >= NextStep(kAdlRequirement, adl)) return DefenceIncrease::Adl;
+    if (spare >= ImdlNextStep(imdl)) return DefenceIncrease::Imdl;
+    if (spare >= AdlNextStep(adl)) return DefenceIncrease::Adl;
     return DefenceIncrease::None;
 }
 

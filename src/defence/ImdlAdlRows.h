@@ -12,7 +12,17 @@ namespace zm {
 
 enum class DefenceIncrease { None, Imdl, Adl };
 
-// The population the IMDL and ADL levels require (0 for a level outside 0..10).
+// The sum of the two levels at which neither can be raised any more.
+inline constexpr Figure kDefenceLevelLimit = 10;
+
+// The population a level needs, and the further population the step from it to
+// the next level needs (0 at level 10 and for any level outside 0..10).
+Figure ImdlRequirement(Figure level);
+Figure AdlRequirement(Figure level);
+Figure ImdlNextStep(Figure level);
+Figure AdlNextStep(Figure level);
+
+// The population the IMDL and ADL levels require together.
 Figure RequiredPopulation(Figure imdl, Figure adl);
 
 // IMDL is preferred; ADL when only that fits; none when the levels sum to 10 or

@@ -34,6 +34,12 @@ inline constexpr std::array<std::string_view, 5> kNetworkBalanceNames = {"HVY", 
 // A report line number, counted from 1; 0 where the figure has no line.
 using LineNumber = std::size_t;
 
+// The figures of a city's resource line, before its levels, the season and
+// its partisans are applied.
+struct ResourceBases {
+    Figure food = 0, altEnergy = 0, energy = 0, hvy = 0, lgt = 0, pet = 0;
+};
+
 struct CityFacts {
     std::string name;      // columns 1-17 of the city line as printed (leading "x" included), trailing blanks cut
     std::string key;       // the city key the city index matches by (the name without its marker, trimmed)
@@ -51,6 +57,7 @@ struct CityFacts {
     bool hasFactories = false;
     std::array<Figure, kCityFactoryNames.size()> factories{};
     bool hasResources = false; // a resource line was matched to the city
+    ResourceBases bases;       // all 0 without a resource line
     int network = -1;          // index into TurnFacts::networks; -1 outside every network
     LineNumber line = 0, stockLine = 0, factoryLine = 0, resourceLine = 0;
 };
@@ -89,6 +96,7 @@ struct HeadingFacts {
     std::optional<Figure> securityLevel;
     Figure money = 0; // the treasury, as the MONEY stock shows it
     LineNumber countryLine = 0, turnLine = 0, seasonLine = 0, securityLine = 0, moneyLine = 0;
+    LineNumber moneyStockLine = 0; // the line the treasury was read from (moneyLine: its consumption and production)
 };
 
 struct TurnFacts {

@@ -85,6 +85,7 @@ bool HeaderScan(ReportFile& file, Heading& heading, Pages& pages) {
             }
             if (BeginsWith(file.ReportLine(), "National")) {
                 heading.MoneyStock = CleanedInteger(Field(file.ReadLine(), 20, 7));
+                heading.facts.moneyStockLine = file.LineNumber();
             }
             if (BeginsWith(file.ReportLine(), "Beginning")) {
                 NationalMoney(file, heading.MoneyStock, pages, heading.national);

@@ -43,6 +43,9 @@ CityFacts CityFactsOf(const CityRecord& city, const CityIndexEntry& entry, std::
     facts.hasFactories = city.Factories.Present;
     if (facts.hasFactories) facts.factories = FactoryCounts(city.Factories);
     facts.hasResources = entry.Resources != nullptr;
+    if (const ResourceRecord* r = entry.Resources) {
+        facts.bases = {r->FoodBase, r->AltEnergyBase, r->EnergyBase, r->HvyBase, r->LgtBase, r->PetBase};
+    }
     facts.network = network < networks ? static_cast<int>(network) : -1;
     facts.line = city.Line;
     facts.stockLine = city.Stock.Present ? city.Stock.Line : 0;

@@ -58,10 +58,7 @@ Figure CityEnergyUse(const CityRecord& city) {
 }
 
 ResourceProduction CityResourceProduction(const CityRecord& city, const ResourceRecord& b, long double seasonFactor) {
-    const long double d = static_cast<long double>(city.Imdl) / 10.0L;
-    const long double a = static_cast<long double>(city.Adl) / 10.0L;
-    const long double m5 = 1.0L - static_cast<long double>(city.Partisans) * 0.05L;
-    auto fromBase = [&](Figure base) { return Trunc((d * static_cast<long double>(base)) * m5); };
+    auto fromBase = [&](Figure base) { return ResourceFromBase(city.Imdl, city.Partisans, base); };
 
     ResourceProduction p;
     p.HVY = fromBase(b.HvyBase);
@@ -71,7 +68,7 @@ ResourceProduction CityResourceProduction(const CityRecord& city, const Resource
     p.AltEnergy = fromBase(b.AltEnergyBase);
     const Figure energyUse = CityEnergyUse(city);
     if (p.AltEnergy > energyUse) p.AltEnergy = energyUse;
-    p.FOOD = Trunc((seasonFactor * (a * static_cast<long double>(b.FoodBase))) * m5);
+    p.FOOD = FoodFromBase(seasonFactor, city.Adl, city.Partisans, b.FoodBase);
     return p;
 }
 

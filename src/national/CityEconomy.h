@@ -55,6 +55,20 @@ FactoryFigures CityFactoryProduction(const CityRecord& city, Figure airFactoryPr
 // alternative energy counts.
 Figure CityEnergyUse(const CityRecord& city);
 
+// One figure of a city's resource line as the city makes it, before any cap:
+// Trunc((IMDL/10 × base) × (1.0 − p × 0.05)); FOOD from the ADL and the season:
+// Trunc((season × (ADL/10 × base)) × (1.0 − p × 0.05)).
+inline Figure ResourceFromBase(Figure imdl, Figure partisans, Figure base) {
+    const long double d = static_cast<long double>(imdl) / 10.0L;
+    const long double m5 = 1.0L - static_cast<long double>(partisans) * 0.05L;
+    return Trunc((d * static_cast<long double>(base)) * m5);
+}
+inline Figure FoodFromBase(long double seasonFactor, Figure adl, Figure partisans, Figure base) {
+    const long double a = static_cast<long double>(adl) / 10.0L;
+    const long double m5 = 1.0L - static_cast<long double>(partisans) * 0.05L;
+    return Trunc((seasonFactor * (a * static_cast<long double>(base))) * m5);
+}
+
 // City resource production: Trunc((IMDL/10 × base) × (1.0 − p × 0.05)) for HVY,
 // LGT, PET, ENERGY and the alternative energy, which cannot be stocked and is
 // therefore capped at the city energy use; FOOD from the ADL and the season.

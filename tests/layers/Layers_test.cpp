@@ -37,15 +37,16 @@ const std::map<std::string, std::set<std::string>> kMayInclude = {
      {"base", "facts", "findings", "report", "pages", "printing", "defence", "cities", "national", "networks", "aicmap",
       "load"}},
     {"compare", {"base", "facts", "printing"}},
+    {"explain", {"base", "facts", "findings", "report", "pages", "printing", "defence", "cities", "national"}},
     {"settings", {"base", "report"}},
     {"export", {"base", "facts", "report", "settings"}},
     {"qtcanvas", {"base", "report", "pages", "printing"}},
     {"cli",
      {"base", "report", "facts", "findings", "pages", "printing", "defence", "cities", "national", "networks", "aicmap",
-      "load", "history", "compare", "settings", "export", "qtcanvas"}},
+      "load", "history", "compare", "explain", "settings", "export", "qtcanvas"}},
     {"shell",
      {"base", "report", "facts", "findings", "pages", "printing", "defence", "cities", "national", "networks", "aicmap",
-      "load", "history", "compare", "settings", "export", "qtcanvas"}},
+      "load", "history", "compare", "explain", "settings", "export", "qtcanvas"}},
     {"app", {"base", "report", "facts", "findings", "load", "settings", "shell"}},
 };
 

@@ -1,0 +1,90 @@
+// The shared parts of the explanations.
+#include "explain/ExplainSteps.h"
+
+#include "report/TextRules.h"
+
+#include <cstdio>
+
+namespace zm::explain {
+
+std::string Num(Figure value) { return NumberText(value); }
+
+std::string Unpadded(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return "";
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+std::string Real(long double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.4Lf", value);
+    std::string s(text);
+    while (!s.empty() && s.back() == '0') s.pop_back();
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s == "-0" ? "0" : s;
+}
+
+std::string Signed(Figure value) { return value < 0 ? "- " + Num(-value) : "+ " + Num(value); }
+
+CityRecord RecordOf(const CityFacts& city) {
+    CityRecord record;
+    record.Imdl = city.imdl;
+    record.Adl = city.adl;
+    record.Employment = city.employment;
+    record.Population = city.population;
+    record.AirBase = city.airBase;
+    record.NavalBase = city.navalBase;
+    record.SubsBase = city.subBase;
+    record.Partisans = city.partisans;
+    record.Security = city.security;
+    FactoryPart& f = record.Factories;
+    f.Present = city.hasFactories;
+    f.AIR = city.factories[0];
+    f.ARM = city.factories[1];
+    f.GEN = city.factories[2];
+    f.HVY = city.factories[3];
+    f.MUN = city.factories[4];
+    f.OIL = city.factories[5];
+    f.SHIP = city.factories[6];
+    return record;
+}
+
+ResourceRecord ResourcesOf(const CityFacts& city) {
+    ResourceRecord r;
+    r.FoodBase = city.bases.food;
+    r.AltEnergyBase = city.bases.altEnergy;
+    r.EnergyBase = city.bases.energy;
+    r.HvyBase = city.bases.hvy;
+    r.LgtBase = city.bases.lgt;
+    r.PetBase = city.bases.pet;
+    return r;
+}
+
+FigureRef CityFigure(std::size_t city, std::string item, std::string column) {
+    return {FigureRef::Scope::City, city, std::move(item), std::move(column)};
+}
+
+Explanation CopiedFigure(FigureRef figure, std::string title, Figure value, ReportPlace place) {
+    Builder b(std::move(figure), title);
+    b.Input(title, static_cast<long double>(value), place);
+    std::string where = "copied from the report";
+    if (place.line != 0) where += ", line " + Num(static_cast<Figure>(place.line));
+    if (place.column != 0) where += ", column " + Num(static_cast<Figure>(place.column));
+    b.Step(where);
+    b.Summary(where);
+    return b.Done(Num(value));
+}
+
+void SortShares(std::vector<Share>& shares) {
+    const std::size_t shown = std::min(shares.size(), kSharesShown);
+    std::partial_sort(shares.begin(), shares.begin() + static_cast<std::ptrdiff_t>(shown), shares.end(),
+                      [](const Share& a, const Share& b) {
+                          return a.value != b.value ? a.value > b.value : a.city < b.city;
+                      });
+}
+
+std::string CountOf(std::size_t count, std::string_view one, std::string_view many) {
+    return Num(static_cast<Figure>(count)) + " " + std::string(count == 1 ? one : many);
+}
+
+} // namespace zm::explain

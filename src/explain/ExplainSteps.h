@@ -1,0 +1,126 @@
+// What the explanations of the cities, the nation and the networks share: the
+// texts of figures, the city record the formula functions take, rebuilt from
+// a city's facts, and a builder that collects inputs and steps.
+#pragma once
+
+#include "cities/CityRecord.h"
+#include "explain/Explanation.h"
+#include "national/CityEconomy.h"
+#include "national/ResourceRecord.h"
+
+#include <algorithm>
+#include <array>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace zm::explain {
+
+// A whole number as the pages write it, without padding.
+std::string Num(Figure value);
+// A cell's text without its padding on either side.
+std::string Unpadded(std::string_view text);
+// A real figure with as many decimals as it needs, at most four.
+std::string Real(long double value);
+// "+ 3" or "- 3", to continue a sum.
+std::string Signed(Figure value);
+
+// The city's figures as the passes' records hold them, for the formula functions.
+CityRecord RecordOf(const CityFacts& city);
+ResourceRecord ResourcesOf(const CityFacts& city);
+
+// The factory figures in the order of kFactoryNames.
+inline std::array<Figure, kFactoryNames.size()> InPageOrder(const FactoryFigures& f) {
+    return {f.AIR, f.ARM, f.HVY, f.SHIP, f.GEN, f.MUN, f.OIL};
+}
+
+// Where the fields the explanations quote stand in their report lines.
+namespace column {
+inline constexpr std::size_t kImdl = 50, kAdl = 55, kEmployment = 59, kPopulation = 62, kAirBase = 76,
+                             kNavalBase = 82, kSubBase = 89, kPartisans = 116, kSecurity = 121;
+inline constexpr std::size_t kMoneyStock = 20, kMoneyConsumption = 70, kMoneyProduction = 125;
+// In the order of kStockNames, kCityFactoryNames and ResourceBases.
+inline constexpr std::size_t kStock[] = {18, 27, 35, 44, 52, 59, 67, 77, 84, 91, 98, 105, 115, 126};
+inline constexpr std::size_t kFactories[] = {24, 33, 43, 51, 59, 67, 75};
+inline constexpr std::size_t kFoodBase = 22, kAltEnergyBase = 35, kEnergyBase = 45, kHvyBase = 52, kLgtBase = 59,
+                             kPetBase = 67;
+} // namespace column
+
+class Builder {
+public:
+    Builder(FigureRef figure, std::string title) {
+        e_.figure = std::move(figure);
+        e_.title = std::move(title);
+    }
+    Builder& Input(std::string name, long double value, ReportPlace place = {},
+                   std::optional<FigureRef> figure = std::nullopt) {
+        e_.inputs.push_back({std::move(name), value, place, std::move(figure)});
+        return *this;
+    }
+    Builder& Step(std::string text) {
+        e_.steps.push_back(std::move(text));
+        return *this;
+    }
+    Builder& Summary(std::string text) {
+        e_.summary = std::move(text);
+        return *this;
+    }
+    // The value shown, which ends the steps.
+    Explanation Done(std::string value) {
+        e_.steps.push_back("= " + value);
+        e_.value = std::move(value);
+        return std::move(e_);
+    }
+
+private:
+    Explanation e_;
+};
+
+FigureRef CityFigure(std::size_t city, std::string item, std::string column = {});
+
+// A figure read from the report as it stands.
+Explanation CopiedFigure(FigureRef figure, std::string title, Figure value, ReportPlace place);
+
+// One city's part of a sum.
+struct Share {
+    std::size_t city = 0;
+    Figure value = 0;
+};
+
+// The shares as inputs and steps, the largest first; past the first few the
+// rest summed in one line. `what` names the figure each city gives ("HVY
+// output"); `figureOf` and `placeOf` say where each share comes from.
+template <typename FigureOf, typename PlaceOf>
+void AddShares(Builder& b, const TurnFacts& facts, std::vector<Share> shares, std::string_view what,
+               FigureOf figureOf, PlaceOf placeOf);
+
+// The first few shares shown one by one.
+inline constexpr std::size_t kSharesShown = 5;
+
+void SortShares(std::vector<Share>& shares);
+std::string CountOf(std::size_t count, std::string_view one, std::string_view many);
+
+template <typename FigureOf, typename PlaceOf>
+void AddShares(Builder& b, const TurnFacts& facts, std::vector<Share> shares, std::string_view what,
+               FigureOf figureOf, PlaceOf placeOf) {
+    SortShares(shares);
+    const std::size_t shown = std::min(shares.size(), kSharesShown);
+    for (std::size_t i = 0; i < shown; ++i) {
+        const CityFacts& city = facts.cities[shares[i].city];
+        b.Input(city.name + " " + std::string(what), static_cast<long double>(shares[i].value),
+                placeOf(shares[i].city), figureOf(shares[i].city));
+        b.Step("  " + city.name + ": " + Num(shares[i].value));
+    }
+    if (shares.size() > shown) {
+        Figure rest = 0;
+        for (std::size_t i = shown; i < shares.size(); ++i) rest += shares[i].value;
+        const std::string others = CountOf(shares.size() - shown, "other city", "other cities");
+        b.Input(others + " " + std::string(what), static_cast<long double>(rest));
+        b.Step("  " + others + ": " + Num(rest));
+    }
+}
+
+} // namespace zm::explain

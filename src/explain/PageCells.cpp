@@ -1,0 +1,108 @@
+// The figures of the pages' cells and labels, and the pages' legends.
+#include "explain/PageCells.h"
+
+#include "explain/ExplainSteps.h"
+#include "report/TextRules.h"
+
+namespace zm {
+namespace {
+
+bool Blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
+template <std::size_t N>
+std::optional<FigureRef> Row(FigureRef::Scope scope, std::size_t index, const std::array<std::string_view, N>& items,
+                             int row, std::string column) {
+    if (row < 1 || static_cast<std::size_t>(row) > N) return std::nullopt;
+    return FigureRef{scope, index, std::string(items[static_cast<std::size_t>(row) - 1]), std::move(column)};
+}
+
+} // namespace
+
+std::vector<int> CityOfRows(const Pages& pages, const TurnFacts& facts, std::string_view grid) {
+    const bool partisans = grid == "StringGrid1";
+    const Grid& g = partisans ? pages.StringGrid1 : pages.StringGrid2;
+    std::vector<int> cities(static_cast<std::size_t>(std::max(g.RowCount(), 0)), -1);
+    std::size_t next = 0;
+    for (int row = 1; row < g.RowCount(); ++row) {
+        if (g.Cell(1, row).empty()) continue; // a blank row or a section's title
+        while (next < facts.cities.size() &&
+               !(partisans ? facts.cities[next].onPartisansPage : facts.cities[next].population > 0)) {
+            ++next;
+        }
+        if (next == facts.cities.size()) break;
+        if (TrimName(g.Cell(0, row)) == facts.cities[next].name) cities[static_cast<std::size_t>(row)] = static_cast<int>(next);
+        ++next;
+    }
+    return cities;
+}
+
+std::optional<FigureRef> FigureAtCell(const Pages& pages, std::string_view grid, int column, int row,
+                                      const std::vector<int>& cityOfRows, int network) {
+    using Scope = FigureRef::Scope;
+    if (row < 1 || column < 1) return std::nullopt;
+    if (grid == "StringGrid1" || grid == "StringGrid2") {
+        if (static_cast<std::size_t>(row) >= cityOfRows.size() || cityOfRows[static_cast<std::size_t>(row)] < 0)
+            return std::nullopt;
+        const auto city = static_cast<std::size_t>(cityOfRows[static_cast<std::size_t>(row)]);
+        static constexpr const char* kPartisans[] = {"partisans", "security", "build"};
+        static constexpr const char* kDefence[] = {"population", "imdl", "adl", "raise"};
+        if (grid == "StringGrid1" && column <= 3) return explain::CityFigure(city, kPartisans[column - 1]);
+        if (grid == "StringGrid2" && column <= 4) return explain::CityFigure(city, kDefence[column - 1]);
+        return std::nullopt;
+    }
+    // A cell the load left blank shows no figure (no MONEY line, no network).
+    const Grid* g = grid == "StringGrid3"   ? &pages.StringGrid3
+                    : grid == "StringGrid4" ? &pages.StringGrid4
+                    : grid == "StringGrid5" ? &pages.StringGrid5
+                    : grid == "StringGrid6" ? &pages.StringGrid6
+                    : grid == "StringGrid7" ? &pages.StringGrid7
+                    : grid == "StringGrid8" ? &pages.StringGrid8
+                                            : nullptr;
+    if (g == nullptr || Blank(g->Cell(column, row))) return std::nullopt;
+    static constexpr std::array<const char*, 4> kBalance = {"consumption", "production", "result", "needed"};
+    static constexpr std::array<const char*, 2> kFactories = {"factories", "factory-production"};
+    if (grid == "StringGrid3" && column <= 2) return Row(Scope::National, 0, kFactoryNames, row, kFactories[column - 1]);
+    if (grid == "StringGrid4" && column == 1) return Row(Scope::National, 0, kNationalStockNames, row, "stock");
+    if (grid == "StringGrid5" && column <= 3) return Row(Scope::National, 0, kNationalBalanceNames, row, kBalance[column - 1]);
+    if (network < 0 || static_cast<std::size_t>(network) >= pages.Networks.size()) return std::nullopt;
+    const auto n = static_cast<std::size_t>(network);
+    if (grid == "StringGrid6" && column == 1) return Row(Scope::Network, n, kNetworkStockNames, row, "stock");
+    if (grid == "StringGrid7" && column <= 4) return Row(Scope::Network, n, kNetworkBalanceNames, row, kBalance[column - 1]);
+    if (grid == "StringGrid8" && column <= 2) return Row(Scope::Network, n, kFactoryNames, row, kFactories[column - 1]);
+    return std::nullopt;
+}
+
+std::optional<FigureRef> FigureOfLabel(const Pages& pages, std::string_view label) {
+    static const struct {
+        std::string_view label;
+        std::string Pages::*text;
+        const char* item;
+    } kLabels[] = {{"Label8", &Pages::Label8, "employment"},      {"Label10", &Pages::Label10, "employment-percent"},
+                   {"Label14", &Pages::Label14, "air-bases"},     {"Label15", &Pages::Label15, "naval-bases"},
+                   {"Label16", &Pages::Label16, "sub-bases"},     {"Label22", &Pages::Label22, "security-level"}};
+    const Pages design;
+    for (const auto& entry : kLabels) {
+        if (entry.label != label) continue;
+        const std::string& text = pages.*entry.text;
+        if (Blank(text) || text == design.*entry.text) return std::nullopt; // never written by a load
+        return FigureRef{FigureRef::Scope::National, 0, entry.item, ""};
+    }
+    return std::nullopt;
+}
+
+std::string_view PageLegend(int page) {
+    static constexpr std::string_view kLegends[] = {
+        "\"=> n\": build n security troops; \"-n\": n can be disbanded; 0: keep them. A city with neither partisans "
+        "nor security troops is not listed.",
+        "An AIC1 city starts a network; the AIC2 and AIC3 cities placed under it belong to it.",
+        "IMDL or ADL: the level the population allows to raise next turn (IMDL first); blank: neither. A city "
+        "without population is not listed.",
+        "Result = production - consumption: a negative result is a shortfall. ENERGY production includes the "
+        "alternative energy, capped at each city's own use.",
+        "Needed = consumption - stock (ENERGY: also PET consumption less the PET and COAL stocks): a negative "
+        "figure means the stock covers the turn."};
+    if (page < 0 || page >= static_cast<int>(std::size(kLegends))) return {};
+    return kLegends[page];
+}
+
+} // namespace zm

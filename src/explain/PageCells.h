@@ -1,0 +1,32 @@
+// Which figure a cell or a label of the pages shows, and the one-line legend
+// of each page's marks and signs.
+#pragma once
+
+#include "explain/Explanation.h"
+#include "pages/Pages.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace zm {
+
+// By row of a city grid ("StringGrid1", "StringGrid2"): the city the row shows,
+// or -1 for a heading, a blank row or an occupied section's title. Worked out
+// when first asked for, in one walk over the grid's rows.
+std::vector<int> CityOfRows(const Pages& pages, const TurnFacts& facts, std::string_view grid);
+
+// The figure of a cell; empty for a heading, a city name or a blank cell.
+// `cityOfRows` is CityOfRows of the same grid (unused for the other grids);
+// the network grids show the network at `network`.
+std::optional<FigureRef> FigureAtCell(const Pages& pages, std::string_view grid, int column, int row,
+                                      const std::vector<int>& cityOfRows, int network);
+
+// The figure of a label ("Label8", "Label10", "Label14".."Label16", "Label22");
+// empty for any other label and for one the load left blank.
+std::optional<FigureRef> FigureOfLabel(const Pages& pages, std::string_view label);
+
+// The legend of the page at `page` (0..4, the notebook's order).
+std::string_view PageLegend(int page);
+
+} // namespace zm

@@ -1,0 +1,149 @@
+// Every explanation ends in the figure its cell shows: every derived cell and
+// label of every page and of every network, on the golden reports and on
+// generated ones; and every input that names a figure can be explained too.
+#include "explain/Explain.h"
+#include "explain/FigureNames.h"
+#include "explain/PageCells.h"
+#include "load/ReportLoader.h"
+#include "networks/NetworkPageFill.h"
+#include "report/TextRules.h"
+#include "support/TestServices.h"
+#include "tools/ReportGenerator.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace zm {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return "";
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+LoadedTurn Load(const std::string& name) {
+    test::RecordingObserver observer;
+    test::FixedMemory memory(std::uint64_t{1} << 40);
+    LoadServices services{observer, memory};
+    if (name.starts_with("generated-")) {
+        tools::GeneratorOptions options;
+        options.seed = std::stoull(name.substr(10));
+        options.cities = 150 + static_cast<int>(options.seed) * 40;
+        options.networks = 3 + static_cast<int>(options.seed) * 2;
+        options.season = static_cast<tools::Season>(options.seed % 4);
+        options.missingDetailPercent = 10;
+        options.securityLevel = static_cast<int>(options.seed % 10);
+        return LoadTurnBytes(tools::GenerateReport(options), name, LoadOptions{}, services);
+    }
+    const fs::path path = fs::path(ZM_TEST_DATA_DIR) / "golden" / name / "report.txt";
+    return LoadTurnFile(path.string(), LoadOptions{}, services);
+}
+
+// Checks one grid: every cell of a figure column is explained, and the
+// explanation ends in the cell's text. Returns how many were explained.
+int CheckGrid(const LoadedTurn& turn, std::string_view name, const Grid& grid, int network) {
+    const std::vector<int> cityOfRows =
+        name == "StringGrid1" || name == "StringGrid2" ? CityOfRows(turn.pages, turn.facts, name) : std::vector<int>{};
+    int explained = 0;
+    for (int row = 1; row < grid.RowCount(); ++row) {
+        const bool cityRow = !grid.Cell(1, row).empty();
+        for (int column = 1; column < grid.ColCount(); ++column) {
+            const std::string cell = Trimmed(grid.Cell(column, row));
+            const std::optional<FigureRef> figure = FigureAtCell(turn.pages, name, column, row, cityOfRows, network);
+            // Every figure cell has its figure; a city row's empty BUILD (no level to raise) too.
+            const bool expected = !cell.empty() || (name == "StringGrid2" && cityRow && column == 4);
+            EXPECT_EQ(figure.has_value(), expected) << name << " (" << column << ", " << row << ") \"" << cell << "\"";
+            if (!figure) continue;
+            const std::optional<Explanation> why = Explain(turn.facts, *figure);
+            EXPECT_TRUE(why) << FigureName(turn.facts, *figure);
+            if (!why) continue;
+            EXPECT_EQ(why->value, cell) << FigureName(turn.facts, *figure);
+            EXPECT_EQ(why->steps.back(), "= " + cell);
+            EXPECT_FALSE(why->summary.empty());
+            ++explained;
+        }
+    }
+    return explained;
+}
+
+class EndValues : public testing::TestWithParam<std::string> {};
+
+TEST_P(EndValues, EveryDerivedCellEndsInItsFigure) {
+    const LoadedTurn turn = Load(GetParam());
+    const Pages& pages = turn.pages;
+    int explained = CheckGrid(turn, "StringGrid1", pages.StringGrid1, -1);
+    explained += CheckGrid(turn, "StringGrid2", pages.StringGrid2, -1);
+    explained += CheckGrid(turn, "StringGrid3", pages.StringGrid3, -1);
+    explained += CheckGrid(turn, "StringGrid4", pages.StringGrid4, -1);
+    explained += CheckGrid(turn, "StringGrid5", pages.StringGrid5, -1);
+    for (std::size_t n = 0; n < pages.Networks.size(); ++n) {
+        const NetworkGrids grids = NetworkPageGrids(pages, n);
+        explained += CheckGrid(turn, "StringGrid6", grids.StringGrid6, static_cast<int>(n));
+        explained += CheckGrid(turn, "StringGrid7", grids.StringGrid7, static_cast<int>(n));
+        explained += CheckGrid(turn, "StringGrid8", grids.StringGrid8, static_cast<int>(n));
+    }
+    for (const char* label : {"Label8", "Label10", "Label14", "Label15", "Label16", "Label22"}) {
+        const std::optional<FigureRef> figure = FigureOfLabel(pages, label);
+        const std::string text = label == std::string_view("Label8")    ? pages.Label8
+                                 : label == std::string_view("Label10") ? pages.Label10
+                                 : label == std::string_view("Label14") ? pages.Label14
+                                 : label == std::string_view("Label15") ? pages.Label15
+                                 : label == std::string_view("Label16") ? pages.Label16
+                                                                        : pages.Label22;
+        ASSERT_EQ(figure.has_value(), !Trimmed(text).empty()) << label;
+        if (!figure) continue;
+        const std::optional<Explanation> why = Explain(turn.facts, *figure);
+        ASSERT_TRUE(why) << label;
+        EXPECT_EQ(why->value, Trimmed(text)) << label;
+    }
+    EXPECT_GT(explained, 0);
+}
+
+TEST_P(EndValues, EveryLinkedInputIsExplainedAndNamed) {
+    const LoadedTurn turn = Load(GetParam());
+    const Pages& pages = turn.pages;
+    std::vector<FigureRef> figures;
+    for (std::size_t c = 0; c < turn.facts.cities.size(); ++c) {
+        for (FigureRef& f : CityPageFigures(turn.facts, c)) figures.push_back(std::move(f));
+    }
+    for (const char* grid : {"StringGrid3", "StringGrid4", "StringGrid5", "StringGrid6", "StringGrid7", "StringGrid8"})
+        for (int row = 1; row < 16; ++row)
+            for (int column = 1; column < 5; ++column)
+                if (auto f = FigureAtCell(pages, grid, column, row, {}, pages.Networks.empty() ? -1 : 0))
+                    figures.push_back(*f);
+    for (const FigureRef& figure : figures) {
+        const std::optional<Explanation> why = Explain(turn.facts, figure);
+        ASSERT_TRUE(why) << FigureName(turn.facts, figure);
+        // Its name leads back to it.
+        EXPECT_EQ(FigureNamed(turn.facts, FigureName(turn.facts, figure)), figure) << FigureName(turn.facts, figure);
+        for (const ExplainedInput& input : why->inputs) {
+            if (!input.figure) continue;
+            const std::optional<Explanation> inner = Explain(turn.facts, *input.figure);
+            ASSERT_TRUE(inner) << FigureName(turn.facts, figure) << " -> " << FigureName(turn.facts, *input.figure);
+            // The input's value is the figure it links to (the season factor and the like link nowhere).
+            Figure value = 0;
+            if (TryToInteger(inner->value, value)) {
+                EXPECT_EQ(static_cast<long double>(value), input.value)
+                    << FigureName(turn.facts, figure) << " -> " << FigureName(turn.facts, *input.figure);
+            }
+            EXPECT_EQ(FigureNamed(turn.facts, FigureName(turn.facts, *input.figure)), input.figure);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, EndValues,
+                         testing::Values("sample", "duplicates", "many-networks", "occupied-lf", "cr-only",
+                                         "generated-1", "generated-2", "generated-3"),
+                         [](const testing::TestParamInfo<std::string>& param) {
+                             std::string name = param.param;
+                             for (char& c : name)
+                                 if (c == '-') c = '_';
+                             return name;
+                         });
+
+} // namespace
+} // namespace zm
