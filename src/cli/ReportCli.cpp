@@ -8,6 +8,7 @@
 #include "cli/CliMode.h"
 #include "cli/CompareMode.h"
 #include "cli/CsvMode.h"
+#include "cli/ExplainMode.h"
 #include "cli/PagesMode.h"
 #include "cli/PrintExport.h"
 #include "cli/TrendsMode.h"
@@ -104,6 +105,19 @@ const std::vector<CliMode>& Modes() {
          "  --compare EARLIER            what changed from the report EARLIER to REPORT: cities\n"
          "                               gained, lost and changed, recommendations not followed,\n"
          "                               national and network changes (text, or --json)\n"},
+        {"--explain",
+         "WHAT",
+         true,
+         false,
+         {},
+         RunExplainMode,
+         "[--air-factory-production N] --explain WHAT [--json | --text] REPORT",
+         "  --explain WHAT               why figures of the pages are what they are: their\n"
+         "                               inputs with their report lines, and the steps.\n"
+         "                               WHAT is a city's name (its figures on every page),\n"
+         "                               national.RESOURCE.COLUMN or\n"
+         "                               network.NAME.RESOURCE.COLUMN (one figure), e.g.\n"
+         "                               national.HVY.consumption\n"},
     };
     return modes;
 }

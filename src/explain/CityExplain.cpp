@@ -48,7 +48,9 @@ std::optional<std::size_t> Position(const std::array<std::string_view, N>& names
 
 ExplainedInput FieldInput(const CityFacts& city, std::size_t index, std::string_view item) {
     const CityField& field = *FieldNamed(item);
-    return {std::string(field.title), static_cast<long double>(city.*field.value), {city.line, field.column},
+    return {std::string(field.title),
+            static_cast<long double>(city.*field.value),
+            {city.line, field.column},
             CityFigure(index, std::string(item))};
 }
 
@@ -70,9 +72,8 @@ Explanation Build(const TurnFacts& facts, std::size_t index) {
         const Figure strength = (2 * level + 100) * s - 2000;
         rule = "with partisans: partisans - trunc(((2 x level + 100) x security - 2000) / 1000)";
         b.Step(rule);
-        b.Step("= " + Num(p) + " - trunc(((2 x " + Num(level) + " + 100) x " + Num(s) + " - 2000) / 1000) = " +
-               Num(p) + " - trunc(" + Num(strength) + " / 1000) = " + Num(p) + " - " + Num(strength / 1000) +
-               " = " + Num(raw));
+        b.Step("= " + Num(p) + " - trunc(((2 x " + Num(level) + " + 100) x " + Num(s) + " - 2000) / 1000) = " + Num(p) +
+               " - trunc(" + Num(strength) + " / 1000) = " + Num(p) + " - " + Num(strength / 1000) + " = " + Num(raw));
     } else {
         rule = "without partisans: -trunc((security - 10) / 10)";
         b.Step(rule);
@@ -86,12 +87,12 @@ Explanation Build(const TurnFacts& facts, std::size_t index) {
     }
     std::string meaning;
     if (build > 0) {
-        meaning = "\"=>\" marks a build: raise " + CountOf(static_cast<std::size_t>(build), "security troop",
-                                                           "security troops");
+        meaning = "\"=>\" marks a build: raise " +
+                  CountOf(static_cast<std::size_t>(build), "security troop", "security troops");
     } else if (build < 0) {
-        meaning = "negative: " +
-                  CountOf(static_cast<std::size_t>(-build), "security troop can", "security troops can") +
-                  " be disbanded";
+        meaning =
+            "negative: " + CountOf(static_cast<std::size_t>(-build), "security troop can", "security troops can") +
+            " be disbanded";
     } else {
         meaning = "0: keep the security troops as they are";
     }
@@ -125,8 +126,8 @@ Explanation Raise(const TurnFacts& facts, std::size_t index) {
         const Figure spare = population - required;
         b.Step("surplus = population - requirement = " + Num(population) + " - " + Num(required) + " = " + Num(spare));
         auto next = [&](std::string_view name, Figure level, Figure step) {
-            std::string text = std::string(name) + " " + Num(level) + " -> " + Num(level + 1) + " needs " +
-                               Num(step) + " more";
+            std::string text =
+                std::string(name) + " " + Num(level) + " -> " + Num(level + 1) + " needs " + Num(step) + " more";
             if (step == 0) text += " (a free level)";
             text += spare >= step ? ": the surplus is enough" : ": the surplus is short";
             b.Step(text);
@@ -246,8 +247,7 @@ std::optional<Explanation> Output(const TurnFacts& facts, std::size_t index, std
     const Figure cut = food ? FoodFromBase(facts.seasonFactor, level, p, base) : ResourceFromBase(level, p, base);
     if (static_cast<long double>(cut) != real) b.Step("cut toward zero: " + Num(cut));
     if (p != 0) {
-        const Figure free =
-            food ? FoodFromBase(facts.seasonFactor, level, 0, base) : ResourceFromBase(level, 0, base);
+        const Figure free = food ? FoodFromBase(facts.seasonFactor, level, 0, base) : ResourceFromBase(level, 0, base);
         b.Step(CountOf(static_cast<std::size_t>(std::max<Figure>(p, 0)), "partisan", "partisans") + " cost " +
                Num(free - cut) + " (" + Num(free) + " without them)");
     }
@@ -259,7 +259,8 @@ std::optional<Explanation> Output(const TurnFacts& facts, std::size_t index, std
         const Figure use = CityEnergyUse(record);
         b.Input("energy use", static_cast<long double>(use), {}, CityFigure(index, "energy-use"));
         if (value != cut) {
-            const std::string cap = "capped at the city's energy use, " + Num(use) + ": alternative energy cannot be "
+            const std::string cap = "capped at the city's energy use, " + Num(use) +
+                                    ": alternative energy cannot be "
                                     "stocked";
             b.Step(cap);
             summary += "; " + cap;
@@ -269,8 +270,8 @@ std::optional<Explanation> Output(const TurnFacts& facts, std::size_t index, std
     }
     if (item == "ENERGY") {
         // The city's ENERGY production takes its capped alternative energy too.
-        b.Input("alternative energy", static_cast<long double>(made.AltEnergy), {city.resourceLine, column::kAltEnergyBase},
-                CityFigure(index, "ALT", "output"));
+        b.Input("alternative energy", static_cast<long double>(made.AltEnergy),
+                {city.resourceLine, column::kAltEnergyBase}, CityFigure(index, "ALT", "output"));
         b.Step("plus the alternative energy, capped at the city's energy use: " + Num(value) + " + " +
                Num(made.AltEnergy));
         summary += " plus the capped alternative energy " + Num(made.AltEnergy);

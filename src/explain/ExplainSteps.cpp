@@ -77,10 +77,9 @@ Explanation CopiedFigure(FigureRef figure, std::string title, Figure value, Repo
 
 void SortShares(std::vector<Share>& shares) {
     const std::size_t shown = std::min(shares.size(), kSharesShown);
-    std::partial_sort(shares.begin(), shares.begin() + static_cast<std::ptrdiff_t>(shown), shares.end(),
-                      [](const Share& a, const Share& b) {
-                          return a.value != b.value ? a.value > b.value : a.city < b.city;
-                      });
+    std::partial_sort(
+        shares.begin(), shares.begin() + static_cast<std::ptrdiff_t>(shown), shares.end(),
+        [](const Share& a, const Share& b) { return a.value != b.value ? a.value > b.value : a.city < b.city; });
 }
 
 std::string CountOf(std::size_t count, std::string_view one, std::string_view many) {

@@ -39,8 +39,8 @@ inline std::array<Figure, kFactoryNames.size()> InPageOrder(const FactoryFigures
 
 // Where the fields the explanations quote stand in their report lines.
 namespace column {
-inline constexpr std::size_t kImdl = 50, kAdl = 55, kEmployment = 59, kPopulation = 62, kAirBase = 76,
-                             kNavalBase = 82, kSubBase = 89, kPartisans = 116, kSecurity = 121;
+inline constexpr std::size_t kImdl = 50, kAdl = 55, kEmployment = 59, kPopulation = 62, kAirBase = 76, kNavalBase = 82,
+                             kSubBase = 89, kPartisans = 116, kSecurity = 121;
 inline constexpr std::size_t kMoneyStock = 20, kMoneyConsumption = 70, kMoneyProduction = 125;
 // In the order of kStockNames, kCityFactoryNames and ResourceBases.
 inline constexpr std::size_t kStock[] = {18, 27, 35, 44, 52, 59, 67, 77, 84, 91, 98, 105, 115, 126};
@@ -94,8 +94,8 @@ struct Share {
 // rest summed in one line. `what` names the figure each city gives ("HVY
 // output"); `figureOf` and `placeOf` say where each share comes from.
 template <typename FigureOf, typename PlaceOf>
-void AddShares(Builder& b, const TurnFacts& facts, std::vector<Share> shares, std::string_view what,
-               FigureOf figureOf, PlaceOf placeOf);
+void AddShares(Builder& b, const TurnFacts& facts, std::vector<Share> shares, std::string_view what, FigureOf figureOf,
+               PlaceOf placeOf);
 
 // The first few shares shown one by one.
 inline constexpr std::size_t kSharesShown = 5;
@@ -104,14 +104,14 @@ void SortShares(std::vector<Share>& shares);
 std::string CountOf(std::size_t count, std::string_view one, std::string_view many);
 
 template <typename FigureOf, typename PlaceOf>
-void AddShares(Builder& b, const TurnFacts& facts, std::vector<Share> shares, std::string_view what,
-               FigureOf figureOf, PlaceOf placeOf) {
+void AddShares(Builder& b, const TurnFacts& facts, std::vector<Share> shares, std::string_view what, FigureOf figureOf,
+               PlaceOf placeOf) {
     SortShares(shares);
     const std::size_t shown = std::min(shares.size(), kSharesShown);
     for (std::size_t i = 0; i < shown; ++i) {
         const CityFacts& city = facts.cities[shares[i].city];
-        b.Input(city.name + " " + std::string(what), static_cast<long double>(shares[i].value),
-                placeOf(shares[i].city), figureOf(shares[i].city));
+        b.Input(city.name + " " + std::string(what), static_cast<long double>(shares[i].value), placeOf(shares[i].city),
+                figureOf(shares[i].city));
         b.Step("  " + city.name + ": " + Num(shares[i].value));
     }
     if (shares.size() > shown) {

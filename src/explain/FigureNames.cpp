@@ -12,11 +12,11 @@ namespace {
 constexpr std::string_view kCity = "city.", kNational = "national.", kNetwork = "network.";
 
 // A city's items that take no column.
-constexpr std::array<std::string_view, 12> kCityItems = {
-    "partisans", "security",   "build",      "population", "imdl",     "adl",
-    "raise",     "employment", "air-base",   "naval-base", "sub-base", "energy-use"};
-constexpr std::array<std::string_view, 6> kNationalItems = {"employment", "employment-percent", "air-bases",
-                                                            "naval-bases", "sub-bases", "security-level"};
+constexpr std::array<std::string_view, 12> kCityItems = {"partisans", "security",   "build",    "population",
+                                                         "imdl",      "adl",        "raise",    "employment",
+                                                         "air-base",  "naval-base", "sub-base", "energy-use"};
+constexpr std::array<std::string_view, 6> kNationalItems = {"employment",  "employment-percent", "air-bases",
+                                                            "naval-bases", "sub-bases",          "security-level"};
 
 template <typename Names>
 bool Has(const Names& names, std::string_view name) {
@@ -152,7 +152,8 @@ std::optional<FigureRef> FigureNamed(const TurnFacts& facts, std::string_view na
         };
         const auto [front, last] = SplitLast(name.substr(kCity.size()));
         if (Has(kCityItems, last)) {
-            if (const auto city = cityOf(front)) figure = FigureRef{FigureRef::Scope::City, *city, std::string(last), ""};
+            if (const auto city = cityOf(front))
+                figure = FigureRef{FigureRef::Scope::City, *city, std::string(last), ""};
         } else {
             const auto [label, item] = SplitLast(front);
             if (const auto city = cityOf(label))
@@ -176,19 +177,17 @@ std::vector<std::size_t> CitiesNamed(const TurnFacts& facts, std::string_view na
 }
 
 std::vector<std::string> ClosestNames(const TurnFacts& facts, std::string_view name, std::size_t count) {
-    std::vector<std::string> candidates;
-    if (name.starts_with(kNational)) {
-        candidates = NationalNames();
-    } else if (name.starts_with(kNetwork)) {
-        for (std::size_t n = 0; n < facts.networks.size(); ++n) {
-            std::vector<std::string> names = NetworkNames(facts, n);
-            candidates.insert(candidates.end(), names.begin(), names.end());
-        }
-    } else {
-        for (const CityFacts& city : facts.cities) candidates.push_back(city.name);
-        std::sort(candidates.begin(), candidates.end());
-        candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+    // Every name a run could have meant: a mistyped prefix still finds its figure.
+    std::vector<std::string> candidates = NationalNames();
+    for (std::size_t n = 0; n < facts.networks.size(); ++n) {
+        std::vector<std::string> names = NetworkNames(facts, n);
+        candidates.insert(candidates.end(), names.begin(), names.end());
     }
+    std::vector<std::string> cities;
+    for (const CityFacts& city : facts.cities) cities.push_back(city.name);
+    std::sort(cities.begin(), cities.end());
+    cities.erase(std::unique(cities.begin(), cities.end()), cities.end());
+    candidates.insert(candidates.end(), cities.begin(), cities.end());
     const std::string wanted = Lower(name);
     std::vector<std::pair<std::size_t, std::size_t>> scored; // distance, candidate
     scored.reserve(candidates.size());

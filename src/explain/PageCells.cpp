@@ -30,7 +30,8 @@ std::vector<int> CityOfRows(const Pages& pages, const TurnFacts& facts, std::str
             ++next;
         }
         if (next == facts.cities.size()) break;
-        if (TrimName(g.Cell(0, row)) == facts.cities[next].name) cities[static_cast<std::size_t>(row)] = static_cast<int>(next);
+        if (TrimName(g.Cell(0, row)) == facts.cities[next].name)
+            cities[static_cast<std::size_t>(row)] = static_cast<int>(next);
         ++next;
     }
     return cities;
@@ -61,13 +62,16 @@ std::optional<FigureRef> FigureAtCell(const Pages& pages, std::string_view grid,
     if (g == nullptr || Blank(g->Cell(column, row))) return std::nullopt;
     static constexpr std::array<const char*, 4> kBalance = {"consumption", "production", "result", "needed"};
     static constexpr std::array<const char*, 2> kFactories = {"factories", "factory-production"};
-    if (grid == "StringGrid3" && column <= 2) return Row(Scope::National, 0, kFactoryNames, row, kFactories[column - 1]);
+    if (grid == "StringGrid3" && column <= 2)
+        return Row(Scope::National, 0, kFactoryNames, row, kFactories[column - 1]);
     if (grid == "StringGrid4" && column == 1) return Row(Scope::National, 0, kNationalStockNames, row, "stock");
-    if (grid == "StringGrid5" && column <= 3) return Row(Scope::National, 0, kNationalBalanceNames, row, kBalance[column - 1]);
+    if (grid == "StringGrid5" && column <= 3)
+        return Row(Scope::National, 0, kNationalBalanceNames, row, kBalance[column - 1]);
     if (network < 0 || static_cast<std::size_t>(network) >= pages.Networks.size()) return std::nullopt;
     const auto n = static_cast<std::size_t>(network);
     if (grid == "StringGrid6" && column == 1) return Row(Scope::Network, n, kNetworkStockNames, row, "stock");
-    if (grid == "StringGrid7" && column <= 4) return Row(Scope::Network, n, kNetworkBalanceNames, row, kBalance[column - 1]);
+    if (grid == "StringGrid7" && column <= 4)
+        return Row(Scope::Network, n, kNetworkBalanceNames, row, kBalance[column - 1]);
     if (grid == "StringGrid8" && column <= 2) return Row(Scope::Network, n, kFactoryNames, row, kFactories[column - 1]);
     return std::nullopt;
 }
@@ -77,9 +81,9 @@ std::optional<FigureRef> FigureOfLabel(const Pages& pages, std::string_view labe
         std::string_view label;
         std::string Pages::*text;
         const char* item;
-    } kLabels[] = {{"Label8", &Pages::Label8, "employment"},      {"Label10", &Pages::Label10, "employment-percent"},
-                   {"Label14", &Pages::Label14, "air-bases"},     {"Label15", &Pages::Label15, "naval-bases"},
-                   {"Label16", &Pages::Label16, "sub-bases"},     {"Label22", &Pages::Label22, "security-level"}};
+    } kLabels[] = {{"Label8", &Pages::Label8, "employment"},  {"Label10", &Pages::Label10, "employment-percent"},
+                   {"Label14", &Pages::Label14, "air-bases"}, {"Label15", &Pages::Label15, "naval-bases"},
+                   {"Label16", &Pages::Label16, "sub-bases"}, {"Label22", &Pages::Label22, "security-level"}};
     const Pages design;
     for (const auto& entry : kLabels) {
         if (entry.label != label) continue;

@@ -130,12 +130,15 @@ Explanation StockSum(const Cities& cities, std::string_view item) {
     std::vector<Share> shares = SharesOf(
         cities, [&](const CityFacts& c) { return c.hasStock ? std::optional(c.stock[k]) : std::nullopt; }, total,
         counted);
-    const std::string over = "the " + what + " stock of the " + CountOf(counted, "city", "cities") + " with a stock line";
+    const std::string over =
+        "the " + what + " stock of the " + CountOf(counted, "city", "cities") + " with a stock line";
     b.Step("sum of " + over + ":");
     AddShares(
         b, cities.Facts(), std::move(shares), what + " stock",
         [&](std::size_t c) { return std::optional(CityFigure(c, what, "stock")); },
-        [&](std::size_t c) { return ReportPlace{cities.Facts().cities[c].stockLine, column::kStock[k]}; });
+        [&](std::size_t c) {
+            return ReportPlace{cities.Facts().cities[c].stockLine, column::kStock[k]};
+        });
     b.Summary("sum of " + over);
     return b.Done(Num(total));
 }
@@ -148,16 +151,17 @@ std::optional<Explanation> FactoryQuantity(const Cities& cities, std::string_vie
     Figure total;
     std::size_t counted;
     std::vector<Share> shares = SharesOf(
-        cities,
-        [&](const CityFacts& c) { return c.hasFactories ? std::optional(c.factories[*at]) : std::nullopt; },
+        cities, [&](const CityFacts& c) { return c.hasFactories ? std::optional(c.factories[*at]) : std::nullopt; },
         total, counted);
-    const std::string over = "the " + kind + " factories of the " + CountOf(counted, "city", "cities") +
-                             " with a factory line";
+    const std::string over =
+        "the " + kind + " factories of the " + CountOf(counted, "city", "cities") + " with a factory line";
     b.Step("sum of " + over + ":");
     AddShares(
         b, cities.Facts(), std::move(shares), kind + " factories",
         [&](std::size_t c) { return std::optional(CityFigure(c, kind, "factories")); },
-        [&](std::size_t c) { return ReportPlace{cities.Facts().cities[c].factoryLine, column::kFactories[*at]}; });
+        [&](std::size_t c) {
+            return ReportPlace{cities.Facts().cities[c].factoryLine, column::kFactories[*at]};
+        });
     b.Summary("sum of " + over);
     return b.Done(Num(total));
 }
@@ -221,7 +225,7 @@ std::optional<Explanation> Consumption(const Cities& cities, std::string_view re
         numbers += (numbers.empty() ? "" : " + ") + Num(weight) + " x " + Num(quantities[k]);
     }
     const Figure value = ConsumptionIn(t, resource);
-    std::string summary = what + " the factories use: " + rule;
+    std::string summary = what + " used by the factories: " + rule;
     b.Step(summary);
     b.Step("= " + numbers);
     if (resource == "FOOD") {
@@ -289,13 +293,13 @@ std::optional<Explanation> Production(const Cities& cities, std::string_view res
             const long double m5 = 1.0L - static_cast<long double>(c.partisans) * 0.05L;
             if (food) {
                 const long double a = static_cast<long double>(c.adl) / 10.0L;
-                dropped += (facts.seasonFactor * (a * static_cast<long double>(base))) * m5 -
-                           static_cast<long double>(p.FOOD);
+                dropped +=
+                    (facts.seasonFactor * (a * static_cast<long double>(base))) * m5 - static_cast<long double>(p.FOOD);
                 lost += free.FOOD - p.FOOD;
             } else {
                 const long double d = static_cast<long double>(c.imdl) / 10.0L;
-                dropped += (d * static_cast<long double>(base)) * m5 -
-                           static_cast<long double>(energy ? p.ENERGY : made);
+                dropped +=
+                    (d * static_cast<long double>(base)) * m5 - static_cast<long double>(energy ? p.ENERGY : made);
                 if (energy) {
                     fromBase += p.ENERGY;
                     uncapped += ResourceFromBase(c.imdl, c.partisans, c.bases.altEnergy);
@@ -315,20 +319,23 @@ std::optional<Explanation> Production(const Cities& cities, std::string_view res
         b.Input("season factor", facts.seasonFactor, {facts.heading.seasonLine, 0});
         b.Step("season " + facts.heading.season + ": factor " + Real(facts.seasonFactor));
     }
-    const std::string over = cities.IsNetwork() ? "member cities with a resource line and a factory line"
-                                                : "cities with a resource line";
+    const std::string over =
+        cities.IsNetwork() ? "member cities with a resource line and a factory line" : "cities with a resource line";
     b.Step(rule + "; over the " + Num(static_cast<Figure>(counted)) + " " + over + ":");
     AddShares(
         b, facts, std::move(shares), what + " output",
         [&](std::size_t c) { return std::optional(CityFigure(c, what, "output")); },
-        [&](std::size_t c) { return ReportPlace{facts.cities[c].resourceLine, 0}; });
+        [&](std::size_t c) {
+            return ReportPlace{facts.cities[c].resourceLine, 0};
+        });
     std::string summary = rule;
     if (energy) {
         b.Step("from the ENERGY base: " + Num(fromBase));
         std::string alt = "alternative energy: " + Num(capped);
         if (capped != uncapped) {
-            alt += ", capped from " + Num(uncapped) + " (each city's at the energy its own factories use: it cannot "
-                                                     "be stocked)";
+            alt += ", capped from " + Num(uncapped) +
+                   " (each city's at the energy its own factories use: it cannot "
+                   "be stocked)";
         }
         b.Step(alt);
         b.Step(Num(fromBase) + " + " + Num(capped));
@@ -464,10 +471,9 @@ Explanation Employment(const Cities& cities, bool percent) {
     if (population == 0) {
         b.Step("no population: shown as 0%");
     } else {
-        const long double share =
-            static_cast<long double>(employment) / static_cast<long double>(population) * 100.0L;
-        b.Step("employment / population x 100 = " + Num(employment) + " / " + Num(population) + " x 100 = " +
-               Real(share));
+        const long double share = static_cast<long double>(employment) / static_cast<long double>(population) * 100.0L;
+        b.Step("employment / population x 100 = " + Num(employment) + " / " + Num(population) +
+               " x 100 = " + Real(share));
         b.Step("rounded to a whole percentage (a half to the even neighbour)");
     }
     b.Summary("round(employment / population x 100): " + Num(employment) + " of " + Num(population));
@@ -494,7 +500,9 @@ std::optional<Explanation> Bases(const Cities& cities, std::string_view item) {
         AddShares(
             b, cities.Facts(), std::move(shares), std::string(base.field),
             [&](std::size_t c) { return std::optional(CityFigure(c, std::string(base.field))); },
-            [&](std::size_t c) { return ReportPlace{cities.Facts().cities[c].line, base.column}; });
+            [&](std::size_t c) {
+                return ReportPlace{cities.Facts().cities[c].line, base.column};
+            });
         b.Summary("sum of " + over);
         return b.Done(Num(total));
     }

@@ -38,10 +38,18 @@ struct BuildCase {
 
 TEST(ExplainRules, SecurityBuildEveryBranch) {
     const BuildCase cases[] = {
-        {3, 31, 4, "=>  2", {"with partisans", "= 3 - trunc(((2 x 4 + 100) x 31 - 2000) / 1000) = 3 - trunc(1348 / 1000) = 3 - 1 = 2",
-                             "\"=>\" marks a build: raise 2 security troops"}},
-        {0, 38, 4, "-2", {"without partisans", "= -trunc((38 - 10) / 10) = -trunc(28 / 10) = -2",
-                          "2 security troops can be disbanded"}},
+        {3,
+         31,
+         4,
+         "=>  2",
+         {"with partisans", "= 3 - trunc(((2 x 4 + 100) x 31 - 2000) / 1000) = 3 - trunc(1348 / 1000) = 3 - 1 = 2",
+          "\"=>\" marks a build: raise 2 security troops"}},
+        {0,
+         38,
+         4,
+         "-2",
+         {"without partisans", "= -trunc((38 - 10) / 10) = -trunc(28 / 10) = -2",
+          "2 security troops can be disbanded"}},
         {0, 10, 0, "0", {"0: keep the security troops as they are"}},
         {9, 0, 4, "=>  3", {"limited to 3, was 11", "raise 3 security troops"}},
         {0, 80, 4, "-3", {"limited to -3, was -7"}},
@@ -77,10 +85,18 @@ struct RaiseCase {
 
 TEST(ExplainRules, DefenceLevelEveryBranch) {
     const RaiseCase cases[] = {
-        {26, 0, 8, "IMDL", {"the levels need 6 in all", "surplus = population - requirement = 26 - 6 = 20",
-                            "IMDL 0 -> 1 needs 3 more: the surplus is enough", "IMDL is preferred"}},
-        {9, 3, 0, "ADL", {"IMDL 3 -> 4 needs 3 more: the surplus is short",
-                          "ADL 0 -> 1 needs 1 more: the surplus is enough", "raise ADL"}},
+        {26,
+         0,
+         8,
+         "IMDL",
+         {"the levels need 6 in all", "surplus = population - requirement = 26 - 6 = 20",
+          "IMDL 0 -> 1 needs 3 more: the surplus is enough", "IMDL is preferred"}},
+        {9,
+         3,
+         0,
+         "ADL",
+         {"IMDL 3 -> 4 needs 3 more: the surplus is short", "ADL 0 -> 1 needs 1 more: the surplus is enough",
+          "raise ADL"}},
         {6, 1, 3, "ADL", {"ADL 3 -> 4 needs 0 more (a free level): the surplus is enough"}},
         {6, 1, 4, "", {"ADL 4 -> 5 needs 1 more: the surplus is short", "neither can be raised"}},
         {37, 2, 8, "", {"IMDL + ADL = 10: the levels are at their limit of 10"}},
@@ -122,13 +138,17 @@ struct NationalCase {
 TEST(ExplainRules, NationalFiguresDecidedByCuttingAndTheCap) {
     const NationalCase cases[] = {
         // (0.4 x 99) x 0.95 = 37.62, cut to 37; without the partisan 39.
-        {"cutting", {Producer(4, 1, {.hvy = 99}, false)}, "HVY", "37",
+        {"cutting",
+         {Producer(4, 1, {.hvy = 99}, false)},
+         "HVY",
+         "37",
          {"dropped 0.62 in all", "partisans cost 2", "xAlisfield: 37"}},
         // 100 alternative energy, but the city's factories use only 5; a city
         // without a factory line uses none, so its 40 count nothing.
         {"cap",
          {Producer(10, 0, {.altEnergy = 100, .energy = 20}, true), Producer(10, 0, {.altEnergy = 40}, false)},
-         "ENERGY", "25",
+         "ENERGY",
+         "25",
          {"from the ENERGY base: 20", "alternative energy: 5, capped from 140", "20 + 5"}},
         // Autumn doubles the FOOD: (2 x (0.5 x 10)) x 1 = 10.
         {"season", {Producer(5, 0, {.food = 10}, false)}, "FOOD", "10", {"season Autumn: factor 2"}},
@@ -144,7 +164,8 @@ TEST(ExplainRules, NationalFiguresDecidedByCuttingAndTheCap) {
         const auto why = Explain(facts, {FigureRef::Scope::National, 0, c.item, "production"});
         ASSERT_TRUE(why) << c.what;
         EXPECT_EQ(why->value, c.value) << c.what;
-        for (const std::string& step : c.steps) EXPECT_TRUE(HasStep(*why, step)) << c.what << ": " << step << "\n" << Steps(*why);
+        for (const std::string& step : c.steps)
+            EXPECT_TRUE(HasStep(*why, step)) << c.what << ": " << step << "\n" << Steps(*why);
     }
 }
 
@@ -164,9 +185,14 @@ TEST(ExplainRules, SharesLargestFirstTheRestInOneLine) {
     const auto why = Explain(facts, {FigureRef::Scope::National, 0, "HVY", "stock"});
     ASSERT_TRUE(why);
     EXPECT_EQ(why->value, "97");
-    const std::vector<std::string> expected = {
-        "sum of the HVY stock of the 8 cities with a stock line:",
-        "  x40: 40", "  x30: 30", "  x12: 12", "  x7: 7", "  x5: 5", "  2 other cities: 3", "= 97"};
+    const std::vector<std::string> expected = {"sum of the HVY stock of the 8 cities with a stock line:",
+                                               "  x40: 40",
+                                               "  x30: 30",
+                                               "  x12: 12",
+                                               "  x7: 7",
+                                               "  x5: 5",
+                                               "  2 other cities: 3",
+                                               "= 97"};
     EXPECT_EQ(why->steps, expected);
     EXPECT_EQ(why->inputs[0].place.line, 140u);
     EXPECT_EQ(why->inputs[0].place.column, 91u);

@@ -41,7 +41,8 @@ TEST(FigureNames, NamesAndTheirFigures) {
         EXPECT_EQ(FigureNamed(facts, c.name), c.figure) << c.name;
         EXPECT_EQ(FigureName(facts, c.figure), c.name);
     }
-    for (const char* unknown : {"network.Nowhere.HVY.stock", "city.xNowhere.build", "HVY", "network.Doraora#3.HVY.stock"})
+    for (const char* unknown :
+         {"network.Nowhere.HVY.stock", "city.xNowhere.build", "HVY", "network.Doraora#3.HVY.stock"})
         EXPECT_FALSE(FigureNamed(facts, unknown)) << unknown;
 }
 

@@ -1,0 +1,115 @@
+// The explain mode of zolmark-report.
+#include "cli/ExplainMode.h"
+
+#include "base/Encoding.h"
+#include "explain/Explain.h"
+#include "explain/FigureNames.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <ostream>
+
+namespace zm {
+namespace {
+
+constexpr const char* kToolName = "zolmark-report";
+
+nlohmann::ordered_json InputValue(long double value) {
+    if (std::floor(value) == value && std::fabs(value) < 9.0e15L) return static_cast<std::int64_t>(value);
+    return static_cast<double>(value);
+}
+
+std::string ValueText(long double value) {
+    nlohmann::ordered_json json = InputValue(value);
+    return json.dump();
+}
+
+nlohmann::ordered_json ToJson(const TurnFacts& facts, const Explanation& e) {
+    nlohmann::ordered_json inputs = nlohmann::ordered_json::array();
+    for (const ExplainedInput& input : e.inputs) {
+        inputs.push_back({{"name", Cp1252ToUtf8(input.name)},
+                          {"value", InputValue(input.value)},
+                          {"line", input.place.line}});
+    }
+    nlohmann::ordered_json steps = nlohmann::ordered_json::array();
+    for (const std::string& step : e.steps) steps.push_back(Cp1252ToUtf8(step));
+    return {{"figure", Cp1252ToUtf8(FigureName(facts, e.figure))},
+            {"value", Cp1252ToUtf8(e.value)},
+            {"inputs", std::move(inputs)},
+            {"steps", std::move(steps)}};
+}
+
+void WriteText(const TurnFacts& facts, const Explanation& e, std::ostream& out) {
+    out << Cp1252ToUtf8(FigureName(facts, e.figure)) << ": " << Cp1252ToUtf8(e.title) << " is \""
+        << Cp1252ToUtf8(e.value) << "\"\n";
+    out << "  inputs:\n";
+    for (const ExplainedInput& input : e.inputs) {
+        out << "    " << Cp1252ToUtf8(input.name) << " " << ValueText(input.value);
+        if (input.place.line != 0) {
+            out << " (line " << input.place.line;
+            if (input.place.column != 0) out << ", column " << input.place.column;
+            out << ")";
+        }
+        if (input.figure) out << " [" << Cp1252ToUtf8(FigureName(facts, *input.figure)) << "]";
+        out << "\n";
+    }
+    out << "  steps:\n";
+    for (const std::string& step : e.steps) out << "    " << Cp1252ToUtf8(step) << "\n";
+}
+
+} // namespace
+
+int RunExplainMode(const CliRequest& request, std::ostream& out, std::ostream& err) {
+    CliLoader loader(request, err);
+    const LoadedTurn turn = loader.LoadTurn(request.Report());
+    const TurnFacts& facts = turn.facts;
+
+    std::vector<Explanation> explanations;
+    std::string notes;
+    bool single = false;
+    if (const std::optional<FigureRef> figure = FigureNamed(facts, request.value)) {
+        if (std::optional<Explanation> e = Explain(facts, *figure)) {
+            explanations.push_back(std::move(*e));
+            single = true;
+        }
+    }
+    if (!single) {
+        for (const std::size_t city : CitiesNamed(facts, request.value)) {
+            for (const FigureRef& figure : CityPageFigures(facts, city)) {
+                if (std::optional<Explanation> e = Explain(facts, figure)) explanations.push_back(std::move(*e));
+            }
+            const std::string why = WhyNotListed(facts.cities[city]);
+            if (!why.empty()) notes += why + "\n";
+        }
+        if (explanations.empty() && notes.empty()) {
+            err << kToolName << ": no city or figure \"" << request.value << "\" in " << request.Report();
+            const std::vector<std::string> closest = ClosestNames(facts, request.value);
+            if (!closest.empty()) {
+                err << "; the closest:";
+                for (std::size_t i = 0; i < closest.size(); ++i) err << (i == 0 ? " " : ", ") << Cp1252ToUtf8(closest[i]);
+            }
+            err << "\n";
+            return 1;
+        }
+    }
+
+    if (request.format == OutputFormat::Json) {
+        if (single) {
+            out << ToJson(facts, explanations.front()).dump(2) << "\n";
+        } else {
+            nlohmann::ordered_json list = nlohmann::ordered_json::array();
+            for (const Explanation& e : explanations) list.push_back(ToJson(facts, e));
+            out << list.dump(2) << "\n";
+        }
+        return 0;
+    }
+    for (std::size_t i = 0; i < explanations.size(); ++i) {
+        if (i > 0) out << "\n";
+        WriteText(facts, explanations[i], out);
+    }
+    if (!notes.empty()) out << (explanations.empty() ? "" : "\n") << Cp1252ToUtf8(notes);
+    return 0;
+}
+
+} // namespace zm
