@@ -28,9 +28,8 @@ std::string ValueText(long double value) {
 nlohmann::ordered_json ToJson(const TurnFacts& facts, const Explanation& e) {
     nlohmann::ordered_json inputs = nlohmann::ordered_json::array();
     for (const ExplainedInput& input : e.inputs) {
-        inputs.push_back({{"name", Cp1252ToUtf8(input.name)},
-                          {"value", InputValue(input.value)},
-                          {"line", input.place.line}});
+        inputs.push_back(
+            {{"name", Cp1252ToUtf8(input.name)}, {"value", InputValue(input.value)}, {"line", input.place.line}});
     }
     nlohmann::ordered_json steps = nlohmann::ordered_json::array();
     for (const std::string& step : e.steps) steps.push_back(Cp1252ToUtf8(step));
@@ -87,7 +86,8 @@ int RunExplainMode(const CliRequest& request, std::ostream& out, std::ostream& e
             const std::vector<std::string> closest = ClosestNames(facts, request.value);
             if (!closest.empty()) {
                 err << "; the closest:";
-                for (std::size_t i = 0; i < closest.size(); ++i) err << (i == 0 ? " " : ", ") << Cp1252ToUtf8(closest[i]);
+                for (std::size_t i = 0; i < closest.size(); ++i)
+                    err << (i == 0 ? " " : ", ") << Cp1252ToUtf8(closest[i]);
             }
             err << "\n";
             return 1;
