@@ -12,6 +12,7 @@
 #include "shell/ConfigureForm.h"
 #include "shell/Dialogs.h"
 #include "shell/DisplayText.h"
+#include "shell/ExplainPanel.h"
 #include "shell/FindBar.h"
 #include "shell/Form2.h"
 #include "shell/Form3.h"
@@ -174,6 +175,8 @@ TForm1::TForm1(ShellServices services)
     AddPageKeys();
     setCentralWidget(client);
     FillPages();
+    Explain1 = new ExplainPanel(*this, *TabbedNotebook1, pages_, facts_, [this] { return ComboBox1->currentIndex(); });
+    for (const auto& grid : grids_) Explain1->Watch(grid.first);
     resize(QSize(Scaled(*this, 640), Scaled(*this, 480)).expandedTo(minimumSizeHint()));
 }
 
@@ -373,6 +376,7 @@ void TForm1::PrepareLoad() {
     FillPages();
     CheckPage->Clear();
     statusBar()->clearMessage();
+    if (Explain1 != nullptr) Explain1->TurnChanged();
 }
 
 void TForm1::Open1Click() {
@@ -449,6 +453,7 @@ void TForm1::LoadReportFile(const std::string& fileName) {
     }
     facts_ = std::move(loaded->facts);
     ShowLoadedPages(std::move(loaded->pages));
+    Explain1->TurnChanged();
     statusBar()->showMessage(FindingsSummary(loaded->findings));
     CheckPage->Show(std::move(loaded->findings), fileName);
 }

@@ -31,6 +31,7 @@ namespace zm::shell {
 
 class ChangesPage;
 class Dialogs;
+class ExplainPanel;
 class GridModel;
 class ReportCheckPage;
 class TAboutBox;
@@ -176,6 +177,7 @@ private:
     bool memo3Stale_ = false;
     QComboBox* ComboBox1 = nullptr;
     ReportCheckPage* CheckPage = nullptr; // the page after the five
+    ExplainPanel* Explain1 = nullptr;     // the "Why?" panel beside the pages
     QList<QPair<QTableView*, GridModel*>> grids_;
     FindBar* FindBar1 = nullptr;
     // The places of the city last looked for, and the one shown.

@@ -291,11 +291,15 @@ void ReportCheckPage::ShowReportLine(int row) {
 }
 
 ReportLineViewer::ReportLineViewer(const std::string& reportFile, const Finding& finding, QWidget* parent)
+    : ReportLineViewer(reportFile, finding.line, DisplayText(FindingMessage(finding)), finding.lineText, parent) {}
+
+ReportLineViewer::ReportLineViewer(const std::string& reportFile, std::size_t line, const QString& messageText,
+                                   const std::string& lineText, QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("ReportLineViewer"));
-    setWindowTitle(QStringLiteral("Report line %1").arg(finding.line));
+    setWindowTitle(QStringLiteral("Report line %1").arg(line));
     auto* layout = new QVBoxLayout(this);
-    auto* message = new QLabel(DisplayText(FindingMessage(finding)), this);
+    auto* message = new QLabel(messageText, this);
     message->setObjectName(QStringLiteral("ReportLineMessage"));
     message->setWordWrap(true);
     layout->addWidget(message);
@@ -311,11 +315,11 @@ ReportLineViewer::ReportLineViewer(const std::string& reportFile, const Finding&
 
     // Twenty lines either side, numbered as the load numbered them.
     constexpr std::size_t kAround = 20;
-    std::size_t first = finding.line > kAround ? finding.line - kAround : 1;
-    std::vector<std::string> lines = ReportLines(reportFile, first, finding.line + kAround);
-    if (first + lines.size() <= finding.line) {
-        lines = {finding.lineText}; // the file no longer holds the line
-        first = finding.line;
+    std::size_t first = line > kAround ? line - kAround : 1;
+    std::vector<std::string> lines = ReportLines(reportFile, first, line + kAround);
+    if (first + lines.size() <= line) {
+        lines = {lineText}; // the file no longer holds the line
+        first = line;
     }
     QStringList shown;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -323,7 +327,7 @@ ReportLineViewer::ReportLineViewer(const std::string& reportFile, const Finding&
     }
     text_->setPlainText(shown.join(QLatin1Char('\n')));
 
-    const QTextBlock block = text_->document()->findBlockByNumber(static_cast<int>(finding.line - first));
+    const QTextBlock block = text_->document()->findBlockByNumber(static_cast<int>(line - first));
     QTextEdit::ExtraSelection highlight;
     highlight.format.setBackground(QColor(255, 230, 150));
     highlight.format.setProperty(QTextFormat::FullWidthSelection, true);

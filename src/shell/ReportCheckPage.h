@@ -70,12 +70,16 @@ private:
     std::string reportFile_;
 };
 
-// The report line of a finding among its neighbours, highlighted, read-only.
+// A report line (a finding's, or an explanation's input's) among its neighbours,
+// highlighted, read-only.
 class ReportLineViewer final : public QDialog {
     Q_OBJECT
 
 public:
     ReportLineViewer(const std::string& reportFile, const Finding& finding, QWidget* parent);
+    // Line `line` under `message`; `lineText` stands alone when the file no longer holds the line.
+    ReportLineViewer(const std::string& reportFile, std::size_t line, const QString& message,
+                     const std::string& lineText, QWidget* parent);
     QPlainTextEdit* Text() const { return text_; }
 
 private:
