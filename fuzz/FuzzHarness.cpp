@@ -4,9 +4,12 @@
 #include "base/LoadError.h"
 #include "cli/PagesExport.h"
 #include "cli/PrintExport.h"
+#include "export/CsvFiles.h"
+#include "export/TurnTables.h"
 #include "load/PrintedReports.h"
 #include "load/ReportLoader.h"
 #include "printing/Canvas.h"
+#include "printing/RecordingCanvas.h"
 #include "report/LoadServices.h"
 #include "report/ReportFile.h"
 #include "report/TextRules.h"
@@ -204,6 +207,46 @@ void FuzzLoad(std::string_view bytes) {
     }
 }
 
+void FuzzExport(std::string_view bytes) {
+    ProgressTracker observer;
+    PlentyOfMemory memory;
+    LoadServices services{observer, memory};
+    LoadedTurn turn;
+    try {
+        turn = LoadTurnBytes(bytes, "fuzz-report", LoadOptions{}, services);
+    } catch (const LoadError&) {
+        return; // the load target checks refusals
+    }
+    const Pages& pages = turn.pages;
+    std::ostringstream json;
+    WriteTurnJson(turn, observer.warnings, json);
+    Check(nlohmann::json::parse(json.str()).is_object(), "the JSON export does not read back as an object");
+    std::ostringstream text;
+    WritePagesText(pages, observer.warnings, text);
+    Check(text.str().empty() || text.str().back() == '\n', "the text export ends in the middle of a line");
+    for (const TurnTable& table : kTurnTables) {
+        std::ostringstream csv;
+        WriteCsvTable(turn.facts, table, csv, true);
+        Check(csv.str().ends_with("\r\n"), "a CSV table ends without a line end");
+    }
+    for (const ReportId report : {ReportId::PartisansSecurity, ReportId::AicNetworkMap, ReportId::ImdlAdl,
+                                  ReportId::NationalSummary, ReportId::NetworkSummary}) {
+        Pages printed = pages;
+        RecordingCanvas canvas;
+        const std::string error = PrintReportOn(report, canvas, printed);
+        const std::vector<std::string>& lines = canvas.Lines();
+        // A report with nothing to print (no network) opens no job at all.
+        if (error.empty() && !lines.empty()) {
+            Check(lines.front() == "begin" && lines.back() == "end",
+                  "report " + std::to_string(static_cast<int>(report)) + " traced without its job around it");
+        }
+        for (const std::string& line : lines) {
+            if (!line.starts_with("text ")) continue;
+            Check(nlohmann::json::parse(line.substr(line.find('"'))).is_string(), "a traced text is no JSON string");
+        }
+    }
+}
+
 void FuzzSettings(std::string_view bytes) {
     const SettingsLines settings = ParseSettings(bytes);
     std::vector<std::string> expected = SplitLines(bytes, std::string::npos, settings.Lines.size());
@@ -218,7 +261,7 @@ void FuzzSettings(std::string_view bytes) {
         Check(value >= INT32_MIN && value <= INT32_MAX, "AIR factory production beyond 32 bits");
     } catch (const LoadError& e) {
         // what() ends at a NUL byte of the offending text.
-        const std::string full = ConversionErrorMessage(settings.Lines[1]);
+        const std::string full = ConversionErrorMessage(ShownText(settings.Lines[1]));
         Check(e.what() == full.substr(0, full.find('\0')), "unexpected message");
     }
 }
@@ -237,6 +280,7 @@ void FuzzLineReader(std::string_view bytes) {
 
 Target TargetNamed(std::string_view name) {
     if (name == "load") return FuzzLoad;
+    if (name == "export") return FuzzExport;
     if (name == "settings") return FuzzSettings;
     if (name == "line_reader") return FuzzLineReader;
     return nullptr;

@@ -22,6 +22,10 @@ public:
 // print all five reports without an error.
 void FuzzLoad(std::string_view bytes);
 
+// The exports of loaded pages: JSON and text for every network shown in turn,
+// and the five reports traced on the recording canvas, each whole and in order.
+void FuzzExport(std::string_view bytes);
+
 // The settings file reader: five lines without line ends, as a plain splitter
 // would cut them; line 2 converts or fails with the conversion message.
 void FuzzSettings(std::string_view bytes);
@@ -30,7 +34,7 @@ void FuzzSettings(std::string_view bytes);
 // partial pass and rewind, all read the lines a plain splitter cuts.
 void FuzzLineReader(std::string_view bytes);
 
-// The target of that name ("load", "settings", "line_reader"); nullptr for none.
+// The target of that name ("load", "export", "settings", "line_reader"); nullptr for none.
 using Target = void (*)(std::string_view);
 Target TargetNamed(std::string_view name);
 

@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
         Write(dir, "ctrl-z", "[AIR FACTORIES]\r\n20\x1a\r\n[FILES]\r\n");
         return 0;
     }
-    if (target != "load" && target != "line_reader") {
+    if (target != "load" && target != "export" && target != "line_reader") {
         std::cerr << "zm_fuzz_seeds: no seeds for " << target << "\n";
         return 2;
     }

@@ -1,7 +1,7 @@
 // The CSV files of a turn.
 #include "export/CsvFiles.h"
 
-#include "settings/AtomicFile.h"
+#include "base/AtomicFile.h"
 
 #include <filesystem>
 #include <ostream>
@@ -55,7 +55,7 @@ void WriteCsvTable(const TurnFacts& facts, const TurnTable& table, std::ostream&
 void WriteCsvFiles(const TurnFacts& facts, const std::string& directory, bool byteOrderMark) {
     for (const TurnTable& table : kTurnTables) {
         const std::string path = (std::filesystem::path(directory) / (std::string(table.name) + ".csv")).string();
-        ReplaceFileAtomically(
+        WriteFileAtomically(
             path, [&](std::ostream& out) { WriteCsvTable(facts, table, out, byteOrderMark); },
             "Cannot write the CSV file");
     }

@@ -20,5 +20,11 @@ inline constexpr std::string_view kFirstRunMessage =
 // The system's I/O error messages: the file name and the system's reason follow.
 inline constexpr std::string_view kCannotReadSettings = "Cannot read the settings file";
 inline constexpr std::string_view kCannotWriteSettings = "Cannot write the settings file";
+// The reason given for a settings file that is a pipe, a device or a socket.
+inline constexpr std::string_view kNotARegularFile = "it is not a regular file";
+// Shown once a session, the first time the settings file is written in place.
+inline constexpr std::string_view kWrittenInPlace =
+    "The settings file is written in place: its folder cannot be written to, so a failure while it is written "
+    "may leave it incomplete.";
 
 } // namespace zm

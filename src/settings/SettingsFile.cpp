@@ -4,21 +4,50 @@
 #include "base/LoadError.h"
 #include "report/TextRules.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zm {
 namespace {
 
-[[noreturn]] void CannotRead(const std::string& path, int error) {
-    throw LoadError(std::string(kCannotReadSettings) + " \"" + path + "\": " + std::strerror(error));
+[[noreturn]] void CannotRead(const std::string& path, std::string_view reason) {
+    throw LoadError(std::string(kCannotReadSettings) + " \"" + path + "\": " + std::string(reason));
+}
+
+[[noreturn]] void CannotRead(const std::string& path, int error) { CannotRead(path, std::strerror(error)); }
+
+// Opens the file for reading without waiting (a pipe without a writer would
+// block for ever) and only when it is a regular file (or a link to one).
+int OpenSettingsFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) CannotRead(path, errno);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int error = S_ISDIR(st.st_mode) ? EISDIR : 0;
+        ::close(fd);
+        if (error != 0) CannotRead(path, error);
+        CannotRead(path, kNotARegularFile);
+    }
+    return fd;
 }
 
 } // namespace
 
-Figure SettingsLines::AirFactoryProduction() const { return ToInteger(Lines[1]); }
+Figure SettingsLines::AirFactoryProduction() const {
+    Figure value = 0;
+    if (!TryToInteger(Lines[1], value)) throw LoadError(ConversionErrorMessage(ShownText(Lines[1])));
+    return value;
+}
+
+std::string ShownText(std::string_view text) {
+    if (text.size() <= kShownTextLength) return std::string(text);
+    // "…" in the settings file's code page.
+    return std::string(text.substr(0, kShownTextLength - 1)) + '\x85';
+}
 
 SettingsLines ParseSettings(std::string_view text) {
     const std::size_t ctrlZ = text.find('\x1a');
@@ -41,17 +70,16 @@ SettingsLines ParseSettings(std::string_view text) {
 }
 
 SettingsLines ReadSettingsFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) CannotRead(path, errno);
+    const int fd = OpenSettingsFile(path);
     std::string text;
     char buffer[4096];
     // Only five lines are ever read: stop once they are in (ten line-end
-    // characters hold at least five line ends) or a Ctrl-Z ends the text, so that
-    // a stray large file does not have to be read whole.
+    // characters hold at least five line ends), a Ctrl-Z ends the text or the
+    // read limit is reached, so that a stray large file is never read whole.
     std::size_t lineEnds = 0;
     bool ended = false;
-    while (lineEnds < 10 && !ended) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    while (lineEnds < 10 && !ended && text.size() < kSettingsReadLimit) {
+        const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, kSettingsReadLimit - text.size()));
         if (n < 0) {
             if (errno == EINTR) continue;
             const int error = errno; // a directory fails here with EISDIR
@@ -82,8 +110,9 @@ SettingsLines MakeSettings(Figure airFactoryProduction, std::string recent1, std
 
 SettingsLines FirstRunSettings() { return MakeSettings(20, std::string(kNoRecentFile), std::string(kNoRecentFile)); }
 
-void WriteSettingsFile(const std::string& path, const SettingsLines& settings, const WriteFunction& write) {
-    ReplaceFileAtomically(path, SettingsText(settings), kCannotWriteSettings, write);
+bool WriteSettingsFile(const std::string& path, const SettingsLines& settings, const WriteFunction& write) {
+    const AtomicFileOptions options{.followLink = true, .inPlaceWhenFolderReadOnly = true};
+    return WriteFileAtomically(path, SettingsText(settings), kCannotWriteSettings, options, write);
 }
 
 } // namespace zm

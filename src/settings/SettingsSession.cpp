@@ -36,7 +36,7 @@ void SettingsSession::ReadSettings(SettingsMessages& messages) {
     firstRun_ = true;
     messages.Information(std::string(kFirstRunMessage));
     try {
-        WriteSettingsFile(path_, FirstRunSettings(), write_);
+        Write(FirstRunSettings(), messages);
     } catch (const LoadError& e) {
         messages.Error(e.what());
     }
@@ -54,7 +54,7 @@ std::string SettingsSession::LineFor(const Entry& entry) {
 bool SettingsSession::Configure(bool tenPerTurn, SettingsMessages& messages) {
     const Figure value = tenPerTurn ? 10 : 20;
     try {
-        WriteSettingsFile(path_, MakeSettings(value, LineFor(recent_[0]), LineFor(recent_[1])), write_);
+        Write(MakeSettings(value, LineFor(recent_[0]), LineFor(recent_[1])), messages);
     } catch (const LoadError& e) {
         messages.Error(e.what());
         return false;
@@ -68,7 +68,7 @@ void SettingsSession::UpdateRecentFiles(const std::string& reportFileName, Setti
     try {
         SettingsLines settings = ReadSettingsFile(path_);
         const bool changed = AddRecentFile(settings, reportFileName);
-        WriteSettingsFile(path_, settings, write_);
+        Write(settings, messages);
         if (changed) {
             for (int i = 0; i < 2; ++i) recent_[i] = {settings.Lines[3 + i], true};
         }
@@ -87,9 +87,16 @@ void SettingsSession::ForgetRecentFile(const std::string& reportFileName, Settin
     }
     try {
         SettingsLines settings = ReadSettingsFile(path_);
-        if (RemoveRecentFile(settings, reportFileName)) WriteSettingsFile(path_, settings, write_);
+        if (RemoveRecentFile(settings, reportFileName)) Write(settings, messages);
     } catch (const LoadError& e) {
         messages.Error(e.what());
+    }
+}
+
+void SettingsSession::Write(const SettingsLines& settings, SettingsMessages& messages) {
+    if (WriteSettingsFile(path_, settings, write_) && !toldInPlace_) {
+        toldInPlace_ = true;
+        messages.Information(std::string(kWrittenInPlace));
     }
 }
 

@@ -4,8 +4,9 @@
 // C++: the shell shows the state in its menus and dialog and shows the messages.
 #pragma once
 
+#include "base/AtomicFile.h"
 #include "base/Figure.h"
-#include "settings/AtomicFile.h"
+#include "settings/SettingsFile.h"
 
 #include <string>
 
@@ -72,6 +73,8 @@ private:
     };
     // What OK writes for an entry: a name never read writes as "(empty)".
     static std::string LineFor(const Entry& entry);
+    // Rewrites the file; the first write in place of the session says so.
+    void Write(const SettingsLines& settings, SettingsMessages& messages);
 
     std::string path_;
     WriteFunction write_;
@@ -80,6 +83,7 @@ private:
     Entry recent_[2];
     bool recentLocked_ = false;
     bool firstRun_ = false;
+    bool toldInPlace_ = false;
 };
 
 } // namespace zm

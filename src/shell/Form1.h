@@ -5,11 +5,11 @@
 // the README viewer and Exit.
 #pragma once
 
+#include "base/AtomicFile.h"
 #include "facts/TurnFacts.h"
 #include "load/ReportLoader.h"
 #include "pages/Pages.h"
 #include "report/LoadServices.h"
-#include "settings/AtomicFile.h"
 #include "settings/SettingsSession.h"
 #include "shell/CityPlaces.h"
 #include "shell/PrintingHandler.h"

@@ -30,7 +30,7 @@ TEST_P(FuzzRegressions, EveryKeptInputPasses) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, FuzzRegressions, testing::Values("load", "settings", "line_reader"));
+INSTANTIATE_TEST_SUITE_P(Targets, FuzzRegressions, testing::Values("load", "export", "settings", "line_reader"));
 
 } // namespace
 } // namespace zm::fuzz

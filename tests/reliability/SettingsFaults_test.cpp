@@ -122,8 +122,9 @@ TEST_F(SettingsFaults, AReadOnlyFileIsReadButNotRewritten) {
                                               "exfile2 /r/A disabled", file}));
 }
 
-TEST_F(SettingsFaults, AReadOnlyDirectoryKeepsTheOldFile) {
-    const std::string denied = "error: Cannot write the settings file \"" + config_.string() + "\": Permission denied";
+// No rename can be had in a folder the user may not write: the file is
+// written in place, and the session says so once, not after every load.
+TEST_F(SettingsFaults, AWritableFileInAReadOnlyDirectoryIsWrittenInPlaceAndSaidOnce) {
     const auto seen = test::AsOrdinaryUser(dir_, [&] {
         MakeStartupDir(kOldSettings, kReadWrite, kDirReadOnly);
         RecordedMessages messages;
@@ -131,13 +132,17 @@ TEST_F(SettingsFaults, AReadOnlyDirectoryKeepsTheOldFile) {
         session.ReadSettings(messages);
         session.Configure(true, messages);
         session.UpdateRecentFiles("/r/C", messages);
+        session.UpdateRecentFiles("/r/D", messages);
         auto seenHere = Join(messages.shown, State(session, config_));
         seenHere.push_back(std::to_string(std::distance(fs::directory_iterator(startup_), {})) + " file(s)");
         return seenHere;
     });
     EXPECT_EQ(seen,
-              (std::vector<std::string>{denied, denied, "rule 20", "exfile1 /r/B disabled", "exfile2 /r/A disabled",
-                                        std::string("file ") + kOldSettings, "1 file(s)"}));
+              (std::vector<std::string>{"information: The settings file is written in place: its folder cannot "
+                                        "be written to, so a failure while it is written may leave it "
+                                        "incomplete.",
+                                        "rule 10", "exfile1 /r/D disabled", "exfile2 /r/C disabled",
+                                        "file [AIR FACTORIES]\r\n10\r\n[FILES]\r\n/r/D\r\n/r/C\r\n", "1 file(s)"}));
 }
 
 TEST_F(SettingsFaults, AFirstRunInAReadOnlyDirectoryGoesOnWithTheFirstRunValues) {

@@ -3,8 +3,8 @@
 // their design names and read what they show.
 #pragma once
 
+#include "base/AtomicFile.h"
 #include "report/LoadServices.h"
-#include "settings/AtomicFile.h"
 #include "shell/PrintingHandler.h"
 #include "shell/ZolmarkManager.h"
 #include "support/ScriptedDialogs.h"

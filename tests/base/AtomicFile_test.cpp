@@ -1,7 +1,7 @@
 // The streamed replacement of a file: the bytes arrive whole however many
 // buffers they fill, and a failed write or a producer that throws part-way
 // keeps the old file and leaves no temporary file.
-#include "settings/AtomicFile.h"
+#include "base/AtomicFile.h"
 
 #include "base/LoadError.h"
 #include "settings/SettingsTestDir.h"
@@ -32,7 +32,7 @@ TEST(AtomicFileTest, StreamedBytesArriveWholeAndReplaceTheOldFile) {
     const std::string path = dir.file("cities.csv");
     test::WriteBytes(path, "old");
     const std::string text = ManyLines();
-    ReplaceFileAtomically(
+    WriteFileAtomically(
         path, [&](std::ostream& out) { out << text; }, "Cannot write");
     EXPECT_EQ(test::ReadBytes(path), text);
     EXPECT_EQ(Entries(dir), 1u);
@@ -50,8 +50,8 @@ TEST(AtomicFileTest, AFailureAfterTheFirstBufferKeepsTheOldFile) {
         return false;
     };
     try {
-        ReplaceFileAtomically(
-            path, [&](std::ostream& out) { out << text; }, "Cannot write the CSV file", fullAfterOne);
+        WriteFileAtomically(
+            path, [&](std::ostream& out) { out << text; }, "Cannot write the CSV file", {}, fullAfterOne);
         FAIL() << "no error";
     } catch (const LoadError& e) {
         EXPECT_EQ(std::string(e.what()), "Cannot write the CSV file \"" + path + "\": No space left on device");
@@ -69,7 +69,7 @@ TEST(AtomicFileTest, AProducerThatThrowsKeepsTheOldFileAndItsException) {
         out << ManyLines();
         throw std::runtime_error("stopped");
     };
-    EXPECT_THROW(ReplaceFileAtomically(path, halfThenThrow, "Cannot write"), std::runtime_error);
+    EXPECT_THROW(WriteFileAtomically(path, halfThenThrow, "Cannot write"), std::runtime_error);
     EXPECT_EQ(test::ReadBytes(path), "old");
     EXPECT_EQ(Entries(dir), 1u);
 }

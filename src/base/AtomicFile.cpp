@@ -1,0 +1,224 @@
+// Writing a file whole or not at all through a temporary file and a rename.
+#include "base/AtomicFile.h"
+
+#include "base/LoadError.h"
+
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <streambuf>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zm {
+namespace {
+
+std::string DirectoryOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+// The file a link at `path` ends at (the name itself when it is no link).
+// Returns false with errno set when a link leads nowhere.
+bool ResolveLink(const std::string& path, std::string& target) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+        target = path;
+        return true;
+    }
+    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
+    if (resolved == nullptr) return false;
+    target = resolved.get();
+    return true;
+}
+
+// Creates a new temporary file beside `path`, with the mode open(2) gives a new
+// file (0666 less the umask). O_EXCL never opens an existing name or a link.
+int CreateTemporary(const std::string& path, std::string& tempPath) {
+    for (unsigned attempt = 0;; ++attempt) {
+        tempPath = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0 || errno != EEXIST || attempt >= 100) return fd;
+    }
+}
+
+void SyncDirectoryOf(const std::string& path) {
+    // Makes the rename itself survive a crash; a folder that cannot be synced
+    // does not undo the write.
+    const int dir = ::open(DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
+} // namespace
+
+bool WriteAllToDescriptor(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+AtomicFile::AtomicFile(std::string path, std::string_view errorPrefix, AtomicFileOptions options, WriteFunction write)
+    : path_(std::move(path)), errorPrefix_(errorPrefix), write_(std::move(write)) {
+    if (options.followLink) {
+        if (!ResolveLink(path_, target_)) Fail(errno);
+    } else {
+        target_ = path_;
+    }
+    struct stat existing {};
+    const bool exists = ::lstat(target_.c_str(), &existing) == 0;
+    const bool regular = exists && S_ISREG(existing.st_mode);
+    // The rename would replace a file the user may not write to: refuse as
+    // writing it in place would.
+    if (regular && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) Fail(errno);
+
+    fd_ = CreateTemporary(target_, tempPath_);
+    if (fd_ < 0) {
+        const int error = errno;
+        tempPath_.clear();
+        if (error == EACCES && regular && options.inPlaceWhenFolderReadOnly) {
+            inPlace_ = true;
+            return;
+        }
+        Fail(error);
+    }
+    // A file the user made private stays private; the special bits are not
+    // carried over (the new file is the user's own, whoever owned the old one).
+    if (regular && ::fchmod(fd_, existing.st_mode & 0777) != 0) {
+        const int error = errno;
+        Abandon();
+        Fail(error);
+    }
+}
+
+AtomicFile::~AtomicFile() {
+    if (!committed_) Abandon();
+}
+
+void AtomicFile::Abandon() noexcept {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!tempPath_.empty()) ::unlink(tempPath_.c_str());
+    tempPath_.clear();
+}
+
+void AtomicFile::Fail(int error) const {
+    throw LoadError(errorPrefix_ + " \"" + path_ + "\": " + std::strerror(error));
+}
+
+void AtomicFile::Write(std::string_view bytes) {
+    if (inPlace_) {
+        pending_.append(bytes);
+        return;
+    }
+    if (!write_(fd_, bytes)) {
+        const int error = errno;
+        Abandon();
+        Fail(error);
+    }
+}
+
+void AtomicFile::Commit() {
+    if (inPlace_) {
+        const int fd = ::open(target_.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) Fail(errno);
+        const bool written = ::ftruncate(fd, 0) == 0 && write_(fd, pending_) && ::fsync(fd) == 0;
+        const int error = errno;
+        if (::close(fd) != 0 && written) Fail(errno);
+        if (!written) Fail(error);
+        committed_ = true;
+        return;
+    }
+    const auto failWith = [this](int error) {
+        Abandon();
+        Fail(error);
+    };
+    if (::fsync(fd_) != 0) failWith(errno);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) failWith(errno);
+    // rename(2) replaces a link at the target's name, never the file it points to.
+    if (::rename(tempPath_.c_str(), target_.c_str()) != 0) failWith(errno);
+    committed_ = true;
+    SyncDirectoryOf(target_);
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string_view errorPrefix,
+                         AtomicFileOptions options, const WriteFunction& write) {
+    AtomicFile file(path, errorPrefix, options, write);
+    file.Write(bytes);
+    file.Commit();
+    return file.InPlace();
+}
+
+namespace {
+
+// A stream's buffer that hands its bytes to an AtomicFile each time it fills;
+// after the first failed write it takes nothing more and keeps the failure.
+class AtomicFileBuffer final : public std::streambuf {
+public:
+    explicit AtomicFileBuffer(AtomicFile& file) : file_(file) { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
+
+    // Writes what the buffer holds; false with Failure() when it cannot.
+    bool Flush() {
+        if (!failure_) {
+            try {
+                file_.Write(std::string_view(pbase(), static_cast<std::size_t>(pptr() - pbase())));
+            } catch (const LoadError& e) {
+                failure_.emplace(e);
+            }
+        }
+        setp(buffer_.data(), buffer_.data() + buffer_.size());
+        return !failure_;
+    }
+    const std::optional<LoadError>& Failure() const { return failure_; }
+
+protected:
+    int_type overflow(int_type c) override {
+        if (!Flush()) return traits_type::eof();
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(c);
+            pbump(1);
+        }
+        return traits_type::not_eof(c);
+    }
+    int sync() override { return Flush() ? 0 : -1; }
+
+private:
+    AtomicFile& file_;
+    std::optional<LoadError> failure_;
+    std::array<char, 1 << 16> buffer_;
+};
+
+} // namespace
+
+bool WriteFileAtomically(const std::string& path, const StreamProducer& produce, std::string_view errorPrefix,
+                         AtomicFileOptions options, const WriteFunction& write) {
+    AtomicFile file(path, errorPrefix, options, write);
+    {
+        AtomicFileBuffer buffer(file);
+        std::ostream out(&buffer);
+        produce(out);
+        if (!buffer.Flush()) throw *buffer.Failure();
+    }
+    file.Commit();
+    return file.InPlace();
+}
+
+} // namespace zm
