@@ -84,6 +84,8 @@ AtomicFile::AtomicFile(std::string path, std::string_view errorPrefix, AtomicFil
     struct stat existing {};
     const bool exists = ::lstat(target_.c_str(), &existing) == 0;
     const bool regular = exists && S_ISREG(existing.st_mode);
+    // A folder at the name: said before anything is written, not at the rename.
+    if (exists && S_ISDIR(existing.st_mode)) Fail(EISDIR);
     // The rename would replace a file the user may not write to: refuse as
     // writing it in place would.
     if (regular && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) Fail(errno);

@@ -12,7 +12,9 @@
 #include "cli/PagesMode.h"
 #include "cli/PrintExport.h"
 #include "cli/TrendsMode.h"
+#include "report/Messages.h"
 
+#include <new>
 #include <ostream>
 #include <set>
 #include <utility>
@@ -176,6 +178,14 @@ bool IsOptionWord(std::string_view word) {
            ModeOptionNamed(word).first != nullptr;
 }
 
+// Standard output is written whole or the run fails: a full disk or a closed
+// pipe is an error, never exit status 0.
+int FinishOutput(std::ostream& out, std::ostream& err, int status) {
+    if (out.flush()) return status;
+    err << kToolName << ": cannot write to standard output\n";
+    return 1;
+}
+
 const std::string kStandardInput =
     "REPORT - (standard input) is not read: the report is read more than once, so it must be a file "
     "(./- names a file called -)";
@@ -301,28 +311,27 @@ int RunReportCli(const std::vector<std::string>& args, std::ostream& out, std::o
     for (const auto& arg : args) {
         if (arg == "--help" || arg == "-h") {
             out << Help();
-            return 0;
+            return FinishOutput(out, err, 0);
         }
         if (arg == "--version") {
             out << kToolName << " " << kVersion << "\n";
-            return 0;
+            return FinishOutput(out, err, 0);
         }
     }
+    int status = 0;
     try {
         const ParsedCommandLine parsed = CommandLine(args).Parse();
-        const int status = parsed.mode->run(parsed.request, out, err);
-        // A full disk or a closed output is a failure, not a run that went well.
-        if (!out.flush()) {
-            err << kToolName << ": cannot write to standard output\n";
-            return 1;
-        }
-        return status;
+        status = parsed.mode->run(parsed.request, out, err);
     } catch (const UsageError& e) {
         return UsageFailure(e, err);
     } catch (const LoadError& e) {
         err << kToolName << ": " << e.what() << "\n";
         return 1;
+    } catch (const std::bad_alloc&) {
+        err << kToolName << ": " << kMemoryExhausted << "\n";
+        return 1;
     }
+    return FinishOutput(out, err, status);
 }
 
 } // namespace zm

@@ -70,17 +70,25 @@ void ReadTechLines(ReportFile& file, Heading& heading, Pages& pages) {
     heading.facts.seasonLine = file.LineNumber();
 }
 
+// Line 1 of a result file is short: one that does not end within this many
+// bytes makes the file no result file, found without reading on (a file of
+// gigabytes without a line end would otherwise be read whole first).
+constexpr std::size_t kHeadingLineLimit = 4096;
+
 // Reads the heading lines from the whole file. Returns false when the file is
-// not a result file (line 2 lacks the marker). Any error inside the scan only
+// not a result file (line 1 is too long, or line 2 lacks the marker). Any error inside the scan only
 // ends it: what was read so far is kept and the load goes on.
 bool HeaderScan(ReportFile& file, Heading& heading, Pages& pages) {
     bool validated = false;
     try {
         while (!file.AtEnd()) {
+            if (!validated && !file.LineEndsWithin(kHeadingLineLimit)) return false;
             file.ReadLine();
             if (!validated) {
-                // The first line is skipped unexamined; the second carries the marker.
-                if (!Contains(file.ReadLine(), kResultFileMarker)) return false;
+                // The first line is skipped unexamined; the second carries the
+                // marker, looked for before the rest of a long line is read.
+                if (!Contains(file.PeekLine(), kResultFileMarker)) return false;
+                file.ReadLine();
                 validated = true;
             }
             if (BeginsWith(file.ReportLine(), "National")) {
@@ -93,6 +101,8 @@ bool HeaderScan(ReportFile& file, Heading& heading, Pages& pages) {
             }
             if (MarkerAtColumn(file.ReportLine(), "Tech", 26)) ReadTechLines(file, heading, pages);
         }
+    } catch (const std::bad_alloc&) {
+        throw; // no fault of the file: the load ends with its message
     } catch (const std::exception&) {
         // Silently ends the scan, once the file is known to be a result file;
         // before that only a read can have failed, and the user is told why
@@ -204,9 +214,6 @@ LoadedTurn Load(ReportFile& file, const std::string& fileName, const LoadOptions
 
     try {
         RunAnalysisPasses(run);
-    } catch (const std::bad_alloc&) {
-        observer.ProgressShown(false);
-        throw LoadError("Out of memory.");
     } catch (...) {
         observer.ProgressShown(false);
         throw;
@@ -216,6 +223,19 @@ LoadedTurn Load(ReportFile& file, const std::string& fileName, const LoadOptions
     run.facts.seasonFactor = SeasonFactor(run.heading.SeasonText);
     std::vector<Finding> findings = FinishFindings(run.findings, file);
     return {std::move(pages), std::move(run.facts), std::move(findings)};
+}
+
+// Runs a whole load: memory that runs out anywhere in it (the reader's
+// buffer, the header scan, a pass, the finishing steps) ends it with the
+// message, the progress window closed.
+template <typename Work>
+LoadedTurn WithMemoryExhaustionAsMessage(LoadObserver& observer, Work work) {
+    try {
+        return work();
+    } catch (const std::bad_alloc&) {
+        observer.ProgressShown(false);
+        throw LoadError(std::string(kMemoryExhausted));
+    }
 }
 
 void ShowProgressWindow(LoadObserver& observer) {
@@ -250,24 +270,28 @@ namespace {
 
 LoadedTurn LoadFile(const std::string& fileName, const LoadOptions& options, LoadServices& services,
                     bool keepCityFacts) {
-    Pages pages = PreparedPages();
-    ShowProgressWindow(services.observer);
-    std::optional<ReportFile> file;
-    try {
-        file.emplace(ReportFile::Open(fileName));
-    } catch (...) {
-        services.observer.ProgressShown(false);
-        throw;
-    }
-    return Load(*file, fileName, options, services, std::move(pages), keepCityFacts);
+    return WithMemoryExhaustionAsMessage(services.observer, [&] {
+        Pages pages = PreparedPages();
+        ShowProgressWindow(services.observer);
+        std::optional<ReportFile> file;
+        try {
+            file.emplace(ReportFile::Open(fileName));
+        } catch (...) {
+            services.observer.ProgressShown(false);
+            throw;
+        }
+        return Load(*file, fileName, options, services, std::move(pages), keepCityFacts);
+    });
 }
 
 LoadedTurn LoadBytes(std::string_view bytes, const std::string& fileName, const LoadOptions& options,
                      LoadServices& services, bool keepCityFacts) {
-    Pages pages = PreparedPages();
-    ShowProgressWindow(services.observer);
-    ReportFile file = ReportFile::FromBytes(bytes);
-    return Load(file, fileName, options, services, std::move(pages), keepCityFacts);
+    return WithMemoryExhaustionAsMessage(services.observer, [&] {
+        Pages pages = PreparedPages();
+        ShowProgressWindow(services.observer);
+        ReportFile file = ReportFile::FromBytes(bytes);
+        return Load(file, fileName, options, services, std::move(pages), keepCityFacts);
+    });
 }
 
 } // namespace

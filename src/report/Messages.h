@@ -9,6 +9,8 @@ inline constexpr std::string_view kNotAValidIntegerSuffix = " is not a valid int
 inline constexpr std::string_view kNotAResultFile =
     "Sorry, this file is not a Zolmark! result file. Is the file unpacked already ?";
 inline constexpr std::string_view kOutOfMemory = "Your computer is out of memory. Please quit the program.";
+// A load or an export that ran out of memory ends with this message.
+inline constexpr std::string_view kMemoryExhausted = "Out of memory.";
 inline constexpr std::string_view kProcessingFile = "Processing file...";
 inline constexpr std::string_view kConstructingMap = "Constructing AIC network map...";
 inline constexpr std::string_view kApplicationTitle = "Zolmark! Manager";

@@ -68,8 +68,10 @@ private:
 
 } // namespace
 
+// A size of 0 says nothing (a file of the kernel's reads as empty and may hold
+// any amount): such a source is streamed, in the bounded buffer.
 ReportFile::ReportFile(std::unique_ptr<ByteSource> source, std::size_t sizeHint)
-    : source_(std::move(source)), keepAll_(sizeHint <= kKeepInMemoryLimit) {
+    : source_(std::move(source)), keepAll_(sizeHint > 0 && sizeHint <= kKeepInMemoryLimit) {
     Reserve(keepAll_ ? std::max(sizeHint + 1, kBufferSize) : kBufferSize);
     // Room for the lines of a kept report, at a line per 64 bytes (a report's
     // lines are longer): the index is not moved again and again as it grows.
@@ -144,6 +146,44 @@ bool ReportFile::FillMore() {
     size_ += n;
     if (n == 0) physicalEnd_ = true;
     return n > 0;
+}
+
+std::string_view ReportFile::Ahead(std::size_t count) {
+    while (size_ - pos_ < count && !physicalEnd_) {
+        if (keepAll_) {
+            if (capacity_ == size_) Reserve(std::max(capacity_ * 2, size_ + kBufferSize));
+        } else if (pos_ > 0) {
+            // The bytes not read yet go to the front of the buffer, to make room.
+            std::memmove(data_.get(), data_.get() + pos_, size_ - pos_);
+            size_ -= pos_;
+            pos_ = 0;
+        }
+        const std::size_t n = source_->Read(data_.get() + size_, std::min(capacity_ - size_, kBufferSize));
+        size_ += n;
+        if (n == 0) physicalEnd_ = true;
+    }
+    return {data_.get() + pos_, std::min(count, size_ - pos_)};
+}
+
+namespace {
+
+// Where the line at the start of `bytes` ends (its size when no end is among them).
+std::size_t LineEndIn(std::string_view bytes) {
+    const auto end = std::find_if(bytes.begin(), bytes.end(),
+                                  [](char c) { return c == '\r' || c == '\n' || c == ReportFile::kCtrlZ; });
+    return static_cast<std::size_t>(end - bytes.begin());
+}
+
+} // namespace
+
+bool ReportFile::LineEndsWithin(std::size_t count) {
+    const std::string_view ahead = Ahead(count);
+    return ahead.size() < count || LineEndIn(ahead) < ahead.size();
+}
+
+std::string_view ReportFile::PeekLine() {
+    const std::string_view ahead = Ahead(kMaxLineLength);
+    return ahead.substr(0, LineEndIn(ahead));
 }
 
 namespace {

@@ -49,7 +49,8 @@ public:
     // file is read afresh by every pass, in bounded memory.
     static constexpr std::size_t kKeepInMemoryLimit = std::size_t{256} << 20;
 
-    // `sizeHint`: the source's size if known (0 when not), to choose how to read it.
+    // `sizeHint`: the source's size if known (0 when not: then it is streamed), to
+    // choose how to read it.
     explicit ReportFile(std::unique_ptr<ByteSource> source, std::size_t sizeHint = 0);
 
     // Opens a regular file for reading; throws LoadError naming the file when it
@@ -79,6 +80,13 @@ public:
         }
         return ReadNewLine();
     }
+    // Whether the line at the read position ends (or the file does) within the
+    // next `count` bytes: reads at most that far ahead, and nothing is consumed.
+    // The header scan refuses a file without line ends at once with it.
+    bool LineEndsWithin(std::size_t count);
+    // The characters the next ReadLine will keep, read ahead without reading
+    // the rest of a long line (the view holds until the next read).
+    std::string_view PeekLine();
     // The current line: the one last read.
     std::string_view ReportLine() const { return current_; }
     // What the lines read so far look like (complete once a pass has read the whole file).
@@ -116,6 +124,8 @@ private:
     void NoteControlBytesOf(std::size_t line, std::string_view kept);
     void NoteCtrlZ();
     std::string_view ReadNewLine();
+    // Up to `count` bytes from the read position, reading more if need be.
+    std::string_view Ahead(std::size_t count);
     // Remembers a line read (within the first 4 GiB, at most 255 characters kept).
     void NoteLine(std::size_t start, std::size_t next, std::size_t kept) {
         lines_.push_back(
