@@ -12,10 +12,10 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFileInfo>
 #include <QTimer>
 
 #include <cstdio>
+#include <filesystem>
 #include <string_view>
 
 namespace zm::shell {
@@ -31,14 +31,23 @@ ZolmarkManager::ZolmarkManager(ShellServices services)
 
 ZolmarkManager::~ZolmarkManager() = default;
 
-void ZolmarkManager::Start(const QString& report) {
+void ZolmarkManager::Start(const std::string& report) {
     form1_->show();
-    if (report.isEmpty()) return;
+    if (report.empty()) return;
     // The first-run notice asks for Configure before a file is opened: with a
     // report named on the command line, Configure comes before its load.
     if (form1_->FirstRun()) form1_->Configuration1Click();
     // The settings read while showing the window hold the production rule by now.
-    form1_->LoadReportFile(FileNameBytes(QFileInfo(report).absoluteFilePath()));
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(report, ec);
+    form1_->LoadReportFile(ec ? report : absolute.lexically_normal().string());
+}
+
+std::string ArgumentBytes(const QStringList& arguments, int argc, char** argv, const QString& report) {
+    for (int i = 1; i < argc && i < arguments.size(); ++i) {
+        if (arguments[i] == report) return argv[i];
+    }
+    return FileNameBytes(report);
 }
 
 namespace {
@@ -94,7 +103,8 @@ int RunZolmarkManager(int argc, char** argv, Dialogs& dialogs, const PrintingFac
     const std::unique_ptr<PrintingHandler> printing = makePrinting ? makePrinting() : nullptr;
     ZolmarkManager program(ShellServices{dialogs, printing.get(), memory});
     const QStringList reports = parser.positionalArguments();
-    const QString report = reports.isEmpty() ? QString() : reports.front();
+    const std::string report =
+        reports.isEmpty() ? std::string() : ArgumentBytes(QCoreApplication::arguments(), argc, argv, reports.front());
     // Start once the event loop runs, so that the windows paint before a long load.
     QTimer::singleShot(0, &program.Form1(), [&program, report] { program.Start(report); });
     return QApplication::exec();

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace zm::shell {
 
@@ -16,6 +17,11 @@ class TConfigureForm;
 class TForm2;
 class TForm3;
 
+// The bytes of the command-line argument that `report` was decoded from: the
+// application's arguments stand for argv one to one, and a name that is not
+// valid in the locale's encoding is kept exactly as the system passed it.
+std::string ArgumentBytes(const QStringList& arguments, int argc, char** argv, const QString& report);
+
 class ZolmarkManager {
 public:
     // Form1, then Form2, AboutBox, ConfigureForm and Form3, all hidden.
@@ -23,8 +29,9 @@ public:
     ~ZolmarkManager();
 
     // Shows the main window (which reads the settings file) and, when `report` is
-    // not empty, loads that file as File, "&Open file" would.
-    void Start(const QString& report = {});
+    // not empty, loads that file as File, "&Open file" would. `report` is the
+    // name's bytes as the system gave them (any bytes, not only UTF-8).
+    void Start(const std::string& report = {});
 
     TForm1& Form1() { return *form1_; }
     TForm2& Form2() { return *form2_; }

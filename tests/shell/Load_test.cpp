@@ -299,12 +299,29 @@ TEST_F(LoadTest, TheProgressWindowHasNoCloseButtonAndIgnoresOutOfRangeValues) {
 TEST_F(LoadTest, AReportNamedOnTheCommandLineOpensAtStartUp) {
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(ZM_EXAMPLES_DIR);
-    Start(QStringLiteral("sample-turn.txt"));
+    Start("sample-turn.txt");
     std::filesystem::current_path(previous);
     EXPECT_TRUE(PagesVisible());
     EXPECT_FALSE(Action("Open1")->isEnabled());
     // Recorded by its full name.
     EXPECT_EQ(Config(), "[AIR FACTORIES]\r\n20\r\n[FILES]\r\n" + SampleReport().toStdString() + "\r\n(empty)\r\n");
+}
+
+// A name that is not UTF-8 (byte 0xFF) is opened by its bytes, from the
+// command line to the load.
+TEST_F(LoadTest, ACommandLineNameThatIsNotUtf8OpensByItsBytes) {
+    const std::string name = std::string("bad") + '\xff' + ".txt";
+    const std::filesystem::path copy = std::filesystem::path(startupDir) / name;
+    std::filesystem::copy_file(SampleReport().toStdString(), copy);
+    char programName[] = "zolmark-manager";
+    std::string argument = copy.string();
+    char* argv[] = {programName, argument.data(), nullptr};
+    const QStringList arguments = {QString::fromLatin1(programName), QString::fromLocal8Bit(argument.c_str())};
+    const std::string bytes = ArgumentBytes(arguments, 2, argv, arguments[1]);
+    EXPECT_EQ(bytes, copy.string());
+    Start(bytes);
+    EXPECT_TRUE(PagesVisible());
+    EXPECT_NE(Config().find(name), std::string::npos) << "recorded by its bytes";
 }
 
 } // namespace

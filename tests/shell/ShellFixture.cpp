@@ -70,7 +70,7 @@ std::string ShellTest::Config() const {
 
 bool ShellTest::ConfigExists() const { return std::filesystem::exists(ConfigPath()); }
 
-void ShellTest::Start(const QString& report) {
+void ShellTest::Start(const std::string& report) {
     program = std::make_unique<ZolmarkManager>(
         ShellServices{dialogs, printingHandler, *memory, QString::fromStdString(startupDir), settingsWrite});
     program->Start(report);

@@ -63,7 +63,7 @@ public:
     bool ConfigExists() const;
 
     // Builds the five windows and shows the main window (which reads the settings).
-    void Start(const QString& report = {});
+    void Start(const std::string& report = {});
     TForm1& Form1() { return program->Form1(); }
 
     QAction* Action(const char* name);
