@@ -16,7 +16,7 @@
 namespace zm {
 
 // The resources of a city's line of the stock table, in the table's order.
-inline constexpr std::array<std::string_view, 14> kStockNames = {"AIR", "ARM", "CP",  "FUEL", "MUN", "GEN", "SHIP",
+inline constexpr std::array<std::string_view, 14> kStockNames = {"AIR",  "ARM",  "CP",  "FUEL", "MUN", "GEN", "SHIP",
                                                                  "COAL", "FOOD", "HVY", "LGT",  "PET", "AR",  "IR"};
 // The factories of a city's line of the factory table, in the table's order.
 inline constexpr std::array<std::string_view, 7> kCityFactoryNames = {"AIR", "ARM", "GEN", "HVY", "MUN", "OIL", "SHIP"};
@@ -41,15 +41,15 @@ struct ResourceBases {
 };
 
 struct CityFacts {
-    std::string name; // columns 1-17 of the city line as printed (leading "x" included), trailing blanks cut
-    std::string key;  // the city key the city index matches by (the name without its marker, trimmed)
+    std::string name;      // columns 1-17 of the city line as printed (leading "x" included), trailing blanks cut
+    std::string key;       // the city key the city index matches by (the name without its marker, trimmed)
     bool occupied = false; // listed in an occupied section of the city table
     Figure aic = 0;        // AIC level
     std::string link;      // the AIC link as printed, trimmed ("" for none)
     Figure imdl = 0, adl = 0, employment = 0, population = 0;
     Figure airBase = 0, navalBase = 0, subBase = 0;
     Figure partisans = 0, security = 0;
-    Figure build = 0;      // the recommended security build, -3..3
+    Figure build = 0;             // the recommended security build, -3..3
     bool onPartisansPage = false; // has a row on the Partisans page (partisans or security troops)
     bool canRaiseImdl = false, canRaiseAdl = false;
     bool hasStock = false;
@@ -88,13 +88,13 @@ struct NetworkFacts {
 };
 
 struct HeadingFacts {
-    std::string country;             // as the National page shows it
-    std::string turnText;            // as printed (two columns)
-    std::optional<Figure> turn;      // the turn number, when the text is one
-    std::string season;              // as printed ("Spring", ...)
-    std::string securityLevelText;   // as printed
+    std::string country;           // as the National page shows it
+    std::string turnText;          // as printed (two columns)
+    std::optional<Figure> turn;    // the turn number, when the text is one
+    std::string season;            // as printed ("Spring", ...)
+    std::string securityLevelText; // as printed
     std::optional<Figure> securityLevel;
-    Figure money = 0;                // the treasury, as the MONEY stock shows it
+    Figure money = 0; // the treasury, as the MONEY stock shows it
     LineNumber countryLine = 0, turnLine = 0, seasonLine = 0, securityLine = 0, moneyLine = 0;
     LineNumber moneyStockLine = 0; // the line the treasury was read from (moneyLine: its consumption and production)
 };

@@ -136,7 +136,8 @@ TEST(PrintExport, PdfPathsThatCannotBeWritten) {
          "cannot make the folder \"/proc/zm-no-such-directory\": No such file or directory"},
         {base / "file", "cannot write the PDF files into \"" + (base / "file").string() + "\": it is not a folder"},
         {base / "file" / "sub", "cannot make the folder \"" + (base / "file" / "sub").string() + "\": Not a directory"},
-        {base / "taken", "Cannot write the PDF file \"" + (base / "taken" / "imdl-adl.pdf").string() + "\": Is a directory"},
+        {base / "taken",
+         "Cannot write the PDF file \"" + (base / "taken" / "imdl-adl.pdf").string() + "\": Is a directory"},
     };
     for (const auto& c : cases) {
         const CliRun run = RunCli({"--pdf", c.path.string(), kSample});
