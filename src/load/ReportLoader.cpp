@@ -19,6 +19,7 @@
 #include "report/ReportFile.h"
 #include "report/TextRules.h"
 
+#include <cstdint>
 #include <new>
 #include <optional>
 #include <utility>
@@ -195,6 +196,31 @@ void ShowFirstNetwork(Pages& pages) {
     ComboBox1Change(pages);
 }
 
+// What a load needs for each byte of the report: the peak memory of
+// zolmark-report --json, less that of a load of the sample, was 6.2 to 6.3 times
+// the report's size on the densest generated reports (30,000 cities, 100,000
+// one-city networks); 7 leaves a margin.
+constexpr std::uint64_t kMemoryPerReportByte = 7;
+// A load that needs less is always tried: the warning before each record
+// speaks if memory runs short all the same.
+constexpr std::uint64_t kSmallestNeedChecked = std::uint64_t{64} << 20;
+
+std::string Megabytes(std::uint64_t bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20); }
+
+// A report that would not fit into the memory the system has free is refused
+// before the passes fill it, instead of meeting the system's own end of the
+// program part-way.
+void CheckRoomForReport(const ReportFile& file, MemoryProbe& memory) {
+    const std::uint64_t needed = std::uint64_t{file.SizeHint()} * kMemoryPerReportByte;
+    if (needed < kSmallestNeedChecked) return;
+    const std::uint64_t available = memory.AvailableBytes();
+    if (needed <= available) return;
+    std::string message(kNotEnoughMemory);
+    message.replace(message.find("%1"), 2, Megabytes(needed));
+    message.replace(message.find("%2"), 2, std::to_string(available >> 20));
+    throw LoadError(message);
+}
+
 LoadedTurn Load(ReportFile& file, const std::string& fileName, const LoadOptions& options, LoadServices& services,
                 Pages pages, bool keepCityFacts) {
     LoadObserver& observer = services.observer;
@@ -207,6 +233,12 @@ LoadedTurn Load(ReportFile& file, const std::string& fileName, const LoadOptions
     if (!HeaderScan(file, run.heading, pages)) {
         observer.ProgressShown(false);
         throw LoadError(std::string(kNotAResultFile));
+    }
+    try {
+        CheckRoomForReport(file, services.memory);
+    } catch (const LoadError&) {
+        observer.ProgressShown(false);
+        throw;
     }
     pages.ReportFileName = fileName;
     pages.CountryName = run.heading.CountryName;

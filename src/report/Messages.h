@@ -11,6 +11,10 @@ inline constexpr std::string_view kNotAResultFile =
 inline constexpr std::string_view kOutOfMemory = "Your computer is out of memory. Please quit the program.";
 // A load or an export that ran out of memory ends with this message.
 inline constexpr std::string_view kMemoryExhausted = "Out of memory.";
+// A report refused before the load because it would not fit: the megabytes it
+// needs and those the system has free.
+inline constexpr std::string_view kNotEnoughMemory =
+    "Not enough memory to load this report: it needs about %1 MB, and %2 MB are available.";
 inline constexpr std::string_view kProcessingFile = "Processing file...";
 inline constexpr std::string_view kConstructingMap = "Constructing AIC network map...";
 inline constexpr std::string_view kApplicationTitle = "Zolmark! Manager";

@@ -71,7 +71,7 @@ private:
 // A size of 0 says nothing (a file of the kernel's reads as empty and may hold
 // any amount): such a source is streamed, in the bounded buffer.
 ReportFile::ReportFile(std::unique_ptr<ByteSource> source, std::size_t sizeHint)
-    : source_(std::move(source)), keepAll_(sizeHint > 0 && sizeHint <= kKeepInMemoryLimit) {
+    : source_(std::move(source)), keepAll_(sizeHint > 0 && sizeHint <= kKeepInMemoryLimit), sizeHint_(sizeHint) {
     Reserve(keepAll_ ? std::max(sizeHint + 1, kBufferSize) : kBufferSize);
     // Room for the lines of a kept report, at a line per 64 bytes (a report's
     // lines are longer): the index is not moved again and again as it grows.

@@ -94,6 +94,8 @@ public:
     // How many lines are known to lie where: after a pass over the whole file,
     // its line count (0 for a file too large to keep). A bound for sizing lists.
     std::size_t KnownLineCount() const { return lines_.size(); }
+    // The source's size as it was opened (0 when it was not known).
+    std::size_t SizeHint() const { return sizeHint_; }
 
 private:
     // Where a line already read lies in the kept bytes (only lines within the
@@ -149,6 +151,7 @@ private:
     std::size_t size_ = 0; // bytes of data_ in use
     std::size_t pos_ = 0;
     bool physicalEnd_ = false;
+    std::size_t sizeHint_ = 0;
     std::vector<LineSpan> lines_; // lines read so far, when the bytes are kept
     std::size_t lineNumber_ = 0;  // lines read since the last rewind
     std::string line_;            // a line read afresh, when the bytes are not kept
