@@ -213,9 +213,7 @@ const FaultCase kFaults[] = {
          return Outcome{run.status, run.err, {}};
      },
      // Read up to its limit, and the text shown cut.
-     {0,
-      "zolmark-report: config.zol: '" + std::string(63, '7') + "\xE2\x80\xA6' is not a valid integer value\n",
-      {}}},
+     {0, "zolmark-report: config.zol: '" + std::string(63, '7') + "\xE2\x80\xA6' is not a valid integer value\n", {}}},
     {"SettingsFileIsAFifo",
      [](const fs::path& dir) {
          ::mkfifo((dir / "config.zol").c_str(), 0644);
@@ -371,7 +369,7 @@ TEST_P(WriteAndMemoryFaults, EndsAsItShould) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WriteAndMemoryFaults, testing::ValuesIn(kFaults),
-                         [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<FaultCase>& row) { return std::string(row.param.name); });
 
 } // namespace
 } // namespace zm

@@ -110,7 +110,7 @@ TEST_F(ShellTest, AFirstRunWithAReportOnTheCommandLineOpensConfigureBeforeTheLoa
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("OKBtn")), Qt::LeftButton);
         configured = true;
     });
-    Start(SampleReport());
+    Start(SampleReport().toStdString());
     EXPECT_TRUE(configured);
     ASSERT_TRUE(PagesVisible());
     const auto expected = nlohmann::json::parse(SampleJson(10));
