@@ -28,7 +28,7 @@ class ExplainTest : public ShellTest {
 protected:
     void SetUp() override {
         WriteConfig(kTwentyNoRecent);
-        Start(SampleReport());
+        Start(SampleReport().toStdString());
         QApplication::processEvents();
     }
 
