@@ -1,5 +1,6 @@
 // Takes the README's screenshots: the main window on each of its five pages and
-// the Report check page with a report loaded, the start-up window, the dialogs, and with a folder of
+// the Report check page with a report loaded, the explanation of a BUILD cell
+// as its tooltip and in the "Why?" panel, the start-up window, the dialogs, and with a folder of
 // reports the Trends window on it and the Changes page of its last turn
 // compared with the one before. Run under a display (scripts/screenshots uses
 // Xvfb):
@@ -7,6 +8,7 @@
 #include "report/LoadServices.h"
 #include "shell/AboutBox.h"
 #include "shell/ConfigureForm.h"
+#include "shell/ExplainPanel.h"
 #include "shell/Form3.h"
 #include "shell/TrendsWindow.h"
 #include "shell/ZolmarkManager.h"
@@ -20,6 +22,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QToolTip>
 
 #include <cstdio>
 #include <fstream>
@@ -116,6 +119,27 @@ int main(int argc, char** argv) {
     program.Form1().findChild<QTableView*>(QStringLiteral("StringGrid1"))->sortByColumn(2, Qt::DescendingOrder);
     ok = Save(program.Form1(), out.filePath(QStringLiteral("sorted-filtered.png"))) && ok;
     preset->setCurrentIndex(0);
+
+    // The first BUILD cell explained: its tooltip on its own, then the panel beside the page.
+    auto* partisans = program.Form1().findChild<QTableView*>(QStringLiteral("StringGrid1"));
+    auto* panel = program.Form1().findChild<zm::shell::ExplainPanel*>(QStringLiteral("ExplainPanel"));
+    const QModelIndex build = partisans->model()->index(0, 3);
+    if (const auto figure = panel->FigureAt(*partisans, build)) {
+        const QPoint at = partisans->viewport()->mapToGlobal(partisans->visualRect(build).center());
+        QToolTip::showText(at, panel->ToolTipOf(*figure), partisans->viewport());
+        Settle();
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->inherits("QTipLabel") && top->isVisible())
+                ok = Save(*top, out.filePath(QStringLiteral("explain-tooltip.png"))) && ok;
+        }
+        QToolTip::hideText();
+    }
+    partisans->setFocus();
+    partisans->setCurrentIndex(build);
+    panel->ExplainCellAction()->trigger();
+    program.Form1().resize(1100, 640); // room for the panel beside the grid
+    ok = Save(program.Form1(), out.filePath(QStringLiteral("explain-panel.png"))) && ok;
+    panel->hide();
 
     // The dialogs, shown without their modal loop for the picture.
     const std::pair<QWidget*, const char*> windows[] = {
