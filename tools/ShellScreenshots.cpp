@@ -1,6 +1,7 @@
 // Takes the README's screenshots: the main window on each of its five pages and
 // the Report check page with a report loaded, the explanation of a BUILD cell
-// as its tooltip and in the "Why?" panel, the start-up window, the dialogs, and with a folder of
+// as its tooltip and in the "Why?" panel, the print preview of the Partisans
+// report, the start-up window, the dialogs, and with a folder of
 // reports the Trends window on it and the Changes page of its last turn
 // compared with the one before. Run under a display (scripts/screenshots uses
 // Xvfb):
@@ -10,10 +11,12 @@
 #include "shell/ConfigureForm.h"
 #include "shell/ExplainPanel.h"
 #include "shell/Form3.h"
+#include "shell/PrintingHandlerQt.h"
 #include "shell/TrendsWindow.h"
 #include "shell/ZolmarkManager.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -22,6 +25,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QToolTip>
 
 #include <cstdio>
@@ -91,7 +95,8 @@ int main(int argc, char** argv) {
 
     zm::shell::ScriptedDialogs dialogs;
     zm::SystemMemoryProbe memory;
-    zm::shell::ZolmarkManager program(zm::shell::ShellServices{dialogs, nullptr, memory, startup.path()});
+    zm::shell::PrintingHandlerQt printing;
+    zm::shell::ZolmarkManager program(zm::shell::ShellServices{dialogs, &printing, memory, startup.path()});
     program.Start();
     bool ok = Save(program.Form1(), out.filePath(QStringLiteral("start.png")));
 
@@ -119,6 +124,17 @@ int main(int argc, char** argv) {
     program.Form1().findChild<QTableView*>(QStringLiteral("StringGrid1"))->sortByColumn(2, Qt::DescendingOrder);
     ok = Save(program.Form1(), out.filePath(QStringLiteral("sorted-filtered.png"))) && ok;
     preset->setCurrentIndex(0);
+
+    // The print preview of the page shown, pictured from within its modal loop.
+    notebook->setCurrentIndex(0);
+    QTimer::singleShot(500, [&] {
+        if (QWidget* preview = QApplication::activeModalWidget()) {
+            preview->resize(900, 700);
+            ok = Save(*preview, out.filePath(QStringLiteral("print-preview.png"))) && ok;
+            preview->close();
+        }
+    });
+    program.Form1().findChild<QAction*>(QStringLiteral("Printpreview1"))->trigger();
 
     // The first BUILD cell explained: its tooltip on its own, then the panel beside the page.
     auto* partisans = program.Form1().findChild<QTableView*>(QStringLiteral("StringGrid1"));
