@@ -39,13 +39,6 @@ const CityField* FieldNamed(std::string_view item) {
     return nullptr;
 }
 
-template <std::size_t N>
-std::optional<std::size_t> Position(const std::array<std::string_view, N>& names, std::string_view name) {
-    const auto at = std::find(names.begin(), names.end(), name);
-    if (at == names.end()) return std::nullopt;
-    return static_cast<std::size_t>(at - names.begin());
-}
-
 ExplainedInput FieldInput(const CityFacts& city, std::size_t index, std::string_view item) {
     const CityField& field = *FieldNamed(item);
     return {std::string(field.title),
@@ -152,7 +145,7 @@ Explanation Copied(const TurnFacts& facts, std::size_t index, const CityField& f
 
 std::optional<Explanation> Stock(const TurnFacts& facts, std::size_t index, std::string_view item) {
     const CityFacts& city = facts.cities[index];
-    const auto at = Position(kStockNames, item);
+    const auto at = IndexOfName(kStockNames, item);
     if (!at || !city.hasStock) return std::nullopt;
     return CopiedFigure(CityFigure(index, std::string(item), "stock"), city.name + " " + std::string(item) + " stock",
                         city.stock[*at], {city.stockLine, column::kStock[*at]});
@@ -160,7 +153,7 @@ std::optional<Explanation> Stock(const TurnFacts& facts, std::size_t index, std:
 
 std::optional<Explanation> FactoryCount(const TurnFacts& facts, std::size_t index, std::string_view item) {
     const CityFacts& city = facts.cities[index];
-    const auto at = Position(kCityFactoryNames, item);
+    const auto at = IndexOfName(kCityFactoryNames, item);
     if (!at || !city.hasFactories) return std::nullopt;
     return CopiedFigure(CityFigure(index, std::string(item), "factories"),
                         city.name + " " + std::string(item) + " factories", city.factories[*at],
@@ -284,8 +277,8 @@ std::optional<Explanation> Output(const TurnFacts& facts, std::size_t index, std
 
 std::optional<Explanation> FactoryOutput(const TurnFacts& facts, std::size_t index, std::string_view item) {
     const CityFacts& city = facts.cities[index];
-    const auto at = Position(kFactoryNames, item);
-    const auto cityAt = Position(kCityFactoryNames, item);
+    const auto at = IndexOfName(kFactoryNames, item);
+    const auto cityAt = IndexOfName(kCityFactoryNames, item);
     if (!at || !cityAt || !city.hasFactories) return std::nullopt;
     const std::string kind(item);
     Builder b(CityFigure(index, kind, "factory-output"), city.name + " " + kind + " factory production");

@@ -12,13 +12,6 @@
 namespace zm::explain {
 namespace {
 
-template <std::size_t N>
-std::optional<std::size_t> Position(const std::array<std::string_view, N>& names, std::string_view name) {
-    const auto at = std::find(names.begin(), names.end(), name);
-    if (at == names.end()) return std::nullopt;
-    return static_cast<std::size_t>(at - names.begin());
-}
-
 // The cities a sum runs over: every city of the nation, or a network's members.
 // A network counts a city's resource production only when the city has factory
 // data too; the nation counts every city with a resource line.
@@ -103,7 +96,7 @@ Figure ProductionIn(const Totals& t, std::string_view resource) {
     return p.FOOD;
 }
 
-Figure StockIn(const Totals& t, std::string_view resource) { return t.stock[*Position(kStockNames, resource)]; }
+Figure StockIn(const Totals& t, std::string_view resource) { return t.stock[*IndexOfName(kStockNames, resource)]; }
 
 // The shares of a city figure, the largest first.
 std::vector<Share> SharesOf(const Cities& cities, const std::function<std::optional<Figure>(const CityFacts&)>& of,
@@ -122,7 +115,7 @@ std::vector<Share> SharesOf(const Cities& cities, const std::function<std::optio
 }
 
 Explanation StockSum(const Cities& cities, std::string_view item) {
-    const std::size_t k = *Position(kStockNames, item);
+    const std::size_t k = *IndexOfName(kStockNames, item);
     const std::string what(item);
     Builder b(cities.Ref(what, "stock"), cities.Title(what + " stock"));
     Figure total;
@@ -144,7 +137,7 @@ Explanation StockSum(const Cities& cities, std::string_view item) {
 }
 
 std::optional<Explanation> FactoryQuantity(const Cities& cities, std::string_view item) {
-    const auto at = Position(kCityFactoryNames, item);
+    const auto at = IndexOfName(kCityFactoryNames, item);
     if (!at) return std::nullopt;
     const std::string kind(item);
     Builder b(cities.Ref(kind, "factories"), cities.Title(kind + " factories"));
@@ -167,7 +160,7 @@ std::optional<Explanation> FactoryQuantity(const Cities& cities, std::string_vie
 }
 
 std::optional<Explanation> FactoryProductionSum(const Cities& cities, std::string_view item) {
-    const auto at = Position(kFactoryNames, item);
+    const auto at = IndexOfName(kFactoryNames, item);
     if (!at) return std::nullopt;
     const TurnFacts& facts = cities.Facts();
     const std::string kind(item);
@@ -210,7 +203,7 @@ Figure Weight(std::size_t kind, std::string_view resource) {
 }
 
 std::optional<Explanation> Consumption(const Cities& cities, std::string_view resource) {
-    if (!Position(kNetworkBalanceNames, resource)) return std::nullopt;
+    if (!IndexOfName(kNetworkBalanceNames, resource)) return std::nullopt;
     const std::string what(resource);
     Builder b(cities.Ref(what, "consumption"), cities.Title(what + " consumption"));
     const Totals t = SumOf(cities);
@@ -254,7 +247,7 @@ struct OutputOf {
 };
 
 std::optional<Explanation> Production(const Cities& cities, std::string_view resource) {
-    if (!Position(kNetworkBalanceNames, resource)) return std::nullopt;
+    if (!IndexOfName(kNetworkBalanceNames, resource)) return std::nullopt;
     const TurnFacts& facts = cities.Facts();
     const std::string what(resource);
     const bool energy = resource == "ENERGY", food = resource == "FOOD";
@@ -366,7 +359,7 @@ std::optional<Explanation> Result(const Cities& cities, std::string_view resourc
         consumption = facts.national.balance[0].consumption;
         production = facts.national.balance[0].production;
     } else {
-        if (!Position(kNetworkBalanceNames, resource)) return std::nullopt;
+        if (!IndexOfName(kNetworkBalanceNames, resource)) return std::nullopt;
         const Totals t = SumOf(cities);
         production = ProductionIn(t, resource);
         consumption = ConsumptionIn(t, resource);
@@ -383,7 +376,7 @@ std::optional<Explanation> Result(const Cities& cities, std::string_view resourc
 }
 
 std::optional<Explanation> Needed(const Cities& cities, std::string_view resource) {
-    if (!Position(kNetworkBalanceNames, resource)) return std::nullopt;
+    if (!IndexOfName(kNetworkBalanceNames, resource)) return std::nullopt;
     const std::string what(resource);
     const Totals t = SumOf(cities);
     Builder b(cities.Ref(what, "needed"), cities.Title(what + " needed"));
@@ -438,13 +431,13 @@ std::optional<Explanation> Balance(const Cities& cities, const FigureRef& figure
 
 std::optional<Explanation> Sum(const Cities& cities, const FigureRef& figure) {
     if (figure.column == "stock") {
-        if (!Position(kStockNames, figure.item)) return std::nullopt;
+        if (!IndexOfName(kStockNames, figure.item)) return std::nullopt;
         return StockSum(cities, figure.item);
     }
     if (figure.column == "factories") return FactoryQuantity(cities, figure.item);
     if (figure.column == "factory-production") return FactoryProductionSum(cities, figure.item);
-    if (cities.IsNetwork() ? Position(kNetworkBalanceNames, figure.item).has_value()
-                           : Position(kNationalBalanceNames, figure.item).has_value()) {
+    if (cities.IsNetwork() ? IndexOfName(kNetworkBalanceNames, figure.item).has_value()
+                           : IndexOfName(kNationalBalanceNames, figure.item).has_value()) {
         return Balance(cities, figure);
     }
     return std::nullopt;

@@ -37,22 +37,15 @@ std::vector<std::string_view> ResourcesOf(const std::array<std::string_view, N>&
     return resources;
 }
 
-template <std::size_t N>
-std::optional<std::size_t> IndexOf(const std::array<std::string_view, N>& names, std::string_view name) {
-    const auto at = std::find(names.begin(), names.end(), name);
-    if (at == names.end()) return std::nullopt;
-    return static_cast<std::size_t>(at - names.begin());
-}
-
 // stock, consumption, production, result of one resource: a figure the page
 // does not show for it is no value.
 template <std::size_t S, std::size_t B>
 void AddResourceFigures(std::vector<TableCell>& cells, std::string_view resource,
                         const std::array<std::string_view, S>& stockNames, const std::array<Figure, S>& stock,
                         const std::array<std::string_view, B>& balanceNames, const std::array<Balance, B>& balance) {
-    const auto s = IndexOf(stockNames, resource);
+    const auto s = IndexOfName(stockNames, resource);
     cells.push_back(s ? Number(stock[*s]) : TableCell{});
-    const auto b = IndexOf(balanceNames, resource);
+    const auto b = IndexOfName(balanceNames, resource);
     for (Figure Balance::*figure : {&Balance::consumption, &Balance::production, &Balance::result}) {
         cells.push_back(b ? Number(balance[*b].*figure) : TableCell{});
     }
@@ -106,7 +99,7 @@ void EmitNetworks(const TurnFacts& facts, TableSink& sink) {
             cells = {NetworkNumber(static_cast<int>(n)), Text(network.name), std::string(resource)};
             AddResourceFigures(cells, resource, kNetworkStockNames, network.stock, kNetworkBalanceNames,
                                network.balance);
-            const auto b = IndexOf(kNetworkBalanceNames, resource);
+            const auto b = IndexOfName(kNetworkBalanceNames, resource);
             cells.push_back(b ? Number(network.needed[*b]) : TableCell{});
             sink.Row(cells);
         }

@@ -6,6 +6,7 @@
 
 #include "base/Figure.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -30,6 +31,14 @@ inline constexpr std::array<std::string_view, 7> kFactoryNames = {"AIR", "ARM", 
 inline constexpr std::array<std::string_view, 14> kNetworkStockNames = {
     "HVY", "LGT", "PET", "COAL", "FUEL", "MUN", "GEN", "AIR", "ARM", "SHIP", "CP", "FOOD", "AR", "IR"};
 inline constexpr std::array<std::string_view, 5> kNetworkBalanceNames = {"HVY", "LGT", "PET", "ENERGY", "FOOD"};
+
+// Where `name` stands in one of the name lists above; none when it is not there.
+template <std::size_t N>
+std::optional<std::size_t> IndexOfName(const std::array<std::string_view, N>& names, std::string_view name) {
+    const auto at = std::find(names.begin(), names.end(), name);
+    if (at == names.end()) return std::nullopt;
+    return static_cast<std::size_t>(at - names.begin());
+}
 
 // A report line number, counted from 1; 0 where the figure has no line.
 using LineNumber = std::size_t;
