@@ -30,8 +30,12 @@ QWidget* NewPage(QWidget* parent) {
     return page;
 }
 
+// An instructions frame keeps the width of its narrowest wrap, however wide
+// the page: its text then fills it, never a tall box with half of it empty.
+void KeepNarrow(QFrame& bevel) { bevel.setFixedWidth(bevel.minimumSizeHint().width()); }
+
 // The two pages of a city grid with its instructions: the filter over the grid
-// on the left, the instructions column beside it taking the rest of the width.
+// on the left, the instructions column beside it, and the rest of the width empty.
 void LayOutGridAndInstructions(const QWidget& window, QWidget* page, GridFilterBar* filter, QTableView* grid,
                                QLayout* instructions) {
     auto* layout = new QHBoxLayout(page);
@@ -42,7 +46,8 @@ void LayOutGridAndInstructions(const QWidget& window, QWidget* page, GridFilterB
     gridColumn->addWidget(grid, 1);
     layout->addLayout(gridColumn, 0);
     layout->addSpacing(Scaled(window, 31));
-    layout->addLayout(instructions, 1);
+    layout->addLayout(instructions);
+    layout->addStretch(1);
 }
 
 } // namespace
@@ -63,7 +68,7 @@ QWidget* BuildPartisansPage(const PageContext& context) {
     bevelLayout->addWidget(heading);
     bevelLayout->addSpacing(Scaled(window, 16));
     bevelLayout->addWidget(text);
-    bevelLayout->addStretch();
+    KeepNarrow(*bevel);
 
     auto* levelRow = new QHBoxLayout;
     levelRow->addWidget(levelCaption);
@@ -126,7 +131,7 @@ QWidget* BuildImdlAdlPage(const PageContext& context) {
     bevelLayout->addWidget(text);
     bevelLayout->addSpacing(Scaled(window, 8));
     bevelLayout->addWidget(note);
-    bevelLayout->addStretch();
+    KeepNarrow(*bevel);
     auto* side = new QVBoxLayout;
     side->addSpacing(Scaled(window, 24));
     side->addWidget(bevel);
@@ -150,7 +155,6 @@ QWidget* BuildNationalPage(const PageContext& context) {
     employmentLayout->addSpacing(Scaled(window, 16));
     employmentLayout->addWidget(NewLabel(employment, "Label8", QString(), Bold));
     employmentLayout->addWidget(NewLabel(employment, "Label10", QString(), Bold));
-    employmentLayout->addStretch();
 
     QFrame* country = NewBevel(page, "Bevel6", Text(kCountryHint));
     auto* countryLayout = new QVBoxLayout(country);
@@ -175,13 +179,13 @@ QWidget* BuildNationalPage(const PageContext& context) {
     layout->setContentsMargins(Scaled(window, 16), Scaled(window, 16), Scaled(window, 16), Scaled(window, 16));
     layout->setHorizontalSpacing(Scaled(window, 23));
     layout->setVerticalSpacing(Scaled(window, 15));
-    layout->addWidget(stocks, 0, 0, 2, 1, Qt::AlignTop);
-    layout->addWidget(balance, 0, 1, 1, 2, Qt::AlignTop | Qt::AlignLeft);
-    layout->addWidget(factories, 1, 1, Qt::AlignTop);
-    layout->addWidget(employment, 1, 2);
+    // The grids take the page's height; the frames keep theirs.
+    layout->addWidget(stocks, 0, 0, 2, 1);
+    layout->addWidget(balance, 0, 1, 1, 2, Qt::AlignLeft);
+    layout->addWidget(factories, 1, 1);
+    layout->addWidget(employment, 1, 2, Qt::AlignTop);
     layout->addWidget(country, 2, 0);
     layout->addWidget(bases, 2, 1, 1, 2);
-    layout->setRowStretch(3, 1);
     layout->setColumnStretch(3, 1);
     return page;
 }
@@ -211,11 +215,11 @@ QWidget* BuildNetworkPage(const PageContext& context) {
     layout->setContentsMargins(Scaled(window, 16), Scaled(window, 16), Scaled(window, 16), Scaled(window, 16));
     layout->setHorizontalSpacing(Scaled(window, 31));
     layout->setVerticalSpacing(Scaled(window, 15));
-    layout->addWidget(stocks, 0, 0, 2, 1, Qt::AlignTop);
-    layout->addWidget(balance, 0, 1, Qt::AlignTop | Qt::AlignLeft);
-    layout->addWidget(factories, 1, 1, Qt::AlignTop | Qt::AlignLeft);
+    // The grids take the page's height; the chooser keeps its own.
+    layout->addWidget(stocks, 0, 0, 2, 1);
+    layout->addWidget(balance, 0, 1, Qt::AlignLeft);
+    layout->addWidget(factories, 1, 1, Qt::AlignLeft);
     layout->addWidget(chooser, 2, 0, 1, 2);
-    layout->setRowStretch(3, 1);
     layout->setColumnStretch(2, 1);
     return page;
 }

@@ -86,6 +86,7 @@ QTableView* NewGrid(QWidget* parent, const char* objectName, GridModel* model, Q
     grid->setVerticalScrollBarPolicy(showAllRows ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOn);
     grid->setProperty(kDesignWidths, QVariant::fromValue(designWidths));
     grid->setProperty(kShowAllRows, showAllRows);
+    grid->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     FitGrid(*grid);
     return grid;
 }
@@ -119,8 +120,9 @@ void FitGrid(QTableView& grid) {
     const int scrollBar = showAllRows ? 0 : grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
     grid.setMinimumWidth(total + frame + scrollBar);
     if (showAllRows) {
+        // Never shorter than its rows, and taller with the page as the city grids are.
         const int rows = model->rowCount() * grid.verticalHeader()->defaultSectionSize();
-        grid.setFixedHeight(frame + grid.horizontalHeader()->sizeHint().height() + rows);
+        grid.setMinimumHeight(frame + grid.horizontalHeader()->sizeHint().height() + rows);
         grid.setMaximumWidth(total + frame);
     }
 }

@@ -13,7 +13,11 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTest>
+
+#include <map>
 
 namespace zm::shell::test {
 namespace {
@@ -126,6 +130,50 @@ TEST_F(WindowsTest, FramesShowTheirHints) {
                                                          {"Bevel5", "This is the total of all air & naval base levels"},
                                                          {"Bevel1", "Choose a network from the list"}};
     for (const auto& [name, hint] : hints) EXPECT_EQ(Utf8(Control<QWidget>(name)->toolTip()), hint) << name;
+}
+
+// Made larger, every page's grids grow with the window and its frames keep
+// their size; at the start size every row of the summary grids shows.
+TEST_F(WindowsTest, ThePagesGridsGrowWithTheWindowAndTheirFramesDoNot) {
+    Start();
+    OpenFile(SampleReport());
+    ASSERT_TRUE(PagesVisible());
+    struct PageCase {
+        int page;
+        std::vector<const char*> grids, frames;
+    };
+    const PageCase pages[] = {{0, {"StringGrid1"}, {"Bevel2"}},
+                              {2, {"StringGrid2"}, {"Bevel3"}},
+                              {3, {"StringGrid4", "StringGrid5", "StringGrid3"}, {"Bevel4", "Bevel6", "Bevel5"}},
+                              {4, {"StringGrid6", "StringGrid7", "StringGrid8"}, {"Bevel1"}}};
+    auto* notebook = Control<QTabWidget>("TabbedNotebook1");
+    const QSize start = Form1().size();
+    for (const PageCase& page : pages) {
+        notebook->setCurrentIndex(page.page);
+        Form1().resize(start);
+        QApplication::processEvents();
+        std::map<std::string, QSize> before;
+        for (const char* name : page.grids) {
+            auto* grid = Control<QTableView>(name);
+            before[name] = grid->size();
+            const int rows = grid->model()->rowCount();
+            if (page.page >= 3 && rows > 0) {
+                EXPECT_LE(grid->visualRect(grid->model()->index(rows - 1, 0)).bottom(), grid->viewport()->height())
+                    << name << ": its last row is cut";
+            }
+        }
+        for (const char* name : page.frames) before[name] = Control<QWidget>(name)->size();
+        Form1().resize(start + QSize(300, 200));
+        QApplication::processEvents();
+        // Two grids one over the other share the page's new height.
+        for (const char* name : page.grids) {
+            EXPECT_GT(Control<QWidget>(name)->height(), before[name].height() + 80) << name;
+        }
+        for (const char* name : page.frames) EXPECT_EQ(Control<QWidget>(name)->height(), before[name].height()) << name;
+        for (const char* name : {"Bevel2", "Bevel3", "Bevel1"}) {
+            if (before.count(name) != 0) EXPECT_EQ(Control<QWidget>(name)->width(), before[name].width()) << name;
+        }
+    }
 }
 
 struct CenterCase {

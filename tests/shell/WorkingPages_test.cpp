@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -401,6 +402,20 @@ TEST_F(WorkingPagesTest, TheWholeWindowWorksFromTheKeyboard) {
     QTest::keyClick(Focused(), Qt::Key_Return);
     EXPECT_EQ(notebook->currentIndex(), 0);
     EXPECT_EQ(Focused(), Control<QTableView>("StringGrid1"));
+}
+
+// The map page's copy holds the cities listed after the map under their own heading.
+TEST_F(ShellTest, CopyPageOfTheMapHoldsTheCitiesListedAfterIt) {
+    WriteConfig(kTwentyNoRecent);
+    Start();
+    OpenFile(QStringLiteral(ZM_TEST_DATA_DIR "/aic-unplaceable-cities.txt"));
+    ASSERT_TRUE(PagesVisible());
+    Control<QTabWidget>("TabbedNotebook1")->setCurrentIndex(1);
+    Action("Copypage1")->trigger();
+    QFile memo(QStringLiteral(ZM_TEST_DATA_DIR "/aic-unplaceable-cities.memo3.txt"));
+    ASSERT_TRUE(memo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Utf8(QApplication::clipboard()->text()),
+              Utf8(LabelText("Label1") + QLatin1Char('\n') + QString::fromLatin1(memo.readAll())));
 }
 
 TEST_F(WorkingPagesTest, PrintAllAndPreviewFromTheMenu) {
