@@ -155,7 +155,8 @@ TForm1::TForm1(ShellServices services)
     TabbedNotebook1->addTab(BuildImdlAdlPage(context), Text(kImdlAdlPage));
     TabbedNotebook1->addTab(BuildNationalPage(context), Text(kNationalPage));
     TabbedNotebook1->addTab(BuildNetworkPage(context), Text(kNetworkPage));
-    CheckPage = new ReportCheckPage(*TabbedNotebook1, [this](int network) { ShowNetwork(network); });
+    CheckPage = new ReportCheckPage(
+        *TabbedNotebook1, [this](std::string_view city, FoundPlace::Page page) { return GoToCityOn(city, page); });
     TabbedNotebook1->addTab(CheckPage, Text(kReportCheckPage));
     Memo3 = TabbedNotebook1->findChild<QPlainTextEdit*>(QStringLiteral("Memo3"));
     Memo3->installEventFilter(this);
@@ -703,6 +704,19 @@ void TForm1::Findnext1Click() {
             .arg(place_ + 1)
             .arg(places_.size())
             .arg(Text(pageNames[static_cast<int>(place.page)]).replace(QLatin1String("&&"), QLatin1String("&"))));
+}
+
+bool TForm1::GoToCityOn(std::string_view city, FoundPlace::Page page) {
+    const std::vector<FoundPlace> places = PlacesOf(pages_, city);
+    // The map lists every city of the city table, the other pages not all.
+    for (const FoundPlace::Page wanted : {page, FoundPlace::Page::Map}) {
+        for (const FoundPlace& place : places) {
+            if (place.page != wanted) continue;
+            GoToPlace(place);
+            return true;
+        }
+    }
+    return false;
 }
 
 void TForm1::GoToPlace(const FoundPlace& place) {

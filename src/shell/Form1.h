@@ -142,6 +142,8 @@ private:
     void FocusPage(int index);
     void FindCity(const QString& name);
     void GoToPlace(const FoundPlace& place);
+    // A city on that page, or on the map when the page does not list it; false when on none.
+    bool GoToCityOn(std::string_view city, FoundPlace::Page page);
     void UpdateRecentItems();
 
     ShellServices services_;

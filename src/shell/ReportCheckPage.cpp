@@ -7,7 +7,6 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
-#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -97,16 +96,9 @@ private:
 
 namespace {
 
-// The pages a finding leads to, by their place in the notebook.
-constexpr int kAicMapPageIndex = 1;
-constexpr int kImdlAdlPageIndex = 2;
-constexpr int kNetworkPageIndex = 4;
-
 QString Plural(std::size_t count, const char* one, const char* many) {
     return QString::number(count) + QLatin1Char(' ') + QString::fromLatin1(count == 1 ? one : many);
 }
-
-QString CityName(const Finding& finding) { return DisplayText(TrimName(finding.city.view())); }
 
 // The lines of the report from `first` to `last`, read as the load reads them
 // (numbered alike, cut at 255 characters). Empty when the file cannot be read.
@@ -134,22 +126,22 @@ QString FindingsSummary(const std::vector<Finding>& findings) {
            Plural(counts.notes, "note", "notes") + QLatin1Char('.');
 }
 
-CityPlace CityPlaceOf(const Finding& finding) {
-    if (finding.city.empty()) return CityPlace::None;
+std::optional<FoundPlace::Page> CityPageOf(const Finding& finding) {
+    if (finding.city.empty()) return std::nullopt;
     switch (finding.kind) {
     // These name a line of a city the city table lacks.
     case FindingKind::StockLineUnmatched:
     case FindingKind::FactoryLineUnmatched:
-    case FindingKind::ResourceLineUnmatched: return CityPlace::None;
-    case FindingKind::PopulationBelowLevels: return CityPlace::ImdlAdlGrid;
-    case FindingKind::NetworkWithoutPeople: return CityPlace::NetworkPage;
+    case FindingKind::ResourceLineUnmatched: return std::nullopt;
+    case FindingKind::PopulationBelowLevels: return FoundPlace::Page::ImdlAdl;
+    case FindingKind::NetworkWithoutPeople: return FoundPlace::Page::Network;
     // The map lists every city of the city table, in a network or outside.
-    default: return CityPlace::AicMap;
+    default: return FoundPlace::Page::Map;
     }
 }
 
-ReportCheckPage::ReportCheckPage(QTabWidget& tabs, std::function<void(int)> showNetwork, QWidget* parent)
-    : QWidget(parent), tabs_(tabs), showNetwork_(std::move(showNetwork)) {
+ReportCheckPage::ReportCheckPage(QTabWidget& tabs, GoToCityOnPage goToCity, QWidget* parent)
+    : QWidget(parent), tabs_(tabs), goToCity_(std::move(goToCity)) {
     setObjectName(QStringLiteral("ReportCheckPage"));
     auto* layout = new QVBoxLayout(this);
     summary_ = new QLabel(this);
@@ -183,15 +175,15 @@ ReportCheckPage::ReportCheckPage(QTabWidget& tabs, std::function<void(int)> show
             &ReportCheckPage::SelectionChanged);
 
     auto* buttons = new QHBoxLayout;
-    goToCity_ = new QPushButton(QString::fromLatin1(kGoToCity), this);
-    goToCity_->setObjectName(QStringLiteral("GoToCityButton"));
+    goToCityButton_ = new QPushButton(QString::fromLatin1(kGoToCity), this);
+    goToCityButton_->setObjectName(QStringLiteral("GoToCityButton"));
     showLine_ = new QPushButton(QString::fromLatin1(kShowReportLine), this);
     showLine_->setObjectName(QStringLiteral("ShowReportLineButton"));
-    buttons->addWidget(goToCity_);
+    buttons->addWidget(goToCityButton_);
     buttons->addWidget(showLine_);
     buttons->addStretch();
     layout->addLayout(buttons);
-    connect(goToCity_, &QPushButton::clicked, this, [this] { GoToCity(table_->currentIndex().row()); });
+    connect(goToCityButton_, &QPushButton::clicked, this, [this] { GoToCity(table_->currentIndex().row()); });
     connect(showLine_, &QPushButton::clicked, this, [this] { ShowReportLine(table_->currentIndex().row()); });
     Clear();
 }
@@ -225,7 +217,7 @@ const Finding* ReportCheckPage::FindingAt(int row) const {
 
 void ReportCheckPage::SelectionChanged() {
     const Finding* finding = FindingAt(table_->currentIndex().row());
-    goToCity_->setEnabled(finding != nullptr && CityPlaceOf(*finding) != CityPlace::None);
+    goToCityButton_->setEnabled(finding != nullptr && CityPageOf(*finding).has_value());
     showLine_->setEnabled(finding != nullptr && finding->line != 0);
 }
 
@@ -238,49 +230,8 @@ void ReportCheckPage::OpenFinding(int row) {
 bool ReportCheckPage::GoToCity(int row) {
     const Finding* finding = FindingAt(row);
     if (finding == nullptr) return false;
-    const QString name = CityName(*finding);
-    switch (CityPlaceOf(*finding)) {
-    case CityPlace::None: return false;
-    case CityPlace::NetworkPage: {
-        auto* networks = tabs_.findChild<QComboBox*>(QStringLiteral("ComboBox1"));
-        const QString network = DisplayText(TrimName(finding->text.view()));
-        const int index = networks != nullptr ? networks->findText(network) : -1;
-        if (index < 0) break; // the map still shows the city
-        tabs_.setCurrentIndex(kNetworkPageIndex);
-        showNetwork_(index);
-        return true;
-    }
-    case CityPlace::ImdlAdlGrid: {
-        auto* grid = tabs_.findChild<QTableView*>(QStringLiteral("StringGrid2"));
-        const QAbstractItemModel* rows = grid != nullptr ? grid->model() : nullptr;
-        for (int r = 0; rows != nullptr && r < rows->rowCount(); ++r) {
-            if (rows->index(r, 0).data().toString().trimmed() != name) continue;
-            tabs_.setCurrentIndex(kImdlAdlPageIndex);
-            grid->setCurrentIndex(rows->index(r, 0));
-            grid->selectRow(r);
-            grid->scrollTo(rows->index(r, 0));
-            grid->setFocus();
-            return true;
-        }
-        break; // a city the grid does not list: the map shows it
-    }
-    case CityPlace::AicMap: break;
-    }
-    const int before = tabs_.currentIndex();
-    tabs_.setCurrentIndex(kAicMapPageIndex); // the map is filled once it is shown
-    auto* memo = tabs_.findChild<QPlainTextEdit*>(QStringLiteral("Memo3"));
-    for (QTextBlock block = memo != nullptr ? memo->document()->begin() : QTextBlock(); block.isValid();
-         block = block.next()) {
-        if (block.text().trimmed() != name) continue;
-        QTextCursor cursor(block);
-        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-        memo->setTextCursor(cursor);
-        memo->centerCursor();
-        memo->setFocus();
-        return true;
-    }
-    tabs_.setCurrentIndex(before);
-    return false;
+    const std::optional<FoundPlace::Page> page = CityPageOf(*finding);
+    return page && goToCity_(finding->city.view(), *page);
 }
 
 void ReportCheckPage::ShowReportLine(int row) {

@@ -4,12 +4,15 @@
 #pragma once
 
 #include "findings/Finding.h"
+#include "shell/CityPlaces.h"
 
 #include <QDialog>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QLabel;
@@ -30,17 +33,20 @@ inline constexpr const char* kShowReportLine = "Show the report &line";
 // "Report check: 2 errors, 5 warnings, 1 note." or the line of a load without findings.
 QString FindingsSummary(const std::vector<Finding>& findings);
 
-// Where a finding's city is shown, if anywhere.
-enum class CityPlace { None, ImdlAdlGrid, AicMap, NetworkPage };
-CityPlace CityPlaceOf(const Finding& finding);
+// The page that shows what a finding says of its city, if any.
+std::optional<FoundPlace::Page> CityPageOf(const Finding& finding);
+
+// Brings the city (its name as printed) up on that page, or on the map when the
+// page does not list it; false when no page shows it.
+using GoToCityOnPage = std::function<bool(std::string_view city, FoundPlace::Page page)>;
 
 class ReportCheckPage final : public QWidget {
     Q_OBJECT
 
 public:
-    // `tabs`: the notebook the page sits in, whose pages a finding leads to;
-    // `showNetwork` brings the network of that position onto the network page.
-    ReportCheckPage(QTabWidget& tabs, std::function<void(int network)> showNetwork, QWidget* parent = nullptr);
+    // `tabs`: the notebook the page sits in, which marks its tab;
+    // `goToCity` shows a finding's city where the window shows cities.
+    ReportCheckPage(QTabWidget& tabs, GoToCityOnPage goToCity, QWidget* parent = nullptr);
 
     // Shows the findings of the load of `reportFile` (the name as the file system
     // holds it); marks the page's tab when there is an error or a warning.
@@ -60,12 +66,12 @@ private:
     void SelectionChanged();
 
     QTabWidget& tabs_;
-    std::function<void(int)> showNetwork_;
+    GoToCityOnPage goToCity_;
     QLabel* summary_;
     QTableView* table_;
     FindingsModel* model_;
     QSortFilterProxyModel* sorted_;
-    QPushButton* goToCity_;
+    QPushButton* goToCityButton_;
     QPushButton* showLine_;
     std::string reportFile_;
 };

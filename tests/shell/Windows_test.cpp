@@ -171,7 +171,9 @@ TEST_F(WindowsTest, ThePagesGridsGrowWithTheWindowAndTheirFramesDoNot) {
         }
         for (const char* name : page.frames) EXPECT_EQ(Control<QWidget>(name)->height(), before[name].height()) << name;
         for (const char* name : {"Bevel2", "Bevel3", "Bevel1"}) {
-            if (before.count(name) != 0) EXPECT_EQ(Control<QWidget>(name)->width(), before[name].width()) << name;
+            if (before.count(name) != 0) {
+                EXPECT_EQ(Control<QWidget>(name)->width(), before[name].width()) << name;
+            }
         }
     }
 }

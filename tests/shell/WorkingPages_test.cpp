@@ -367,7 +367,9 @@ TEST_F(WorkingPagesTest, TheWholeWindowWorksFromTheKeyboard) {
         EXPECT_EQ(notebook->currentIndex(), page);
         ASSERT_NE(Focused(), nullptr);
         EXPECT_TRUE(notebook->currentWidget()->isAncestorOf(Focused())) << page;
-        if (page < 5) EXPECT_EQ(Focused()->objectName(), firstControls[page]) << page;
+        if (page < 5) {
+            EXPECT_EQ(Focused()->objectName(), firstControls[page]) << page;
+        }
     }
     notebook->setCurrentIndex(0);
     Control<QTableView>("StringGrid1")->setFocus();
