@@ -10,35 +10,84 @@
 namespace zm {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-Json TurnToJson(const ComparedTurn& turn) {
-    return {{"country", Cp1252ToUtf8(turn.country)}, {"turn", turn.turn ? Json(*turn.turn) : Json(nullptr)}};
+void WriteTurn(JsonWriter& json, std::string_view key, const ComparedTurn& turn) {
+    json.Key(key);
+    json.BeginObject();
+    json.Key("country");
+    json.String(Cp1252ToUtf8(turn.country));
+    json.Key("turn");
+    json.NumberOrNull(turn.turn);
+    json.EndObject();
 }
 
-Json NamesToJson(const std::vector<std::string>& names) {
-    Json list = Json::array();
-    for (const std::string& name : names) list.push_back(Cp1252ToUtf8(name));
-    return list;
+void WriteNames(JsonWriter& json, std::string_view key, const std::vector<std::string>& names) {
+    json.Key(key);
+    json.BeginArray();
+    for (const std::string& name : names) json.String(Cp1252ToUtf8(name));
+    json.EndArray();
 }
 
-Json FieldsToJson(const std::vector<FieldChange>& changes) {
-    Json fields = Json::object();
+// One side of a change: a text decoded, or a figure.
+void WriteSide(JsonWriter& json, std::string_view key, const FieldChange& change, const std::string& text,
+               Figure figure) {
+    json.Key(key);
+    if (change.isText) {
+        json.String(Cp1252ToUtf8(text));
+    } else {
+        json.Number(figure);
+    }
+}
+
+void WriteFields(JsonWriter& json, const std::vector<FieldChange>& changes) {
+    json.BeginObject();
     for (const FieldChange& change : changes) {
-        fields[std::string(change.field)] =
-            change.isText ? Json{{"from", Cp1252ToUtf8(change.fromText)}, {"to", Cp1252ToUtf8(change.toText)}}
-                          : Json{{"from", change.from}, {"to", change.to}};
+        json.Key(change.field);
+        json.BeginObject();
+        WriteSide(json, "from", change, change.fromText, change.from);
+        WriteSide(json, "to", change, change.toText, change.to);
+        json.EndObject();
     }
-    return fields;
+    json.EndObject();
 }
 
+// The cities or the networks: those gained, lost and changed.
 template <typename NamedChange>
-Json ChangedToJson(const std::vector<NamedChange>& changed) {
-    Json list = Json::array();
+void WriteSection(JsonWriter& json, std::string_view key, const std::vector<std::string>& gained,
+                  const std::vector<std::string>& lost, const std::vector<NamedChange>& changed) {
+    json.Key(key);
+    json.BeginObject();
+    WriteNames(json, "gained", gained);
+    WriteNames(json, "lost", lost);
+    json.Key("changed");
+    json.BeginArray();
     for (const NamedChange& item : changed) {
-        list.push_back({{"name", Cp1252ToUtf8(item.name)}, {"fields", FieldsToJson(item.fields)}});
+        json.BeginObject();
+        json.Key("name");
+        json.String(Cp1252ToUtf8(item.name));
+        json.Key("fields");
+        WriteFields(json, item.fields);
+        json.EndObject();
     }
-    return list;
+    json.EndArray();
+    json.EndObject();
+}
+
+void WriteRecommendations(JsonWriter& json, const std::vector<MissedRecommendation>& recommendations) {
+    json.Key("recommendations");
+    json.BeginArray();
+    for (const MissedRecommendation& missed : recommendations) {
+        json.BeginObject();
+        json.Key("name");
+        json.String(Cp1252ToUtf8(missed.name));
+        json.Key("kind");
+        json.String(missed.kind);
+        json.Key("expected");
+        json.Number(missed.expected);
+        json.Key("actual");
+        json.Number(missed.actual);
+        json.EndObject();
+    }
+    json.EndArray();
 }
 
 std::string ComparisonToText(const TurnComparison& comparison) {
@@ -66,27 +115,20 @@ TurnFacts LoadSide(CliLoader& loader, const std::string& fileName, const char* s
 
 } // namespace
 
-Json ComparisonToJson(const TurnComparison& comparison) {
-    Json json;
-    json["from"] = TurnToJson(comparison.from);
-    json["to"] = TurnToJson(comparison.to);
-    json["warnings"] = comparison.warnings;
-    json["cities"] = {{"gained", NamesToJson(comparison.citiesGained)},
-                      {"lost", NamesToJson(comparison.citiesLost)},
-                      {"changed", ChangedToJson(comparison.citiesChanged)}};
-    Json recommendations = Json::array();
-    for (const MissedRecommendation& missed : comparison.recommendations) {
-        recommendations.push_back({{"name", Cp1252ToUtf8(missed.name)},
-                                   {"kind", std::string(missed.kind)},
-                                   {"expected", missed.expected},
-                                   {"actual", missed.actual}});
-    }
-    json["recommendations"] = std::move(recommendations);
-    json["national"] = FieldsToJson(comparison.national);
-    json["networks"] = {{"gained", NamesToJson(comparison.networksGained)},
-                        {"lost", NamesToJson(comparison.networksLost)},
-                        {"changed", ChangedToJson(comparison.networksChanged)}};
-    return json;
+void WriteComparisonJson(JsonWriter& json, const TurnComparison& comparison) {
+    json.BeginObject();
+    WriteTurn(json, "from", comparison.from);
+    WriteTurn(json, "to", comparison.to);
+    json.Key("warnings");
+    json.BeginArray();
+    for (const std::string& warning : comparison.warnings) json.String(warning);
+    json.EndArray();
+    WriteSection(json, "cities", comparison.citiesGained, comparison.citiesLost, comparison.citiesChanged);
+    WriteRecommendations(json, comparison.recommendations);
+    json.Key("national");
+    WriteFields(json, comparison.national);
+    WriteSection(json, "networks", comparison.networksGained, comparison.networksLost, comparison.networksChanged);
+    json.EndObject();
 }
 
 int RunCompareMode(const CliRequest& request, std::ostream& out, std::ostream& err) {
@@ -97,7 +139,9 @@ int RunCompareMode(const CliRequest& request, std::ostream& out, std::ostream& e
     TurnComparison comparison = CompareTurns(earlier, later);
     comparison.warnings.insert(comparison.warnings.begin(), loadWarnings.begin(), loadWarnings.end());
     if (request.format == OutputFormat::Json) {
-        out << ComparisonToJson(comparison).dump(2) << "\n";
+        JsonWriter json(out);
+        WriteComparisonJson(json, comparison);
+        out << "\n";
     } else {
         out << ComparisonToText(comparison);
     }

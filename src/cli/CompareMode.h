@@ -4,8 +4,7 @@
 
 #include "cli/CliMode.h"
 #include "compare/TurnComparison.h"
-
-#include <nlohmann/json.hpp>
+#include "export/JsonWriter.h"
 
 #include <iosfwd>
 #include <string>
@@ -20,6 +19,6 @@ int RunCompareMode(const CliRequest& request, std::ostream& out, std::ostream& e
 
 // The comparison as JSON: names decoded from Windows-1252, figures as numbers,
 // each list and object holding only what changed.
-nlohmann::ordered_json ComparisonToJson(const TurnComparison& comparison);
+void WriteComparisonJson(JsonWriter& json, const TurnComparison& comparison);
 
 } // namespace zm

@@ -1,11 +1,10 @@
 // The --trends mode: the history of the paths, its trend table written out.
 #include "cli/TrendsMode.h"
 
+#include "export/JsonWriter.h"
 #include "history/History.h"
 #include "history/TrendCsv.h"
 #include "history/TrendTable.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <ostream>
@@ -15,20 +14,25 @@ namespace {
 
 constexpr const char* kToolName = "zolmark-report";
 
-nlohmann::ordered_json TrendsToJson(const TrendTable& table) {
-    nlohmann::ordered_json turns = nlohmann::ordered_json::array();
+// An array of one object a turn: its number, country and season, then every
+// column, null where the turn has no value.
+void WriteTrendsJson(JsonWriter& json, const TrendTable& table) {
+    json.BeginArray();
     for (const TrendRow& row : table.rows) {
-        nlohmann::ordered_json turn;
-        turn["turn"] = row.turn;
-        turn["country"] = row.country;
-        turn["season"] = row.season;
+        json.BeginObject();
+        json.Key("turn");
+        json.Number(row.turn);
+        json.Key("country");
+        json.String(row.country);
+        json.Key("season");
+        json.String(row.season);
         for (std::size_t c = 0; c < table.columns.size(); ++c) {
-            const std::optional<Figure>& value = row.values[c];
-            turn[table.columns[c].name] = value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json();
+            json.Key(table.columns[c].name);
+            json.NumberOrNull(row.values[c]);
         }
-        turns.push_back(std::move(turn));
+        json.EndObject();
     }
-    return turns;
+    json.EndArray();
 }
 
 // Characters as a terminal shows them: UTF-8 continuation bytes take no column.
@@ -87,7 +91,12 @@ int RunTrendsMode(const CliRequest& request, std::ostream& out, std::ostream& er
     const TrendTable table = TrendsOf(history.turns);
     switch (request.format) {
     case OutputFormat::Default: WriteTrendsCsv(table, out); break;
-    case OutputFormat::Json: out << TrendsToJson(table).dump(2) << "\n"; break;
+    case OutputFormat::Json: {
+        JsonWriter json(out);
+        WriteTrendsJson(json, table);
+        out << "\n";
+        break;
+    }
     case OutputFormat::Text: out << TrendsToText(table); break;
     }
     return 0;

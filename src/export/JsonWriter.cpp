@@ -120,4 +120,12 @@ void JsonWriter::Null() {
     buffer_ += "null";
 }
 
+void JsonWriter::NumberOrNull(const std::optional<Figure>& value) {
+    if (value) {
+        Number(*value);
+    } else {
+        Null();
+    }
+}
+
 } // namespace zm

@@ -8,6 +8,7 @@
 #include "base/Figure.h"
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,8 @@ public:
     void String(std::string_view utf8);
     void Number(Figure value);
     void Null();
+    // The figure, or null where there is none.
+    void NumberOrNull(const std::optional<Figure>& value);
     // Writes the buffered text to the stream; done by itself whenever the
     // buffer fills and when the outermost container closes.
     void Flush();

@@ -7,6 +7,7 @@
 #include "support/CliRun.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -54,6 +55,7 @@ TEST(CompareMode, JsonFollowsTheContract) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const auto json = nlohmann::ordered_json::parse(run.out);
+    EXPECT_EQ(run.out, json.dump(2) + "\n"); // laid out as the pages' JSON is
     EXPECT_EQ(Keys(json), (std::vector<std::string>{"from", "to", "warnings", "cities", "recommendations", "national",
                                                     "networks"}));
     EXPECT_EQ(json["from"], nlohmann::ordered_json({{"country", "Gr\xc3\xbcnland"}, {"turn", 11}}));

@@ -68,7 +68,8 @@ TEST(TrendsMode, JsonAndTextHoldTheSameTable) {
     const HistoryFolder folder;
     const CliRun json = RunCli({"--trends", "--json", folder.Path()});
     ASSERT_EQ(json.status, 0);
-    const nlohmann::json turns = nlohmann::json::parse(json.out);
+    const auto turns = nlohmann::ordered_json::parse(json.out);
+    EXPECT_EQ(json.out, turns.dump(2) + "\n"); // laid out as the pages' JSON is
     ASSERT_EQ(turns.size(), 5u);
     const std::string onlyTurn3 = "network." + Cp1252ToUtf8(folder.turn3Network) + ".result.FOOD";
     for (std::size_t k = 0; k < 5; ++k) {
