@@ -112,8 +112,7 @@ TEST(CompareMode, RefusalsGiveStatusOneAndOneLine) {
     const std::string freedonia = Turn("zm-compare-f.txt", "Freedonia", "3", {{.city = City("Alpha")}});
     const std::string sylvania = Turn("zm-compare-s.txt", "Sylvania", "4", {{.city = City("Alpha")}});
     const std::string refused = WriteReport("zm-compare-refused.txt", "one line only\r\n");
-    const std::string missing = (std::filesystem::temp_directory_path() / "zm-compare-none.txt").string();
-    std::filesystem::remove(missing);
+    const std::string missing = (test::ProcessFolder() / "zm-compare-none.txt").string();
     const std::string notResult = "Sorry, this file is not a Zolmark! result file. Is the file unpacked already ?";
     const struct {
         std::string earlier, later, message;

@@ -92,7 +92,7 @@ int PdfPages(const std::filesystem::path& file) {
 
 TEST(PrintExport, PdfFilesOfTheSample) {
     if (!PdfExportBuiltIn()) GTEST_SKIP() << "built without Qt";
-    const auto directory = std::filesystem::temp_directory_path() / "zm-print-export";
+    const auto directory = test::ProcessFolder() / "zm-print-export";
     std::filesystem::remove_all(directory);
     const CliRun run = RunCli({"--pdf", directory.string(), kSample});
     ASSERT_EQ(run.status, 0) << run.err;
@@ -124,7 +124,7 @@ TEST(PrintExport, PdfFilesOfTheSample) {
 // of Qt's own.
 TEST(PrintExport, PdfPathsThatCannotBeWritten) {
     if (!PdfExportBuiltIn()) GTEST_SKIP() << "built without Qt";
-    const auto base = std::filesystem::temp_directory_path() / "zm-print-export-paths";
+    const auto base = test::ProcessFolder() / "zm-print-export-paths";
     std::filesystem::remove_all(base);
     std::filesystem::create_directories(base / "taken" / "imdl-adl.pdf");
     std::ofstream(base / "file") << "x";

@@ -11,7 +11,6 @@
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
-#include <unistd.h>
 
 namespace zm {
 namespace {
@@ -67,7 +66,7 @@ TEST(ReportCli, UsageErrorsNameTheWords) {
 }
 
 TEST(ReportCli, CsvFilesInAFolder) {
-    const auto folder = std::filesystem::temp_directory_path() / ("zm-cli-csv-" + std::to_string(::getpid()));
+    const auto folder = test::ProcessFolder() / "zm-cli-csv";
     std::filesystem::remove_all(folder);
     const std::string report = WriteReport("zm-cli-csv.txt", test::Report(test::HeadingLines()));
     const CliRun run = RunCli({"--csv", (folder / "new").string(), "--csv-bom", report});
@@ -92,7 +91,7 @@ TEST(ReportCli, HelpAndVersion) {
 // A file called "-" is read when named so that it is not standard input, and
 // "--" ends the options.
 TEST(ReportCli, ReportNamedLikeAnOption) {
-    const auto folder = std::filesystem::temp_directory_path() / "zm-cli-dash";
+    const auto folder = test::ProcessFolder() / "zm-cli-dash";
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "-", std::ios::binary) << test::Report(test::HeadingLines());
     std::ofstream(folder / "--json", std::ios::binary) << test::Report(test::HeadingLines());

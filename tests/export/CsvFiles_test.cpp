@@ -7,6 +7,7 @@
 #include "base/LoadError.h"
 #include "export/JsonTables.h"
 #include "load/ReportLoader.h"
+#include "support/ProcessFolder.h"
 #include "support/TestServices.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,6 @@
 #include <map>
 #include <memory>
 #include <sstream>
-#include <unistd.h>
 
 namespace zm {
 namespace {
@@ -35,9 +35,9 @@ TurnFacts SampleFacts() {
     return LoadTurnFile(kSample, LoadOptions{}, services).facts;
 }
 
-// Named for this process too: other builds run the same tests at the same time.
+// In this process's own folder: other builds run the same tests at the same time.
 fs::path FreshFolder(const std::string& name) {
-    const fs::path folder = fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
+    const fs::path folder = test::ProcessFolder() / name;
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;

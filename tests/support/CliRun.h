@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cli/ReportCli.h"
+#include "support/ProcessFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -23,9 +24,9 @@ inline CliRun RunCli(const std::vector<std::string>& args) {
     return {status, out.str(), err.str()};
 }
 
-// The text as a report file of this name in the temporary folder; its path.
+// The text as a report file of this name in the process's own folder; its path.
 inline std::string WriteReport(const std::string& name, const std::string& text) {
-    const auto path = std::filesystem::temp_directory_path() / name;
+    const auto path = ProcessFolder() / name;
     std::ofstream(path, std::ios::binary) << text;
     return path.string();
 }
