@@ -1,26 +1,17 @@
 // zolmark-report --explain: one figure or a city's figures, as text or JSON,
 // and the closest names for one the report does not have.
-#include "cli/ReportCli.h"
+#include "support/CliRun.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <sstream>
 
 namespace zm {
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out, err;
-};
-
-CliRun RunCli(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = RunReportCli(args, out, err);
-    return {status, out.str(), err.str()};
-}
+using test::CliRun;
+using test::RunCli;
 
 const std::string kSample = (std::filesystem::path(ZM_TEST_DATA_DIR) / "golden" / "sample" / "report.txt").string();
 
@@ -78,7 +69,7 @@ TEST(ExplainMode, UnknownNamesListTheClosest) {
 }
 
 TEST(ExplainMode, IsAModeOfItsOwn) {
-    const CliRun run = RunCli({"--explain", "xHavenmouth", "--pdf", "/tmp", kSample});
+    const CliRun run = RunCli({"--explain", "xHavenmouth", "--pdf", "dir", kSample});
     EXPECT_EQ(run.status, 2);
     EXPECT_TRUE(run.err.starts_with("zolmark-report: --explain and --pdf cannot be used together")) << run.err;
     EXPECT_EQ(RunCli({"--explain", kSample}).status, 2); // WHAT is missing
