@@ -190,22 +190,41 @@ namespace {
 
 bool IsLineEnd(char c) { return c == '\r' || c == '\n' || c == ReportFile::kCtrlZ; }
 
-// The first carriage return, line feed or Ctrl-Z in [p, end), sixteen bytes a
-// step: the first pass reads every byte of the report here.
-const char* FindLineEnd(const char* p, const char* end) {
-    const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n'), ctrlZ = _mm_set1_epi8(ReportFile::kCtrlZ);
+} // namespace
+
+// Sixteen bytes a step: the first reading of the lines asks this of every
+// byte of the report. One test finds the line ends and the control bytes
+// together, as nearly every line has no control byte: the search stops once a
+// line, at its end.
+std::size_t FindUpToCtrlZ(std::string_view bytes) {
+    const char* begin = bytes.data();
+    const char* end = begin + bytes.size();
+    const char* p = begin;
+    const __m128i highest = _mm_set1_epi8(ReportFile::kCtrlZ);
     for (; end - p >= 16; p += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i ends = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)),
-                                          _mm_cmpeq_epi8(bytes, ctrlZ));
-        const auto found = static_cast<unsigned>(_mm_movemask_epi8(ends));
-        if (found != 0) return p + __builtin_ctz(found);
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        // A byte is at most the highest exactly when the smaller of the two is the byte.
+        const auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(v, highest), v)));
+        if (found != 0) return static_cast<std::size_t>(p - begin) + static_cast<std::size_t>(__builtin_ctz(found));
     }
-    while (p != end && !IsLineEnd(*p)) ++p;
-    return p;
+    while (p != end && static_cast<unsigned char>(*p) > ReportFile::kCtrlZ) ++p;
+    return static_cast<std::size_t>(p - begin);
 }
 
-} // namespace
+// The line's end (a carriage return, a line feed or a Ctrl-Z) in [begin, end),
+// or `end`. The control bytes on the way that the line keeps (its first 255
+// characters) are noted, the first time the line is read.
+const char* ReportFile::FindLineEnd(const char* begin, const char* end) {
+    const auto next = [end](const char* from) {
+        return from + FindUpToCtrlZ(std::string_view(from, static_cast<std::size_t>(end - from)));
+    };
+    const char* p = next(begin);
+    for (; p != end && !IsLineEnd(*p); p = next(p + 1)) {
+        const std::size_t column = scannedLength_ + static_cast<std::size_t>(p - begin) + 1;
+        if (column <= kMaxLineLength) NoteControlByte(lineNumber_ + 1, column, *p);
+    }
+    return p;
+}
 
 std::size_t ReportFile::ScanLine() {
     std::size_t kept = 0;
@@ -244,11 +263,7 @@ std::string_view ReportFile::ReadNewLine() {
     line_.clear();
     const std::size_t kept = ScanLine();
     ++lineNumber_;
-    if (lineNumber_ > shapedLines_) {
-        const char* keptBytes = keepAll_ ? data_.get() + start : line_.data();
-        NoteControlBytesOf(lineNumber_, std::string_view(keptBytes, kept));
-        NoteShape(lineNumber_, scannedLength_, scannedEnd_);
-    }
+    NoteShape(lineNumber_, scannedLength_, scannedEnd_);
     if (keepAll_) {
         // The kept characters stand together at the line's start.
         // A file that grew beyond 4 GiB while it was read is no report: its
@@ -285,30 +300,6 @@ void ReportFile::NoteControlByte(std::size_t line, std::size_t column, char byte
         shapes_.firstControlLine = line;
         shapes_.firstControlColumn = column;
         shapes_.firstControlByte = static_cast<unsigned char>(byte);
-    }
-}
-
-// Sixteen bytes a step: the first reading of the lines asks this of every
-// line, and nearly every line has none.
-bool AnyBelowCtrlZ(std::string_view bytes) {
-    const char* p = bytes.data();
-    const char* end = p + bytes.size();
-    const __m128i highest = _mm_set1_epi8(ReportFile::kCtrlZ - 1);
-    for (; end - p >= 16; p += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        // A byte is at most the highest exactly when the smaller of the two is the byte.
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(v, highest), v)) != 0) return true;
-    }
-    for (; p != end; ++p) {
-        if (static_cast<unsigned char>(*p) < ReportFile::kCtrlZ) return true;
-    }
-    return false;
-}
-
-void ReportFile::NoteControlBytesOf(std::size_t line, std::string_view kept) {
-    if (!AnyBelowCtrlZ(kept)) return;
-    for (std::size_t i = 0; i < kept.size(); ++i) {
-        if (static_cast<unsigned char>(kept[i]) < kCtrlZ) NoteControlByte(line, i + 1, kept[i]);
     }
 }
 

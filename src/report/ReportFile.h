@@ -27,8 +27,9 @@ struct LineShapes {
     std::size_t ctrlZLine = 0, ctrlZColumn = 0, bytesAfterCtrlZ = 0;
 };
 
-// Whether any of the bytes is below Ctrl-Z: a control byte, a line end among them.
-bool AnyBelowCtrlZ(std::string_view bytes);
+// Where the first byte up to Ctrl-Z stands (a line end, a Ctrl-Z or another
+// control byte): its place in `bytes`, or their size when there is none.
+std::size_t FindUpToCtrlZ(std::string_view bytes);
 
 // Where the bytes come from: a file on disk, or bytes in memory for tests.
 class ByteSource {
@@ -123,7 +124,6 @@ private:
     void NoteLongLine(std::size_t line);
     void NoteOtherEnd(std::size_t line, std::uint8_t end);
     void NoteControlByte(std::size_t line, std::size_t column, char byte);
-    void NoteControlBytesOf(std::size_t line, std::string_view kept);
     void NoteCtrlZ();
     std::string_view ReadNewLine();
     // Up to `count` bytes from the read position, reading more if need be.
@@ -140,6 +140,7 @@ private:
     // The next byte, or -1 at the physical end.
     int Peek() { return Fill() ? static_cast<unsigned char>(data_.get()[pos_]) : -1; }
     std::size_t ScanLine(); // returns how many of the line's characters are kept
+    const char* FindLineEnd(const char* begin, const char* end);
 
     std::unique_ptr<ByteSource> source_;
     bool keepAll_;

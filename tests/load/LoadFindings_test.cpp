@@ -247,11 +247,12 @@ TEST_P(LoadFindingsCase, NotesExactlyTheseFindings) {
     EXPECT_EQ(ShownAll(FindingsOf(GetParam().make(report))), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, LoadFindingsCase, testing::ValuesIn(kCases), [](const auto& info) {
-    std::string name = info.param.name;
-    for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Table, LoadFindingsCase, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& row) {
+                             std::string name = row.param.name;
+                             for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
 
 TEST(LoadFindings, AFindingKeepsItsCityAndItsLine) {
     SmallReport report;

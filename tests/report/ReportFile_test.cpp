@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -189,6 +190,56 @@ TEST(ReportFile, NotesTheFirstControlByteOfTheLinesAsThePlainRuleFindsIt) {
     }
 }
 
+// The control bytes of random reports, against the plain rule written out (any
+// byte below Ctrl-Z but tab and form feed among a line's kept characters),
+// whether the report is kept or read afresh in small pieces.
+TEST(ReportFile, NotesControlBytesAsThePlainRuleOnRandomBytes) {
+    std::mt19937 random(1224);
+    for (int round = 0; round < 30; ++round) {
+        std::string bytes;
+        const std::size_t size = random() % 20'000;
+        while (bytes.size() < size) {
+            const auto pick = static_cast<unsigned>(random() % 1000);
+            if (pick < 20) {
+                bytes += "\r\n";
+            } else if (pick == 20) {
+                bytes.append(random() % 400, 'L');
+            } else if (pick < 22 + static_cast<unsigned>(round % 3)) {
+                bytes += static_cast<char>(random() % ReportFile::kCtrlZ);
+            } else {
+                bytes += static_cast<char>(' ' + random() % 90);
+            }
+        }
+        LineShapes expected;
+        const Lines lines = ReferenceLines(bytes);
+        for (std::size_t n = 0; n < lines.size(); ++n) {
+            const std::string& line = lines[n];
+            const auto control = std::find_if(line.begin(), line.end(), [](char c) {
+                return static_cast<unsigned char>(c) < ReportFile::kCtrlZ && c != '\t' && c != '\f';
+            });
+            if (control == line.end()) continue;
+            if (expected.controlLines++ == 0) {
+                expected.firstControlLine = n + 1;
+                expected.firstControlColumn = static_cast<std::size_t>(control - line.begin()) + 1;
+                expected.firstControlByte = static_cast<unsigned char>(*control);
+            }
+        }
+        int rewinds = 0;
+        for (const std::size_t sizeHint : {bytes.size(), std::size_t{0}}) {
+            ReportFile file(std::make_unique<CountingSource>(bytes, rewinds), sizeHint);
+            for (int pass = 0; pass < 2; ++pass) {
+                file.Rewind();
+                while (!file.AtEnd()) file.ReadLine();
+            }
+            const LineShapes& shapes = file.Shapes();
+            EXPECT_EQ(shapes.controlLines, expected.controlLines) << round << " " << sizeHint;
+            EXPECT_EQ(shapes.firstControlLine, expected.firstControlLine) << round << " " << sizeHint;
+            EXPECT_EQ(shapes.firstControlColumn, expected.firstControlColumn) << round << " " << sizeHint;
+            EXPECT_EQ(shapes.firstControlByte, expected.firstControlByte) << round << " " << sizeHint;
+        }
+    }
+}
+
 // A report small enough is read from its source once; a larger one again by
 // every pass. Both give the same lines on every pass.
 TEST(ReportFile, EveryPassReadsTheSameLinesWhetherKeptOrNot) {
@@ -242,16 +293,23 @@ TEST(ReportFile, ReadsARegularFile) {
     std::filesystem::remove(path);
 }
 
-// The sixteen-byte test against the rule byte by byte: every length up to
+// The sixteen-byte search against the rule byte by byte: every length up to
 // three steps and a tail, one byte at each place, each byte value around the limit.
-TEST(ReportFile, AnyBelowCtrlZAsByteByByte) {
+TEST(ReportFile, FindUpToCtrlZAsByteByByte) {
     for (std::size_t size = 0; size <= 50; ++size) {
         std::string bytes(size, 'a');
-        EXPECT_FALSE(AnyBelowCtrlZ(bytes)) << size;
+        EXPECT_EQ(FindUpToCtrlZ(bytes), size) << size;
         for (std::size_t at = 0; at < size; ++at) {
             for (int value : {0, 9, 10, 13, 25, 26, 27, 127, 128, 255}) {
                 bytes[at] = static_cast<char>(value);
-                EXPECT_EQ(AnyBelowCtrlZ(bytes), value < ReportFile::kCtrlZ) << size << " " << at << " " << value;
+                EXPECT_EQ(FindUpToCtrlZ(bytes), value <= ReportFile::kCtrlZ ? at : size)
+                    << size << " " << at << " " << value;
+                // The first of two is found.
+                if (at + 1 < size) {
+                    bytes[at + 1] = '\n';
+                    EXPECT_EQ(FindUpToCtrlZ(bytes), value <= ReportFile::kCtrlZ ? at : at + 1);
+                    bytes[at + 1] = 'a';
+                }
             }
             bytes[at] = 'a';
         }
