@@ -8,9 +8,9 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <fcntl.h>
 #include <memory>
-#include <optional>
 #include <ostream>
 #include <streambuf>
 #include <sys/stat.h>
@@ -121,7 +121,8 @@ void AtomicFile::Abandon() noexcept {
 }
 
 void AtomicFile::Fail(int error) const {
-    throw LoadError(errorPrefix_ + " \"" + path_ + "\": " + std::strerror(error));
+    const std::string reason = std::strerror(error);
+    throw FileWriteError(errorPrefix_ + " \"" + path_ + "\": " + reason, reason);
 }
 
 void AtomicFile::Write(std::string_view bytes) {
@@ -182,14 +183,15 @@ public:
         if (!failure_) {
             try {
                 file_.Write(std::string_view(pbase(), static_cast<std::size_t>(pptr() - pbase())));
-            } catch (const LoadError& e) {
-                failure_.emplace(e);
+            } catch (const LoadError&) {
+                failure_ = std::current_exception();
             }
         }
         setp(buffer_.data(), buffer_.data() + buffer_.size());
         return !failure_;
     }
-    const std::optional<LoadError>& Failure() const { return failure_; }
+    // The failure as it was thrown, reason and all.
+    const std::exception_ptr& Failure() const { return failure_; }
 
 protected:
     int_type overflow(int_type c) override {
@@ -204,7 +206,7 @@ protected:
 
 private:
     AtomicFile& file_;
-    std::optional<LoadError> failure_;
+    std::exception_ptr failure_;
     std::array<char, 1 << 16> buffer_;
 };
 
@@ -217,7 +219,7 @@ bool WriteFileAtomically(const std::string& path, const StreamProducer& produce,
         AtomicFileBuffer buffer(file);
         std::ostream out(&buffer);
         produce(out);
-        if (!buffer.Flush()) throw *buffer.Failure();
+        if (!buffer.Flush()) std::rethrow_exception(buffer.Failure());
     }
     file.Commit();
     return file.InPlace();

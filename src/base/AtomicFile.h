@@ -5,10 +5,13 @@
 // the target's name is replaced, never written through (unless asked to follow it).
 #pragma once
 
+#include "base/LoadError.h"
+
 #include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zm {
 
@@ -23,6 +26,17 @@ bool WriteAllToDescriptor(int fd, std::string_view bytes);
 // the system's reason follow.
 inline constexpr std::string_view kCannotWriteFile = "Cannot write file";
 
+// The failure of a replacement: the whole message, and the system's reason alone
+// for a caller that words its own message.
+class FileWriteError final : public LoadError {
+public:
+    FileWriteError(const std::string& message, std::string reason) : LoadError(message), reason_(std::move(reason)) {}
+    const std::string& Reason() const { return reason_; }
+
+private:
+    std::string reason_;
+};
+
 struct AtomicFileOptions {
     // A link at the target's name: its target is rewritten (the temporary file
     // goes into that file's folder). Otherwise the link itself is replaced.
@@ -34,8 +48,8 @@ struct AtomicFileOptions {
 
 // One replacement of a file: create, Write (or hand Descriptor to a writer of
 // its own), then Commit. Destroyed without a commit, it removes its temporary
-// file and leaves the target as it was. Every failure throws LoadError with the
-// prefix, the target's name and the system's reason.
+// file and leaves the target as it was. Every failure throws FileWriteError with
+// the prefix, the target's name and the system's reason.
 //
 // An existing target keeps its permission bits (never setuid, setgid or sticky:
 // the new file is the user's own); a new one gets 0666 less the umask. A target

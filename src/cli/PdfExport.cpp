@@ -6,20 +6,16 @@
 // through).
 #include "cli/PrintExport.h"
 
-#include "base/AtomicFile.h"
 #include "base/LoadError.h"
 #include "load/PrintedReports.h"
-#include "qtcanvas/QtCanvas.h"
+#include "qtcanvas/PdfFile.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QIODevice>
-#include <QPdfWriter>
 #include <QtGlobal>
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -42,43 +38,6 @@ private:
     QtMessageHandler previous_;
 };
 
-constexpr std::string_view kCannotWritePdf = "Cannot write the PDF file";
-
-// The PDF writer's output: the temporary file of one atomic write, the first
-// failure kept with its message.
-class AtomicFileDevice final : public QIODevice {
-public:
-    explicit AtomicFileDevice(AtomicFile& file) : file_(file) { open(QIODevice::WriteOnly); }
-    const std::optional<std::string>& Failure() const { return failure_; }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 size) override {
-        if (failure_) return -1;
-        try {
-            file_.Write(std::string_view(data, static_cast<std::size_t>(size)));
-            return size;
-        } catch (const LoadError& e) {
-            failure_ = e.what();
-            return -1;
-        }
-    }
-
-private:
-    AtomicFile& file_;
-    std::optional<std::string> failure_;
-};
-
-// Prints one report into a new temporary file; the message of its failure, or "".
-std::string PrintPdf(ReportId report, const std::string& path, AtomicFile& file, Pages& pages) {
-    AtomicFileDevice device(file);
-    QPdfWriter writer(&device);
-    SetUpA4Pdf(writer);
-    QtCanvas canvas(writer, PdfOpenFailure(QString::fromStdString(path)));
-    const std::string error = PrintReportOn(report, canvas, pages);
-    return device.Failure() ? *device.Failure() : error;
-}
-
 } // namespace
 
 bool PdfExportBuiltIn() { return true; }
@@ -94,17 +53,19 @@ int ExportPdf(Pages& pages, const std::string& directory, std::ostream& err) {
     std::unique_ptr<QGuiApplication> application;
     if (QCoreApplication::instance() == nullptr) application = std::make_unique<QGuiApplication>(argc, argv);
 
-    std::vector<std::unique_ptr<AtomicFile>> files;
+    std::vector<std::unique_ptr<PdfFileCanvas>> files;
     for (const ReportTexts& texts : kReportTexts) {
         // No networks, nothing to print: the network report writes no file.
         if (texts.Id == ReportId::NetworkSummary && pages.Networks.empty()) continue;
         const std::string path = (std::filesystem::path(directory) / std::string(texts.PdfFileName)).string();
-        std::string error;
-        try {
-            files.push_back(std::make_unique<AtomicFile>(path, kCannotWritePdf));
-            error = PrintPdf(texts.Id, path, *files.back(), pages);
-        } catch (const LoadError& e) {
-            error = e.what();
+        files.push_back(std::make_unique<PdfFileCanvas>(path, QString::fromStdString(path)));
+        std::string error = PrintReportOn(texts.Id, *files.back(), pages);
+        if (error.empty()) {
+            try {
+                files.back()->Finish();
+            } catch (const LoadError& e) {
+                error = e.what();
+            }
         }
         if (!error.empty()) {
             // The temporary files go, the old files stay.

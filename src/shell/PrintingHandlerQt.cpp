@@ -2,11 +2,14 @@
 #include "shell/PrintingHandlerQt.h"
 
 #include "base/Encoding.h"
+#include "base/LoadError.h"
 #include "compare/ChangesReport.h"
 #include "load/PrintedReports.h"
 #include "printing/ReportLayout.h"
+#include "qtcanvas/PdfFile.h"
 #include "qtcanvas/QtCanvas.h"
 #include "shell/Dialogs.h"
+#include "shell/DisplayText.h"
 #include "shell/NetworkPrintDialog.h"
 #include "shell/PrintAllDialog.h"
 #include "shell/PrintMessages.h"
@@ -16,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPaintEngine>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -109,6 +113,16 @@ std::vector<ReportId> ReportsToPrint(const Pages& pages) {
 
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 
+// The message of the error `step` ends with, or "".
+std::string ErrorOf(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const LoadError& e) {
+        return e.what();
+    }
+    return {};
+}
+
 // Where a PDF file is first suggested: beside the report.
 QString ReportFolder(const Pages& pages) {
     if (pages.ReportFileName.empty()) return QDir::currentPath();
@@ -137,7 +151,8 @@ QString SuggestedPdfName(const Pages& pages, const QString& file) {
     return country + QString::fromUtf8(kPdfNameTurn) + turn + QLatin1Char('-') + file;
 }
 
-PrintingHandlerQt::PrintingHandlerQt(std::function<bool()> hasPrinter) : hasPrinter_(std::move(hasPrinter)) {}
+PrintingHandlerQt::PrintingHandlerQt(std::function<bool()> hasPrinter, WriteFunction write)
+    : hasPrinter_(std::move(hasPrinter)), write_(std::move(write)) {}
 PrintingHandlerQt::~PrintingHandlerQt() = default;
 
 QPrinter& PrintingHandlerQt::Printer() {
@@ -165,30 +180,47 @@ void PrintingHandlerQt::PrinterSetup(QWidget* parent, Dialogs& dialogs) {
     dialog.exec();
 }
 
-std::optional<QString> PrintingHandlerQt::PrepareJob(ReportId report, const PrintRequest& request) {
+QString PrintingHandlerQt::AskPdfFile(ReportId report, const PrintRequest& request) {
     QPrinter& printer = Printer();
-    if (printer.outputFormat() != QPrinter::PdfFormat) return PrinterOpenFailure(printer.printerName());
     // Each report asks for its own file, so that none overwrites another.
     QString directory = QFileInfo(printer.outputFileName()).absolutePath();
     if (printer.outputFileName().isEmpty()) directory = ReportFolder(*request.pages);
     const QString suggested = QDir(directory).filePath(SuggestedPdfName(*request.pages, report));
     const QString file = request.dialogs->SaveFileName(request.parent, QString::fromUtf8(kSavePdfCaption), suggested,
                                                        QString::fromUtf8(kPdfFilter));
-    if (file.isEmpty()) return std::nullopt;
-    printer.setOutputFileName(file);
-    return PdfOpenFailure(QDir::toNativeSeparators(file));
+    // Kept for the next suggestion and for Printer setup; the pages never go
+    // through the printer to it.
+    if (!file.isEmpty()) printer.setOutputFileName(file);
+    return file;
+}
+
+std::unique_ptr<PdfFileCanvas> PrintingHandlerQt::PdfFile(const QString& file, const QPrinter* printer) const {
+    PdfFileCanvas::PageSetUp page;
+    // The page chosen in Printer setup, as the printer would have printed it.
+    if (printer != nullptr) {
+        page = [printer](QPdfWriter& writer) {
+            writer.setResolution(printer->resolution());
+            writer.setPageLayout(printer->pageLayout());
+        };
+    }
+    return std::make_unique<PdfFileCanvas>(FileNameBytes(file), Native(file), page, write_);
 }
 
 void PrintingHandlerQt::PrintOnPrinter(ReportId report, const PrintRequest& request, const std::vector<int>& networks) {
-    const std::optional<QString> openFailure = PrepareJob(report, request);
-    if (!openFailure) return;
+    QPrinter& printer = Printer();
+    const bool toPdf = printer.outputFormat() == QPrinter::PdfFormat;
+    const QString file = toPdf ? AskPdfFile(report, request) : QString();
+    if (toPdf && file.isEmpty()) return;
+    // A PDF file goes through a temporary file beside it; a printer gets the pages as they come.
+    std::unique_ptr<PdfFileCanvas> pdf = toPdf ? PdfFile(file, &printer) : nullptr;
+    std::unique_ptr<QtCanvas> onPrinter =
+        toPdf ? nullptr : std::make_unique<QtCanvas>(printer, PrinterOpenFailure(printer.printerName()));
+    Canvas& canvas = toPdf ? static_cast<Canvas&>(*pdf) : *onPrinter;
     Pages& pages = *request.pages;
     // The network shown when OK was pressed is the one shown again afterwards.
     if (report == ReportId::NetworkSummary && request.selectedNetwork >= 0) {
         pages.ComboBox1Index = request.selectedNetwork;
     }
-    const bool toPdf = Printer().outputFormat() == QPrinter::PdfFormat;
-    QtCanvas canvas(Printer(), *openFailure);
     QtReportHost host(request, !toPdf);
     bool printed = false;
     if (report == ReportId::Changes) {
@@ -199,15 +231,16 @@ void PrintingHandlerQt::PrintOnPrinter(ReportId report, const PrintRequest& requ
         printed =
             RunReportCommand(host, [&] { zm::PrintReport(report, layout, pages, networks, request.showNetwork); });
     }
-    if (printed && toPdf) {
-        request.dialogs->Information(request.parent, QString::fromUtf8(kPdfWritten)
-                                                         .arg(QString::fromUtf8(kReportNames[static_cast<int>(report)]),
-                                                              Native(Printer().outputFileName())));
+    // Said only once the file is complete and in its place; a report that
+    // failed leaves the old file as it was.
+    if (printed && toPdf && RunReportCommand(host, [&] { pdf->Commit(); })) {
+        request.dialogs->Information(request.parent,
+                                     QString::fromUtf8(kPdfWritten)
+                                         .arg(QString::fromUtf8(kReportNames[static_cast<int>(report)]), Native(file)));
     }
 }
 
-std::string PrintingHandlerQt::PrintAllOn(QPagedPaintDevice& device, const QString& openFailure, Pages& pages) {
-    QtCanvas canvas(device, openFailure);
+std::string PrintingHandlerQt::PrintAllOn(Canvas& canvas, Pages& pages) {
     OneJobCanvas job(canvas);
     for (ReportId report : ReportsToPrint(pages)) {
         const std::string error = PrintReportOn(report, job, pages);
@@ -225,24 +258,31 @@ void PrintingHandlerQt::PrintAllToFolder(const PrintRequest& request) {
     const QString folder =
         request.dialogs->ExistingFolder(request.parent, QString::fromUtf8(kChooseFolderCaption), QDir::currentPath());
     if (folder.isEmpty()) return;
-    QStringList files;
+    // All or none: each report goes into its temporary file, and only once
+    // every one is complete are they renamed over the old files.
+    std::vector<std::unique_ptr<PdfFileCanvas>> files;
+    QStringList names;
+    std::string error;
     for (ReportId report : ReportsToPrint(*request.pages)) {
         // The names zolmark-report --pdf gives them.
         const QString name = QString::fromUtf8(TextsOf(report).PdfFileName.data(),
                                                static_cast<qsizetype>(TextsOf(report).PdfFileName.size()));
-        const QString path = QDir(folder).filePath(name);
-        QPdfWriter writer(path);
-        SetUpA4Pdf(writer);
-        QtCanvas canvas(writer, PdfOpenFailure(Native(path)));
-        const std::string error = PrintReportOn(report, canvas, *request.pages);
-        if (!error.empty()) {
-            request.dialogs->Error(request.parent, QString::fromStdString(error));
-            return;
-        }
-        files << name;
+        files.push_back(PdfFile(QDir(folder).filePath(name)));
+        error = PrintReportOn(report, *files.back(), *request.pages);
+        if (error.empty()) error = ErrorOf([&] { files.back()->Finish(); });
+        if (!error.empty()) break;
+        names << name;
+    }
+    if (error.empty())
+        error = ErrorOf([&] {
+            for (const auto& file : files) file->Commit();
+        });
+    if (!error.empty()) {
+        request.dialogs->Error(request.parent, QString::fromStdString(error));
+        return;
     }
     request.dialogs->Information(request.parent,
-                                 QString::fromUtf8(kAllInFolder).arg(Native(folder), files.join(QStringLiteral(", "))));
+                                 QString::fromUtf8(kAllInFolder).arg(Native(folder), names.join(QStringLiteral(", "))));
 }
 
 void PrintingHandlerQt::PrintAllReports(const PrintRequest& request) {
@@ -255,19 +295,21 @@ void PrintingHandlerQt::PrintAllReports(const PrintRequest& request) {
     std::string error;
     QString done;
     switch (form.Choice()) {
-    case AllReportsTo::Printer:
-        error = PrintAllOn(Printer(), PrinterOpenFailure(printerName), pages);
+    case AllReportsTo::Printer: {
+        QtCanvas canvas(Printer(), PrinterOpenFailure(printerName));
+        error = PrintAllOn(canvas, pages);
         done = QString::fromUtf8(kAllPrinted).arg(printerName);
         break;
+    }
     case AllReportsTo::PdfFile: {
         const QString file = request.dialogs->SaveFileName(
             request.parent, QString::fromUtf8(kSavePdfCaption),
             QDir(ReportFolder(pages)).filePath(SuggestedPdfName(pages, QString::fromUtf8(kAllReportsPdfName))),
             QString::fromUtf8(kPdfFilter));
         if (file.isEmpty()) return;
-        QPdfWriter writer(file);
-        SetUpA4Pdf(writer);
-        error = PrintAllOn(writer, PdfOpenFailure(Native(file)), pages);
+        const std::unique_ptr<PdfFileCanvas> pdf = PdfFile(file);
+        error = PrintAllOn(*pdf, pages);
+        if (error.empty()) error = ErrorOf([&] { pdf->Commit(); });
         done = QString::fromUtf8(kAllInPdfFile).arg(Native(file));
         break;
     }
@@ -290,6 +332,15 @@ void PrintingHandlerQt::PreviewReport(ReportId report, const PrintRequest& reque
     Pages& pages = *request.pages;
     std::string error;
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* printer) {
+        // Printed from the preview into a PDF file (the preview itself draws on
+        // a picture engine): written whole, as every PDF file is.
+        if (printer->paintEngine()->type() != QPaintEngine::Picture && printer->outputFormat() == QPrinter::PdfFormat &&
+            !printer->outputFileName().isEmpty()) {
+            const std::unique_ptr<PdfFileCanvas> pdf = PdfFile(printer->outputFileName(), printer);
+            error = PrintReportOn(report, *pdf, pages);
+            if (error.empty()) error = ErrorOf([&] { pdf->Commit(); });
+            return;
+        }
         QtCanvas canvas(*printer, PrinterOpenFailure(printer->printerName()));
         error = PrintReportOn(report, canvas, pages);
     });

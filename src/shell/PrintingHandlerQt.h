@@ -4,6 +4,7 @@
 // selection dialog, all five reports at once and the print preview.
 #pragma once
 
+#include "base/AtomicFile.h"
 #include "printing/ReportTexts.h"
 #include "shell/PrintingHandler.h"
 
@@ -11,11 +12,14 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
-class QPagedPaintDevice;
 class QPrinter;
+
+namespace zm {
+class Canvas;
+class PdfFileCanvas;
+} // namespace zm
 
 namespace zm::shell {
 
@@ -24,8 +28,10 @@ bool SystemHasPrinter();
 
 class PrintingHandlerQt final : public PrintingHandler {
 public:
-    // `hasPrinter` says whether the system has a printer to print on.
-    explicit PrintingHandlerQt(std::function<bool()> hasPrinter = SystemHasPrinter);
+    // `hasPrinter` says whether the system has a printer to print on; `write`
+    // writes the bytes of a PDF file into its temporary file.
+    explicit PrintingHandlerQt(std::function<bool()> hasPrinter = SystemHasPrinter,
+                               WriteFunction write = WriteAllToDescriptor);
     ~PrintingHandlerQt() override;
 
     void PrintReport(ReportId report, const PrintRequest& request) override;
@@ -38,15 +44,18 @@ public:
     QPrinter& Printer();
 
 private:
-    // Gets the printer ready for one report and gives the message of a job
-    // that cannot be opened; nothing when the user declined to save a PDF.
-    std::optional<QString> PrepareJob(ReportId report, const PrintRequest& request);
+    // The PDF file one report goes to, asked of the user; "" when declined.
+    QString AskPdfFile(ReportId report, const PrintRequest& request);
+    // A PDF file at `file`, written whole or not at all, with the page of `printer`
+    // (A4 without one).
+    std::unique_ptr<PdfFileCanvas> PdfFile(const QString& file, const QPrinter* printer = nullptr) const;
     void PrintOnPrinter(ReportId report, const PrintRequest& request, const std::vector<int>& networks);
     // The five reports on one canvas as one job; the error that stopped them, or "".
-    static std::string PrintAllOn(QPagedPaintDevice& device, const QString& openFailure, Pages& pages);
+    static std::string PrintAllOn(Canvas& canvas, Pages& pages);
     void PrintAllToFolder(const PrintRequest& request);
 
     std::function<bool()> hasPrinter_;
+    WriteFunction write_;
     std::unique_ptr<QPrinter> printer_;
 };
 

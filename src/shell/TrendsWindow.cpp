@@ -1,6 +1,7 @@
 // The Trends window.
 #include "shell/TrendsWindow.h"
 
+#include "base/AtomicFile.h"
 #include "history/TrendCsv.h"
 #include "shell/Dialogs.h"
 #include "shell/DisplayText.h"
@@ -22,7 +23,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSplitter>
 #include <QTableView>
 #include <QToolTip>
@@ -349,10 +349,13 @@ QString TrendsWindow::SuggestedPath(const QString& name) const {
 void TrendsWindow::SaveFile(const QString& caption, const QString& name, const char* filter, const QByteArray& bytes) {
     const QString path = services_.dialogs.SaveFileName(this, caption, SuggestedPath(name), Text(filter));
     if (path.isEmpty()) return;
-    // Written whole or not at all: an earlier file of the name stays until the new one is complete.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        services_.dialogs.Error(this, Text(kNotSaved).arg(path, file.errorString()));
+    // Written whole or not at all: an earlier file of the name stays until the
+    // new one is complete, and a link at the name is replaced, not written through.
+    try {
+        WriteFileAtomically(FileNameBytes(path), std::string_view(bytes.constData(), std::size_t(bytes.size())),
+                            kCannotWriteFile, {}, services_.write);
+    } catch (const FileWriteError& e) {
+        services_.dialogs.Error(this, Text(kNotSaved).arg(path, QString::fromStdString(e.Reason())));
     }
 }
 

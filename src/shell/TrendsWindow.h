@@ -6,6 +6,7 @@
 // SVG and the table as CSV.
 #pragma once
 
+#include "base/AtomicFile.h"
 #include "history/History.h"
 #include "history/TrendTable.h"
 #include "load/ReportLoader.h"
@@ -43,6 +44,8 @@ struct TrendsServices {
     std::function<std::unique_ptr<MemoryProbe>()> memoryProbe = [] { return std::make_unique<SystemMemoryProbe>(); };
     // Reports loaded at once; 0: one a processor core.
     unsigned threads = 0;
+    // Writes the bytes of a saved chart or table into its temporary file.
+    WriteFunction write = WriteAllToDescriptor;
 };
 
 class TrendsWindow final : public QWidget {

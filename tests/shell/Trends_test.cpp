@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
@@ -26,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <condition_variable>
 #include <mutex>
 #include <sstream>
@@ -255,6 +257,62 @@ TEST(TrendsWindowLoad, CancelledWhileTheWindowAnswersAndNothingOfItIsShown) {
     window->Open({QString::fromStdString(folder.Path())});
     window->close();
     window.reset();
+}
+
+// Each save at a name that is a link to another file, and at a name whose new
+// file meets a full disk: the link is replaced by the saved file and its
+// target left alone; the full disk leaves the old file and no temporary one.
+TEST(TrendsWindowSave, ALinkAtTheNameIsReplacedAndAFailedWriteKeepsTheOldFile) {
+    const HistoryFolder folder;
+    ScriptedDialogs dialogs;
+    bool diskFull = false;
+    TrendsServices services{dialogs, [] { return LoadOptions{20}; }, {}};
+    services.write = [&diskFull](int fd, std::string_view bytes) {
+        if (!diskFull) return WriteAllToDescriptor(fd, bytes);
+        errno = ENOSPC;
+        return false;
+    };
+    TrendsWindow window(std::move(services), nullptr);
+    window.Open({QString::fromStdString(folder.Path())});
+    ASSERT_TRUE(LoadEnds(window));
+
+    struct Save {
+        const char* button;
+        const char* name;
+        QByteArray begins;
+    };
+    const Save saves[] = {{"SaveChartPng", "chart.png", "\x89PNG"},
+                          {"SaveChartSvg", "chart.svg", "<?xml"},
+                          {"SaveTableCsv", "table.csv", "turn,"}};
+    for (const bool full : {false, true}) {
+        for (const Save& save : saves) {
+            SCOPED_TRACE(std::string(save.button) + (full ? ", a full disk" : ", a link"));
+            QTemporaryDir out;
+            const QString path = out.filePath(QString::fromLatin1(save.name)), victim = out.filePath("victim");
+            QFile old(full ? path : victim);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old");
+            old.close();
+            if (!full) ASSERT_TRUE(QFile::link(victim, path));
+            diskFull = full;
+            dialogs.saveAnswers = {path};
+            dialogs.shown.clear();
+            In<QPushButton>(window, save.button)->click();
+
+            EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::System | QDir::Hidden).size(), full ? 1 : 2)
+                << "no temporary file is left";
+            if (full) {
+                EXPECT_EQ(dialogs.Messages(),
+                          QStringList("error: " + path + " could not be written: No space left on device"));
+                EXPECT_EQ(Bytes(path), "old");
+            } else {
+                EXPECT_TRUE(dialogs.Messages().isEmpty()) << Utf8(dialogs.Messages().join("\n"));
+                EXPECT_FALSE(QFileInfo(path).isSymLink());
+                EXPECT_TRUE(Bytes(path).startsWith(save.begins)) << Bytes(path).left(40).toStdString();
+                EXPECT_EQ(Bytes(victim), "old");
+            }
+        }
+    }
 }
 
 TEST(TrendsWindowLoad, NoReportReadSaysSoAndNamesTheFiles) {

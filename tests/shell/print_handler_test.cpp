@@ -1,6 +1,7 @@
 // The desktop program's printing: Printer setup opened and cancelled, reports
 // printed to PDF files through the handler, the network report through its
-// selection dialog, and the failures a user can meet.
+// selection dialog, and the failures a user can meet: a PDF file is whole or
+// absent whichever way it is printed, and a link at its name is replaced.
 #include "shell/PrintingHandlerQt.h"
 
 #include "shell/Dialogs.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -23,7 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
@@ -113,6 +117,15 @@ protected:
         timer->start();
     }
 
+    // The all-reports dialog, once open, answered with this choice and OK.
+    static void ChooseInPrintAll(const char* button) {
+        WhenModalOpens([button](QWidget* modal) {
+            ASSERT_EQ(modal->objectName(), "PrintAllForm");
+            modal->findChild<QRadioButton*>(QString::fromLatin1(button))->click();
+            modal->findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
+        });
+    }
+
     // The reports go to PDF files only where the system has no printer.
     bool PrintsToPdf() { return handler.Printer().outputFormat() == QPrinter::PdfFormat; }
 
@@ -121,7 +134,10 @@ protected:
     QAction menuItem;
     std::vector<int> shown;
     bool hasPrinter = false;
-    PrintingHandlerQt handler{[this] { return hasPrinter; }};
+    // How the handler writes its PDF files.
+    WriteFunction write = WriteAllToDescriptor;
+    PrintingHandlerQt handler{[this] { return hasPrinter; },
+                              [this](int fd, std::string_view bytes) { return write(fd, bytes); }};
 
 private:
     QTemporaryDir directory_;
@@ -180,7 +196,8 @@ TEST_F(PrintHandlerTest, DecliningToSaveOrAnUnwritableFilePrintsNothingAndThePro
 
     dialogs.saveAnswers = {QStringLiteral("/proc/zm-no-such-folder/imdl.pdf"), PathOf("imdl.pdf")};
     handler.PrintReport(ReportId::ImdlAdl, Request());
-    EXPECT_EQ(dialogs.messages, QStringList{"error: The PDF file /proc/zm-no-such-folder/imdl.pdf cannot be written."});
+    EXPECT_EQ(dialogs.messages, QStringList{"error: Cannot write the PDF file \"/proc/zm-no-such-folder/imdl.pdf\": "
+                                            "No such file or directory"});
     EXPECT_TRUE(menuItem.isChecked());
     handler.PrintReport(ReportId::ImdlAdl, Request());
     EXPECT_EQ(dialogs.messages.size(), 2);
@@ -223,13 +240,7 @@ TEST_F(PrintHandlerTest, NetworkDialogCancelledOrEmptyPrintsNothing) {
 
 TEST_F(PrintHandlerTest, AllReportsIntoAFolderAndIntoOnePdfFile) {
     if (!PrintsToPdf()) GTEST_SKIP() << "a system printer is installed";
-    const auto choose = [](const char* button) {
-        WhenModalOpens([button](QWidget* modal) {
-            ASSERT_EQ(modal->objectName(), "PrintAllForm");
-            modal->findChild<QRadioButton*>(QString::fromLatin1(button))->click();
-            modal->findChild<QPushButton*>(QStringLiteral("OKBtn"))->click();
-        });
-    };
+    const auto choose = ChooseInPrintAll;
     // A folder of five files named as zolmark-report --pdf names them.
     dialogs.directoryAnswer = PathOf("");
     choose("PdfFolderBtn");
@@ -255,6 +266,120 @@ TEST_F(PrintHandlerTest, AllReportsIntoAFolderAndIntoOnePdfFile) {
     // The network page shows the network it showed before.
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back(), pages.ComboBox1Index);
+}
+
+// The five files of a folder of PDFs, as the print-all dialog and --pdf name them.
+constexpr std::array<const char*, 5> kFolderFiles = {"partisans-security.pdf", "aic-network-map.pdf", "imdl-adl.pdf",
+                                                     "national-summary.pdf", "network-summary.pdf"};
+
+// Writes fail like a full disk on the n-th file opened, after its first write.
+WriteFunction DiskFullOnFile(int n) {
+    auto files = std::make_shared<std::vector<int>>();
+    auto writes = std::make_shared<int>(0);
+    return [=](int fd, std::string_view bytes) {
+        if (std::find(files->begin(), files->end(), fd) == files->end()) files->push_back(fd);
+        if (static_cast<int>(files->size()) == n && files->back() == fd && ++*writes > 1) {
+            errno = ENOSPC;
+            return false;
+        }
+        return WriteAllToDescriptor(fd, bytes);
+    };
+}
+
+enum class PdfRoute { OneReport, AllInOneFile, AllInAFolder };
+enum class PdfFault { LinkAtTheName, DiskFull, ReportFails };
+
+struct PdfFileCase {
+    const char* name;
+    PdfRoute route;
+    PdfFault fault;
+};
+
+// Each way a PDF file is printed, with each fault at the file's name
+// partisans-security.pdf in a folder that holds a file of every name of a
+// folder of PDFs already.
+constexpr PdfFileCase kPdfFileCases[] = {
+    {"one report, a link", PdfRoute::OneReport, PdfFault::LinkAtTheName},
+    {"one report, a full disk", PdfRoute::OneReport, PdfFault::DiskFull},
+    {"one report that fails", PdfRoute::OneReport, PdfFault::ReportFails},
+    {"one file of all, a link", PdfRoute::AllInOneFile, PdfFault::LinkAtTheName},
+    {"one file of all, a full disk", PdfRoute::AllInOneFile, PdfFault::DiskFull},
+    {"one file of all, a report fails", PdfRoute::AllInOneFile, PdfFault::ReportFails},
+    {"a folder, a link", PdfRoute::AllInAFolder, PdfFault::LinkAtTheName},
+    {"a folder, the disk full at the third file", PdfRoute::AllInAFolder, PdfFault::DiskFull},
+    {"a folder, a report fails", PdfRoute::AllInAFolder, PdfFault::ReportFails},
+};
+
+TEST_F(PrintHandlerTest, APdfFileIsWholeOrAbsentAndALinkAtItsNameIsReplaced) {
+    if (!PrintsToPdf()) GTEST_SKIP() << "a system printer is installed";
+    const Pages sample = pages;
+    // Its partisans report stops on a row it cannot read.
+    const Pages failing = zm::test::LoadText(
+        ReadFile(std::string(ZM_SOURCE_DIR) + "/fuzz/regressions/load/occupied-heading-begins-with-x"));
+    for (const PdfFileCase& c : kPdfFileCases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = PathOf(c.name);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString target = folder + "/partisans-security.pdf";
+        const QString victim = PathOf("victim");
+        for (const char* name : kFolderFiles) {
+            if (QString::fromLatin1(name) != QFileInfo(target).fileName() || c.fault != PdfFault::LinkAtTheName) {
+                QFile old(folder + "/" + name);
+                ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+                old.write("old");
+            }
+        }
+        std::filesystem::remove(victim.toStdString());
+        {
+            QFile file(victim);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("victim");
+        }
+        if (c.fault == PdfFault::LinkAtTheName) ASSERT_TRUE(QFile::link(victim, target));
+        // The folder's third file fails; the single file is the first.
+        write = c.fault == PdfFault::DiskFull ? DiskFullOnFile(c.route == PdfRoute::AllInAFolder ? 3 : 1)
+                                              : WriteFunction(WriteAllToDescriptor);
+        pages = c.fault == PdfFault::ReportFails ? failing : sample;
+        dialogs.messages.clear();
+
+        switch (c.route) {
+        case PdfRoute::OneReport:
+            dialogs.saveAnswers = {target};
+            handler.PrintReport(ReportId::PartisansSecurity, Request());
+            break;
+        case PdfRoute::AllInOneFile:
+            dialogs.saveAnswers = {target};
+            ChooseInPrintAll("PdfFileBtn");
+            handler.PrintAllReports(Request());
+            break;
+        case PdfRoute::AllInAFolder:
+            dialogs.directoryAnswer = folder;
+            ChooseInPrintAll("PdfFolderBtn");
+            handler.PrintAllReports(Request());
+            break;
+        }
+
+        ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('\n').toStdString();
+        const QStringList left = QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden);
+        EXPECT_EQ(left, QStringList({"aic-network-map.pdf", "imdl-adl.pdf", "national-summary.pdf",
+                                     "network-summary.pdf", "partisans-security.pdf"}))
+            << "no temporary file is left";
+        EXPECT_EQ(ReadFile(victim.toStdString()), "victim") << "a link's target is never written";
+        if (c.fault == PdfFault::LinkAtTheName) {
+            EXPECT_TRUE(dialogs.messages[0].startsWith("information: ")) << dialogs.messages[0].toStdString();
+            EXPECT_FALSE(QFileInfo(target).isSymLink());
+            EXPECT_GT(PdfPages(target), 0);
+            continue;
+        }
+        const QString failed =
+            c.fault == PdfFault::ReportFails ? "'' is not a valid integer value"
+            : c.route == PdfRoute::AllInAFolder
+                ? "Cannot write the PDF file \"" + folder + "/imdl-adl.pdf\": No space left on device"
+                : "Cannot write the PDF file \"" + target + "\": No space left on device";
+        EXPECT_EQ(dialogs.messages[0], "error: " + failed);
+        // All or none: the files printed before the failure stay as they were too.
+        for (const char* name : kFolderFiles) EXPECT_EQ(ReadFile((folder + "/" + name).toStdString()), "old") << name;
+    }
 }
 
 TEST_F(PrintHandlerTest, ThePreviewShowsTheReportsPages) {
