@@ -2,10 +2,17 @@
 #include "FuzzHarness.h"
 
 #include "base/LoadError.h"
+#include "cli/CheckMode.h"
+#include "cli/CompareMode.h"
 #include "cli/PagesExport.h"
 #include "cli/PrintExport.h"
+#include "compare/ChangesReport.h"
+#include "compare/ChangesText.h"
+#include "compare/TurnComparison.h"
 #include "export/CsvFiles.h"
+#include "export/JsonWriter.h"
 #include "export/TurnTables.h"
+#include "findings/Finding.h"
 #include "load/PrintedReports.h"
 #include "load/ReportLoader.h"
 #include "printing/Canvas.h"
@@ -21,6 +28,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -75,7 +83,7 @@ void CheckPages(const Pages& pages, const std::vector<std::string>& warnings) {
     // the parser throws on either fault.
     std::ostringstream json;
     WritePagesJson(pages, warnings, json);
-    (void)nlohmann::json::parse(json.str());
+    Check(nlohmann::json::parse(json.str()).is_object(), "the pages' JSON does not read back as an object");
 }
 
 // A printer that draws nothing but keeps the job's shape in check.
@@ -188,6 +196,58 @@ void CheckReader(ReportFile& file, const std::vector<std::string>& expected, con
     Check(ReadAll(file) == expected, mode + ": pass after rewind differs");
 }
 
+// A menu command's host that keeps what a report shows at its end.
+class SilentHost final : public ReportHost {
+public:
+    void SetBusyPointer(bool busy) override { busy_ = busy; }
+    void CheckMenuItem(ReportId) override {}
+    void Information(const std::string&) override {}
+    void Error(const std::string& message) override { errors.push_back(message); }
+    bool Busy() const { return busy_; }
+    std::vector<std::string> errors;
+
+private:
+    bool busy_ = false;
+};
+
+// A load of one side of a comparison; nullopt when the report is refused.
+std::optional<TurnFacts> LoadFacts(std::string_view bytes) {
+    ProgressTracker observer;
+    PlentyOfMemory memory;
+    LoadServices services{observer, memory};
+    try {
+        return LoadTurnBytes(bytes, "fuzz-report", LoadOptions{}, services).facts;
+    } catch (const LoadError&) {
+        return std::nullopt; // the load target checks refusals
+    }
+}
+
+// The comparison's three renderings: JSON that reads back, text lines that
+// are lines, and the printed Changes report whole inside its job.
+void CheckComparisonOutputs(const TurnComparison& comparison) {
+    Check(nlohmann::json::parse(ComparisonToJson(comparison).dump(2)).is_object(),
+          "the comparison's JSON does not read back as an object");
+    const std::vector<ChangesLine> lines = ChangesLines(comparison);
+    Check(!lines.empty() && lines.front().kind == ChangesLine::Kind::Title, "the changes lack their title");
+    for (const ChangesLine& line : lines) {
+        Check(line.text.find_first_of("\r\n") == std::string::npos, "a changes line holds a line end");
+    }
+    RecordingCanvas canvas;
+    SilentHost host;
+    ReportLayout layout = ChangesReportLayout(canvas, host, comparison);
+    const bool printed = RunReportCommand(host, [&] { PrintChangesReport(layout, comparison); });
+    Check(printed && host.errors.empty(), "the Changes report failed: " + (host.errors.empty() ? "" : host.errors[0]));
+    Check(!host.Busy(), "the hourglass left on after the Changes report");
+    Check(!canvas.Lines().empty() && canvas.Lines().front() == "begin" && canvas.Lines().back() == "end",
+          "the Changes report traced without its job around it");
+}
+
+// A comparison of one turn with itself: same country, nothing changed.
+void CheckSelfComparison(const TurnFacts& facts) {
+    const TurnComparison same = CompareTurns(facts, facts);
+    Check(same.Empty(), "a report compared with itself shows changes");
+}
+
 } // namespace
 
 void FuzzLoad(std::string_view bytes) {
@@ -247,6 +307,58 @@ void FuzzExport(std::string_view bytes) {
     }
 }
 
+void FuzzCompare(std::string_view bytes) {
+    const std::size_t cut = bytes.find('\f');
+    const std::string_view earlierBytes = bytes.substr(0, cut);
+    const std::string_view laterBytes = cut == std::string_view::npos ? bytes : bytes.substr(cut + 1);
+    const std::optional<TurnFacts> earlier = LoadFacts(earlierBytes);
+    if (!earlier) return;
+    CheckSelfComparison(*earlier);
+    const std::optional<TurnFacts> later = cut == std::string_view::npos ? earlier : LoadFacts(laterBytes);
+    if (!later) return;
+    TurnComparison comparison;
+    try {
+        comparison = CompareTurns(*earlier, *later);
+    } catch (const LoadError& e) {
+        // Only reports of two countries are refused.
+        Check(std::string_view(e.what()).starts_with("The two reports are of different countries"),
+              std::string("comparison refused: ") + e.what());
+        return;
+    }
+    CheckComparisonOutputs(comparison);
+}
+
+void FuzzCheck(std::string_view bytes) {
+    ProgressTracker observer;
+    PlentyOfMemory memory;
+    LoadServices services{observer, memory};
+    std::vector<Finding> findings;
+    try {
+        findings = LoadTurnBytes(bytes, "fuzz-report", LoadOptions{}, services).findings;
+    } catch (const LoadError&) {
+        return; // the load target checks refusals
+    }
+    for (std::size_t i = 1; i < findings.size(); ++i) {
+        Check(findings[i - 1].line <= findings[i].line, "findings out of line order");
+        Check(findings[i].line == 0 || findings[i - 1].line != findings[i].line, "two findings on one line");
+    }
+    std::ostringstream json;
+    JsonWriter writer(json);
+    WriteFindingsJson(writer, findings);
+    const nlohmann::json read = nlohmann::json::parse(json.str());
+    Check(read.is_array() && read.size() == findings.size(), "the findings' JSON does not read back whole");
+    for (std::size_t i = 0; i < findings.size(); ++i) {
+        const Finding& f = findings[i];
+        Check(read[i]["line"] == f.line && read[i]["column"] == f.column, "a finding's place lost in its JSON");
+        Check(read[i]["severity"] == std::string(SeverityName(SeverityOf(f.kind))), "a finding's severity lost");
+        const std::string line = FindingLine(f);
+        Check(line.starts_with(std::to_string(f.line) + ":" + std::to_string(f.column) + ": "),
+              "a finding's line does not begin with its place");
+        Check(line.find_first_of("\r\n") == std::string::npos, "a finding's line holds a line end");
+        Check(!FindingMessage(f).empty(), "a finding without a message");
+    }
+}
+
 void FuzzSettings(std::string_view bytes) {
     const SettingsLines settings = ParseSettings(bytes);
     std::vector<std::string> expected = SplitLines(bytes, std::string::npos, settings.Lines.size());
@@ -281,6 +393,8 @@ void FuzzLineReader(std::string_view bytes) {
 Target TargetNamed(std::string_view name) {
     if (name == "load") return FuzzLoad;
     if (name == "export") return FuzzExport;
+    if (name == "compare") return FuzzCompare;
+    if (name == "check") return FuzzCheck;
     if (name == "settings") return FuzzSettings;
     if (name == "line_reader") return FuzzLineReader;
     return nullptr;

@@ -26,6 +26,16 @@ void FuzzLoad(std::string_view bytes);
 // and the five reports traced on the recording canvas, each whole and in order.
 void FuzzExport(std::string_view bytes);
 
+// The comparison of two reports: the input cut in two at its first form feed
+// (with none, the report compared with itself, which must show no change),
+// both loaded, compared, and the comparison written as JSON, as text and as
+// the printed Changes report.
+void FuzzCompare(std::string_view bytes);
+
+// The report check: the findings of a load in line order, at most one a line,
+// each written as its --check line and as JSON that reads back.
+void FuzzCheck(std::string_view bytes);
+
 // The settings file reader: five lines without line ends, as a plain splitter
 // would cut them; line 2 converts or fails with the conversion message.
 void FuzzSettings(std::string_view bytes);
@@ -34,7 +44,8 @@ void FuzzSettings(std::string_view bytes);
 // partial pass and rewind, all read the lines a plain splitter cuts.
 void FuzzLineReader(std::string_view bytes);
 
-// The target of that name ("load", "export", "settings", "line_reader"); nullptr for none.
+// The target of that name ("load", "export", "compare", "check", "settings",
+// "line_reader"); nullptr for none.
 using Target = void (*)(std::string_view);
 Target TargetNamed(std::string_view name);
 

@@ -56,7 +56,19 @@ int main(int argc, char** argv) {
         Write(dir, "ctrl-z", "[AIR FACTORIES]\r\n20\x1a\r\n[FILES]\r\n");
         return 0;
     }
-    if (target != "load" && target != "export" && target != "line_reader") {
+    if (target == "compare") {
+        // Pairs of turns of one country, earlier and later, a form feed between.
+        int n = 0;
+        for (auto shape : ReportShapes()) {
+            std::string earlier = zm::tools::GenerateReport(shape);
+            shape.turn = shape.turn % 99 + 1;
+            // Half of the pairs draw new cities, half only move the turn on.
+            if (n % 2 == 1) shape.seed += 1000;
+            Write(dir, "turns-" + std::to_string(n++), earlier + "\f" + zm::tools::GenerateReport(shape));
+        }
+        return 0;
+    }
+    if (target != "load" && target != "export" && target != "check" && target != "line_reader") {
         std::cerr << "zm_fuzz_seeds: no seeds for " << target << "\n";
         return 2;
     }

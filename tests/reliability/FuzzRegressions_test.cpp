@@ -30,7 +30,8 @@ TEST_P(FuzzRegressions, EveryKeptInputPasses) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, FuzzRegressions, testing::Values("load", "export", "settings", "line_reader"));
+INSTANTIATE_TEST_SUITE_P(Targets, FuzzRegressions,
+                         testing::Values("load", "export", "compare", "check", "settings", "line_reader"));
 
 } // namespace
 } // namespace zm::fuzz
