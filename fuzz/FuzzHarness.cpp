@@ -225,8 +225,12 @@ std::optional<TurnFacts> LoadFacts(std::string_view bytes) {
 // The comparison's three renderings: JSON that reads back, text lines that
 // are lines, and the printed Changes report whole inside its job.
 void CheckComparisonOutputs(const TurnComparison& comparison) {
-    Check(nlohmann::json::parse(ComparisonToJson(comparison).dump(2)).is_object(),
-          "the comparison's JSON does not read back as an object");
+    std::ostringstream json;
+    {
+        JsonWriter writer(json);
+        WriteComparisonJson(writer, comparison);
+    }
+    Check(nlohmann::json::parse(json.str()).is_object(), "the comparison's JSON does not read back as an object");
     const std::vector<ChangesLine> lines = ChangesLines(comparison);
     Check(!lines.empty() && lines.front().kind == ChangesLine::Kind::Title, "the changes lack their title");
     for (const ChangesLine& line : lines) {

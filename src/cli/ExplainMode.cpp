@@ -4,6 +4,7 @@
 #include "base/Encoding.h"
 #include "explain/Explain.h"
 #include "explain/FigureNames.h"
+#include "export/JsonWriter.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,23 +21,36 @@ nlohmann::ordered_json InputValue(long double value) {
     return static_cast<double>(value);
 }
 
-std::string ValueText(long double value) {
-    nlohmann::ordered_json json = InputValue(value);
-    return json.dump();
-}
+// A figure as JSON writes it: whole numbers without a point. A number alone
+// is no tree: it is freed without allocating.
+std::string ValueText(long double value) { return InputValue(value).dump(); }
 
-nlohmann::ordered_json ToJson(const TurnFacts& facts, const Explanation& e) {
-    nlohmann::ordered_json inputs = nlohmann::ordered_json::array();
+// Written as it goes, so that memory running out part-way is a message, never
+// a crash.
+void WriteExplanationJson(JsonWriter& json, const TurnFacts& facts, const Explanation& e) {
+    json.BeginObject();
+    json.Key("figure");
+    json.String(Cp1252ToUtf8(FigureName(facts, e.figure)));
+    json.Key("value");
+    json.String(Cp1252ToUtf8(e.value));
+    json.Key("inputs");
+    json.BeginArray();
     for (const ExplainedInput& input : e.inputs) {
-        inputs.push_back(
-            {{"name", Cp1252ToUtf8(input.name)}, {"value", InputValue(input.value)}, {"line", input.place.line}});
+        json.BeginObject();
+        json.Key("name");
+        json.String(Cp1252ToUtf8(input.name));
+        json.Key("value");
+        json.Written(ValueText(input.value));
+        json.Key("line");
+        json.Number(static_cast<Figure>(input.place.line));
+        json.EndObject();
     }
-    nlohmann::ordered_json steps = nlohmann::ordered_json::array();
-    for (const std::string& step : e.steps) steps.push_back(Cp1252ToUtf8(step));
-    return {{"figure", Cp1252ToUtf8(FigureName(facts, e.figure))},
-            {"value", Cp1252ToUtf8(e.value)},
-            {"inputs", std::move(inputs)},
-            {"steps", std::move(steps)}};
+    json.EndArray();
+    json.Key("steps");
+    json.BeginArray();
+    for (const std::string& step : e.steps) json.String(Cp1252ToUtf8(step));
+    json.EndArray();
+    json.EndObject();
 }
 
 void WriteText(const TurnFacts& facts, const Explanation& e, std::ostream& out) {
@@ -95,13 +109,17 @@ int RunExplainMode(const CliRequest& request, std::ostream& out, std::ostream& e
     }
 
     if (request.format == OutputFormat::Json) {
-        if (single) {
-            out << ToJson(facts, explanations.front()).dump(2) << "\n";
-        } else {
-            nlohmann::ordered_json list = nlohmann::ordered_json::array();
-            for (const Explanation& e : explanations) list.push_back(ToJson(facts, e));
-            out << list.dump(2) << "\n";
+        {
+            JsonWriter json(out);
+            if (single) {
+                WriteExplanationJson(json, facts, explanations.front());
+            } else {
+                json.BeginArray();
+                for (const Explanation& e : explanations) WriteExplanationJson(json, facts, e);
+                json.EndArray();
+            }
         }
+        out << "\n";
         return 0;
     }
     for (std::size_t i = 0; i < explanations.size(); ++i) {

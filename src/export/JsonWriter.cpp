@@ -115,6 +115,11 @@ void JsonWriter::Number(Figure value) {
     buffer_.append(digits, end);
 }
 
+void JsonWriter::Written(std::string_view json) {
+    BeforeValue();
+    buffer_.append(json);
+}
+
 void JsonWriter::Null() {
     BeforeValue();
     buffer_ += "null";

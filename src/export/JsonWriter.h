@@ -34,6 +34,8 @@ public:
     void Null();
     // The figure, or null where there is none.
     void NumberOrNull(const std::optional<Figure>& value);
+    // A value already written as JSON (a number as nlohmann writes it).
+    void Written(std::string_view json);
     // Writes the buffered text to the stream; done by itself whenever the
     // buffer fills and when the outermost container closes.
     void Flush();

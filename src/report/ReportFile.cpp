@@ -109,19 +109,15 @@ void ReportFile::Rewind() {
     physicalEnd_ = false;
 }
 
-void ReportFile::FreeBytes::operator()(char* bytes) const { std::free(bytes); }
+void ReportFile::FreeBytes::operator()(char* bytes) const { ::operator delete(bytes); }
 
 namespace {
 
 // Room for a report's bytes, from the heap like every other block of a load,
 // so that the next load reuses its pages. (Large pages were tried: they saved
 // only part of the first load's page faults, and made later loads fault heap
-// pages in again.)
-char* AllocateBytes(std::size_t capacity) {
-    void* bytes = std::malloc(capacity);
-    if (bytes == nullptr) throw std::bad_alloc();
-    return static_cast<char*>(bytes);
-}
+// pages in again.) Not zeroed; memory that runs out throws std::bad_alloc.
+char* AllocateBytes(std::size_t capacity) { return static_cast<char*>(::operator new(capacity)); }
 
 } // namespace
 
