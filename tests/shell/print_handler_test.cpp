@@ -397,6 +397,36 @@ TEST_F(PrintHandlerTest, ThePreviewShowsTheReportsPages) {
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+TEST_F(PrintHandlerTest, PrintedFromThePreviewIntoAPdfFileALinkAtTheNameIsReplaced) {
+    if (!PrintsToPdf()) GTEST_SKIP() << "a system printer is installed";
+    const QString target = PathOf("preview.pdf"), victim = PathOf("victim");
+    {
+        QFile file(victim);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("victim");
+    }
+    ASSERT_TRUE(QFile::link(victim, target));
+    handler.Printer().setOutputFileName(target);
+    // The preview's Print, then the print dialog's OK (to the file the printer names).
+    bool printDialog = false;
+    WhenModalOpens([&](QWidget* preview) {
+        ASSERT_EQ(preview->objectName(), "PrintPreview1");
+        WhenModalOpens([&](QWidget* dialog) {
+            printDialog = qobject_cast<QPrintDialog*>(dialog) != nullptr;
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        for (QAction* action : preview->findChildren<QAction*>()) {
+            if (action->text().remove('&') == "Print") action->trigger();
+        }
+    });
+    handler.PreviewReport(ReportId::ImdlAdl, Request());
+    EXPECT_TRUE(printDialog);
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    EXPECT_FALSE(QFileInfo(target).isSymLink());
+    EXPECT_EQ(PdfPages(target), 2);
+    EXPECT_EQ(ReadFile(victim.toStdString()), "victim");
+}
+
 TEST(SuggestedPdfName, CountryTurnAndReport) {
     Pages pages;
     pages.CountryName = "New Gr\xfcnland";
