@@ -83,4 +83,17 @@ private:
     std::vector<Entry> entries_;
 };
 
+// A name of a list that an earlier one of the list equals: its place and the
+// first place of the name.
+struct RepeatedName {
+    std::size_t place, first;
+    bool operator==(const RepeatedName&) const = default;
+};
+
+// The names that come again in a list, in list order. Built for one question
+// about a whole list (which names are there twice): a slot of four bytes a
+// name, the names read from the list itself, about a third of what a
+// NamePositions of the same names costs to fill.
+std::vector<RepeatedName> RepeatedNames(const std::vector<NameText>& names);
+
 } // namespace zm

@@ -149,17 +149,32 @@ std::string FindingMessage(const Finding& f) {
     return "";
 }
 
+// Sorts small keys, not the findings: a finding carries its texts, and a load
+// with thousands of them would move each one a dozen times. The place noted
+// breaks the ties, so the order is that of a stable sort by line and severity.
 std::vector<Finding> FindingsCollector::Take() {
-    std::stable_sort(findings_.begin(), findings_.end(), [](const Finding& x, const Finding& y) {
-        if (x.line != y.line) return x.line < y.line;
-        return SeverityOf(x.kind) < SeverityOf(y.kind);
-    });
+    struct Key {
+        std::size_t line;
+        Severity severity;
+        std::size_t noted;
+        bool operator<(const Key& other) const {
+            if (line != other.line) return line < other.line;
+            if (severity != other.severity) return severity < other.severity;
+            return noted < other.noted;
+        }
+    };
+    std::vector<Key> order;
+    order.reserve(findings_.size());
+    for (std::size_t i = 0; i < findings_.size(); ++i) {
+        order.push_back({findings_[i].line, SeverityOf(findings_[i].kind), i});
+    }
+    std::sort(order.begin(), order.end());
     // One a line: the most severe, which the sort put first.
     std::vector<Finding> kept;
     kept.reserve(findings_.size());
-    for (Finding& finding : findings_) {
-        if (finding.line != 0 && !kept.empty() && kept.back().line == finding.line) continue;
-        kept.push_back(std::move(finding));
+    for (const Key& key : order) {
+        if (key.line != 0 && !kept.empty() && kept.back().line == key.line) continue;
+        kept.push_back(std::move(findings_[key.noted]));
     }
     findings_.clear();
     return kept;

@@ -80,17 +80,42 @@ void CheckResourceLines(const PassResults& r, FindingsCollector& findings) {
 }
 
 void CheckDuplicates(const PassResults& r, FindingsCollector& findings) {
-    const std::vector<NameText>& keys = r.cities.keys;
-    NamePositions first(keys.size());
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        std::size_t& place = first[keys[i]];
-        if (place == NamePositions::kNone) {
-            place = i;
-        } else {
-            findings.NoteAt(FindingKind::DuplicateCity, r.cities.records[i].Line, 1, r.cities.records[i].Name,
-                            static_cast<Figure>(r.cities.records[place].Line));
+    const std::vector<CityRecord>& records = r.cities.records;
+    for (const auto& [place, first] : RepeatedNames(r.cities.keys)) {
+        findings.NoteAt(FindingKind::DuplicateCity, records[place].Line, 1, records[place].Name,
+                        static_cast<Figure>(records[first].Line));
+    }
+}
+
+// How many cities hang under each AIC1 city without a stock line: each AIC2
+// city linked to its name, with the AIC3 cities linked to that one's name.
+// `badTops`: the names of those AIC1 cities, to their places among them.
+std::vector<Figure> CitiesUnder(const std::vector<CityRecord>& records, const NamePositions& badTops,
+                                std::size_t topCount) {
+    // The AIC2 cities under them, and their names: only the AIC3 cities linked
+    // to those names are counted, in a table as small as the few names.
+    std::vector<std::pair<std::size_t, std::size_t>> middles; // (top, name among `middleNames`)
+    NamePositions middleNames;
+    std::size_t middleNameCount = 0;
+    for (const CityRecord& city : records) {
+        if (city.AicLevel != 2) continue;
+        const std::size_t top = badTops.Find(city.AicLink);
+        if (top == NamePositions::kNone) continue;
+        std::size_t& name = middleNames[city.Name];
+        if (name == NamePositions::kNone) name = middleNameCount++;
+        middles.emplace_back(top, name);
+    }
+    std::vector<Figure> aic3Count(middleNameCount, 0);
+    if (middleNameCount > 0) {
+        for (const CityRecord& city : records) {
+            if (city.AicLevel != 3) continue;
+            const std::size_t name = middleNames.Find(city.AicLink);
+            if (name != NamePositions::kNone) ++aic3Count[name];
         }
     }
+    std::vector<Figure> under(topCount, 0);
+    for (const auto& [top, name] : middles) under[top] += 1 + aic3Count[name];
+    return under;
 }
 
 // An AIC1 city without a stock line starts no network: the cities linked under
@@ -98,44 +123,28 @@ void CheckDuplicates(const PassResults& r, FindingsCollector& findings) {
 void CheckAic1WithoutStock(const PassResults& r, FindingsCollector& findings) {
     const std::vector<CityRecord>& records = r.cities.records;
     NamePositions badTops; // such an AIC1 city's name: its place among them
-    std::vector<std::size_t> tops;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        if (records[i].AicLevel != 1 || records[i].Stock.Present) continue;
-        std::size_t& place = badTops[records[i].Name];
-        if (place == NamePositions::kNone) place = tops.size();
-        tops.push_back(i);
-    }
-    if (tops.empty()) return;
-    // How many AIC3 cities link to each name; then each AIC2 city under a bad
-    // top brings itself and those.
-    NamePositions aic3Count;
+    std::size_t topCount = 0, bad = 0;
     for (const CityRecord& city : records) {
-        if (city.AicLevel == 3) {
-            std::size_t& count = aic3Count[city.AicLink];
-            count = count == NamePositions::kNone ? 1 : count + 1;
-        }
+        if (city.AicLevel != 1 || city.Stock.Present) continue;
+        std::size_t& place = badTops[city.Name];
+        if (place == NamePositions::kNone) place = topCount++;
+        ++bad;
     }
-    std::vector<Figure> under(tops.size(), 0);
-    for (const CityRecord& city : records) {
-        if (city.AicLevel != 2) continue;
-        const std::size_t top = badTops.Find(city.AicLink);
-        if (top == NamePositions::kNone) continue;
-        const std::size_t below = aic3Count.Find(city.Name);
-        under[top] += 1 + static_cast<Figure>(below == NamePositions::kNone ? 0 : below);
-    }
-    // The network before each: the last AIC1 city with a stock line before it.
-    std::string before;
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < records.size() && next < tops.size(); ++i) {
-        if (records[i].AicLevel != 1) continue;
-        if (records[i].Stock.Present) {
-            before = NetworkName(records[i].Name);
+    if (bad == 0) return;
+    const std::vector<Figure> under = CitiesUnder(records, badTops, topCount);
+    // The network before each: the last AIC1 city with a stock line before it
+    // (its name made only for a finding).
+    const CityRecord* before = nullptr;
+    for (std::size_t i = 0; i < records.size() && bad > 0; ++i) {
+        const CityRecord& city = records[i];
+        if (city.AicLevel != 1) continue;
+        if (city.Stock.Present) {
+            before = &city;
             continue;
         }
-        const std::size_t place = badTops.Find(records[i].Name);
-        findings.NoteAt(FindingKind::Aic1WithoutStock, r.cities.records[i].Line, 1, records[i].Name, under[place]);
-        findings.back().text = before;
-        ++next;
+        findings.NoteAt(FindingKind::Aic1WithoutStock, city.Line, 1, city.Name, under[badTops.Find(city.Name)]);
+        if (before != nullptr) findings.back().text = NetworkName(before->Name);
+        --bad;
     }
 }
 
@@ -235,8 +244,12 @@ void CheckPassResults(const PassResults& results, std::size_t lastLine, Findings
 
 std::vector<Finding> FinishFindings(FindingsCollector& collector, ReportFile& file) {
     std::vector<Finding> findings = collector.Take();
-    // In line order: one walk over the lines fills every finding's text.
+    // In line order: the lines the reader knows are at hand; past them (a
+    // report too large to keep, a Ctrl-Z on a line of its own) one walk over
+    // the lines fills the rest.
     auto next = std::find_if(findings.begin(), findings.end(), [](const Finding& f) { return f.line != 0; });
+    for (; next != findings.end() && next->line <= file.KnownLineCount(); ++next)
+        next->lineText = file.KnownLine(next->line);
     if (next == findings.end()) return findings;
     file.Rewind();
     while (next != findings.end() && !file.AtEnd()) {

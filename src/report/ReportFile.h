@@ -95,6 +95,12 @@ public:
     // How many lines are known to lie where: after a pass over the whole file,
     // its line count (0 for a file too large to keep). A bound for sizing lists.
     std::size_t KnownLineCount() const { return lines_.size(); }
+    // The characters kept of line `number` (counted from 1), one of the
+    // KnownLineCount() lines, without a pass over those before it.
+    std::string_view KnownLine(std::size_t number) const {
+        const LineSpan& span = lines_[number - 1];
+        return {data_.get() + span.start, span.keptLength};
+    }
     // The source's size as it was opened (0 when it was not known).
     std::size_t SizeHint() const { return sizeHint_; }
 
