@@ -17,49 +17,6 @@ constexpr std::size_t kIndentPerLevel = 14;
 // level (1 to 3).
 std::size_t Indent(int level) { return kIndentPerLevel * static_cast<std::size_t>(level - 1); }
 
-// The cities of one level by the name they link to, each group in report order
-// and handed out once.
-class ChildrenByLink {
-public:
-    // `cities`: the cities of the level, in report order.
-    ChildrenByLink(const std::vector<CityRecord>& records, const std::vector<std::size_t>& cities)
-        : groupOf_(cities.size()), next_(cities.size(), kNone) {
-        for (std::size_t k = 0; k < cities.size(); ++k) {
-            std::size_t& group = groupOf_[records[cities[k]].AicLink];
-            if (group == kNone) {
-                group = first_.size();
-                first_.push_back(k);
-                last_.push_back(k);
-            } else {
-                next_[last_[group]] = k;
-                last_[group] = k;
-            }
-        }
-    }
-
-    // The group of the cities linking to `name`, or kNone.
-    std::size_t GroupOf(const NameText& name) const { return groupOf_.Find(name); }
-
-    // Calls `place` for each city of the group, in report order, with its
-    // position among the level's cities; they are placed now, so a later call
-    // for the group finds none.
-    template <typename Place>
-    void TakeGroup(std::size_t group, Place place) {
-        if (group == kNone) return;
-        std::size_t k = first_[group];
-        first_[group] = kNone;
-        for (; k != kNone; k = next_[k]) place(k);
-    }
-
-    static constexpr std::size_t kNone = NamePositions::kNone;
-
-private:
-    NamePositions groupOf_;          // by link
-    std::vector<std::size_t> first_; // by group: its first city (among the level's), kNone once taken
-    std::vector<std::size_t> last_;  // by group: its last city
-    std::vector<std::size_t> next_;  // by city: the next one of its group
-};
-
 // The cities' names in a list of their own, copied in one walk: the placing
 // reads them in an order that jumps about the city list, and from records of
 // two hundred bytes each such a read would miss the caches every time.
@@ -92,10 +49,13 @@ AicPlacing PlaceCities(const std::vector<CityRecord>& records, const std::vector
     // children of a city are exactly those still unplaced that link to it, in
     // report order, whether they stand before or after it. Once a name's
     // children are placed none are left for a later city of the same name.
-    const CitiesByLevel levels(records);
-    ChildrenByLink aic2ByLink(records, levels.aic2), aic3ByLink(records, levels.aic3);
-
+    CitiesByLevel levels(records);
     AicPlacing placing;
+    placing.links = AicLinks(records, std::move(levels.aic2), levels.aic3);
+    ChildrenByLink& aic2ByLink = placing.links.aic2();
+    ChildrenByLink& aic3ByLink = placing.links.aic3();
+    const std::vector<std::size_t>& aic2 = placing.links.aic2Cities();
+
     placing.placed.reserve(records.size());
     std::vector<bool> isPlaced(records.size(), false);
     auto place = [&](std::size_t city, int level) {
@@ -105,7 +65,7 @@ AicPlacing PlaceCities(const std::vector<CityRecord>& records, const std::vector
     for (std::size_t top : levels.aic1) {
         place(top, 1);
         aic2ByLink.TakeGroup(aic2ByLink.GroupOf(names[top]), [&](std::size_t k) {
-            const std::size_t middle = levels.aic2[k];
+            const std::size_t middle = aic2[k];
             place(middle, 2);
             aic3ByLink.TakeGroup(aic3ByLink.GroupOf(names[middle]),
                                  [&](std::size_t bottom) { place(levels.aic3[bottom], 3); });
@@ -119,14 +79,38 @@ AicPlacing PlaceCities(const std::vector<CityRecord>& records, const std::vector
 
 } // namespace
 
+ChildrenByLink::ChildrenByLink(const std::vector<CityRecord>& records, const std::vector<std::size_t>& cities)
+    : groupOf_(cities.size()), next_(cities.size(), kNone) {
+    for (std::size_t k = 0; k < cities.size(); ++k) {
+        std::size_t& group = groupOf_[records[cities[k]].AicLink];
+        if (group == kNone) {
+            group = first_.size();
+            first_.push_back(k);
+            last_.push_back(k);
+            size_.push_back(1);
+        } else {
+            next_[last_[group]] = k;
+            last_[group] = k;
+            ++size_[group];
+        }
+    }
+    taken_.assign(first_.size(), false);
+}
+
+std::size_t AicLinks::CitiesUnder(const NameText& name, const std::vector<NameText>& names) const {
+    std::size_t count = 0;
+    aic2_.ForEach(aic2_.GroupOf(name),
+                  [&](std::size_t k) { count += 1 + aic3_.SizeOf(aic3_.GroupOf(names[aic2Cities_[k]])); });
+    return count;
+}
+
 AicPlacing PlaceAicCities(const CityList& cities) { return PlaceCities(cities.records, NamesOf(cities.records)); }
 
-std::vector<std::size_t> AicMapPass(const CityList& cities, NetworkCalls& networks, LoadObserver& progress,
-                                    TextLines& Memo3) {
+AicMap AicMapPass(const CityList& cities, NetworkCalls& networks, LoadObserver& progress, TextLines& Memo3) {
     progress.ProgressCaption(kConstructingMap);
     progress.ProgressGauge(0);
 
-    const std::vector<NameText> names = NamesOf(cities.records);
+    std::vector<NameText> names = NamesOf(cities.records);
     AicPlacing placing = PlaceCities(cities.records, names);
     // An empty city list places nothing, so the step is never used.
     const long double step = cities.records.empty() ? 0.0L : 100.0L / static_cast<long double>(cities.records.size());
@@ -152,7 +136,7 @@ std::vector<std::size_t> AicMapPass(const CityList& cities, NetworkCalls& networ
     progress.ProgressGauge(0);
     progress.ProgressCaption("");
     progress.ProgressShown(false);
-    return std::move(placing.leftOver);
+    return {std::move(placing.leftOver), std::move(placing.links), std::move(names)};
 }
 
 } // namespace zm

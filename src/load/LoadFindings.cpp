@@ -87,77 +87,35 @@ void CheckDuplicates(const PassResults& r, FindingsCollector& findings) {
     }
 }
 
-// How many cities hang under each AIC1 city without a stock line: each AIC2
-// city linked to its name, with the AIC3 cities linked to that one's name.
-// `badTops`: the names of those AIC1 cities, to their places among them.
-std::vector<Figure> CitiesUnder(const std::vector<CityRecord>& records, const NamePositions& badTops,
-                                std::size_t topCount) {
-    // The AIC2 cities under them, and their names: only the AIC3 cities linked
-    // to those names are counted, in a table as small as the few names.
-    std::vector<std::pair<std::size_t, std::size_t>> middles; // (top, name among `middleNames`)
-    NamePositions middleNames;
-    std::size_t middleNameCount = 0;
-    for (const CityRecord& city : records) {
-        if (city.AicLevel != 2) continue;
-        const std::size_t top = badTops.Find(city.AicLink);
-        if (top == NamePositions::kNone) continue;
-        std::size_t& name = middleNames[city.Name];
-        if (name == NamePositions::kNone) name = middleNameCount++;
-        middles.emplace_back(top, name);
-    }
-    std::vector<Figure> aic3Count(middleNameCount, 0);
-    if (middleNameCount > 0) {
-        for (const CityRecord& city : records) {
-            if (city.AicLevel != 3) continue;
-            const std::size_t name = middleNames.Find(city.AicLink);
-            if (name != NamePositions::kNone) ++aic3Count[name];
-        }
-    }
-    std::vector<Figure> under(topCount, 0);
-    for (const auto& [top, name] : middles) under[top] += 1 + aic3Count[name];
-    return under;
-}
-
 // An AIC1 city without a stock line starts no network: the cities linked under
-// it go on into the network before it, if there is one.
+// it (as the AIC map found them) go on into the network before it, if there is one.
 void CheckAic1WithoutStock(const PassResults& r, FindingsCollector& findings) {
-    const std::vector<CityRecord>& records = r.cities.records;
-    NamePositions badTops; // such an AIC1 city's name: its place among them
-    std::size_t topCount = 0, bad = 0;
-    for (const CityRecord& city : records) {
-        if (city.AicLevel != 1 || city.Stock.Present) continue;
-        std::size_t& place = badTops[city.Name];
-        if (place == NamePositions::kNone) place = topCount++;
-        ++bad;
-    }
-    if (bad == 0) return;
-    const std::vector<Figure> under = CitiesUnder(records, badTops, topCount);
     // The network before each: the last AIC1 city with a stock line before it
     // (its name made only for a finding).
     const CityRecord* before = nullptr;
-    for (std::size_t i = 0; i < records.size() && bad > 0; ++i) {
-        const CityRecord& city = records[i];
+    for (const CityRecord& city : r.cities.records) {
         if (city.AicLevel != 1) continue;
         if (city.Stock.Present) {
             before = &city;
             continue;
         }
-        findings.NoteAt(FindingKind::Aic1WithoutStock, city.Line, 1, city.Name, under[badTops.Find(city.Name)]);
+        const std::size_t under = r.aicMap.links.CitiesUnder(city.Name, r.aicMap.names);
+        findings.NoteAt(FindingKind::Aic1WithoutStock, city.Line, 1, city.Name, static_cast<Figure>(under));
         if (before != nullptr) findings.back().text = NetworkName(before->Name);
-        --bad;
     }
 }
 
 // Why each city outside the networks is left over.
 void CheckLeftOver(const PassResults& r, FindingsCollector& findings) {
-    if (r.leftOver.empty()) return;
+    const std::vector<std::size_t>& leftOver = r.aicMap.leftOver;
+    if (leftOver.empty()) return;
     const std::vector<CityRecord>& records = r.cities.records;
     NamePositions byName(records.size());
     for (std::size_t i = 0; i < records.size(); ++i) {
         std::size_t& place = byName[records[i].Name];
         if (place == NamePositions::kNone) place = i;
     }
-    for (std::size_t i : r.leftOver) {
+    for (std::size_t i : leftOver) {
         const CityRecord& city = records[i];
         const std::size_t line = r.cities.records[i].Line;
         const Figure level = city.AicLevel;

@@ -4,6 +4,7 @@
 // the lines, joined with what the passes noted as they ran.
 #pragma once
 
+#include "aicmap/AicMapPass.h"
 #include "cities/CityRecord.h"
 #include "findings/Finding.h"
 #include "national/CityIndexPass.h"
@@ -29,7 +30,7 @@ struct PassResults {
     const CityList& cities;
     const ResourceList& resources;
     const CityIndex& index;
-    const std::vector<std::size_t>& leftOver;      // the cities outside the AIC networks
+    const AicMap& aicMap;                          // the cities outside the AIC networks, the links
     const std::vector<std::size_t>& networkOfCity; // by city; NetworkAccounting::kNoNetwork outside
     const NetworkList& networks;
 };

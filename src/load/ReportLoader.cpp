@@ -135,14 +135,12 @@ struct LoadRun {
 
 // The report check's findings that need the whole picture, the heading and
 // the shape of the lines.
-void CheckReport(LoadRun& run, const std::vector<std::size_t>& leftOver,
-                 const std::vector<std::size_t>& networkOfCity) {
+void CheckReport(LoadRun& run, const AicMap& aicMap, const std::vector<std::size_t>& networkOfCity) {
     const Heading& h = run.heading;
     CheckHeading({h.facts.turnLine, h.TurnText, h.CountryName, h.SeasonText, run.cityTable.SecurityLevelLine},
                  run.findings);
     CheckLineShapes(run.file.Shapes(), run.findings);
-    const PassResults results{run.cityTable.cities, run.resources, run.cityIndex, leftOver,
-                              networkOfCity,        run.networks};
+    const PassResults results{run.cityTable.cities, run.resources, run.cityIndex, aicMap, networkOfCity, run.networks};
     CheckPassResults(results, run.file.KnownLineCount(), run.findings);
 }
 
@@ -166,7 +164,7 @@ void RunAnalysisPasses(LoadRun& run) {
     progress.ProgressGauge(100);
     // The AIC map pass takes the progress window over and closes it.
     NetworkAccounting accounting(run.cityTable.cities, run.cityIndex, run.outputs, run.services, run.pages.ComboBox1);
-    const std::vector<std::size_t> leftOver = AicMapPass(run.cityTable.cities, accounting, progress, run.pages.Memo3);
+    const AicMap aicMap = AicMapPass(run.cityTable.cities, accounting, progress, run.pages.Memo3);
     run.networks = accounting.TakeNetworks();
     run.pages.Networks = NetworkPages(run.networks);
     if (run.keepCityFacts) {
@@ -174,7 +172,7 @@ void RunAnalysisPasses(LoadRun& run) {
             CityFactsOf(run.cityTable.cities, run.cityIndex, accounting.NetworkOfCity(), run.networks.size());
         run.facts.networks = NetworkFactsOf(run.pages.Networks, run.facts.cities);
     }
-    CheckReport(run, leftOver, accounting.NetworkOfCity());
+    CheckReport(run, aicMap, accounting.NetworkOfCity());
 }
 
 // The heading's facts: what the header scan read, with the figures the

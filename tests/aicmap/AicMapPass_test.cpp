@@ -212,5 +212,35 @@ TEST(AicMapPass, MatchesTheLiteralScanOnGeneratedCityLists) {
     }
 }
 
+// The cities under a name, against the count written out: each AIC2 city
+// linking to the name, and the AIC3 cities linking to that city's name, on
+// lists where names repeat and links miss.
+TEST(AicMapPass, CountsTheCitiesUnderANameAsThePlainRule) {
+    std::mt19937 random(2412);
+    const std::vector<std::string> names = {CityName("A"), CityName("B"), CityName("C"), CityName("D")};
+    for (int round = 0; round < 2000; ++round) {
+        std::vector<CityRecord> records(random() % 20);
+        for (auto& r : records) {
+            r.Name = names[random() % names.size()];
+            r.AicLevel = static_cast<Figure>(random() % 4);
+            r.AicLink = names[random() % names.size()];
+        }
+        RecordingCalls calls;
+        test::RecordingObserver observer;
+        TextLines memo;
+        const AicMap map = AicMapPass(Cities(records), calls, observer, memo);
+        for (const std::string& name : names) {
+            std::size_t expected = 0;
+            for (const CityRecord& middle : records) {
+                if (middle.AicLevel != 2 || middle.AicLink != name) continue;
+                ++expected;
+                for (const CityRecord& bottom : records)
+                    expected += bottom.AicLevel == 3 && bottom.AicLink == middle.Name;
+            }
+            ASSERT_EQ(map.links.CitiesUnder(NameText(name), map.names), expected) << round << " " << name;
+        }
+    }
+}
+
 } // namespace
 } // namespace zm
