@@ -6,8 +6,6 @@
 #include "explain/FigureNames.h"
 #include "export/JsonWriter.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <ostream>
 
@@ -16,14 +14,20 @@ namespace {
 
 constexpr const char* kToolName = "zolmark-report";
 
-nlohmann::ordered_json InputValue(long double value) {
-    if (std::floor(value) == value && std::fabs(value) < 9.0e15L) return static_cast<std::int64_t>(value);
-    return static_cast<double>(value);
+// Every input is a whole figure but the season factor, a fraction.
+bool IsWhole(long double value) { return std::floor(value) == value && std::fabs(value) < 9.0e15L; }
+
+std::string ValueText(long double value) {
+    return IsWhole(value) ? std::to_string(static_cast<Figure>(value)) : JsonFraction(static_cast<double>(value));
 }
 
-// A figure as JSON writes it: whole numbers without a point. A number alone
-// is no tree: it is freed without allocating.
-std::string ValueText(long double value) { return InputValue(value).dump(); }
+void WriteValue(JsonWriter& json, long double value) {
+    if (IsWhole(value)) {
+        json.Number(static_cast<Figure>(value));
+    } else {
+        json.Fraction(static_cast<double>(value));
+    }
+}
 
 // Written as it goes, so that memory running out part-way is a message, never
 // a crash.
@@ -40,7 +44,7 @@ void WriteExplanationJson(JsonWriter& json, const TurnFacts& facts, const Explan
         json.Key("name");
         json.String(Cp1252ToUtf8(input.name));
         json.Key("value");
-        json.Written(ValueText(input.value));
+        WriteValue(json, input.value);
         json.Key("line");
         json.Number(static_cast<Figure>(input.place.line));
         json.EndObject();

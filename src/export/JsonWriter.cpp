@@ -1,6 +1,8 @@
 // The streaming JSON writer.
 #include "export/JsonWriter.h"
 
+#include <nlohmann/json.hpp>
+
 #include <charconv>
 #include <iterator>
 #include <ostream>
@@ -57,6 +59,10 @@ std::string JsonString(std::string_view utf8) {
     AppendQuoted(out, utf8);
     return out;
 }
+
+// A number alone is no tree: it is freed without allocating, so memory running
+// out cannot end the program in its destructor.
+std::string JsonFraction(double value) { return nlohmann::json(value).dump(); }
 
 void JsonWriter::Flush() {
     out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
@@ -115,9 +121,9 @@ void JsonWriter::Number(Figure value) {
     buffer_.append(digits, end);
 }
 
-void JsonWriter::Written(std::string_view json) {
+void JsonWriter::Fraction(double value) {
     BeforeValue();
-    buffer_.append(json);
+    buffer_ += JsonFraction(value);
 }
 
 void JsonWriter::Null() {

@@ -31,11 +31,11 @@ public:
     void Key(std::string_view key);
     void String(std::string_view utf8);
     void Number(Figure value);
+    // A number that need not be whole.
+    void Fraction(double value);
     void Null();
     // The figure, or null where there is none.
     void NumberOrNull(const std::optional<Figure>& value);
-    // A value already written as JSON (a number as nlohmann writes it).
-    void Written(std::string_view json);
     // Writes the buffered text to the stream; done by itself whenever the
     // buffer fills and when the outermost container closes.
     void Flush();
@@ -58,5 +58,9 @@ private:
 // A JSON string with its quotes, escaped as nlohmann escapes it: quote,
 // backslash and control characters; everything else as it is.
 std::string JsonString(std::string_view utf8);
+
+// A double as nlohmann writes it: the fewest digits that read back as the
+// same double, with ".0" after a whole one.
+std::string JsonFraction(double value);
 
 } // namespace zm

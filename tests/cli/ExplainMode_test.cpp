@@ -33,6 +33,19 @@ TEST(ExplainMode, OneFigureAsJsonFollowsTheContract) {
     }
 }
 
+// The season factor is the one input that is no whole figure.
+TEST(ExplainMode, TheSeasonFactorIsAFraction) {
+    const CliRun json = RunCli({"--explain", "network.Doraora.FOOD.production", "--json", kSample});
+    ASSERT_EQ(json.status, 0) << json.err;
+    const auto parsed = nlohmann::ordered_json::parse(json.out);
+    EXPECT_EQ(json.out, parsed.dump(2) + "\n"); // laid out as the pages' JSON is
+    EXPECT_EQ(parsed["inputs"][0],
+              nlohmann::ordered_json::parse(R"({"name": "season factor", "value": 0.75, "line": 6})"));
+
+    const CliRun text = RunCli({"--explain", "network.Doraora.FOOD.production", kSample});
+    EXPECT_NE(text.out.find("\n    season factor 0.75 (line 6)\n"), std::string::npos) << text.out;
+}
+
 TEST(ExplainMode, ACityGivesEveryFigureItShows) {
     const CliRun json = RunCli({"--explain", "xHavenmouth", "--json", kSample});
     ASSERT_EQ(json.status, 0) << json.err;

@@ -41,6 +41,8 @@ void Write(JsonWriter& json, const nlohmann::ordered_json& value) {
         json.String(value.get<std::string>());
     } else if (value.is_null()) {
         json.Null();
+    } else if (value.is_number_float()) {
+        json.Fraction(value.get<double>());
     } else {
         json.Number(value.get<Figure>());
     }
@@ -54,6 +56,7 @@ TEST(JsonWriter, LaysOutADocumentAsDumpTwoDoes) {
         nlohmann::ordered_json::array(),
         nlohmann::ordered_json::object(),
         nlohmann::ordered_json{std::numeric_limits<Figure>::min(), std::numeric_limits<Figure>::max(), 0},
+        nlohmann::ordered_json{0.75, -0.1, 1e-7, 2.0, 1.5e300, {{"factor", 0.25}}},
     };
     for (const auto& document : documents) {
         std::ostringstream out;
