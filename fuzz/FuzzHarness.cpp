@@ -392,6 +392,9 @@ void FuzzLineReader(std::string_view bytes) {
     CheckReader(streamed, expected, "streamed");
     ReportFile keptInChunks(std::make_unique<ChunkedSource>(bytes), bytes.size());
     CheckReader(keptInChunks, expected, "kept in chunks");
+    // Streamed through a buffer smaller than a line, whatever the size.
+    ReportFile streamedSmall(std::make_unique<ChunkedSource>(bytes), bytes.size(), ReadLimits{0, 16});
+    CheckReader(streamedSmall, expected, "streamed in a small buffer");
 }
 
 Target TargetNamed(std::string_view name) {

@@ -305,7 +305,7 @@ LoadedTurn LoadFile(const std::string& fileName, const LoadOptions& options, Loa
         ShowProgressWindow(services.observer);
         std::optional<ReportFile> file;
         try {
-            file.emplace(ReportFile::Open(fileName));
+            file.emplace(ReportFile::Open(fileName, options.read));
         } catch (...) {
             services.observer.ProgressShown(false);
             throw;
@@ -319,7 +319,7 @@ LoadedTurn LoadBytes(std::string_view bytes, const std::string& fileName, const 
     return WithMemoryExhaustionAsMessage(services.observer, [&] {
         Pages pages = PreparedPages();
         ShowProgressWindow(services.observer);
-        ReportFile file = ReportFile::FromBytes(bytes);
+        ReportFile file = ReportFile::FromBytes(bytes, options.read);
         return Load(file, fileName, options, services, std::move(pages), keepCityFacts);
     });
 }

@@ -6,6 +6,7 @@
 #include "findings/Finding.h"
 #include "pages/Pages.h"
 #include "report/LoadServices.h"
+#include "report/ReportFile.h"
 
 #include <string>
 #include <string_view>
@@ -15,6 +16,9 @@ namespace zm {
 struct LoadOptions {
     // Points produced per AIR factory per turn (10 or 20 in the game's rules).
     Figure AirFactoryProduction = 20;
+    // How the report's bytes are read: the program's limits unless a test
+    // sets smaller ones.
+    ReadLimits read;
 };
 
 // Loads the report file. Every load starts from the design state of all pages,

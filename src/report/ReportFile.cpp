@@ -16,7 +16,6 @@
 namespace zm {
 namespace {
 
-constexpr std::size_t kBufferSize = 1 << 18;
 // Beyond this many lines a report is no report: stop remembering where lines are.
 constexpr std::size_t kMaxRememberedLines = std::size_t{1} << 22;
 
@@ -70,16 +69,17 @@ private:
 
 // A size of 0 says nothing (a file of the kernel's reads as empty and may hold
 // any amount): such a source is streamed, in the bounded buffer.
-ReportFile::ReportFile(std::unique_ptr<ByteSource> source, std::size_t sizeHint)
-    : source_(std::move(source)), keepAll_(sizeHint > 0 && sizeHint <= kKeepInMemoryLimit), sizeHint_(sizeHint) {
-    Reserve(keepAll_ ? std::max(sizeHint + 1, kBufferSize) : kBufferSize);
+ReportFile::ReportFile(std::unique_ptr<ByteSource> source, std::size_t sizeHint, ReadLimits limits)
+    : source_(std::move(source)), chunk_(std::max<std::size_t>(limits.buffer, 1)),
+      keepAll_(sizeHint > 0 && sizeHint <= limits.keepInMemory), sizeHint_(sizeHint) {
+    Reserve(keepAll_ ? std::max(sizeHint + 1, chunk_) : chunk_);
     // Room for the lines of a kept report, at a line per 64 bytes (a report's
     // lines are longer): the index is not moved again and again as it grows.
     if (keepAll_) lines_.reserve(std::min(sizeHint / 64 + 1, kMaxRememberedLines));
     line_.reserve(kMaxLineLength);
 }
 
-ReportFile ReportFile::Open(const std::string& fileName) {
+ReportFile ReportFile::Open(const std::string& fileName, ReadLimits limits) {
     // Non-blocking, so that opening a pipe without a writer cannot hang.
     const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) throw LoadError(CannotOpenMessage(fileName, std::strerror(errno)));
@@ -91,11 +91,11 @@ ReportFile ReportFile::Open(const std::string& fileName) {
     }
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    return ReportFile(std::make_unique<FileSource>(fd, fileName), static_cast<std::size_t>(st.st_size));
+    return ReportFile(std::make_unique<FileSource>(fd, fileName), static_cast<std::size_t>(st.st_size), limits);
 }
 
-ReportFile ReportFile::FromBytes(std::string_view bytes) {
-    return ReportFile(std::make_unique<MemorySource>(bytes), bytes.size());
+ReportFile ReportFile::FromBytes(std::string_view bytes, ReadLimits limits) {
+    return ReportFile(std::make_unique<MemorySource>(bytes), bytes.size(), limits);
 }
 
 void ReportFile::Rewind() {
@@ -133,12 +133,12 @@ bool ReportFile::FillMore() {
     if (keepAll_) {
         // Sized for the whole file when it was opened: grows only for a file
         // that grew meanwhile.
-        if (capacity_ == size_) Reserve(std::max(capacity_ * 2, size_ + kBufferSize));
+        if (capacity_ == size_) Reserve(std::max(capacity_ * 2, size_ + chunk_));
     } else {
         size_ = pos_ = 0;
     }
     // A chunk at a time: a file refused after its first lines is hardly read.
-    const std::size_t n = source_->Read(data_.get() + size_, std::min(capacity_ - size_, kBufferSize));
+    const std::size_t n = source_->Read(data_.get() + size_, std::min(capacity_ - size_, chunk_));
     size_ += n;
     if (n == 0) physicalEnd_ = true;
     return n > 0;
@@ -147,14 +147,18 @@ bool ReportFile::FillMore() {
 std::string_view ReportFile::Ahead(std::size_t count) {
     while (size_ - pos_ < count && !physicalEnd_) {
         if (keepAll_) {
-            if (capacity_ == size_) Reserve(std::max(capacity_ * 2, size_ + kBufferSize));
-        } else if (pos_ > 0) {
-            // The bytes not read yet go to the front of the buffer, to make room.
-            std::memmove(data_.get(), data_.get() + pos_, size_ - pos_);
-            size_ -= pos_;
-            pos_ = 0;
+            if (capacity_ == size_) Reserve(std::max(capacity_ * 2, size_ + chunk_));
+        } else {
+            if (pos_ > 0) {
+                // The bytes not read yet go to the front of the buffer, to make room.
+                std::memmove(data_.get(), data_.get() + pos_, size_ - pos_);
+                size_ -= pos_;
+                pos_ = 0;
+            }
+            // A look further ahead than the buffer holds widens it.
+            if (size_ == capacity_) Reserve(count);
         }
-        const std::size_t n = source_->Read(data_.get() + size_, std::min(capacity_ - size_, kBufferSize));
+        const std::size_t n = source_->Read(data_.get() + size_, std::min(capacity_ - size_, chunk_));
         size_ += n;
         if (n == 0) physicalEnd_ = true;
     }

@@ -40,26 +40,34 @@ public:
     virtual std::size_t Read(char* buffer, std::size_t size) = 0;
 };
 
+// How a report is read. One of at most `keepInMemory` bytes is kept in memory
+// once read, so that every later pass reads the same bytes again without going
+// back to the disk; a larger one, or one whose size is not known, is read
+// afresh by every pass, `buffer` bytes at a time, in bounded memory. The
+// defaults are the program's; tests set small ones to stream small reports.
+struct ReadLimits {
+    std::size_t keepInMemory = std::size_t{256} << 20;
+    std::size_t buffer = std::size_t{1} << 18;
+};
+
 class ReportFile {
 public:
     // At most this many characters of a line are kept; the rest is skipped.
     static constexpr std::size_t kMaxLineLength = 255;
     static constexpr char kCtrlZ = 26;
-    // Reports up to this size are kept in memory once read, so that every later
-    // pass reads the same bytes again without going back to the disk; a larger
-    // file is read afresh by every pass, in bounded memory.
-    static constexpr std::size_t kKeepInMemoryLimit = std::size_t{256} << 20;
+    // The program's limit of a report kept in memory once read.
+    static constexpr std::size_t kKeepInMemoryLimit = ReadLimits{}.keepInMemory;
 
     // `sizeHint`: the source's size if known (0 when not: then it is streamed), to
     // choose how to read it.
-    explicit ReportFile(std::unique_ptr<ByteSource> source, std::size_t sizeHint = 0);
+    explicit ReportFile(std::unique_ptr<ByteSource> source, std::size_t sizeHint = 0, ReadLimits limits = {});
 
     // Opens a regular file for reading; throws LoadError naming the file when it
     // cannot be opened (a directory, a device or a pipe is refused: reading one
     // could never end).
-    static ReportFile Open(const std::string& fileName);
+    static ReportFile Open(const std::string& fileName, ReadLimits limits = {});
     // Reads bytes held in memory (the view must outlive the reader).
-    static ReportFile FromBytes(std::string_view bytes);
+    static ReportFile FromBytes(std::string_view bytes, ReadLimits limits = {});
 
     // Back to the first line.
     void Rewind();
@@ -149,6 +157,7 @@ private:
     const char* FindLineEnd(const char* begin, const char* end);
 
     std::unique_ptr<ByteSource> source_;
+    std::size_t chunk_; // bytes asked of the source at a time
     bool keepAll_;
     struct FreeBytes {
         void operator()(char* bytes) const;
