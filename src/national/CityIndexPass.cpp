@@ -105,7 +105,7 @@ CityIndex CityIndexPass(const CityList& cities, const ResourceList& resourceList
     while (a < cityCount || b < resourceCount) {
         CheckMemory(services, sizeof(CityIndexEntry));
         if (a < cityCount && b < resourceCount) {
-            if (cityKeys[a] == resourceKeys[b]) {
+            if (cityKeys[a] == resourceKeys[b].view()) {
                 index.entryOfCity[a] = index.entries.size();
                 index.entries.push_back({IndexKey(cityKeys[a]), &resources[b], &cities.records[a]});
                 ++a;

@@ -78,6 +78,8 @@ inline bool BlanksThenDigits(unsigned blankBits, unsigned digitBits) {
 }
 // Cleaned: no letter, no "-" (`refusedBits`), at least one digit.
 inline bool CleanedDigits(unsigned refusedBits, unsigned digitBits) { return (refusedBits == 0) & (digitBits != 0); }
+// Both fields' verdicts at once, without a branch between them.
+inline bool Both(bool first, bool second) { return first & second; }
 // The characters a cleaned short way refuses: letters and "-".
 inline __m128i RefusedByCleaning(__m128i v) { return _mm_or_si128(LetterBytes(v), Dashes(v)); }
 // Blanks to "0".
@@ -149,7 +151,7 @@ template <bool Cleaned, typename Out>
         bool read;
         if constexpr (Cleaned) {
             const unsigned refused = Bits(RefusedByCleaning(v));
-            read = CleanedDigits(refused & 0xFF, low) & CleanedDigits(refused >> 8, high);
+            read = Both(CleanedDigits(refused & 0xFF, low), CleanedDigits(refused >> 8, high));
             if (read) {
                 const __m128i d = DigitsElseZeros(v, digits);
                 auto d1 = static_cast<std::uint64_t>(_mm_cvtsi128_si64(d));
@@ -161,7 +163,7 @@ template <bool Cleaned, typename Out>
         } else {
             const __m128i blanks = Blanks(v);
             const unsigned blankBits = Bits(blanks);
-            read = BlanksThenDigits(blankBits & 0xFF, low) & BlanksThenDigits(blankBits >> 8, high);
+            read = Both(BlanksThenDigits(blankBits & 0xFF, low), BlanksThenDigits(blankBits >> 8, high));
             if (read) digitChars = BlanksToZeros(v, blanks);
         }
         if (read) {

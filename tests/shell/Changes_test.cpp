@@ -212,7 +212,9 @@ TEST_F(ChangesTest, ARefusedComparisonShowsItsMessageAndKeepsThePageAsItWas) {
             EXPECT_EQ(dialogs.Messages(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
             EXPECT_EQ(ChangesTab() >= 0, afterAComparison);
             EXPECT_EQ(Action("Changes1")->isEnabled(), afterAComparison);
-            if (afterAComparison) EXPECT_EQ(Grid("CitiesLost"), (GridTexts{{"City"}, {"xLost"}}));
+            if (afterAComparison) {
+                EXPECT_EQ(Grid("CitiesLost"), (GridTexts{{"City"}, {"xLost"}}));
+            }
             EXPECT_FALSE(program->Form2().isVisible());
         }
         CompareWith(TurnEleven());

@@ -293,7 +293,9 @@ TEST(TrendsWindowSave, ALinkAtTheNameIsReplacedAndAFailedWriteKeepsTheOldFile) {
             ASSERT_TRUE(old.open(QIODevice::WriteOnly));
             old.write("old");
             old.close();
-            if (!full) ASSERT_TRUE(QFile::link(victim, path));
+            if (!full) {
+                ASSERT_TRUE(QFile::link(victim, path));
+            }
             diskFull = full;
             dialogs.saveAnswers = {path};
             dialogs.shown.clear();

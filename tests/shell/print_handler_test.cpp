@@ -335,7 +335,9 @@ TEST_F(PrintHandlerTest, APdfFileIsWholeOrAbsentAndALinkAtItsNameIsReplaced) {
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write("victim");
         }
-        if (c.fault == PdfFault::LinkAtTheName) ASSERT_TRUE(QFile::link(victim, target));
+        if (c.fault == PdfFault::LinkAtTheName) {
+            ASSERT_TRUE(QFile::link(victim, target));
+        }
         // The folder's third file fails; the single file is the first.
         write = c.fault == PdfFault::DiskFull ? DiskFullOnFile(c.route == PdfRoute::AllInAFolder ? 3 : 1)
                                               : WriteFunction(WriteAllToDescriptor);
