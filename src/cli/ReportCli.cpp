@@ -2,6 +2,7 @@
 // for one mode in one format with the options that mode takes, and the
 // dispatch to the mode.
 #include "cli/ReportCli.h"
+#include "cli/DescriptorOutput.h"
 
 #include "base/LoadError.h"
 #include "cli/CheckMode.h"
@@ -182,7 +183,11 @@ bool IsOptionWord(std::string_view word) {
 // pipe is an error, never exit status 0.
 int FinishOutput(std::ostream& out, std::ostream& err, int status) {
     if (out.flush()) return status;
-    err << kToolName << ": cannot write to standard output\n";
+    err << kToolName << ": cannot write to standard output";
+    if (const auto* descriptor = dynamic_cast<const DescriptorOutput*>(out.rdbuf())) {
+        if (const std::string reason = descriptor->FailureReason(); !reason.empty()) err << ": " << reason;
+    }
+    err << "\n";
     return 1;
 }
 

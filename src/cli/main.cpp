@@ -1,4 +1,5 @@
 // zolmark-report: the pages of a Zolmark! report on standard output.
+#include "cli/DescriptorOutput.h"
 #include "cli/ReportCli.h"
 #include "report/LoadMemory.h"
 
@@ -6,6 +7,7 @@
 
 int main(int argc, char** argv) {
     zm::KeepLoadMemoryBetweenLoads();
-    std::ios::sync_with_stdio(false);
-    return zm::RunReportCli(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    zm::DescriptorOutput standardOutput(1);
+    std::ostream out(&standardOutput);
+    return zm::RunReportCli(std::vector<std::string>(argv + 1, argv + argc), out, std::cerr);
 }

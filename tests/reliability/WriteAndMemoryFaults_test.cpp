@@ -185,7 +185,7 @@ const FaultCase kFaults[] = {
          const Run run = RunProgram(dir, {"--json", kSample}, {.stdoutPath = "/dev/full"});
          return Outcome{run.status, run.err, {}};
      },
-     {1, "zolmark-report: cannot write to standard output\n", {}}},
+     {1, "zolmark-report: cannot write to standard output: No space left on device\n", {}}},
     {"PdfFilesOnAFullDisk",
      [](const fs::path& dir) {
          fs::create_directory(dir / "out");
