@@ -212,15 +212,17 @@ private:
 
 } // namespace
 
+void WriteThrough(AtomicFile& file, const StreamProducer& produce) {
+    AtomicFileBuffer buffer(file);
+    std::ostream out(&buffer);
+    produce(out);
+    if (!buffer.Flush()) std::rethrow_exception(buffer.Failure());
+}
+
 bool WriteFileAtomically(const std::string& path, const StreamProducer& produce, std::string_view errorPrefix,
                          AtomicFileOptions options, const WriteFunction& write) {
     AtomicFile file(path, errorPrefix, options, write);
-    {
-        AtomicFileBuffer buffer(file);
-        std::ostream out(&buffer);
-        produce(out);
-        if (!buffer.Flush()) std::rethrow_exception(buffer.Failure());
-    }
+    WriteThrough(file, produce);
     file.Commit();
     return file.InPlace();
 }

@@ -103,6 +103,9 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes,
 // and are never held whole (in place, they are, until the commit). A `produce`
 // that throws leaves the old file and no temporary file; its exception passes on.
 using StreamProducer = std::function<void(std::ostream& out)>;
+// Writes what `produce` writes into the file's new contents, a buffer at a
+// time, without the commit: files that go as a set are all written first.
+void WriteThrough(AtomicFile& file, const StreamProducer& produce);
 bool WriteFileAtomically(const std::string& path, const StreamProducer& produce,
                          std::string_view errorPrefix = kCannotWriteFile, AtomicFileOptions options = {},
                          const WriteFunction& write = WriteAllToDescriptor);

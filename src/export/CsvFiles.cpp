@@ -4,7 +4,9 @@
 #include "base/AtomicFile.h"
 
 #include <filesystem>
+#include <memory>
 #include <ostream>
+#include <vector>
 
 namespace zm {
 namespace {
@@ -52,13 +54,17 @@ void WriteCsvTable(const TurnFacts& facts, const TurnTable& table, std::ostream&
     table.emitRows(facts, sink);
 }
 
+// The files go as a set: every one is written to its temporary file before
+// any is renamed, so a full disk or a name that cannot be replaced leaves the
+// old files of the folder as they were, never a mix of two turns.
 void WriteCsvFiles(const TurnFacts& facts, const std::string& directory, bool byteOrderMark) {
+    std::vector<std::unique_ptr<AtomicFile>> files;
     for (const TurnTable& table : kTurnTables) {
         const std::string path = (std::filesystem::path(directory) / (std::string(table.name) + ".csv")).string();
-        WriteFileAtomically(
-            path, [&](std::ostream& out) { WriteCsvTable(facts, table, out, byteOrderMark); },
-            "Cannot write the CSV file");
+        files.push_back(std::make_unique<AtomicFile>(path, "Cannot write the CSV file"));
+        WriteThrough(*files.back(), [&](std::ostream& out) { WriteCsvTable(facts, table, out, byteOrderMark); });
     }
+    for (const auto& file : files) file->Commit();
 }
 
 } // namespace zm

@@ -264,24 +264,33 @@ TEST(CsvFiles, FieldsQuotedWhereNeeded) {
     ExpectNetworks(ReadWithPython(folder / "networks.csv"), ReadWithPython(folder / "network-members.csv"), facts);
 }
 
-// A file that cannot be replaced stops the export with its name; no
-// temporary file is left and the files before it are whole.
-TEST(CsvFiles, FailedWriteLeavesNoHalfFile) {
+// A file that cannot be replaced stops the export with its name before any
+// file is renamed: the old files stay as they were (the one before it too) and
+// no temporary file is left. Then, the folder set right, all four are written.
+TEST(CsvFiles, AFailedWriteLeavesTheOldFiles) {
     const fs::path folder = FreshFolder("zm-csv-fail");
+    std::ofstream(folder / "cities.csv") << "old";
     fs::create_directories(folder / "national.csv");
     const TurnFacts facts = SampleFacts();
     try {
         WriteCsvFiles(facts, folder.string(), false);
         FAIL() << "no error";
     } catch (const LoadError& e) {
-        EXPECT_TRUE(std::string(e.what()).starts_with("Cannot write the CSV file \"" +
-                                                      (folder / "national.csv").string() + "\": "))
-            << e.what();
+        EXPECT_EQ(std::string(e.what()),
+                  "Cannot write the CSV file \"" + (folder / "national.csv").string() + "\": Is a directory");
     }
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"cities.csv", "national.csv"}));
+    const auto names = [&] {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(folder)) found.push_back(entry.path().filename().string());
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"cities.csv", "national.csv"}));
+    EXPECT_EQ(Contents(folder / "cities.csv"), "old");
+
+    fs::remove(folder / "national.csv");
+    WriteCsvFiles(facts, folder.string(), false);
+    EXPECT_EQ(names(), (std::vector<std::string>{"cities.csv", "national.csv", "network-members.csv", "networks.csv"}));
     std::ostringstream whole;
     WriteCsvTable(facts, kTurnTables[0], whole, false);
     EXPECT_EQ(Contents(folder / "cities.csv"), whole.str());
