@@ -81,26 +81,27 @@ AicPlacing PlaceCities(const std::vector<CityRecord>& records, const std::vector
 
 ChildrenByLink::ChildrenByLink(const std::vector<CityRecord>& records, const std::vector<std::size_t>& cities)
     : groupOf_(cities.size()), next_(cities.size(), kNone) {
+    std::vector<std::size_t> last; // by group: its last city, while the groups are made
     for (std::size_t k = 0; k < cities.size(); ++k) {
         std::size_t& group = groupOf_[records[cities[k]].AicLink];
         if (group == kNone) {
             group = first_.size();
             first_.push_back(k);
-            last_.push_back(k);
+            last.push_back(k);
             size_.push_back(1);
         } else {
-            next_[last_[group]] = k;
-            last_[group] = k;
+            next_[last[group]] = k;
+            last[group] = k;
             ++size_[group];
         }
     }
     taken_.assign(first_.size(), false);
 }
 
-std::size_t AicLinks::CitiesUnder(const NameText& name, const std::vector<NameText>& names) const {
+std::size_t AicLinks::CitiesUnder(const NameText& name, const std::vector<CityRecord>& records) const {
     std::size_t count = 0;
     aic2_.ForEach(aic2_.GroupOf(name),
-                  [&](std::size_t k) { count += 1 + aic3_.SizeOf(aic3_.GroupOf(names[aic2Cities_[k]])); });
+                  [&](std::size_t k) { count += 1 + aic3_.SizeOf(aic3_.GroupOf(records[aic2Cities_[k]].Name)); });
     return count;
 }
 
@@ -110,7 +111,7 @@ AicMap AicMapPass(const CityList& cities, NetworkCalls& networks, LoadObserver& 
     progress.ProgressCaption(kConstructingMap);
     progress.ProgressGauge(0);
 
-    std::vector<NameText> names = NamesOf(cities.records);
+    const std::vector<NameText> names = NamesOf(cities.records);
     AicPlacing placing = PlaceCities(cities.records, names);
     // An empty city list places nothing, so the step is never used.
     const long double step = cities.records.empty() ? 0.0L : 100.0L / static_cast<long double>(cities.records.size());
@@ -136,7 +137,7 @@ AicMap AicMapPass(const CityList& cities, NetworkCalls& networks, LoadObserver& 
     progress.ProgressGauge(0);
     progress.ProgressCaption("");
     progress.ProgressShown(false);
-    return {std::move(placing.leftOver), std::move(placing.links), std::move(names)};
+    return {std::move(placing.leftOver), std::move(placing.links)};
 }
 
 } // namespace zm

@@ -56,7 +56,6 @@ public:
 private:
     NamePositions groupOf_;          // by link
     std::vector<std::size_t> first_; // by group: its first city (among the level's)
-    std::vector<std::size_t> last_;  // by group: its last city
     std::vector<std::size_t> size_;  // by group: how many cities
     std::vector<bool> taken_;        // by group: handed out to the placing
     std::vector<std::size_t> next_;  // by city: the next one of its group
@@ -72,8 +71,8 @@ public:
 
     // The AIC2 cities whose link is `name`, each with the AIC3 cities whose
     // link is that city's name: whatever the placing made of them (where names
-    // repeat, the first city of a name took them). `names`: the cities' names.
-    std::size_t CitiesUnder(const NameText& name, const std::vector<NameText>& names) const;
+    // repeat, the first city of a name took them).
+    std::size_t CitiesUnder(const NameText& name, const std::vector<CityRecord>& records) const;
 
     ChildrenByLink& aic2() { return aic2_; }
     ChildrenByLink& aic3() { return aic3_; }
@@ -94,7 +93,6 @@ struct AicPlacing {
 struct AicMap {
     std::vector<std::size_t> leftOver; // cities no network takes, in report order
     AicLinks links;
-    std::vector<NameText> names; // the cities' names, in report order
 };
 
 // The placing order, depth first: the AIC1 cities in report order; after each,

@@ -46,10 +46,10 @@ struct AtomicFileOptions {
     bool inPlaceWhenFolderReadOnly = false;
 };
 
-// One replacement of a file: create, Write (or hand Descriptor to a writer of
-// its own), then Commit. Destroyed without a commit, it removes its temporary
-// file and leaves the target as it was. Every failure throws FileWriteError with
-// the prefix, the target's name and the system's reason.
+// One replacement of a file: create, Write, then Commit. Destroyed without a
+// commit, it removes its temporary file and leaves the target as it was.
+// Every failure throws FileWriteError with the prefix, the target's name and
+// the system's reason.
 //
 // An existing target keeps its permission bits (never setuid, setgid or sticky:
 // the new file is the user's own); a new one gets 0666 less the umask. A target
@@ -64,21 +64,15 @@ public:
 
     // Appends bytes to the new file.
     void Write(std::string_view bytes);
-    // The temporary file, for a writer that takes a descriptor (not in place).
-    int Descriptor() const { return fd_; }
-    const std::string& TemporaryPath() const { return tempPath_; }
     // Makes the new contents the target's: flushed, closed and renamed (or, in
     // place, truncated, written and flushed).
     void Commit();
     // Whether the target is written in place (its folder may not be written).
     bool InPlace() const { return inPlace_; }
-    // The file the bytes go to (a followed link's target).
-    const std::string& Target() const { return target_; }
-
-    // Fails with this object's message and the reason `error` (an errno value).
-    [[noreturn]] void Fail(int error) const;
 
 private:
+    // Fails with this object's message and the reason `error` (an errno value).
+    [[noreturn]] void Fail(int error) const;
     void Abandon() noexcept;
 
     std::string path_;   // the name as given, for messages

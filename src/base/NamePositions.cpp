@@ -63,27 +63,6 @@ void NamePositions::Grow() {
     }
 }
 
-namespace {
-
-bool SameName(const NameText& a, const NameText& b) {
-    return a.size() == b.size() && std::memcmp(a.padded(), b.padded(), kNameFieldWidth) == 0;
-}
-
-std::uint64_t NameHash(const NameText& name) {
-    std::uint64_t words[2];
-    std::memcpy(words, name.padded(), 16);
-    const std::uint64_t last = static_cast<unsigned char>(name.padded()[16]) | (std::uint64_t{name.size()} << 8);
-    auto mix = [](std::uint64_t h) {
-        h ^= h >> 31;
-        h *= 0xbf58476d1ce4e5b9ULL;
-        h ^= h >> 29;
-        return h;
-    };
-    return mix(mix(words[0] ^ 0x9e3779b97f4a7c15ULL) ^ words[1] ^ (last << 1));
-}
-
-} // namespace
-
 std::vector<RepeatedName> RepeatedNames(const std::vector<NameText>& names) {
     if (names.size() >= 0xFFFFFFFF) throw std::length_error("too many names");
     // Open addressing, linear probing, never more than half full: a slot holds
@@ -93,13 +72,14 @@ std::vector<RepeatedName> RepeatedNames(const std::vector<NameText>& names) {
     std::vector<std::uint32_t> slots(capacity, 0);
     std::vector<RepeatedName> repeated;
     for (std::size_t place = 0; place < names.size(); ++place) {
-        for (std::size_t i = NameHash(names[place]) & mask;; i = (i + 1) & mask) {
+        const NamePositions::Key key = NamePositions::KeyOf(names[place]);
+        for (std::size_t i = NamePositions::HashOf(key) & mask;; i = (i + 1) & mask) {
             if (slots[i] == 0) {
                 slots[i] = static_cast<std::uint32_t>(place + 1);
                 break;
             }
             const std::size_t first = slots[i] - 1;
-            if (SameName(names[first], names[place])) {
+            if (NamePositions::KeyOf(names[first]) == key) {
                 repeated.push_back({place, first});
                 break;
             }

@@ -15,6 +15,8 @@
 
 namespace zm {
 
+struct RepeatedName;
+
 class NamePositions {
 public:
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
@@ -29,6 +31,9 @@ public:
     std::size_t& operator[](const NameText& name);
 
 private:
+    // The repeated names are found with the same keys and hash.
+    friend std::vector<RepeatedName> RepeatedNames(const std::vector<NameText>& names);
+
     // A name as the table holds it: its characters padded with zeros, its
     // length and a mark of use, so that two names compare as three machine
     // words.

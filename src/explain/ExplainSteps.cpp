@@ -9,11 +9,7 @@ namespace zm::explain {
 
 std::string Num(Figure value) { return NumberText(value); }
 
-std::string Unpadded(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return "";
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
+std::string Unpadded(std::string_view text) { return std::string(TrimBlanks(text)); }
 
 std::string Real(long double value) {
     char text[64];

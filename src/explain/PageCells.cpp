@@ -7,8 +7,6 @@
 namespace zm {
 namespace {
 
-bool Blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
-
 template <std::size_t N>
 std::optional<FigureRef> Row(FigureRef::Scope scope, std::size_t index, const std::array<std::string_view, N>& items,
                              int row, std::string column) {
@@ -59,7 +57,7 @@ std::optional<FigureRef> FigureAtCell(const Pages& pages, std::string_view grid,
                     : grid == "StringGrid7" ? &pages.StringGrid7
                     : grid == "StringGrid8" ? &pages.StringGrid8
                                             : nullptr;
-    if (g == nullptr || Blank(g->Cell(column, row))) return std::nullopt;
+    if (g == nullptr || TrimBlanks(g->Cell(column, row)).empty()) return std::nullopt;
     static constexpr std::array<const char*, 4> kBalance = {"consumption", "production", "result", "needed"};
     static constexpr std::array<const char*, 2> kFactories = {"factories", "factory-production"};
     if (grid == "StringGrid3" && column <= 2)
@@ -88,7 +86,7 @@ std::optional<FigureRef> FigureOfLabel(const Pages& pages, std::string_view labe
     for (const auto& entry : kLabels) {
         if (entry.label != label) continue;
         const std::string& text = pages.*entry.text;
-        if (Blank(text) || text == design.*entry.text) return std::nullopt; // never written by a load
+        if (TrimBlanks(text).empty() || text == design.*entry.text) return std::nullopt; // never written by a load
         return FigureRef{FigureRef::Scope::National, 0, entry.item, ""};
     }
     return std::nullopt;

@@ -12,8 +12,6 @@
 namespace zm {
 namespace {
 
-bool IsBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
-
 bool KnownSeason(std::string_view season) {
     return season == "Spring" || season == "Summer" || season == "Autumn" || season == "Winter";
 }
@@ -99,7 +97,7 @@ void CheckAic1WithoutStock(const PassResults& r, FindingsCollector& findings) {
             before = &city;
             continue;
         }
-        const std::size_t under = r.aicMap.links.CitiesUnder(city.Name, r.aicMap.names);
+        const std::size_t under = r.aicMap.links.CitiesUnder(city.Name, r.cities.records);
         findings.NoteAt(FindingKind::Aic1WithoutStock, city.Line, 1, city.Name, static_cast<Figure>(under));
         if (before != nullptr) findings.back().text = NetworkName(before->Name);
     }
@@ -161,8 +159,8 @@ void CheckHeading(const HeadingLines& heading, FindingsCollector& findings) {
     if (heading.techLine == 0) {
         findings.NoteAt(FindingKind::NoTechLine, 0, 0);
     } else {
-        if (IsBlank(heading.turnText)) findings.NoteAt(FindingKind::NoTurn, heading.techLine, 38);
-        if (IsBlank(heading.country)) findings.NoteAt(FindingKind::NoCountry, heading.techLine + 1, 9);
+        if (TrimBlanks(heading.turnText).empty()) findings.NoteAt(FindingKind::NoTurn, heading.techLine, 38);
+        if (TrimBlanks(heading.country).empty()) findings.NoteAt(FindingKind::NoCountry, heading.techLine + 1, 9);
         if (!KnownSeason(heading.seasonText)) {
             findings.NoteAt(FindingKind::UnknownSeason, heading.techLine + 2, 1);
             findings.back().text = heading.seasonText;

@@ -232,17 +232,12 @@ LoadedTurn Load(ReportFile& file, const std::string& fileName, const LoadOptions
         observer.ProgressShown(false);
         throw LoadError(std::string(kNotAResultFile));
     }
-    try {
-        CheckRoomForReport(file, services.memory);
-    } catch (const LoadError&) {
-        observer.ProgressShown(false);
-        throw;
-    }
     pages.ReportFileName = fileName;
     pages.CountryName = run.heading.CountryName;
     pages.TurnText = run.heading.TurnText;
 
     try {
+        CheckRoomForReport(file, services.memory);
         RunAnalysisPasses(run);
     } catch (...) {
         observer.ProgressShown(false);

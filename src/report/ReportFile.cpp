@@ -128,27 +128,26 @@ void ReportFile::Reserve(std::size_t capacity) {
     capacity_ = capacity;
 }
 
-bool ReportFile::FillMore() {
-    if (physicalEnd_) return false;
-    if (keepAll_) {
-        // Sized for the whole file when it was opened: grows only for a file
-        // that grew meanwhile.
-        if (capacity_ == size_) Reserve(std::max(capacity_ * 2, size_ + chunk_));
-    } else {
-        size_ = pos_ = 0;
-    }
-    // A chunk at a time: a file refused after its first lines is hardly read.
+// A chunk at a time: a file refused after its first lines is hardly read. A
+// kept report's buffer, sized for the whole file when it was opened, grows only
+// for a file that grew meanwhile.
+bool ReportFile::ReadChunk() {
+    if (keepAll_ && capacity_ == size_) Reserve(std::max(capacity_ * 2, size_ + chunk_));
     const std::size_t n = source_->Read(data_.get() + size_, std::min(capacity_ - size_, chunk_));
     size_ += n;
     if (n == 0) physicalEnd_ = true;
     return n > 0;
 }
 
+bool ReportFile::FillMore() {
+    if (physicalEnd_) return false;
+    if (!keepAll_) size_ = pos_ = 0;
+    return ReadChunk();
+}
+
 std::string_view ReportFile::Ahead(std::size_t count) {
     while (size_ - pos_ < count && !physicalEnd_) {
-        if (keepAll_) {
-            if (capacity_ == size_) Reserve(std::max(capacity_ * 2, size_ + chunk_));
-        } else {
+        if (!keepAll_) {
             if (pos_ > 0) {
                 // The bytes not read yet go to the front of the buffer, to make room.
                 std::memmove(data_.get(), data_.get() + pos_, size_ - pos_);
@@ -158,20 +157,18 @@ std::string_view ReportFile::Ahead(std::size_t count) {
             // A look further ahead than the buffer holds widens it.
             if (size_ == capacity_) Reserve(count);
         }
-        const std::size_t n = source_->Read(data_.get() + size_, std::min(capacity_ - size_, chunk_));
-        size_ += n;
-        if (n == 0) physicalEnd_ = true;
+        ReadChunk();
     }
     return {data_.get() + pos_, std::min(count, size_ - pos_)};
 }
 
 namespace {
 
+bool IsLineEnd(char c) { return c == '\r' || c == '\n' || c == ReportFile::kCtrlZ; }
+
 // Where the line at the start of `bytes` ends (its size when no end is among them).
 std::size_t LineEndIn(std::string_view bytes) {
-    const auto end = std::find_if(bytes.begin(), bytes.end(),
-                                  [](char c) { return c == '\r' || c == '\n' || c == ReportFile::kCtrlZ; });
-    return static_cast<std::size_t>(end - bytes.begin());
+    return static_cast<std::size_t>(std::find_if(bytes.begin(), bytes.end(), IsLineEnd) - bytes.begin());
 }
 
 } // namespace
@@ -185,12 +182,6 @@ std::string_view ReportFile::PeekLine() {
     const std::string_view ahead = Ahead(kMaxLineLength);
     return ahead.substr(0, LineEndIn(ahead));
 }
-
-namespace {
-
-bool IsLineEnd(char c) { return c == '\r' || c == '\n' || c == ReportFile::kCtrlZ; }
-
-} // namespace
 
 // Sixteen bytes a step: the first reading of the lines asks this of every
 // byte of the report. One test finds the line ends and the control bytes

@@ -151,6 +151,8 @@ private:
     // True when at least one byte is available at pos_ (reading more if need be).
     bool Fill() { return pos_ < size_ || FillMore(); }
     bool FillMore();
+    // Reads the next chunk after the bytes held; false at the end of the source.
+    bool ReadChunk();
     // The next byte, or -1 at the physical end.
     int Peek() { return Fill() ? static_cast<unsigned char>(data_.get()[pos_]) : -1; }
     std::size_t ScanLine(); // returns how many of the line's characters are kept

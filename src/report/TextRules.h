@@ -52,6 +52,13 @@ inline std::string_view Field(std::string_view line, std::size_t column, std::si
     return line.substr(column - 1, width);
 }
 
+// The text without its blanks on either side.
+inline std::string_view TrimBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 // Keeps digits, letters and "-" only.
 std::string CleanField(std::string_view text);
 // Right trim for names: stops at a digit or a letter, keeps a trailing "-".

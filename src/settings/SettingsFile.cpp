@@ -39,7 +39,7 @@ int OpenSettingsFile(const std::string& path) {
 
 Figure SettingsLines::AirFactoryProduction() const {
     Figure value = 0;
-    if (!TryToInteger(Lines[1], value)) throw LoadError(ConversionErrorMessage(ShownText(Lines[1])));
+    if (!TryToInteger(Lines[1], value)) ThrowConversionError(ShownText(Lines[1]));
     return value;
 }
 
@@ -82,7 +82,7 @@ SettingsLines ReadSettingsFile(const std::string& path) {
         const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, kSettingsReadLimit - text.size()));
         if (n < 0) {
             if (errno == EINTR) continue;
-            const int error = errno; // a directory fails here with EISDIR
+            const int error = errno;
             ::close(fd);
             CannotRead(path, error);
         }

@@ -2,16 +2,11 @@
 #include "shell/CityPlaces.h"
 
 #include "aicmap/Messages.h"
+#include "report/TextRules.h"
 
 #include <unordered_set>
 
 namespace zm::shell {
-
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 std::vector<int> MapLineNetworks(const Pages& pages) {
     std::vector<int> networks;
@@ -34,34 +29,34 @@ std::vector<std::set<std::string, std::less<>>> NetworkCityNames(const Pages& pa
     for (std::string_view line : pages.Memo3) {
         const int network = networks[i++];
         if (network >= 0 && network < static_cast<int>(names.size())) {
-            names[static_cast<std::size_t>(network)].emplace(Trimmed(line));
+            names[static_cast<std::size_t>(network)].emplace(TrimBlanks(line));
         }
     }
     return names;
 }
 
 bool IsCityRow(const Grid& grid, int row) {
-    if (row < 1 || Trimmed(grid.Cell(0, row)).empty()) return false;
+    if (row < 1 || TrimBlanks(grid.Cell(0, row)).empty()) return false;
     for (int c = 1; c < grid.ColCount(); ++c) {
-        if (!Trimmed(grid.Cell(c, row)).empty()) return true;
+        if (!TrimBlanks(grid.Cell(c, row)).empty()) return true;
     }
     return false;
 }
 
 std::vector<FoundPlace> PlacesOf(const Pages& pages, std::string_view name) {
-    const std::string_view wanted = Trimmed(name);
+    const std::string_view wanted = TrimBlanks(name);
     std::vector<FoundPlace> places;
     if (wanted.empty()) return places;
     const auto addRows = [&](const Grid& grid, FoundPlace::Page page) {
         for (int r = 1; r < grid.RowCount(); ++r) {
-            if (IsCityRow(grid, r) && Trimmed(grid.Cell(0, r)) == wanted) places.push_back({page, r});
+            if (IsCityRow(grid, r) && TrimBlanks(grid.Cell(0, r)) == wanted) places.push_back({page, r});
         }
     };
     addRows(pages.StringGrid1, FoundPlace::Page::Partisans);
     const std::vector<int> networks = MapLineNetworks(pages);
     std::vector<int> cityNetworks;
     for (std::size_t i = 0; i < pages.Memo3.size(); ++i) {
-        if (Trimmed(pages.Memo3[i]) != wanted) continue;
+        if (TrimBlanks(pages.Memo3[i]) != wanted) continue;
         places.push_back({FoundPlace::Page::Map, static_cast<int>(i)});
         if (networks[i] >= 0) cityNetworks.push_back(networks[i]);
     }
@@ -78,12 +73,12 @@ std::vector<std::string> CityNames(const Pages& pages) {
     };
     for (const Grid* grid : {&pages.StringGrid1, &pages.StringGrid2}) {
         for (int r = 1; r < grid->RowCount(); ++r) {
-            if (IsCityRow(*grid, r)) add(Trimmed(grid->Cell(0, r)));
+            if (IsCityRow(*grid, r)) add(TrimBlanks(grid->Cell(0, r)));
         }
     }
     for (std::string_view line : pages.Memo3) {
         // The heading of the cities outside the networks is no city.
-        if (line != kCitiesOutsideNetworks) add(Trimmed(line));
+        if (line != kCitiesOutsideNetworks) add(TrimBlanks(line));
     }
     return names;
 }

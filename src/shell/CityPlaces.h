@@ -12,9 +12,6 @@
 
 namespace zm::shell {
 
-// A grid cell or map line without its blanks on either side.
-std::string_view Trimmed(std::string_view text);
-
 // The network each line of the map belongs to: a line at AIC1 starts the next
 // network; a line before the first one, and every line after the map's end
 // (the cities outside the networks), belongs to none (-1).

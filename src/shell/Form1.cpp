@@ -700,10 +700,7 @@ void TForm1::Findnext1Click() {
     GoToPlace(place);
     const char* pageNames[] = {kFindPartisans, kFindMap, kFindImdlAdl, kFindNetwork};
     FindBar1->SetResult(
-        Text(kFindPlace)
-            .arg(place_ + 1)
-            .arg(places_.size())
-            .arg(Text(pageNames[static_cast<int>(place.page)]).replace(QLatin1String("&&"), QLatin1String("&"))));
+        Text(kFindPlace).arg(place_ + 1).arg(places_.size()).arg(Text(pageNames[static_cast<int>(place.page)])));
 }
 
 bool TForm1::GoToCityOn(std::string_view city, FoundPlace::Page page) {

@@ -1,6 +1,7 @@
 // The filter above a city grid and the pages' presets.
 #include "shell/GridFilter.h"
 
+#include "report/TextRules.h"
 #include "shell/CityPlaces.h"
 #include "shell/DisplayText.h"
 #include "shell/Messages.h"
@@ -23,7 +24,7 @@ void AddNetworkPresets(const Pages& pages, const Grid& grid, std::vector<FilterP
     auto names = std::make_shared<std::vector<std::set<std::string, std::less<>>>>(NetworkCityNames(pages));
     for (std::size_t n = 0; n < names->size(); ++n) {
         presets.push_back({Text(kInNetwork).arg(DisplayText(pages.ComboBox1.at(n))), [&grid, names, n](int row) {
-                               return IsCityRow(grid, row) && (*names)[n].contains(Trimmed(grid.Cell(0, row)));
+                               return IsCityRow(grid, row) && (*names)[n].contains(TrimBlanks(grid.Cell(0, row)));
                            }});
     }
 }
@@ -31,7 +32,7 @@ void AddNetworkPresets(const Pages& pages, const Grid& grid, std::vector<FilterP
 // The BUILD column of a grid holds one of `builds`.
 GridView::RowRule BuildIs(const Grid& grid, int column, std::vector<std::string_view> builds) {
     return [&grid, column, builds = std::move(builds)](int row) {
-        const std::string_view build = Trimmed(grid.Cell(column, row));
+        const std::string_view build = TrimBlanks(grid.Cell(column, row));
         for (std::string_view wanted : builds) {
             if (build == wanted) return true;
         }
@@ -45,7 +46,7 @@ std::vector<FilterPreset> PartisansPresets(const Pages& pages) {
     const Grid& grid = pages.StringGrid1;
     std::vector<FilterPreset> presets{{Text(kAllCities), {}}};
     presets.push_back({Text(kBuildNotZero), [&grid](int row) {
-                           const std::string_view build = Trimmed(grid.Cell(3, row));
+                           const std::string_view build = TrimBlanks(grid.Cell(3, row));
                            return IsCityRow(grid, row) && !build.empty() && build != "0";
                        }});
     AddNetworkPresets(pages, grid, presets);
@@ -102,16 +103,21 @@ void GridFilterBar::Reset() {
 }
 
 void GridFilterBar::ShowAll() {
-    preset_->setCurrentIndex(0);
-    text_->clear();
+    {
+        const QSignalBlocker presetBlocker(preset_);
+        const QSignalBlocker textBlocker(text_);
+        preset_->setCurrentIndex(0);
+        text_->clear();
+    }
+    Apply();
 }
 
 void GridFilterBar::Apply() {
     const int chosen = preset_->currentIndex();
     GridView& view = ViewOf(grid_);
-    view.SetRowRule(chosen >= 0 && chosen < static_cast<int>(presets_.size()) ? presets_[chosen].rule
-                                                                              : GridView::RowRule());
-    view.SetNameText(text_->text());
+    view.SetFilter(chosen >= 0 && chosen < static_cast<int>(presets_.size()) ? presets_[chosen].rule
+                                                                             : GridView::RowRule(),
+                   text_->text());
 }
 
 } // namespace zm::shell

@@ -69,23 +69,18 @@ GridView::GridView(GridModel* source, QObject* parent) : QSortFilterProxyModel(p
     setSourceModel(source);
 }
 
-void GridView::SetRowRule(RowRule rule) {
+void GridView::SetFilter(RowRule rule, const QString& nameText) {
     rule_ = std::move(rule);
+    nameText_ = nameText.trimmed();
     invalidateRowsFilter();
 }
-
-void GridView::SetNameText(const QString& text) {
-    nameText_ = text.trimmed();
-    invalidateRowsFilter();
-}
-
-bool GridView::Filtered() const { return rule_ || !nameText_.isEmpty(); }
-
-int GridView::GridRow(int viewRow) const { return mapToSource(index(viewRow, 0)).row() + 1; }
 
 int GridView::ViewRow(int gridRow) const { return mapFromSource(source_->index(gridRow - 1, 0)).row(); }
 
-bool GridView::CellLess(const QString& left, const QString& right) {
+namespace {
+
+// How two cells of a column, neither of them empty, compare in the sort.
+bool CellLess(const QString& left, const QString& right) {
     // Numbers before names.
     const std::optional<long long> x = NumberIn(left);
     const std::optional<long long> y = NumberIn(right);
@@ -93,6 +88,8 @@ bool GridView::CellLess(const QString& left, const QString& right) {
     if (x || y) return x.has_value();
     return left.compare(right, Qt::CaseInsensitive) < 0;
 }
+
+} // namespace
 
 bool GridView::lessThan(const QModelIndex& left, const QModelIndex& right) const {
     const QString a = left.data().toString().trimmed();

@@ -43,20 +43,15 @@ public:
 
     GridModel& Source() const { return *source_; }
 
-    // Decides for each body row (the grid's row, from 1) whether it shows; an
-    // empty rule shows every row.
+    // The rows shown: those `rule` keeps (it decides for each body row, the
+    // grid's row from 1; an empty rule keeps every row) whose first column
+    // holds `nameText` in any letter case ("" for any name). One pass of the
+    // rows, however many of the two change.
     using RowRule = std::function<bool(int gridRow)>;
-    void SetRowRule(RowRule rule);
-    // Rows whose first column holds `text`, in any letter case; "" shows all.
-    void SetNameText(const QString& text);
-    bool Filtered() const;
+    void SetFilter(RowRule rule, const QString& nameText);
 
-    // The grid row of a view row, and the view row of a grid row (-1: hidden).
-    int GridRow(int viewRow) const;
+    // The view row of a grid row (-1: hidden).
     int ViewRow(int gridRow) const;
-
-    // How two cells of a column, neither of them empty, compare in the sort.
-    static bool CellLess(const QString& left, const QString& right);
 
 protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;

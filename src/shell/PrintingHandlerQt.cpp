@@ -26,6 +26,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <iterator>
+
 namespace zm::shell {
 namespace {
 
@@ -233,6 +235,7 @@ void PrintingHandlerQt::PrintOnPrinter(ReportId report, const PrintRequest& requ
     }
     // Said only once the file is complete and in its place; a report that
     // failed leaves the old file as it was.
+    static_assert(std::size(kReportNames) == static_cast<std::size_t>(ReportId::Changes) + 1);
     if (printed && toPdf && RunReportCommand(host, [&] { pdf->Commit(); })) {
         request.dialogs->Information(request.parent,
                                      QString::fromUtf8(kPdfWritten)

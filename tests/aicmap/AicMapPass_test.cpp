@@ -237,7 +237,7 @@ TEST(AicMapPass, CountsTheCitiesUnderANameAsThePlainRule) {
                 for (const CityRecord& bottom : records)
                     expected += bottom.AicLevel == 3 && bottom.AicLink == middle.Name;
             }
-            ASSERT_EQ(map.links.CitiesUnder(NameText(name), map.names), expected) << round << " " << name;
+            ASSERT_EQ(map.links.CitiesUnder(NameText(name), records), expected) << round << " " << name;
         }
     }
 }
