@@ -18,6 +18,9 @@
 
 namespace zm {
 
+// The tool's name, as its messages begin.
+inline constexpr const char* kToolName = "zolmark-report";
+
 // --json or --text, for the modes that print; Default when neither was given.
 enum class OutputFormat { Default, Text, Json };
 

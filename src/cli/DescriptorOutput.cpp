@@ -1,8 +1,9 @@
 #include "cli/DescriptorOutput.h"
 
+#include "base/AtomicFile.h"
+
 #include <cerrno>
 #include <cstring>
-#include <unistd.h>
 
 namespace zm {
 
@@ -17,15 +18,7 @@ std::string DescriptorOutput::FailureReason() const { return error_ == 0 ? std::
 
 // After one failure nothing more is written: what follows would be cut anyway.
 bool DescriptorOutput::WriteOut(const char* bytes, std::size_t count) {
-    while (count > 0 && error_ == 0) {
-        const ssize_t written = ::write(descriptor_, bytes, count);
-        if (written < 0) {
-            if (errno != EINTR) error_ = errno;
-            continue;
-        }
-        bytes += written;
-        count -= static_cast<std::size_t>(written);
-    }
+    if (error_ == 0 && !WriteAllToDescriptor(descriptor_, {bytes, count})) error_ = errno;
     return error_ == 0;
 }
 

@@ -12,8 +12,6 @@
 namespace zm {
 namespace {
 
-constexpr const char* kToolName = "zolmark-report";
-
 // Every input is a whole figure but the season factor, a fraction.
 bool IsWhole(long double value) { return std::floor(value) == value && std::fabs(value) < 9.0e15L; }
 

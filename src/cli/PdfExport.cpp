@@ -6,7 +6,6 @@
 // through).
 #include "cli/PrintExport.h"
 
-#include "base/LoadError.h"
 #include "load/PrintedReports.h"
 #include "qtcanvas/PdfFile.h"
 
@@ -53,33 +52,20 @@ int ExportPdf(Pages& pages, const std::string& directory, std::ostream& err) {
     std::unique_ptr<QGuiApplication> application;
     if (QCoreApplication::instance() == nullptr) application = std::make_unique<QGuiApplication>(argc, argv);
 
-    std::vector<std::unique_ptr<PdfFileCanvas>> files;
-    for (const ReportTexts& texts : kReportTexts) {
-        // No networks, nothing to print: the network report writes no file.
-        if (texts.Id == ReportId::NetworkSummary && pages.Networks.empty()) continue;
-        const std::string path = (std::filesystem::path(directory) / std::string(texts.PdfFileName)).string();
-        files.push_back(std::make_unique<PdfFileCanvas>(path, QString::fromStdString(path)));
-        std::string error = PrintReportOn(texts.Id, *files.back(), pages);
-        if (error.empty()) {
-            try {
-                files.back()->Finish();
-            } catch (const LoadError& e) {
-                error = e.what();
-            }
-        }
-        if (!error.empty()) {
-            // The temporary files go, the old files stay.
-            err << "zolmark-report: " << error << "\n";
-            return 1;
-        }
-    }
-    try {
-        for (const auto& file : files) file->Commit();
-    } catch (const LoadError& e) {
-        err << "zolmark-report: " << e.what() << "\n";
-        return 1;
-    }
-    return 0;
+    // No networks, nothing to print: the network report writes no file.
+    const std::vector<ReportId> reports = ReportsToPrint(pages);
+    const std::string error = WritePdfSet(
+        reports.size(),
+        [&](std::size_t i) {
+            const std::string path =
+                (std::filesystem::path(directory) / std::string(TextsOf(reports[i]).PdfFileName)).string();
+            return std::make_unique<PdfFileCanvas>(path, QString::fromStdString(path));
+        },
+        [&](std::size_t i, Canvas& canvas) { return PrintReportOn(reports[i], canvas, pages); });
+    if (error.empty()) return 0;
+    // The temporary files went, the old files stayed.
+    err << kToolName << ": " << error << "\n";
+    return 1;
 }
 
 } // namespace zm

@@ -3,7 +3,6 @@
 
 #include "load/PrintedReports.h"
 #include "printing/RecordingCanvas.h"
-#include "printing/ReportLayout.h"
 #include "report/TextRules.h"
 
 #include <array>

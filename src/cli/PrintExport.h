@@ -4,7 +4,6 @@
 
 #include "cli/CliMode.h"
 #include "pages/Pages.h"
-#include "printing/Canvas.h"
 #include "printing/ReportTexts.h"
 
 #include <iosfwd>

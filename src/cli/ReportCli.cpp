@@ -23,7 +23,6 @@
 namespace zm {
 namespace {
 
-constexpr const char* kToolName = "zolmark-report";
 constexpr const char* kVersion = "1.05";
 
 // Every mode, the pages (the default) first. A mode is added here: its word,

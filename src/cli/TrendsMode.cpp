@@ -12,8 +12,6 @@
 namespace zm {
 namespace {
 
-constexpr const char* kToolName = "zolmark-report";
-
 // An array of one object a turn: its number, country and season, then every
 // column, null where the turn has no value.
 void WriteTrendsJson(JsonWriter& json, const TrendTable& table) {

@@ -20,8 +20,6 @@ std::string Real(long double value) {
     return s == "-0" ? "0" : s;
 }
 
-std::string Signed(Figure value) { return value < 0 ? "- " + Num(-value) : "+ " + Num(value); }
-
 CityRecord RecordOf(const CityFacts& city) {
     CityRecord record;
     record.Imdl = city.imdl;

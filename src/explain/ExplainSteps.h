@@ -25,8 +25,6 @@ std::string Num(Figure value);
 std::string Unpadded(std::string_view text);
 // A real figure with as many decimals as it needs, at most four.
 std::string Real(long double value);
-// "+ 3" or "- 3", to continue a sum.
-std::string Signed(Figure value);
 
 // The city's figures as the passes' records hold them, for the formula functions.
 CityRecord RecordOf(const CityFacts& city);
@@ -90,19 +88,15 @@ struct Share {
     Figure value = 0;
 };
 
-// The shares as inputs and steps, the largest first; past the first few the
-// rest summed in one line. `what` names the figure each city gives ("HVY
-// output"); `figureOf` and `placeOf` say where each share comes from.
-template <typename FigureOf, typename PlaceOf>
-void AddShares(Builder& b, const TurnFacts& facts, std::vector<Share> shares, std::string_view what, FigureOf figureOf,
-               PlaceOf placeOf);
-
 // The first few shares shown one by one.
 inline constexpr std::size_t kSharesShown = 5;
 
 void SortShares(std::vector<Share>& shares);
 std::string CountOf(std::size_t count, std::string_view one, std::string_view many);
 
+// The shares as inputs and steps, the largest first; past the first few the
+// rest summed in one line. `what` names the figure each city gives ("HVY
+// output"); `figureOf` and `placeOf` say where each share comes from.
 template <typename FigureOf, typename PlaceOf>
 void AddShares(Builder& b, const TurnFacts& facts, std::vector<Share> shares, std::string_view what, FigureOf figureOf,
                PlaceOf placeOf) {

@@ -1,6 +1,8 @@
 // Figures by name.
 #include "explain/FigureNames.h"
 
+#include "facts/TurnFacts.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -17,11 +19,6 @@ constexpr std::array<std::string_view, 12> kCityItems = {"partisans", "security"
                                                          "air-base",  "naval-base", "sub-base", "energy-use"};
 constexpr std::array<std::string_view, 6> kNationalItems = {"employment",  "employment-percent", "air-bases",
                                                             "naval-bases", "sub-bases",          "security-level"};
-
-template <typename Names>
-bool Has(const Names& names, std::string_view name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
 
 // The "#k" a name takes among the names before it.
 template <typename NameOf>
@@ -133,7 +130,7 @@ std::optional<FigureRef> FigureNamed(const TurnFacts& facts, std::string_view na
     std::optional<FigureRef> figure;
     if (name.starts_with(kNational)) {
         const std::string_view rest = name.substr(kNational.size());
-        if (Has(kNationalItems, rest)) {
+        if (IndexOfName(kNationalItems, rest)) {
             figure = FigureRef{FigureRef::Scope::National, 0, std::string(rest), ""};
         } else {
             const auto [item, column] = SplitLast(rest);
@@ -151,7 +148,7 @@ std::optional<FigureRef> FigureNamed(const TurnFacts& facts, std::string_view na
                                       [&](std::size_t i) -> const std::string& { return facts.cities[i].name; });
         };
         const auto [front, last] = SplitLast(name.substr(kCity.size()));
-        if (Has(kCityItems, last)) {
+        if (IndexOfName(kCityItems, last)) {
             if (const auto city = cityOf(front))
                 figure = FigureRef{FigureRef::Scope::City, *city, std::string(last), ""};
         } else {

@@ -82,7 +82,7 @@ std::optional<FigureRef> FigureOfLabel(const Pages& pages, std::string_view labe
     } kLabels[] = {{"Label8", &Pages::Label8, "employment"},  {"Label10", &Pages::Label10, "employment-percent"},
                    {"Label14", &Pages::Label14, "air-bases"}, {"Label15", &Pages::Label15, "naval-bases"},
                    {"Label16", &Pages::Label16, "sub-bases"}, {"Label22", &Pages::Label22, "security-level"}};
-    const Pages design;
+    static const Pages design;
     for (const auto& entry : kLabels) {
         if (entry.label != label) continue;
         const std::string& text = pages.*entry.text;

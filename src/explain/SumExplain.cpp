@@ -50,6 +50,7 @@ private:
 struct Totals {
     FactoryFigures quantities;
     Figure populationFood = 0;
+    Figure factoryPopulation = 0;  // the people of the cities with a factory line
     ResourceProduction production; // summed; AltEnergy after each city's cap
     std::array<Figure, kStockNames.size()> stock{};
 };
@@ -60,13 +61,16 @@ Totals SumOf(const Cities& cities) {
     cities.ForEach([&](std::size_t, const CityFacts& city) {
         if (city.hasStock)
             for (std::size_t k = 0; k < t.stock.size(); ++k) t.stock[k] += city.stock[k];
+        const bool produces = cities.Produces(city);
+        if (!city.hasFactories && !produces) return;
+        const CityRecord record = RecordOf(city);
         if (city.hasFactories) {
-            const CityRecord record = RecordOf(city);
             t.quantities += CityFactoryCounts(record);
             t.populationFood += PopulationFoodNeed(record);
+            t.factoryPopulation += city.population;
         }
-        if (cities.Produces(city)) {
-            const ResourceProduction p = CityResourceProduction(RecordOf(city), ResourcesOf(city), facts.seasonFactor);
+        if (produces) {
+            const ResourceProduction p = CityResourceProduction(record, ResourcesOf(city), facts.seasonFactor);
             t.production.HVY += p.HVY;
             t.production.LGT += p.LGT;
             t.production.PET += p.PET;
@@ -225,10 +229,7 @@ std::optional<Explanation> Consumption(const Cities& cities, std::string_view re
         CityRecord head;
         head.Population = 1;
         const Figure perHead = PopulationFoodNeed(head);
-        Figure population = 0;
-        cities.ForEach([&](std::size_t, const CityFacts& c) {
-            if (c.hasFactories) population += c.population;
-        });
+        const Figure population = t.factoryPopulation;
         b.Input("population of the cities with a factory line", static_cast<long double>(population));
         const std::string people = "the people of the cities with a factory line eat " + Num(perHead) +
                                    " per head: " + Num(perHead) + " x " + Num(population) + " = " +
@@ -240,11 +241,6 @@ std::optional<Explanation> Consumption(const Cities& cities, std::string_view re
     b.Summary(summary);
     return b.Done(Num(value));
 }
-
-struct OutputOf {
-    std::string_view resource;
-    Figure ResourceBases::*base;
-};
 
 std::optional<Explanation> Production(const Cities& cities, std::string_view resource) {
     if (!IndexOfName(kNetworkBalanceNames, resource)) return std::nullopt;

@@ -45,4 +45,12 @@ std::string PrintReportOn(ReportId report, Canvas& canvas, Pages& pages) {
     return host.error;
 }
 
+std::vector<ReportId> ReportsToPrint(const Pages& pages) {
+    std::vector<ReportId> reports;
+    for (const ReportTexts& texts : kReportTexts) {
+        if (texts.Id != ReportId::NetworkSummary || !pages.Networks.empty()) reports.push_back(texts.Id);
+    }
+    return reports;
+}
+
 } // namespace zm

@@ -23,4 +23,8 @@ void PrintReport(ReportId report, ReportLayout& layout, Pages& pages, const std:
 // order. Returns the error message the report ended with ("" when it ran through).
 std::string PrintReportOn(ReportId report, Canvas& canvas, Pages& pages);
 
+// The reports that all reports at once are (zolmark-report --pdf, the
+// desktop's All reports), in order: the network summary only with networks.
+std::vector<ReportId> ReportsToPrint(const Pages& pages);
+
 } // namespace zm

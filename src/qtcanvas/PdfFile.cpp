@@ -9,6 +9,7 @@
 #include <QPdfWriter>
 
 #include <exception>
+#include <vector>
 
 namespace zm {
 
@@ -83,6 +84,22 @@ void PdfFileCanvas::Finish() {
 void PdfFileCanvas::Commit() {
     Finish();
     file_->Commit();
+}
+
+std::string WritePdfSet(std::size_t count, const std::function<std::unique_ptr<PdfFileCanvas>(std::size_t)>& open,
+                        const std::function<std::string(std::size_t, Canvas&)>& print) {
+    try {
+        std::vector<std::unique_ptr<PdfFileCanvas>> files;
+        for (std::size_t i = 0; i < count; ++i) {
+            files.push_back(open(i));
+            if (std::string error = print(i, *files.back()); !error.empty()) return error;
+            files.back()->Finish();
+        }
+        for (const auto& file : files) file->Commit();
+    } catch (const LoadError& e) {
+        return e.what();
+    }
+    return {};
 }
 
 } // namespace zm

@@ -66,4 +66,11 @@ private:
     std::unique_ptr<QtCanvas> canvas_;
 };
 
+// PDF files written as a set: `open(i)` makes the i-th file's canvas and
+// `print(i, canvas)` draws into it, returning its error ("" when it ran
+// through). Only once every file is complete are they renamed over their
+// names, so a failure leaves the old files. Returns the first error, or "".
+std::string WritePdfSet(std::size_t count, const std::function<std::unique_ptr<PdfFileCanvas>(std::size_t)>& open,
+                        const std::function<std::string(std::size_t, Canvas&)>& print);
+
 } // namespace zm

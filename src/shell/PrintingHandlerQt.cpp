@@ -104,15 +104,6 @@ private:
     bool open_ = false;
 };
 
-// The reports "all reports" prints: the network summary only with networks.
-std::vector<ReportId> ReportsToPrint(const Pages& pages) {
-    std::vector<ReportId> reports;
-    for (const ReportTexts& texts : kReportTexts) {
-        if (texts.Id != ReportId::NetworkSummary || !pages.Networks.empty()) reports.push_back(texts.Id);
-    }
-    return reports;
-}
-
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 
 // The message of the error `step` ends with, or "".
@@ -261,25 +252,16 @@ void PrintingHandlerQt::PrintAllToFolder(const PrintRequest& request) {
     const QString folder =
         request.dialogs->ExistingFolder(request.parent, QString::fromUtf8(kChooseFolderCaption), QDir::currentPath());
     if (folder.isEmpty()) return;
-    // All or none: each report goes into its temporary file, and only once
-    // every one is complete are they renamed over the old files.
-    std::vector<std::unique_ptr<PdfFileCanvas>> files;
+    // All or none, under the names zolmark-report --pdf gives them.
+    const std::vector<ReportId> reports = ReportsToPrint(*request.pages);
     QStringList names;
-    std::string error;
-    for (ReportId report : ReportsToPrint(*request.pages)) {
-        // The names zolmark-report --pdf gives them.
-        const QString name = QString::fromUtf8(TextsOf(report).PdfFileName.data(),
-                                               static_cast<qsizetype>(TextsOf(report).PdfFileName.size()));
-        files.push_back(PdfFile(QDir(folder).filePath(name)));
-        error = PrintReportOn(report, *files.back(), *request.pages);
-        if (error.empty()) error = ErrorOf([&] { files.back()->Finish(); });
-        if (!error.empty()) break;
-        names << name;
+    for (ReportId report : reports) {
+        names << QString::fromUtf8(TextsOf(report).PdfFileName.data(),
+                                   static_cast<qsizetype>(TextsOf(report).PdfFileName.size()));
     }
-    if (error.empty())
-        error = ErrorOf([&] {
-            for (const auto& file : files) file->Commit();
-        });
+    const std::string error = WritePdfSet(
+        reports.size(), [&](std::size_t i) { return PdfFile(QDir(folder).filePath(names[static_cast<qsizetype>(i)])); },
+        [&](std::size_t i, Canvas& canvas) { return PrintReportOn(reports[i], canvas, *request.pages); });
     if (!error.empty()) {
         request.dialogs->Error(request.parent, QString::fromStdString(error));
         return;
