@@ -226,13 +226,13 @@ std::optional<Explanation> Output(const TurnFacts& facts, std::size_t index, std
     long double real;
     if (food) {
         b.Input("season factor", facts.seasonFactor, {facts.heading.seasonLine, 0});
-        real = (facts.seasonFactor * (l * static_cast<long double>(base))) * m5;
+        real = FoodBeforeCut(facts.seasonFactor, level, p, base);
         rule = "(season factor x (ADL / 10 x base)) x (1 - partisans x 0.05)";
         b.Step(rule);
         b.Step("= (" + Real(facts.seasonFactor) + " x (" + Real(l) + " x " + Num(base) + ")) x " + Real(m5) + " = " +
                Real(real));
     } else {
-        real = (l * static_cast<long double>(base)) * m5;
+        real = ResourceBeforeCut(level, p, base);
         rule = "(" + levelName + " / 10 x base) x (1 - partisans x 0.05)";
         b.Step(rule);
         b.Step("= (" + Real(l) + " x " + Num(base) + ") x " + Real(m5) + " = " + Real(real));
@@ -289,8 +289,8 @@ std::optional<Explanation> FactoryOutput(const TurnFacts& facts, std::size_t ind
             CityFigure(index, kind, "factories"));
     b.Input("production per factory", static_cast<long double>(rate));
     Add(b, FieldInput(city, index, "partisans"));
-    const long double m2 = 1.0L - static_cast<long double>(p) * 0.02L;
-    const long double real = static_cast<long double>(count * rate) * m2;
+    const long double m2 = FactoryPartisanFactor(p);
+    const long double real = FactoryBeforeRound(count, rate, m2);
     const std::string rule = "round((factories x production per factory) x (1 - partisans x 0.02))";
     b.Step(rule);
     b.Step("= (" + Num(count) + " x " + Num(rate) + ") x " + Real(m2) + " = " + Real(real));

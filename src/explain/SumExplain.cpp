@@ -279,16 +279,13 @@ std::optional<Explanation> Production(const Cities& cities, std::string_view res
             record.Partisans = 0;
             const ResourceProduction free = CityResourceProduction(record, bases, facts.seasonFactor);
             const Figure base = baseOf(c);
-            const long double m5 = 1.0L - static_cast<long double>(c.partisans) * 0.05L;
             if (food) {
-                const long double a = static_cast<long double>(c.adl) / 10.0L;
                 dropped +=
-                    (facts.seasonFactor * (a * static_cast<long double>(base))) * m5 - static_cast<long double>(p.FOOD);
+                    FoodBeforeCut(facts.seasonFactor, c.adl, c.partisans, base) - static_cast<long double>(p.FOOD);
                 lost += free.FOOD - p.FOOD;
             } else {
-                const long double d = static_cast<long double>(c.imdl) / 10.0L;
                 dropped +=
-                    (d * static_cast<long double>(base)) * m5 - static_cast<long double>(energy ? p.ENERGY : made);
+                    ResourceBeforeCut(c.imdl, c.partisans, base) - static_cast<long double>(energy ? p.ENERGY : made);
                 if (energy) {
                     fromBase += p.ENERGY;
                     uncapped += ResourceFromBase(c.imdl, c.partisans, c.bases.altEnergy);

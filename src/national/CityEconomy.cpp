@@ -35,7 +35,7 @@ FactoryFigures FactoryRates(Figure airFactoryProduction) { return {airFactoryPro
 namespace {
 
 Figure FactoryProduction(Figure count, Figure rate, long double m2) {
-    return Round(static_cast<long double>(count * rate) * m2);
+    return Round(FactoryBeforeRound(count, rate, m2));
 }
 
 } // namespace
@@ -44,7 +44,7 @@ FactoryFigures CityFactoryProduction(const CityRecord& city, Figure airFactoryPr
     if (!city.Factories.Present) return {};
     const FactoryFigures n = CityFactoryCounts(city);
     const FactoryFigures rate = FactoryRates(airFactoryProduction);
-    const long double m2 = 1.0L - static_cast<long double>(city.Partisans) * 0.02L;
+    const long double m2 = FactoryPartisanFactor(city.Partisans);
     return {FactoryProduction(n.AIR, rate.AIR, m2), FactoryProduction(n.ARM, rate.ARM, m2),
             FactoryProduction(n.HVY, rate.HVY, m2), FactoryProduction(n.SHIP, rate.SHIP, m2),
             FactoryProduction(n.GEN, rate.GEN, m2), FactoryProduction(n.MUN, rate.MUN, m2),

@@ -49,6 +49,14 @@ FactoryFigures FactoryRates(Figure airFactoryProduction);
 // City factory production of every kind: Round((count × rate) × (1.0 − p × 0.02))
 // with p the partisans. All 0 without factory data.
 FactoryFigures CityFactoryProduction(const CityRecord& city, Figure airFactoryProduction);
+// One kind's production before it is rounded: (count × rate) × m2, with m2 =
+// FactoryPartisanFactor(p) = 1.0 − p × 0.02.
+inline long double FactoryPartisanFactor(Figure partisans) {
+    return 1.0L - static_cast<long double>(partisans) * 0.02L;
+}
+inline long double FactoryBeforeRound(Figure count, Figure rate, long double m2) {
+    return static_cast<long double>(count * rate) * m2;
+}
 
 // The energy the city's own factories use: AIR + 10·ARM + 2·GEN + 2·HVY + 2·MUN +
 // 2·OIL + 16·SHIP. A city without factory data uses none, so none of its
@@ -58,15 +66,23 @@ Figure CityEnergyUse(const CityRecord& city);
 // One figure of a city's resource line as the city makes it, before any cap:
 // Trunc((IMDL/10 × base) × (1.0 − p × 0.05)); FOOD from the ADL and the season:
 // Trunc((season × (ADL/10 × base)) × (1.0 − p × 0.05)).
-inline Figure ResourceFromBase(Figure imdl, Figure partisans, Figure base) {
+// The BeforeCut forms are the real figures the cut is taken of, as the
+// explanations show them.
+inline long double ResourceBeforeCut(Figure imdl, Figure partisans, Figure base) {
     const long double d = static_cast<long double>(imdl) / 10.0L;
     const long double m5 = 1.0L - static_cast<long double>(partisans) * 0.05L;
-    return Trunc((d * static_cast<long double>(base)) * m5);
+    return (d * static_cast<long double>(base)) * m5;
 }
-inline Figure FoodFromBase(long double seasonFactor, Figure adl, Figure partisans, Figure base) {
+inline Figure ResourceFromBase(Figure imdl, Figure partisans, Figure base) {
+    return Trunc(ResourceBeforeCut(imdl, partisans, base));
+}
+inline long double FoodBeforeCut(long double seasonFactor, Figure adl, Figure partisans, Figure base) {
     const long double a = static_cast<long double>(adl) / 10.0L;
     const long double m5 = 1.0L - static_cast<long double>(partisans) * 0.05L;
-    return Trunc((seasonFactor * (a * static_cast<long double>(base))) * m5);
+    return (seasonFactor * (a * static_cast<long double>(base))) * m5;
+}
+inline Figure FoodFromBase(long double seasonFactor, Figure adl, Figure partisans, Figure base) {
+    return Trunc(FoodBeforeCut(seasonFactor, adl, partisans, base));
 }
 
 // City resource production: Trunc((IMDL/10 × base) × (1.0 − p × 0.05)) for HVY,
