@@ -12,4 +12,11 @@ public:
     explicit LoadError(const std::string& message) : std::runtime_error(message) {}
 };
 
+// Memory ran out: no fault of the file being read, so a command that names
+// the file in its other errors passes this one on as it is.
+class MemoryExhaustedError final : public LoadError {
+public:
+    using LoadError::LoadError;
+};
+
 } // namespace zm

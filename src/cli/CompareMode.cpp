@@ -4,7 +4,6 @@
 #include "base/Encoding.h"
 #include "base/LoadError.h"
 #include "compare/ChangesText.h"
-#include "report/Messages.h"
 
 #include <ostream>
 
@@ -105,10 +104,9 @@ TurnFacts LoadSide(CliLoader& loader, const std::string& fileName, const char* s
     TurnFacts facts;
     try {
         facts = loader.LoadTurn(fileName).facts;
+    } catch (const MemoryExhaustedError&) {
+        throw; // the one message every command ends with
     } catch (const LoadError& e) {
-        // Memory that ran out is no fault of either report: the one message
-        // every command ends with.
-        if (e.what() == kMemoryExhausted) throw;
         throw LoadError("the " + std::string(side) + " report " + fileName + ": " + e.what());
     }
     for (std::size_t i = before; i < loader.Warnings().size(); ++i) {

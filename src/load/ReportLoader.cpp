@@ -259,7 +259,7 @@ LoadedTurn WithMemoryExhaustionAsMessage(LoadObserver& observer, Work work) {
         return work();
     } catch (const std::bad_alloc&) {
         observer.ProgressShown(false);
-        throw LoadError(std::string(kMemoryExhausted));
+        throw MemoryExhaustedError(std::string(kMemoryExhausted));
     }
 }
 
