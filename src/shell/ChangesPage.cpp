@@ -154,6 +154,8 @@ void ChangesPage::Show(TurnComparison comparison, QTabWidget& notebook, const QS
     for (Section& section : sections_) section.model->BeginChange();
     comparison_ = std::move(comparison);
     Fill(*comparison_);
+    // The name typed over the changed cities keeps narrowing them.
+    if (!find_->text().isEmpty()) Find(find_->text());
     if (notebook.indexOf(this) < 0) notebook.addTab(this, caption);
     notebook.setCurrentWidget(this);
 }

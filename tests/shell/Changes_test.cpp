@@ -146,6 +146,9 @@ TEST_F(ChangesTest, TheChangedCitiesSortByValueAndNarrowByName) {
     const GridTexts home = Grid("ChangedCities");
     ASSERT_EQ(home.size(), 4u);
     for (std::size_t row = 1; row < home.size(); ++row) EXPECT_EQ(home[row][0], "xHome");
+    // A comparison made again keeps the name typed: its rows are narrowed too.
+    CompareWith(TurnEleven());
+    EXPECT_EQ(Grid("ChangedCities"), home);
     // The report's order comes back with no heading chosen.
     Control<QLineEdit>("ChangesFind")->clear();
     table->sortByColumn(-1, Qt::AscendingOrder);
