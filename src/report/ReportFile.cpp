@@ -2,6 +2,7 @@
 #include "report/ReportFile.h"
 
 #include "base/LoadError.h"
+#include "base/RegularFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -10,7 +11,6 @@
 #include <emmintrin.h>
 #include <fcntl.h>
 #include <new>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zm {
@@ -80,18 +80,17 @@ ReportFile::ReportFile(std::unique_ptr<ByteSource> source, std::size_t sizeHint,
 }
 
 ReportFile ReportFile::Open(const std::string& fileName, ReadLimits limits) {
-    // Non-blocking, so that opening a pipe without a writer cannot hang.
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) throw LoadError(CannotOpenMessage(fileName, std::strerror(errno)));
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const bool isDirectory = S_ISDIR(st.st_mode);
-        ::close(fd);
-        throw LoadError(CannotOpenMessage(fileName, isDirectory ? "it is a directory" : "it is not a regular file"));
+    const RegularFile file = OpenRegularFile(fileName);
+    switch (file.refusal) {
+    case RegularFile::Refusal::None: break;
+    case RegularFile::Refusal::CannotOpen: throw LoadError(CannotOpenMessage(fileName, std::strerror(file.error)));
+    case RegularFile::Refusal::Directory: throw LoadError(CannotOpenMessage(fileName, "it is a directory"));
+    case RegularFile::Refusal::NotRegular: throw LoadError(CannotOpenMessage(fileName, "it is not a regular file"));
     }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    return ReportFile(std::make_unique<FileSource>(fd, fileName), static_cast<std::size_t>(st.st_size), limits);
+    // Opened without waiting; read as any file is.
+    const int flags = ::fcntl(file.fd, F_GETFL);
+    if (flags >= 0) ::fcntl(file.fd, F_SETFL, flags & ~O_NONBLOCK);
+    return ReportFile(std::make_unique<FileSource>(file.fd, fileName), file.size, limits);
 }
 
 ReportFile ReportFile::FromBytes(std::string_view bytes, ReadLimits limits) {

@@ -2,13 +2,12 @@
 #include "settings/SettingsFile.h"
 
 #include "base/LoadError.h"
+#include "base/RegularFile.h"
 #include "report/TextRules.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zm {
@@ -20,19 +19,15 @@ namespace {
 
 [[noreturn]] void CannotRead(const std::string& path, int error) { CannotRead(path, std::strerror(error)); }
 
-// Opens the file for reading without waiting (a pipe without a writer would
-// block for ever) and only when it is a regular file (or a link to one).
 int OpenSettingsFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) CannotRead(path, errno);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const int error = S_ISDIR(st.st_mode) ? EISDIR : 0;
-        ::close(fd);
-        if (error != 0) CannotRead(path, error);
-        CannotRead(path, kNotARegularFile);
+    const RegularFile file = OpenRegularFile(path);
+    switch (file.refusal) {
+    case RegularFile::Refusal::None: return file.fd;
+    case RegularFile::Refusal::CannotOpen: CannotRead(path, file.error);
+    case RegularFile::Refusal::Directory: CannotRead(path, EISDIR);
+    case RegularFile::Refusal::NotRegular: break;
     }
-    return fd;
+    CannotRead(path, kNotARegularFile);
 }
 
 } // namespace
