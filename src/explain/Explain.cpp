@@ -3,6 +3,7 @@
 
 #include "explain/CityExplain.h"
 #include "explain/ExplainSteps.h"
+#include "explain/PageCells.h"
 #include "explain/SumExplain.h"
 
 namespace zm {
@@ -21,11 +22,10 @@ std::vector<FigureRef> CityPageFigures(const TurnFacts& facts, std::size_t city)
     if (city >= facts.cities.size()) return figures;
     const CityFacts& c = facts.cities[city];
     if (c.onPartisansPage) {
-        for (const char* item : {"partisans", "security", "build"}) figures.push_back(explain::CityFigure(city, item));
+        for (const char* item : kPartisansColumns) figures.push_back(explain::CityFigure(city, item));
     }
     if (c.population > 0) {
-        for (const char* item : {"population", "imdl", "adl", "raise"})
-            figures.push_back(explain::CityFigure(city, item));
+        for (const char* item : kDefenceColumns) figures.push_back(explain::CityFigure(city, item));
     }
     return figures;
 }

@@ -43,10 +43,10 @@ std::optional<FigureRef> FigureAtCell(const Pages& pages, std::string_view grid,
         if (static_cast<std::size_t>(row) >= cityOfRows.size() || cityOfRows[static_cast<std::size_t>(row)] < 0)
             return std::nullopt;
         const auto city = static_cast<std::size_t>(cityOfRows[static_cast<std::size_t>(row)]);
-        static constexpr const char* kPartisans[] = {"partisans", "security", "build"};
-        static constexpr const char* kDefence[] = {"population", "imdl", "adl", "raise"};
-        if (grid == "StringGrid1" && column <= 3) return explain::CityFigure(city, kPartisans[column - 1]);
-        if (grid == "StringGrid2" && column <= 4) return explain::CityFigure(city, kDefence[column - 1]);
+        const auto at = static_cast<std::size_t>(column - 1);
+        if (grid == "StringGrid1" && at < kPartisansColumns.size())
+            return explain::CityFigure(city, kPartisansColumns[at]);
+        if (grid == "StringGrid2" && at < kDefenceColumns.size()) return explain::CityFigure(city, kDefenceColumns[at]);
         return std::nullopt;
     }
     // A cell the load left blank shows no figure (no MONEY line, no network).

@@ -5,11 +5,17 @@
 #include "explain/Explanation.h"
 #include "pages/Pages.h"
 
+#include <array>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 namespace zm {
+
+// The city figures of the Partisans and IMDL & ADL grids, column by column
+// after the name.
+inline constexpr std::array<const char*, 3> kPartisansColumns = {"partisans", "security", "build"};
+inline constexpr std::array<const char*, 4> kDefenceColumns = {"population", "imdl", "adl", "raise"};
 
 // By row of a city grid ("StringGrid1", "StringGrid2"): the city the row shows,
 // or -1 for a heading, a blank row or an occupied section's title. Worked out
@@ -21,6 +27,10 @@ std::vector<int> CityOfRows(const Pages& pages, const TurnFacts& facts, std::str
 // the network grids show the network at `network`.
 std::optional<FigureRef> FigureAtCell(const Pages& pages, std::string_view grid, int column, int row,
                                       const std::vector<int>& cityOfRows, int network);
+
+// The labels of the pages that show a figure, each explained by FigureOfLabel.
+inline constexpr std::array<const char*, 6> kFigureLabels = {"Label8",  "Label10", "Label14",
+                                                             "Label15", "Label16", "Label22"};
 
 // The figure of a label ("Label8", "Label10", "Label14".."Label16", "Label22");
 // empty for any other label and for one the load left blank.

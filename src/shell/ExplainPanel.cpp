@@ -26,8 +26,6 @@
 namespace zm::shell {
 namespace {
 
-// The labels of the pages that show a figure.
-constexpr const char* kFigureLabels[] = {"Label8", "Label10", "Label14", "Label15", "Label16", "Label22"};
 // The five pages come first in the notebook; their legends are the core's.
 constexpr int kPagesWithLegends = 5;
 
