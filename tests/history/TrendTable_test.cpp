@@ -14,7 +14,7 @@ TrendTable ThreeTurns() {
     const Figure money[] = {100, 80, 80};
     for (std::size_t k = 0; k < 3; ++k) {
         turns[k].facts.heading.turn = turnNumbers[k];
-        turns[k].facts.heading.money = money[k];
+        turns[k].facts.national.stock[0] = money[k]; // the treasury
         turns[k].facts.networks.resize(1);
         turns[k].facts.networks[0].name = k == 1 ? "M" : "N";
         turns[k].facts.networks[0].stock[0] = 10 * Figure(k);
@@ -24,7 +24,7 @@ TrendTable ThreeTurns() {
 
 TEST(TrendTable, ChangeFromTheTurnBeforeOnlyWhereBothHaveAValue) {
     const TrendTable table = ThreeTurns();
-    const std::size_t money = table.Column("money"), n = table.Column("network.N.stock.HVY");
+    const std::size_t money = table.Column("stock.MONEY"), n = table.Column("network.N.stock.HVY");
     ASSERT_NE(n, std::string::npos);
     const struct {
         std::size_t row, column;
