@@ -99,7 +99,7 @@ struct Include {
 };
 
 std::vector<Include> IncludesOf(const fs::path& file) {
-    static const std::regex quoted(R"(^\s*#\s*include\s+"([a-z]+/[^"]*)")");
+    static const std::regex quoted(R"re(^\s*#\s*include\s+"([a-z]+/[^"]*)")re");
     static const std::regex qt(R"(^\s*#\s*include\s+<(Q[A-Za-z]*|qt[a-z]*/)[^>]*>)");
     std::vector<Include> includes;
     std::ifstream in(file);
