@@ -6,8 +6,8 @@
 #include "load/ReportLoader.h"
 #include "report/LoadMemory.h"
 #include "report/LoadServices.h"
-#include "shell/window/Form1.h"
 #include "shell/dialogs/Form2.h"
+#include "shell/window/Form1.h"
 #include "shell/window/ZolmarkManager.h"
 #include "support/ScriptedDialogs.h"
 

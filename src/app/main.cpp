@@ -1,7 +1,7 @@
 // zolmark-manager: the desktop program.
 #include "report/LoadMemory.h"
-#include "shell/print/PrintingHandlerQt.h"
 #include "shell/dialogs/QtDialogs.h"
+#include "shell/print/PrintingHandlerQt.h"
 #include "shell/window/ZolmarkManager.h"
 
 int main(int argc, char* argv[]) {

@@ -2,8 +2,8 @@
 // CenterForm, and the text conversions between the pages and the toolkit.
 #include "shell/ShellFixture.h"
 
-#include "shell/dialogs/AboutBox.h"
 #include "shell/common/DisplayText.h"
+#include "shell/dialogs/AboutBox.h"
 #include "shell/dialogs/Form3.h"
 #include "shell/dialogs/QtDialogs.h"
 

@@ -17,8 +17,6 @@
 namespace zm::shell {
 namespace {
 
-QString Text(const char* text) { return QString::fromUtf8(text); }
-
 // Column widths from the first rows only: a table of every field of 30,000
 // cities would otherwise be measured row by row.
 constexpr int kMeasuredRows = 400;

@@ -9,6 +9,11 @@
 #include <QWidget>
 
 namespace zm::shell {
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
 namespace {
 
 // Windows-1252 bytes 0x80 to 0x9F; the five bytes the code page leaves

@@ -13,6 +13,11 @@ class QWidget;
 
 namespace zm::shell {
 
+// The program's own texts (the windows' captions and messages, UTF-8) as the
+// toolkit shows them.
+QString Text(const char* utf8);
+QString Text(std::string_view utf8);
+
 // Report text (Windows-1252 bytes) for display.
 QString DisplayText(std::string_view cp1252);
 // Text the user typed (the map memo's edits) back into Windows-1252 bytes; a

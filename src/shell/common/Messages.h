@@ -39,6 +39,7 @@ inline constexpr const char* kFindCity = "&Find city...";
 inline constexpr const char* kFindNext = "Find &next";
 inline constexpr const char* kNextPage = "Next page";
 inline constexpr const char* kPreviousPage = "Previous page";
+inline constexpr const char* kViewMenu = "&View";
 inline constexpr const char* kHelpMenu = "&Help";
 inline constexpr const char* kViewReadme = "View README.ZOL";
 inline constexpr const char* kAbout = "&About";

@@ -4,8 +4,8 @@
 #include "explain/Explain.h"
 #include "explain/FigureNames.h"
 #include "explain/PageCells.h"
-#include "shell/common/DisplayText.h"
 #include "shell/check/ReportCheckPage.h"
+#include "shell/common/DisplayText.h"
 
 #include <QAbstractProxyModel>
 #include <QAction>
@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
-#include <QMenuBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextBrowser>
@@ -28,8 +27,6 @@ namespace {
 
 // The five pages come first in the notebook; their legends are the core's.
 constexpr int kPagesWithLegends = 5;
-
-QString Caption(const char* text) { return QString::fromUtf8(text); }
 
 QString Html(const std::string& cp1252) { return DisplayText(cp1252).toHtmlEscaped(); }
 
@@ -53,9 +50,9 @@ QModelIndex SourceIndex(QModelIndex index) {
 
 } // namespace
 
-ExplainPanel::ExplainPanel(QMainWindow& window, QTabWidget& notebook, const Pages& pages, const TurnFacts& facts,
-                           std::function<int()> shownNetwork)
-    : QDockWidget(Caption(kExplainTitle), &window), notebook_(notebook), pages_(pages), facts_(facts),
+ExplainPanel::ExplainPanel(QMainWindow& window, QMenu& view, QTabWidget& notebook, const Pages& pages,
+                           const TurnFacts& facts, std::function<int()> shownNetwork)
+    : QDockWidget(shell::Text(kExplainTitle), &window), notebook_(notebook), pages_(pages), facts_(facts),
       shownNetwork_(std::move(shownNetwork)) {
     setObjectName(QStringLiteral("ExplainPanel"));
     text_ = new QTextBrowser(this);
@@ -66,21 +63,12 @@ ExplainPanel::ExplainPanel(QMainWindow& window, QTabWidget& notebook, const Page
     window.addDockWidget(Qt::RightDockWidgetArea, this);
     hide();
 
-    // View, before Help: the panel shown or hidden, and F1 on a figure.
-    QMenuBar* bar = window.menuBar();
-    auto* view = new QMenu(Caption(kViewMenu), bar);
-    view->setObjectName(QStringLiteral("View1"));
-    view->menuAction()->setObjectName(QStringLiteral("View1"));
-    QAction* help = nullptr;
-    for (QAction* item : bar->actions()) {
-        if (item->objectName() == QStringLiteral("Help1")) help = item;
-    }
-    bar->insertMenu(help, view);
+    // View: the panel shown or hidden, and F1 on a figure.
     QAction* toggle = toggleViewAction();
     toggle->setObjectName(QStringLiteral("Explain1"));
-    toggle->setText(Caption(kExplainPanel));
-    view->addAction(toggle);
-    explainCell_ = view->addAction(Caption(kExplainCell));
+    toggle->setText(shell::Text(kExplainPanel));
+    view.addAction(toggle);
+    explainCell_ = view.addAction(shell::Text(kExplainCell));
     explainCell_->setObjectName(QStringLiteral("ExplainCell1"));
     explainCell_->setShortcut(QKeySequence(Qt::Key_F1));
     connect(explainCell_, &QAction::triggered, this, &ExplainPanel::ExplainCurrentCell);

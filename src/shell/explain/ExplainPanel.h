@@ -19,6 +19,7 @@
 class QAction;
 class QLabel;
 class QMainWindow;
+class QMenu;
 class QModelIndex;
 class QTabWidget;
 class QTableView;
@@ -27,7 +28,6 @@ class QUrl;
 
 namespace zm::shell {
 
-inline constexpr const char* kViewMenu = "&View";
 inline constexpr const char* kExplainPanel = "&Explain";
 inline constexpr const char* kExplainCell = "&Why this figure?";
 inline constexpr const char* kExplainTitle = "Why?";
@@ -38,8 +38,8 @@ class ExplainPanel final : public QDockWidget {
 public:
     // Reads the pages and the turn facts the main window holds; `shownNetwork`
     // gives the position of the network on the network page (-1 for none).
-    // Adds View, "Explain" and "Why this figure?" (F1) before the Help menu.
-    ExplainPanel(QMainWindow& window, QTabWidget& notebook, const Pages& pages, const TurnFacts& facts,
+    // Adds "Explain" and "Why this figure?" (F1) to the window's View menu.
+    ExplainPanel(QMainWindow& window, QMenu& view, QTabWidget& notebook, const Pages& pages, const TurnFacts& facts,
                  std::function<int()> shownNetwork);
 
     // A page's grid: its cells get tooltips, and its current cell is explained

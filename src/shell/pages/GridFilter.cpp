@@ -2,10 +2,10 @@
 #include "shell/pages/GridFilter.h"
 
 #include "report/TextRules.h"
-#include "shell/pages/CityPlaces.h"
 #include "shell/common/DisplayText.h"
 #include "shell/common/Messages.h"
 #include "shell/common/PageWidgets.h"
+#include "shell/pages/CityPlaces.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -17,8 +17,6 @@
 
 namespace zm::shell {
 namespace {
-
-QString Text(const char* text) { return QString::fromUtf8(text); }
 
 void AddNetworkPresets(const Pages& pages, const Grid& grid, std::vector<FilterPreset>& presets) {
     auto names = std::make_shared<std::vector<std::set<std::string, std::less<>>>>(NetworkCityNames(pages));

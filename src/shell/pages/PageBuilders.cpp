@@ -1,9 +1,10 @@
 // The five pages of the main window's notebook, built in the design's layout.
 #include "shell/pages/PageBuilders.h"
 
-#include "shell/pages/GridFilter.h"
+#include "shell/common/DisplayText.h"
 #include "shell/common/Messages.h"
 #include "shell/common/PageWidgets.h"
+#include "shell/pages/GridFilter.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -18,8 +19,6 @@
 
 namespace zm::shell {
 namespace {
-
-QString Text(const char* text) { return QString::fromUtf8(text); }
 
 // A page of the notebook: its labels are bold, as the design's page font is.
 QWidget* NewPage(QWidget* parent) {
@@ -52,7 +51,7 @@ void LayOutGridAndInstructions(const QWidget& window, QWidget* page, GridFilterB
 
 } // namespace
 
-QWidget* BuildPartisansPage(const PageContext& context) {
+PartisansPage BuildPartisansPage(const PageContext& context) {
     QWidget& window = context.window;
     QWidget* page = NewPage(&window);
     QTableView* grid = context.addGrid(page, "StringGrid1", context.pages.StringGrid1, {139, 52, 54, 52}, false);
@@ -82,10 +81,10 @@ QWidget* BuildPartisansPage(const PageContext& context) {
     side->addWidget(bevel);
     side->addStretch();
     LayOutGridAndInstructions(window, page, filter, grid, side);
-    return page;
+    return {page, grid, filter, level};
 }
 
-QWidget* BuildAicMapPage(const PageContext& context) {
+AicMapPage BuildAicMapPage(const PageContext& context) {
     QWidget& window = context.window;
     QWidget* page = NewPage(&window);
     auto* memo3 = new QPlainTextEdit(page);
@@ -111,10 +110,10 @@ QWidget* BuildAicMapPage(const PageContext& context) {
     layout->setColumnStretch(0, 2);
     layout->setColumnStretch(1, 1);
     layout->setRowStretch(1, 1);
-    return page;
+    return {page, memo3};
 }
 
-QWidget* BuildImdlAdlPage(const PageContext& context) {
+ImdlAdlPage BuildImdlAdlPage(const PageContext& context) {
     QWidget& window = context.window;
     QWidget* page = NewPage(&window);
     QTableView* grid = context.addGrid(page, "StringGrid2", context.pages.StringGrid2, {140, 39, 39, 38, 75}, false);
@@ -137,10 +136,10 @@ QWidget* BuildImdlAdlPage(const PageContext& context) {
     side->addWidget(bevel);
     side->addStretch();
     LayOutGridAndInstructions(window, page, filter, grid, side);
-    return page;
+    return {page, grid, filter};
 }
 
-QWidget* BuildNationalPage(const PageContext& context) {
+NationalPage BuildNationalPage(const PageContext& context) {
     QWidget& window = context.window;
     QWidget* page = NewPage(&window);
     QTableView* stocks = context.addGrid(page, "StringGrid4", context.pages.StringGrid4, {90, 74}, true);
@@ -153,14 +152,20 @@ QWidget* BuildNationalPage(const PageContext& context) {
                                          Scaled(window, 16));
     employmentLayout->addWidget(NewLabel(employment, "Label11", Text(kEmployment), Bold | Blue));
     employmentLayout->addSpacing(Scaled(window, 16));
-    employmentLayout->addWidget(NewLabel(employment, "Label8", QString(), Bold));
-    employmentLayout->addWidget(NewLabel(employment, "Label10", QString(), Bold));
+    NationalPage built{};
+    built.page = page;
+    built.Label8 = NewLabel(employment, "Label8", QString(), Bold);
+    built.Label10 = NewLabel(employment, "Label10", QString(), Bold);
+    employmentLayout->addWidget(built.Label8);
+    employmentLayout->addWidget(built.Label10);
 
     QFrame* country = NewBevel(page, "Bevel6", Text(kCountryHint));
     auto* countryLayout = new QVBoxLayout(country);
     countryLayout->setContentsMargins(Scaled(window, 16), Scaled(window, 6), Scaled(window, 8), Scaled(window, 6));
-    countryLayout->addWidget(NewLabel(country, "Label18", QString(), Bold | Blue));
-    countryLayout->addWidget(NewLabel(country, "Label19", QString(), Bold));
+    built.Label18 = NewLabel(country, "Label18", QString(), Bold | Blue);
+    built.Label19 = NewLabel(country, "Label19", QString(), Bold);
+    countryLayout->addWidget(built.Label18);
+    countryLayout->addWidget(built.Label19);
 
     QFrame* bases = NewBevel(page, "Bevel5", Text(kBasesHint));
     auto* basesLayout = new QGridLayout(bases);
@@ -169,9 +174,11 @@ QWidget* BuildNationalPage(const PageContext& context) {
     basesLayout->addWidget(NewLabel(bases, "Label7", Text(kBases), Bold | Blue), 0, 0);
     const char* headings[][2] = {{"Label17", kAirBases}, {"Label12", kNavalBases}, {"Label13", kSubsBases}};
     const char* totals[] = {"Label14", "Label15", "Label16"};
+    QLabel** totalLabels[] = {&built.Label14, &built.Label15, &built.Label16};
     for (int i = 0; i < 3; ++i) {
         basesLayout->addWidget(NewLabel(bases, headings[i][0], Text(headings[i][1]), Bold), 0, i + 1);
-        basesLayout->addWidget(NewLabel(bases, totals[i], QString(), Bold), 1, i + 1);
+        *totalLabels[i] = NewLabel(bases, totals[i], QString(), Bold);
+        basesLayout->addWidget(*totalLabels[i], 1, i + 1);
     }
     basesLayout->setColumnStretch(4, 1);
 
@@ -187,10 +194,10 @@ QWidget* BuildNationalPage(const PageContext& context) {
     layout->addWidget(country, 2, 0);
     layout->addWidget(bases, 2, 1, 1, 2);
     layout->setColumnStretch(3, 1);
-    return page;
+    return built;
 }
 
-QWidget* BuildNetworkPage(const PageContext& context) {
+NetworkPage BuildNetworkPage(const PageContext& context) {
     QWidget& window = context.window;
     QWidget* page = NewPage(&window);
     QTableView* stocks = context.addGrid(page, "StringGrid6", context.pages.StringGrid6, {90, 81}, true);
@@ -221,7 +228,7 @@ QWidget* BuildNetworkPage(const PageContext& context) {
     layout->addWidget(factories, 1, 1, Qt::AlignLeft);
     layout->addWidget(chooser, 2, 0, 1, 2);
     layout->setColumnStretch(2, 1);
-    return page;
+    return {page, comboBox1};
 }
 
 } // namespace zm::shell

@@ -1,6 +1,7 @@
 // The five pages of the main window's notebook: each built with its grids,
 // labels and frames in the design's layout. The grids go through the main
-// window, which keeps them filled from its Pages value.
+// window, which keeps them filled from its Pages value; each builder hands
+// back the controls the window fills and reads.
 #pragma once
 
 #include "pages/Pages.h"
@@ -9,6 +10,9 @@
 
 #include <functional>
 
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
 class QTableView;
 class QWidget;
 
@@ -25,12 +29,47 @@ struct PageContext {
     AddGridFunction addGrid;
 };
 
-QWidget* BuildPartisansPage(const PageContext& context);
-// Holds Memo3, the map memo.
-QWidget* BuildAicMapPage(const PageContext& context);
-QWidget* BuildImdlAdlPage(const PageContext& context);
-QWidget* BuildNationalPage(const PageContext& context);
-// Holds ComboBox1, the network chooser.
-QWidget* BuildNetworkPage(const PageContext& context);
+class GridFilterBar;
+
+struct PartisansPage {
+    QWidget* page;
+    QTableView* StringGrid1;
+    GridFilterBar* FilterBar1;
+    QLabel* Label22; // the security training level
+};
+
+struct AicMapPage {
+    QWidget* page;
+    QPlainTextEdit* Memo3; // the map memo
+};
+
+struct ImdlAdlPage {
+    QWidget* page;
+    QTableView* StringGrid2;
+    GridFilterBar* FilterBar2;
+};
+
+struct NationalPage {
+    QWidget* page;
+    // Employment, the country and the bases.
+    QLabel* Label8;
+    QLabel* Label10;
+    QLabel* Label18;
+    QLabel* Label19;
+    QLabel* Label14;
+    QLabel* Label15;
+    QLabel* Label16;
+};
+
+struct NetworkPage {
+    QWidget* page;
+    QComboBox* ComboBox1; // the network chooser
+};
+
+PartisansPage BuildPartisansPage(const PageContext& context);
+AicMapPage BuildAicMapPage(const PageContext& context);
+ImdlAdlPage BuildImdlAdlPage(const PageContext& context);
+NationalPage BuildNationalPage(const PageContext& context);
+NetworkPage BuildNetworkPage(const PageContext& context);
 
 } // namespace zm::shell

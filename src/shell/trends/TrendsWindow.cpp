@@ -34,8 +34,6 @@
 namespace zm::shell {
 namespace {
 
-QString Text(const char* text) { return QString::fromUtf8(text); }
-
 QPushButton* NewButton(QWidget* parent, const char* objectName, const char* caption) {
     auto* button = new QPushButton(Text(caption), parent);
     button->setObjectName(QString::fromLatin1(objectName));

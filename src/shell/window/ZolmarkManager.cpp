@@ -2,13 +2,13 @@
 #include "shell/window/ZolmarkManager.h"
 
 #include "report/Messages.h"
-#include "shell/dialogs/AboutBox.h"
-#include "shell/dialogs/ConfigureForm.h"
 #include "shell/common/DisplayText.h"
-#include "shell/dialogs/Form2.h"
-#include "shell/dialogs/Form3.h"
 #include "shell/common/Messages.h"
 #include "shell/common/ProgramIcon.h"
+#include "shell/dialogs/AboutBox.h"
+#include "shell/dialogs/ConfigureForm.h"
+#include "shell/dialogs/Form2.h"
+#include "shell/dialogs/Form3.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -92,8 +92,7 @@ int RunZolmarkManager(int argc, char** argv, Dialogs& dialogs, const PrintingFac
         std::fprintf(stderr, "zolmark-manager: %s\n%s", qPrintable(problem), qPrintable(HelpText(parser)));
         return 2;
     }
-    QApplication::setApplicationName(
-        QString::fromUtf8(kApplicationTitle.data(), static_cast<qsizetype>(kApplicationTitle.size())));
+    QApplication::setApplicationName(Text(kApplicationTitle));
     QApplication::setApplicationVersion(QString::fromUtf8(kVersionNumber));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zolmark.Manager"));
     QApplication::setWindowIcon(ProgramIcon());

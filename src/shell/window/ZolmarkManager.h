@@ -2,6 +2,7 @@
 // window and opens a report named on the command line.
 #pragma once
 
+#include "shell/print/PrintingHandler.h"
 #include "shell/window/Form1.h"
 
 #include <QStringList>
