@@ -75,9 +75,9 @@ private:
 };
 
 void ExpectSame(SoftReal soft, HardReal hard, const char* what, const Operand& a, const Operand& b) {
-    ASSERT_EQ(PartsOf(soft), PartsOf(hard)) << what << " of " << Show(PartsOf(a.soft)) << " and "
-                                            << Show(PartsOf(b.soft)) << ": " << Show(PartsOf(soft)) << " against "
-                                            << Show(PartsOf(hard));
+    ASSERT_EQ(PartsOf(soft), PartsOf(hard))
+        << what << " of " << Show(PartsOf(a.soft)) << " and " << Show(PartsOf(b.soft)) << ": " << Show(PartsOf(soft))
+        << " against " << Show(PartsOf(hard));
 }
 
 TEST(SoftReal, ArithmeticRoundsAsTheHardwareDoes) {
@@ -114,8 +114,8 @@ TEST(SoftReal, SignedZerosAndEqualOperands) {
 
 TEST(SoftReal, IntegersConvertBothWays) {
     Operands operands(2);
-    const std::int64_t edges[] = {0, 1, -1, std::numeric_limits<std::int64_t>::max(),
-                                  std::numeric_limits<std::int64_t>::min(), 9999, -999};
+    const std::int64_t edges[] = {
+        0, 1, -1, std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min(), 9999, -999};
     for (const std::int64_t n : edges) {
         EXPECT_EQ(PartsOf(SoftReal(n)), PartsOf(HardReal(n))) << n;
         EXPECT_EQ(Trunc(SoftReal(n)), n);
@@ -164,8 +164,8 @@ TEST(SoftReal, ToDoubleRoundsAsTheHardwareDoes) {
         ASSERT_EQ(soft, hard) << Show(PartsOf(a.soft));
     }
     // An exact half between two doubles goes to the even one, either way.
-    const Operand ties[] = {Make(false, (std::uint64_t{1} << 63) | 0x400, 0), Make(false, (std::uint64_t{1} << 63) | 0xC00, 0),
-                            Make(false, ~std::uint64_t{0}, 0)};
+    const Operand ties[] = {Make(false, (std::uint64_t{1} << 63) | 0x400, 0),
+                            Make(false, (std::uint64_t{1} << 63) | 0xC00, 0), Make(false, ~std::uint64_t{0}, 0)};
     for (const Operand& a : ties) EXPECT_EQ(ToDouble(a.soft), ToDouble(a.hard)) << Show(PartsOf(a.soft));
 }
 

@@ -25,7 +25,8 @@ std::vector<Figure> Bases() {
     for (Figure b = -20; b <= 200; ++b) bases.push_back(b);
     for (Figure b = kFourHigh - 20; b <= kFourHigh; ++b) bases.push_back(b);
     std::mt19937_64 random(11);
-    for (int k = 0; k < 150; ++k) bases.push_back(kFourLow + static_cast<Figure>(random() % (kFourHigh - kFourLow + 1)));
+    for (int k = 0; k < 150; ++k)
+        bases.push_back(kFourLow + static_cast<Figure>(random() % (kFourHigh - kFourLow + 1)));
     return bases;
 }
 
