@@ -198,7 +198,7 @@ std::optional<Explanation> FactoryProductionSum(const Cities& cities, FactoryKin
             return made;
         },
         total, counted);
-    b.Input("production per factory", static_cast<long double>(rate));
+    b.Input("production per factory", Real(rate));
     const std::string rule = "each city makes round((factories x " + Num(rate) + ") x (1 - partisans x 0.02))";
     b.Step(rule + "; the " + CountOf(counted, "city", "cities") + " with a factory line:");
     AddShares(
@@ -231,8 +231,7 @@ std::optional<Explanation> Consumption(const Cities& cities, Resource resource) 
         const Figure weight = Weight(k, resource);
         if (weight == 0) continue;
         const std::string kind(kFactoryNames[k]);
-        b.Input(kind + " factories", static_cast<long double>(quantities[k]), {},
-                cities.Ref(FigureField::Factories, kFactoryOrder[k]));
+        b.Input(kind + " factories", Real(quantities[k]), {}, cities.Ref(FigureField::Factories, kFactoryOrder[k]));
         rule += (rule.empty() ? "" : " + ") + Num(weight) + " x " + kind;
         numbers += (numbers.empty() ? "" : " + ") + Num(weight) + " x " + Num(quantities[k]);
     }
@@ -245,7 +244,7 @@ std::optional<Explanation> Consumption(const Cities& cities, Resource resource) 
         head.Population = 1;
         const Figure perHead = PopulationFoodNeed(head);
         const Figure population = t.factoryPopulation;
-        b.Input("population of the cities with a factory line", static_cast<long double>(population));
+        b.Input("population of the cities with a factory line", Real(population));
         const std::string people = "the people of the cities with a factory line eat " + Num(perHead) +
                                    " per head: " + Num(perHead) + " x " + Num(population) + " = " +
                                    Num(t.populationFood);
@@ -274,7 +273,7 @@ std::optional<Explanation> Production(const Cities& cities, Resource resource) {
     const bool energy = resource == Resource::ENERGY, food = resource == Resource::FOOD;
     Builder b(cities.Ref(FigureField::Production, resource), cities.Title(what + " production"));
     Figure lost = 0, uncapped = 0, capped = 0, fromBase = 0;
-    long double dropped = 0;
+    Real dropped = Real(0);
     auto figureOf = [&](const ResourceProduction& p) { return ProductionOf(p, resource); };
     auto baseOf = [&](const CityFacts& c) { return BaseOf(c.bases, resource); };
     Figure total;
@@ -293,12 +292,10 @@ std::optional<Explanation> Production(const Cities& cities, Resource resource) {
             const ResourceProduction free = CityResourceProduction(record, bases, facts.seasonFactor);
             const Figure base = baseOf(c);
             if (food) {
-                dropped +=
-                    FoodBeforeCut(facts.seasonFactor, c.adl, c.partisans, base) - static_cast<long double>(p.FOOD);
+                dropped += FoodBeforeCut(facts.seasonFactor, c.adl, c.partisans, base) - Real(p.FOOD);
                 lost += free.FOOD - p.FOOD;
             } else {
-                dropped +=
-                    ResourceBeforeCut(c.imdl, c.partisans, base) - static_cast<long double>(energy ? p.ENERGY : made);
+                dropped += ResourceBeforeCut(c.imdl, c.partisans, base) - Real(energy ? p.ENERGY : made);
                 if (energy) {
                     fromBase += p.ENERGY;
                     uncapped += ResourceFromBase(c.imdl, c.partisans, c.bases.altEnergy);
@@ -316,7 +313,7 @@ std::optional<Explanation> Production(const Cities& cities, Resource resource) {
                             : "each city makes trunc((IMDL / 10 x " + what + " base) x (1 - partisans x 0.05))";
     if (food) {
         b.Input("season factor", facts.seasonFactor, {facts.heading.seasonLine, 0});
-        b.Step("season " + facts.heading.season + ": factor " + Real(facts.seasonFactor));
+        b.Step("season " + facts.heading.season + ": factor " + RealText(facts.seasonFactor));
     }
     const std::string over =
         cities.IsNetwork() ? "member cities with a resource line and a factory line" : "cities with a resource line";
@@ -340,8 +337,8 @@ std::optional<Explanation> Production(const Cities& cities, Resource resource) {
         summary += "; plus the alternative energy, each city's capped at its factories' use" +
                    (capped != uncapped ? " (" + Num(uncapped) + " -> " + Num(capped) + ")" : std::string());
     }
-    if (dropped >= 0.005L) {
-        b.Step("(each city's figure is cut toward zero: " + Real(dropped) + " in all is left out)");
+    if (dropped >= Real(0.005L)) {
+        b.Step("(each city's figure is cut toward zero: " + RealText(dropped) + " in all is left out)");
     }
     if (lost != 0) {
         b.Step("(partisans cost " + Num(lost) + ", already left out of each city's figure)");
@@ -369,10 +366,8 @@ std::optional<Explanation> Result(const Cities& cities, Resource resource) {
         consumption = ConsumptionIn(t, resource);
     }
     Builder b(cities.Ref(FigureField::Result, resource), cities.Title(what + " result"));
-    b.Input(what + " production", static_cast<long double>(production), {},
-            cities.Ref(FigureField::Production, resource));
-    b.Input(what + " consumption", static_cast<long double>(consumption), {},
-            cities.Ref(FigureField::Consumption, resource));
+    b.Input(what + " production", Real(production), {}, cities.Ref(FigureField::Production, resource));
+    b.Input(what + " consumption", Real(consumption), {}, cities.Ref(FigureField::Consumption, resource));
     b.Step("production - consumption");
     b.Step("= " + Minus(production, consumption));
     const Figure result = production - consumption;
@@ -387,18 +382,16 @@ std::optional<Explanation> Needed(const Cities& cities, Resource resource) {
     const Totals t = SumOf(cities);
     Builder b(cities.Ref(FigureField::Needed, resource), cities.Title(what + " needed"));
     const Figure consumption = ConsumptionIn(t, resource);
-    b.Input(what + " consumption", static_cast<long double>(consumption), {},
-            cities.Ref(FigureField::Consumption, resource));
+    b.Input(what + " consumption", Real(consumption), {}, cities.Ref(FigureField::Consumption, resource));
     Figure needed;
     std::string rule;
     if (resource == Resource::ENERGY) {
         // ENERGY is made from PET and COAL: their stocks count against it.
         const Figure pet = ConsumptionIn(t, Resource::PET), petStock = StockIn(t, Resource::PET),
                      coal = StockIn(t, Resource::COAL);
-        b.Input("PET consumption", static_cast<long double>(pet), {},
-                cities.Ref(FigureField::Consumption, Resource::PET));
-        b.Input("PET stock", static_cast<long double>(petStock), {}, cities.Ref(FigureField::Stock, Resource::PET));
-        b.Input("COAL stock", static_cast<long double>(coal), {}, cities.Ref(FigureField::Stock, Resource::COAL));
+        b.Input("PET consumption", Real(pet), {}, cities.Ref(FigureField::Consumption, Resource::PET));
+        b.Input("PET stock", Real(petStock), {}, cities.Ref(FigureField::Stock, Resource::PET));
+        b.Input("COAL stock", Real(coal), {}, cities.Ref(FigureField::Stock, Resource::COAL));
         rule = "ENERGY consumption + PET consumption - PET stock - COAL stock (ENERGY is made from PET and COAL)";
         b.Step(rule);
         b.Step("= " + Num(consumption) + " + " + Minus(pet, petStock) + (coal < 0 ? " + " : " - ") +
@@ -406,7 +399,7 @@ std::optional<Explanation> Needed(const Cities& cities, Resource resource) {
         needed = consumption + pet - petStock - coal;
     } else {
         const Figure stock = StockIn(t, resource);
-        b.Input(what + " stock", static_cast<long double>(stock), {}, cities.Ref(FigureField::Stock, resource));
+        b.Input(what + " stock", Real(stock), {}, cities.Ref(FigureField::Stock, resource));
         rule = "consumption - stock";
         b.Step(rule);
         b.Step("= " + Minus(consumption, stock));
@@ -502,8 +495,8 @@ Explanation Employment(const Cities& cities, FigureField field) {
                                   : field == FigureField::Population      ? "population"
                                                                           : "employment";
     Builder b(cities.Ref(field), cities.Title(what));
-    b.Input("employment", static_cast<long double>(employment));
-    b.Input("population", static_cast<long double>(population));
+    b.Input("employment", Real(employment));
+    b.Input("population", Real(population));
     const std::string over = "over the " + CountOf(facts.cities.size(), "city", "cities") + " of the city table";
     const std::string percent = EmploymentPercentText(employment, population);
     if (field != FigureField::EmploymentPercent) {
@@ -517,9 +510,9 @@ Explanation Employment(const Cities& cities, FigureField field) {
     if (population == 0) {
         b.Step("no population: shown as 0%");
     } else {
-        const long double share = static_cast<long double>(employment) / static_cast<long double>(population) * 100.0L;
+        const Real share = EmploymentShare(employment, population);
         b.Step("employment / population x 100 = " + Num(employment) + " / " + Num(population) +
-               " x 100 = " + Real(share));
+               " x 100 = " + RealText(share));
         b.Step("rounded to a whole percentage (a half to the even neighbour)");
     }
     b.Summary("round(employment / population x 100): " + Num(employment) + " of " + Num(population));

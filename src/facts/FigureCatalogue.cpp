@@ -202,12 +202,10 @@ std::vector<std::string> NumberedNames(std::size_t count,
 
 FigureCatalogue::FigureCatalogue(const TurnFacts& facts)
     : facts_(facts),
-      cityLabels_(NumberedNames(facts.cities.size(), [&](std::size_t i) -> const std::string& {
-          return facts.cities[i].name;
-      })),
-      networkLabels_(NumberedNames(facts.networks.size(), [&](std::size_t i) -> const std::string& {
-          return facts.networks[i].name;
-      })) {
+      cityLabels_(NumberedNames(facts.cities.size(),
+                                [&](std::size_t i) -> const std::string& { return facts.cities[i].name; })),
+      networkLabels_(NumberedNames(facts.networks.size(),
+                                   [&](std::size_t i) -> const std::string& { return facts.networks[i].name; })) {
     cityOf_.reserve(cityLabels_.size());
     for (std::size_t i = 0; i < cityLabels_.size(); ++i) cityOf_.try_emplace(cityLabels_[i], i);
     networkOf_.reserve(networkLabels_.size());

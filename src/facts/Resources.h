@@ -11,11 +11,29 @@
 
 namespace zm {
 
-enum class Resource : std::uint8_t { MONEY, HVY, LGT, PET, ENERGY, COAL, FUEL, MUN, GEN, AIR, ARM, SHIP, CP, FOOD, AR, IR };
+enum class Resource : std::uint8_t {
+    MONEY,
+    HVY,
+    LGT,
+    PET,
+    ENERGY,
+    COAL,
+    FUEL,
+    MUN,
+    GEN,
+    AIR,
+    ARM,
+    SHIP,
+    CP,
+    FOOD,
+    AR,
+    IR
+};
 enum class FactoryKind : std::uint8_t { AIR, ARM, HVY, SHIP, GEN, MUN, OIL };
 
-inline constexpr std::array<std::string_view, 16> kResourceNames = {
-    "MONEY", "HVY", "LGT", "PET", "ENERGY", "COAL", "FUEL", "MUN", "GEN", "AIR", "ARM", "SHIP", "CP", "FOOD", "AR", "IR"};
+inline constexpr std::array<std::string_view, 16> kResourceNames = {"MONEY", "HVY",  "LGT", "PET", "ENERGY", "COAL",
+                                                                    "FUEL",  "MUN",  "GEN", "AIR", "ARM",    "SHIP",
+                                                                    "CP",    "FOOD", "AR",  "IR"};
 inline constexpr std::array<std::string_view, 7> kFactoryKindNames = {"AIR", "ARM", "HVY", "SHIP", "GEN", "MUN", "OIL"};
 
 constexpr std::string_view NameOf(Resource r) { return kResourceNames[static_cast<std::size_t>(r)]; }
@@ -26,16 +44,16 @@ std::optional<FactoryKind> FactoryKindNamed(std::string_view name);
 
 // A city's line of the stock table, and of the factory table.
 inline constexpr std::array<Resource, 14> kCityStockOrder = {
-    Resource::AIR, Resource::ARM, Resource::CP,   Resource::FUEL, Resource::MUN, Resource::GEN, Resource::SHIP,
-    Resource::COAL, Resource::FOOD, Resource::HVY, Resource::LGT, Resource::PET, Resource::AR,  Resource::IR};
+    Resource::AIR,  Resource::ARM,  Resource::CP,  Resource::FUEL, Resource::MUN, Resource::GEN, Resource::SHIP,
+    Resource::COAL, Resource::FOOD, Resource::HVY, Resource::LGT,  Resource::PET, Resource::AR,  Resource::IR};
 inline constexpr std::array<FactoryKind, 7> kCityFactoryOrder = {FactoryKind::AIR, FactoryKind::ARM, FactoryKind::GEN,
                                                                  FactoryKind::HVY, FactoryKind::MUN, FactoryKind::OIL,
                                                                  FactoryKind::SHIP};
 // The National page: its stock rows, its balance rows, its factory rows.
 inline constexpr std::array<Resource, 15> kNationalStockOrder = {
-    Resource::MONEY, Resource::HVY, Resource::LGT, Resource::PET,  Resource::COAL, Resource::FUEL, Resource::MUN,
-    Resource::GEN,   Resource::AIR, Resource::ARM, Resource::SHIP, Resource::CP,   Resource::FOOD, Resource::AR,
-    Resource::IR};
+    Resource::MONEY, Resource::HVY, Resource::LGT,  Resource::PET, Resource::COAL,
+    Resource::FUEL,  Resource::MUN, Resource::GEN,  Resource::AIR, Resource::ARM,
+    Resource::SHIP,  Resource::CP,  Resource::FOOD, Resource::AR,  Resource::IR};
 inline constexpr std::array<Resource, 6> kNationalBalanceOrder = {Resource::MONEY, Resource::HVY,    Resource::LGT,
                                                                   Resource::PET,   Resource::ENERGY, Resource::FOOD};
 inline constexpr std::array<FactoryKind, 7> kFactoryOrder = {FactoryKind::AIR,  FactoryKind::ARM, FactoryKind::HVY,

@@ -19,8 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::CliRun;
-using test::RunCli;
 using test::Record;
+using test::RunCli;
 using Json = nlohmann::ordered_json;
 
 // A table as an output printed it: its column names and its rows of texts
@@ -116,12 +116,14 @@ void CollectTables(const std::map<std::string, Table>& tables, const std::string
     std::map<std::string, std::string> networkNames; // number -> name
     for (const Record& row : networks.rows) networkNames[row[0]] = row[1];
     std::vector<std::string> byNumber;
-    for (std::size_t n = 1; networkNames.contains(std::to_string(n)); ++n) byNumber.push_back(networkNames[std::to_string(n)]);
+    for (std::size_t n = 1; networkNames.contains(std::to_string(n)); ++n)
+        byNumber.push_back(networkNames[std::to_string(n)]);
     const std::vector<std::string> networkLabels = Numbered(byNumber);
     for (const Record& row : networks.rows) {
         const std::string& label = networkLabels.at(std::stoul(row[0]) - 1);
         for (std::size_t c = 3; c < networks.columns.size(); ++c)
-            out.Add("network." + label + "." + networks.columns[c] + "." + row[2], report, row[c], output + " networks");
+            out.Add("network." + label + "." + networks.columns[c] + "." + row[2], report, row[c],
+                    output + " networks");
     }
     // A member's row names its city; a name several cities share is left out.
     const Table& members = tables.at("network-members");
@@ -181,7 +183,8 @@ void CollectCompare(const std::string& earlier, const std::string& later, Collec
             out.Add(subject + "." + field, earlier, Text(change["from"]), "--compare from");
         }
     };
-    for (const Json& city : json["cities"]["changed"]) fields("city." + city["name"].get<std::string>(), city["fields"]);
+    for (const Json& city : json["cities"]["changed"])
+        fields("city." + city["name"].get<std::string>(), city["fields"]);
     fields("national", json["national"]);
     for (const Json& network : json["networks"]["changed"])
         fields("network." + network["name"].get<std::string>(), network["fields"]);

@@ -72,7 +72,9 @@ TEST(ExplainRules, SecurityBuildEveryBranch) {
         ASSERT_EQ(why->inputs.size(), c.partisans != 0 ? 3u : 2u);
         EXPECT_EQ(why->inputs[0].place.line, 57u);
         EXPECT_EQ(why->inputs[0].place.column, 116u);
-        if (c.partisans != 0) EXPECT_EQ(why->inputs[2].place.line, 12u);
+        if (c.partisans != 0) {
+            EXPECT_EQ(why->inputs[2].place.line, 12u);
+        }
     }
     // A city without a row on the Partisans page has no build recommended: 0, as cities.csv has it.
     const auto none = Explain(OneCity({}), CityFigure(0, FigureField::Build));
@@ -171,7 +173,7 @@ TEST(ExplainRules, NationalFiguresDecidedByCuttingAndTheCap) {
     };
     for (const NationalCase& c : cases) {
         TurnFacts facts;
-        facts.seasonFactor = 2.0L;
+        facts.seasonFactor = Real(2.0L);
         facts.heading.season = "Autumn";
         for (CityFacts city : c.cities) {
             city.name = "xAlisfield";

@@ -58,10 +58,10 @@ TEST(FigureCatalogue, NamesAndTheirFigures) {
         EXPECT_EQ(catalogue.Name(c.figure), c.name);
         EXPECT_EQ(FigureNamed(facts, c.name), c.figure) << c.name;
     }
-    for (const char* unknown : {"network.Nowhere.stock.HVY", "city.xNowhere.build", "HVY", "network.Doraora#3.stock.HVY",
-                                "national.stock", "national.needed.HVY", "city.xAlisfield.consumption.HVY",
-                                "network.Ederford.stock.MONEY", "city.xAlisfield.stock.ENERGY", "national.build",
-                                "city.xAlisfield.factories.HVY.stock", ""})
+    for (const char* unknown :
+         {"network.Nowhere.stock.HVY", "city.xNowhere.build", "HVY", "network.Doraora#3.stock.HVY", "national.stock",
+          "national.needed.HVY", "city.xAlisfield.consumption.HVY", "network.Ederford.stock.MONEY",
+          "city.xAlisfield.stock.ENERGY", "national.build", "city.xAlisfield.factories.HVY.stock", ""})
         EXPECT_FALSE(catalogue.Find(unknown)) << unknown;
 }
 
