@@ -1,4 +1,4 @@
-// Windows-1252 to UTF-8.
+// Windows-1252 to UTF-8, and a code point back to its byte.
 #include "base/Encoding.h"
 
 #include <array>
@@ -35,13 +35,24 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
         const auto b = static_cast<unsigned char>(ch);
         if (b < 0x80) {
             out.push_back(ch);
-        } else if (b < 0xA0) {
-            AppendUtf8(out, kHighControls[b - 0x80]);
         } else {
-            AppendUtf8(out, b);
+            AppendUtf8(out, Cp1252CodePoint(b));
         }
     }
     return out;
+}
+
+char32_t Cp1252CodePoint(unsigned char byte) {
+    if (byte >= 0x80 && byte < 0xA0) return kHighControls[byte - 0x80];
+    return byte;
+}
+
+char CodePointToCp1252(char32_t codePoint) {
+    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) return static_cast<char>(codePoint);
+    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
+        if (kHighControls[i] == codePoint) return static_cast<char>(0x80 + i);
+    }
+    return '?';
 }
 
 } // namespace zm

@@ -2,9 +2,8 @@
 #include "printing/RecordingCanvas.h"
 
 #include "base/Encoding.h"
+#include "base/JsonText.h"
 #include "base/LoadError.h"
-
-#include <nlohmann/json.hpp>
 
 namespace zm {
 
@@ -30,8 +29,7 @@ void RecordingCanvas::SetFont(const CanvasFont& font) {
 void RecordingCanvas::SetPenWidth(int width) { lines_.push_back("pen " + std::to_string(width)); }
 
 void RecordingCanvas::TextOut(int x, int y, std::string_view text) {
-    lines_.push_back("text " + std::to_string(x) + " " + std::to_string(y) + " " +
-                     nlohmann::json(Cp1252ToUtf8(text)).dump());
+    lines_.push_back("text " + std::to_string(x) + " " + std::to_string(y) + " " + JsonString(Cp1252ToUtf8(text)));
 }
 
 void RecordingCanvas::Rectangle(int x1, int y1, int x2, int y2) {
