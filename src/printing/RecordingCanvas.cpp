@@ -3,23 +3,16 @@
 
 #include "base/Encoding.h"
 #include "base/JsonText.h"
-#include "base/LoadError.h"
 
 namespace zm {
 
 RecordingCanvas::RecordingCanvas(int pageWidth, int pageHeight) : pageWidth_(pageWidth), pageHeight_(pageHeight) {}
 
-void RecordingCanvas::BeginJob() {
-    if (FailBeginJob) throw LoadError(*FailBeginJob);
-    lines_.emplace_back("begin");
-}
+void RecordingCanvas::BeginJob() { lines_.emplace_back("begin"); }
 
 void RecordingCanvas::EndJob() { lines_.emplace_back("end"); }
 
-void RecordingCanvas::NewPage() {
-    if (++newPages_ == FailNewPage) throw LoadError(FailureMessage);
-    lines_.emplace_back("newpage");
-}
+void RecordingCanvas::NewPage() { lines_.emplace_back("newpage"); }
 
 void RecordingCanvas::SetFont(const CanvasFont& font) {
     lines_.push_back("font " + font.Name + " " + std::to_string(font.Size) +

@@ -15,9 +15,9 @@ TEST(Encoding, ShowsWindows1252AsUtf8) {
         std::string bytes;
         std::string utf8;
     } cases[] = {
-        {"Ederford 12", "Ederford 12"},                // ASCII as it is
-        {"\x80 \x8a \x9c \x9f", "€ Š œ Ÿ"},            // the code page's own characters
-        {"\xa0\xe9\xfc\xff", "\xc2\xa0\xc3\xa9\xc3\xbc\xc3\xbf"}, // Latin-1 above 0x9F
+        {"Ederford 12", "Ederford 12"},                                       // ASCII as it is
+        {"\x80 \x8a \x9c \x9f", "€ Š œ Ÿ"},                                   // the code page's own characters
+        {"\xa0\xe9\xfc\xff", "\xc2\xa0\xc3\xa9\xc3\xbc\xc3\xbf"},             // Latin-1 above 0x9F
         {"\x81\x8d\x8f\x90\x9d", "\xc2\x81\xc2\x8d\xc2\x8f\xc2\x90\xc2\x9d"}, // undefined: C1 controls
         {std::string("a\0b", 3), std::string("a\0b", 3)},
     };

@@ -5,6 +5,7 @@
 // would, or the load or the settings commands in-process, and states the
 // outcome: exit status, the message, and what is left on the disk.
 #include "base/LoadError.h"
+#include "cli/PrintExport.h"
 #include "load/ReportLoader.h"
 #include "settings/SettingsSession.h"
 #include "support/TestServices.h"
@@ -26,6 +27,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
+#include <string_view>
 
 namespace zm {
 namespace {
@@ -339,6 +342,11 @@ const FaultCase kFaults[] = {
      {1, kNotAResultFile, {}}},
 };
 
+// The rows that need zolmark-report to write PDF files, which a build without
+// Qt does not.
+const std::set<std::string_view> kPdfRows = {"PdfFilesOnAFullDisk", "PdfNameIsALinkToAnotherFile",
+                                             "AReportThatFailsWhilePrinting"};
+
 class WriteAndMemoryFaults : public testing::TestWithParam<FaultCase> {
 protected:
     void SetUp() override {
@@ -357,6 +365,9 @@ TEST_P(WriteAndMemoryFaults, EndsAsItShould) {
     const FaultCase& fault = GetParam();
     if (kAddressSanitizer && std::string_view(fault.name) == "MemoryRunsShortOutsideThePasses") {
         GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+    }
+    if (!PdfExportBuiltIn() && kPdfRows.contains(fault.name)) {
+        GTEST_SKIP() << "built without Qt: zolmark-report writes no PDF files";
     }
     Outcome outcome = fault.run(dir_);
     // The temporary folder's name varies from run to run.
