@@ -1,6 +1,7 @@
 // The "Why?" panel, the tooltips of the figures and the pages' legends.
 #include "shell/explain/ExplainPanel.h"
 
+#include "base/RealText.h"
 #include "explain/Explain.h"
 #include "explain/FigureNames.h"
 #include "explain/PageCells.h"
@@ -30,9 +31,9 @@ constexpr int kPagesWithLegends = 5;
 
 QString Html(const std::string& cp1252) { return DisplayText(cp1252).toHtmlEscaped(); }
 
-QString ValueText(long double value) {
-    if (std::floor(value) == value && std::fabs(value) < 1e15L) return QString::number(static_cast<qint64>(value));
-    return QString::number(static_cast<double>(value), 'f', 4);
+QString ValueText(Real value) {
+    if (std::fabs(ToDouble(value)) < 1e15 && Real(Trunc(value)) == value) return QString::number(Trunc(value));
+    return QString::fromStdString(FixedText(value, 4));
 }
 
 QString Legend(int page) {
