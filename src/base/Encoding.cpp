@@ -44,4 +44,12 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
+int Cp1252ByteOf(std::uint32_t codePoint) {
+    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) return static_cast<int>(codePoint);
+    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
+        if (kHighControls[i] == codePoint) return static_cast<int>(0x80 + i);
+    }
+    return -1;
+}
+
 } // namespace zm

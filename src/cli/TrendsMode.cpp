@@ -12,8 +12,8 @@
 namespace zm {
 namespace {
 
-// An array of one object a turn: its number, country and season, then every
-// column, null where the turn has no value.
+// An array of one object a turn: its number, country and season, the errors of
+// its report, then every column, null where the turn has no value.
 void WriteTrendsJson(JsonWriter& json, const TrendTable& table) {
     json.BeginArray();
     for (const TrendRow& row : table.rows) {
@@ -24,6 +24,8 @@ void WriteTrendsJson(JsonWriter& json, const TrendTable& table) {
         json.String(row.country);
         json.Key("season");
         json.String(row.season);
+        json.Key("errors");
+        json.Number(static_cast<Figure>(row.errors));
         for (std::size_t c = 0; c < table.columns.size(); ++c) {
             json.Key(table.columns[c].name);
             json.NumberOrNull(row.values[c]);
@@ -43,12 +45,12 @@ std::size_t Width(const std::string& text) {
 // figures to the right, two blanks between columns.
 std::string TrendsToText(const TrendTable& table) {
     std::vector<std::vector<std::string>> cells(table.rows.size() + 1);
-    cells[0] = {"turn", "country", "season"};
+    cells[0] = {"turn", "country", "season", "errors"};
     for (const TrendColumn& column : table.columns) cells[0].push_back(column.name);
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const TrendRow& row = table.rows[r];
         std::vector<std::string>& line = cells[r + 1];
-        line = {std::to_string(row.turn), row.country, row.season};
+        line = {std::to_string(row.turn), row.country, row.season, std::to_string(row.errors)};
         for (const std::optional<Figure>& value : row.values) line.push_back(value ? std::to_string(*value) : "");
     }
     std::vector<std::size_t> widths(cells[0].size(), 0);

@@ -45,6 +45,8 @@ Outcome LoadOne(const std::string& file, const HistoryOptions& options, MemoryPr
         // Only the facts are kept: the pages go here, so that memory grows with
         // the facts of the reports, not their pages.
         outcome.report = LoadedReport{file, std::move(loaded.facts), ec ? fs::file_time_type::min() : modified};
+        outcome.report->errors = CountFindings(loaded.findings).errors;
+        outcome.report->errorsSummary = Cp1252ToUtf8(ErrorsSummary(loaded.findings, "The report"));
     } catch (const LoadError& e) {
         outcome.error = e.what();
     } catch (const std::bad_alloc&) {
@@ -161,7 +163,7 @@ History LoadHistory(const std::vector<std::string>& paths, const HistoryOptions&
         const auto at = [&](const SkippedFile& s) { return place.contains(s.file) ? place[s.file] : 0; };
         return at(a) < at(b);
     });
-    history.warnings = std::move(warnings);
+    history.warnings.insert(history.warnings.begin(), warnings.begin(), warnings.end());
     history.cancelled = cancelled;
     return history;
 }
@@ -177,6 +179,11 @@ History ChooseHistory(std::vector<LoadedReport> reports, std::vector<SkippedFile
     const auto newer = [&](std::size_t a, std::size_t b) {
         if (turnOf(a) != turnOf(b)) return turnOf(a) > turnOf(b);
         return reports[a].modified > reports[b].modified;
+    };
+    // Of two reports of a turn, the one that counts: without errors, then the newer.
+    const auto better = [&](std::size_t a, std::size_t b) {
+        if ((reports[a].errors == 0) != (reports[b].errors == 0)) return reports[a].errors == 0;
+        return reports[a].modified >= reports[b].modified;
     };
 
     // Reports without a turn number cannot be put in order.
@@ -213,15 +220,22 @@ History ChooseHistory(std::vector<LoadedReport> reports, std::vector<SkippedFile
         const auto [place, fresh] = byTurn.try_emplace(turnOf(i), i);
         if (fresh) continue;
         std::size_t older = i;
-        if (reports[i].modified >= reports[place->second].modified) std::swap(older, place->second);
-        drop(older,
-             "another report of turn " + std::to_string(turnOf(i)) + " is newer: " + reports[place->second].file);
+        if (better(i, place->second)) std::swap(older, place->second);
+        const bool cleaner = reports[older].errors > 0 && reports[place->second].errors == 0;
+        drop(older, "another report of turn " + std::to_string(turnOf(i)) +
+                        (cleaner ? " has no errors: " : " is newer: ") + reports[place->second].file);
     }
 
     std::sort(dropped.begin(), dropped.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& [i, file] : dropped) skipped.push_back(std::move(file));
     history.skipped = std::move(skipped);
-    for (const auto& [turn, i] : byTurn) history.turns.push_back({reports[i].file, std::move(reports[i].facts)});
+    for (const auto& [turn, i] : byTurn) {
+        history.turns.push_back({reports[i].file, std::move(reports[i].facts), reports[i].errors});
+        if (reports[i].errors > 0) {
+            history.warnings.push_back(reports[i].file + ": turn " + std::to_string(turn) +
+                                       " is read from a report with errors: " + reports[i].errorsSummary);
+        }
+    }
     return history;
 }
 

@@ -94,6 +94,7 @@ TrendTable TrendsOf(const std::vector<HistoryTurn>& turns) {
         row.turn = turn.facts.heading.turn.value_or(0);
         row.country = Cp1252ToUtf8(turn.facts.heading.country);
         row.season = Cp1252ToUtf8(turn.facts.heading.season);
+        row.errors = turn.errors;
         row.values.reserve(table.columns.size());
         for (const Named& figure : NationalFigures(turn.facts)) row.values.push_back(figure.value);
 

@@ -59,8 +59,8 @@ TEST(TrendCsv, ReadBackEqualsTheFacts) {
     const std::vector<Record> records = ParseCsv(csv.str());
     ASSERT_EQ(records.size(), 6u);
     const Record& header = records[0];
-    ASSERT_GE(header.size(), 4u);
-    EXPECT_EQ(Record(header.begin(), header.begin() + 4), (Record{"turn", "country", "season", "money"}));
+    ASSERT_GE(header.size(), 5u);
+    EXPECT_EQ(Record(header.begin(), header.begin() + 5), (Record{"turn", "country", "season", "errors", "money"}));
 
     const std::string someNetwork = history.turns[0].facts.networks.at(0).name;
     using Rule = std::function<std::optional<Figure>(const TurnFacts&)>;

@@ -123,8 +123,8 @@ struct FaultCase {
 };
 
 // Messages, as zolmark-report writes them.
-const std::string kNotAResultFile =
-    "zolmark-report: Sorry, this file is not a Zolmark! result file. Is the file unpacked already ?\n";
+const std::string kLineOneTooLong = "zolmark-report: Sorry, this file is not a Zolmark! result file. Is the file "
+                                    "unpacked already ? (line 1 does not end within 4096 bytes)\n";
 
 class FileMessages final : public SettingsMessages {
 public:
@@ -179,7 +179,7 @@ const FaultCase kFaults[] = {
          const Run run = RunProgram(dir, {"--json", "/proc/self/pagemap"});
          return Outcome{run.status, run.err, {}};
      },
-     {1, kNotAResultFile, {}}},
+     {1, kLineOneTooLong, {}}},
     {"StandardOutputOnAFullDisk",
      [](const fs::path& dir) {
          const Run run = RunProgram(dir, {"--json", kSample}, {.stdoutPath = "/dev/full"});
@@ -336,7 +336,7 @@ const FaultCase kFaults[] = {
          const Run run = RunProgram(dir, {"--json", "F"});
          return Outcome{run.status, run.err, {}};
      },
-     {1, kNotAResultFile, {}}},
+     {1, kLineOneTooLong, {}}},
 };
 
 class WriteAndMemoryFaults : public testing::TestWithParam<FaultCase> {
