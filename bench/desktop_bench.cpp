@@ -6,9 +6,9 @@
 #include "load/ReportLoader.h"
 #include "report/LoadMemory.h"
 #include "report/LoadServices.h"
-#include "shell/Form1.h"
-#include "shell/Form2.h"
-#include "shell/ZolmarkManager.h"
+#include "shell/dialogs/Form2.h"
+#include "shell/window/Form1.h"
+#include "shell/window/ZolmarkManager.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QApplication>

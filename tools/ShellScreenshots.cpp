@@ -7,13 +7,13 @@
 // Xvfb):
 //   zm_shell_screenshots REPORT OUTPUT-DIR [HISTORY-FOLDER]
 #include "report/LoadServices.h"
-#include "shell/AboutBox.h"
-#include "shell/ConfigureForm.h"
-#include "shell/ExplainPanel.h"
-#include "shell/Form3.h"
-#include "shell/PrintingHandlerQt.h"
-#include "shell/TrendsWindow.h"
-#include "shell/ZolmarkManager.h"
+#include "shell/dialogs/AboutBox.h"
+#include "shell/dialogs/ConfigureForm.h"
+#include "shell/dialogs/Form3.h"
+#include "shell/explain/ExplainPanel.h"
+#include "shell/print/PrintingHandlerQt.h"
+#include "shell/trends/TrendsWindow.h"
+#include "shell/window/ZolmarkManager.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAction>
@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
 
     if (args.size() == 4) {
         dialogs.folderAnswers = {args[3]};
-        program.Form1().Openhistory1Click();
+        program.Form1().OpenHistory();
         auto* trends = program.Form1().findChild<zm::shell::TrendsWindow*>(QStringLiteral("TrendsWindow"));
         while (trends->Loading()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);

@@ -1,8 +1,8 @@
 // zolmark-manager: the desktop program.
 #include "report/LoadMemory.h"
-#include "shell/PrintingHandlerQt.h"
-#include "shell/QtDialogs.h"
-#include "shell/ZolmarkManager.h"
+#include "shell/dialogs/QtDialogs.h"
+#include "shell/print/PrintingHandlerQt.h"
+#include "shell/window/ZolmarkManager.h"
 
 int main(int argc, char* argv[]) {
     zm::KeepLoadMemoryBetweenLoads();

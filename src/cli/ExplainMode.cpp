@@ -13,17 +13,17 @@ namespace zm {
 namespace {
 
 // Every input is a whole figure but the season factor, a fraction.
-bool IsWhole(long double value) { return std::floor(value) == value && std::fabs(value) < 9.0e15L; }
+bool IsWhole(Real value) { return std::fabs(ToDouble(value)) < 9.0e15 && Real(Trunc(value)) == value; }
 
-std::string ValueText(long double value) {
-    return IsWhole(value) ? std::to_string(static_cast<Figure>(value)) : JsonFraction(static_cast<double>(value));
+std::string ValueText(Real value) {
+    return IsWhole(value) ? std::to_string(Trunc(value)) : JsonFraction(ToDouble(value));
 }
 
-void WriteValue(JsonWriter& json, long double value) {
+void WriteValue(JsonWriter& json, Real value) {
     if (IsWhole(value)) {
-        json.Number(static_cast<Figure>(value));
+        json.Number(Trunc(value));
     } else {
-        json.Fraction(static_cast<double>(value));
+        json.Fraction(ToDouble(value));
     }
 }
 

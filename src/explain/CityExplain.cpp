@@ -42,7 +42,7 @@ const CityField* FieldNamed(std::string_view item) {
 ExplainedInput FieldInput(const CityFacts& city, std::size_t index, std::string_view item) {
     const CityField& field = *FieldNamed(item);
     return {std::string(field.title),
-            static_cast<long double>(city.*field.value),
+            Real(city.*field.value),
             {city.line, field.column},
             CityFigure(index, std::string(item))};
 }
@@ -57,7 +57,7 @@ Explanation Build(const TurnFacts& facts, std::size_t index) {
     Builder b(CityFigure(index, "build"), "BUILD of " + city.name);
     Add(b, FieldInput(city, index, "partisans"));
     Add(b, FieldInput(city, index, "security"));
-    b.Input("security training level", static_cast<long double>(level), {facts.heading.securityLine, 0},
+    b.Input("security training level", Real(level), {facts.heading.securityLine, 0},
             FigureRef{FigureRef::Scope::National, 0, "security-level", ""});
     const Figure raw = UnlimitedBuild(p, s, level);
     std::string rule;
@@ -174,8 +174,8 @@ Explanation EnergyUse(const TurnFacts& facts, std::size_t index) {
         *counts[k] = 1;
         const Figure weight = CityEnergyUse(one);
         const std::string kind(kCityFactoryNames[k]);
-        b.Input(kind + " factories", static_cast<long double>(city.factories[k]),
-                {city.factoryLine, column::kFactories[k]}, CityFigure(index, kind, "factories"));
+        b.Input(kind + " factories", Real(city.factories[k]), {city.factoryLine, column::kFactories[k]},
+                CityFigure(index, kind, "factories"));
         rule += (k == 0 ? " " : " + ") + Num(weight) + " x " + kind;
         sum += (k == 0 ? "" : " + ") + Num(weight) + " x " + Num(city.factories[k]);
     }
@@ -218,27 +218,27 @@ std::optional<Explanation> Output(const TurnFacts& facts, std::size_t index, std
     const std::string levelName = food ? "ADL" : "IMDL";
     Add(b, FieldInput(city, index, food ? "adl" : "imdl"));
     Add(b, FieldInput(city, index, "partisans"));
-    b.Input(name + " base", static_cast<long double>(base), {city.resourceLine, at->column});
+    b.Input(name + " base", Real(base), {city.resourceLine, at->column});
     // The real figure before it is cut, shown as the rule works it out.
-    const long double m5 = 1.0L - static_cast<long double>(p) * 0.05L;
-    const long double l = static_cast<long double>(level) / 10.0L;
+    const Real m5 = Real(1.0L) - Real(p) * Real(0.05L);
+    const Real l = Real(level) / Real(10.0L);
     std::string rule;
-    long double real;
+    Real real;
     if (food) {
         b.Input("season factor", facts.seasonFactor, {facts.heading.seasonLine, 0});
         real = FoodBeforeCut(facts.seasonFactor, level, p, base);
         rule = "(season factor x (ADL / 10 x base)) x (1 - partisans x 0.05)";
         b.Step(rule);
-        b.Step("= (" + Real(facts.seasonFactor) + " x (" + Real(l) + " x " + Num(base) + ")) x " + Real(m5) + " = " +
-               Real(real));
+        b.Step("= (" + RealText(facts.seasonFactor) + " x (" + RealText(l) + " x " + Num(base) + ")) x " +
+               RealText(m5) + " = " + RealText(real));
     } else {
         real = ResourceBeforeCut(level, p, base);
         rule = "(" + levelName + " / 10 x base) x (1 - partisans x 0.05)";
         b.Step(rule);
-        b.Step("= (" + Real(l) + " x " + Num(base) + ") x " + Real(m5) + " = " + Real(real));
+        b.Step("= (" + RealText(l) + " x " + Num(base) + ") x " + RealText(m5) + " = " + RealText(real));
     }
     const Figure cut = food ? FoodFromBase(facts.seasonFactor, level, p, base) : ResourceFromBase(level, p, base);
-    if (static_cast<long double>(cut) != real) b.Step("cut toward zero: " + Num(cut));
+    if (Real(cut) != real) b.Step("cut toward zero: " + Num(cut));
     if (p != 0) {
         const Figure free = food ? FoodFromBase(facts.seasonFactor, level, 0, base) : ResourceFromBase(level, 0, base);
         b.Step(CountOf(static_cast<std::size_t>(std::max<Figure>(p, 0)), "partisan", "partisans") + " cost " +
@@ -250,7 +250,7 @@ std::optional<Explanation> Output(const TurnFacts& facts, std::size_t index, std
     std::string summary = rule + " = " + Num(cut);
     if (alt) {
         const Figure use = CityEnergyUse(record);
-        b.Input("energy use", static_cast<long double>(use), {}, CityFigure(index, "energy-use"));
+        b.Input("energy use", Real(use), {}, CityFigure(index, "energy-use"));
         if (value != cut) {
             const std::string cap = "capped at the city's energy use, " + Num(use) +
                                     ": alternative energy cannot be "
@@ -263,8 +263,8 @@ std::optional<Explanation> Output(const TurnFacts& facts, std::size_t index, std
     }
     if (item == "ENERGY") {
         // The city's ENERGY production takes its capped alternative energy too.
-        b.Input("alternative energy", static_cast<long double>(made.AltEnergy),
-                {city.resourceLine, column::kAltEnergyBase}, CityFigure(index, "ALT", "output"));
+        b.Input("alternative energy", Real(made.AltEnergy), {city.resourceLine, column::kAltEnergyBase},
+                CityFigure(index, "ALT", "output"));
         b.Step("plus the alternative energy, capped at the city's energy use: " + Num(value) + " + " +
                Num(made.AltEnergy));
         summary += " plus the capped alternative energy " + Num(made.AltEnergy);
@@ -285,18 +285,18 @@ std::optional<Explanation> FactoryOutput(const TurnFacts& facts, std::size_t ind
     const Figure count = city.factories[*cityAt], p = city.partisans;
     const FactoryFigures rates = FactoryRates(facts.airFactoryProduction);
     const Figure rate = InPageOrder(rates)[*at];
-    b.Input(kind + " factories", static_cast<long double>(count), {city.factoryLine, column::kFactories[*cityAt]},
+    b.Input(kind + " factories", Real(count), {city.factoryLine, column::kFactories[*cityAt]},
             CityFigure(index, kind, "factories"));
-    b.Input("production per factory", static_cast<long double>(rate));
+    b.Input("production per factory", Real(rate));
     Add(b, FieldInput(city, index, "partisans"));
-    const long double m2 = FactoryPartisanFactor(p);
-    const long double real = FactoryBeforeRound(count, rate, m2);
+    const Real m2 = FactoryPartisanFactor(p);
+    const Real real = FactoryBeforeRound(count, rate, m2);
     const std::string rule = "round((factories x production per factory) x (1 - partisans x 0.02))";
     b.Step(rule);
-    b.Step("= (" + Num(count) + " x " + Num(rate) + ") x " + Real(m2) + " = " + Real(real));
+    b.Step("= (" + Num(count) + " x " + Num(rate) + ") x " + RealText(m2) + " = " + RealText(real));
     const FactoryFigures made = CityFactoryProduction(RecordOf(city), facts.airFactoryProduction);
     const Figure value = InPageOrder(made)[*at];
-    if (static_cast<long double>(value) != real) b.Step("rounded (a half to the even neighbour): " + Num(value));
+    if (Real(value) != real) b.Step("rounded (a half to the even neighbour): " + Num(value));
     b.Summary(rule + " = " + Num(value));
     return b.Done(Num(value));
 }

@@ -1,9 +1,8 @@
 // The shared parts of the explanations.
 #include "explain/ExplainSteps.h"
 
+#include "base/RealText.h"
 #include "report/TextRules.h"
-
-#include <cstdio>
 
 namespace zm::explain {
 
@@ -11,10 +10,8 @@ std::string Num(Figure value) { return NumberText(value); }
 
 std::string Unpadded(std::string_view text) { return std::string(TrimBlanks(text)); }
 
-std::string Real(long double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.4Lf", value);
-    std::string s(text);
+std::string RealText(Real value) {
+    std::string s = FixedText(value, 4);
     while (!s.empty() && s.back() == '0') s.pop_back();
     if (!s.empty() && s.back() == '.') s.pop_back();
     return s == "-0" ? "0" : s;
@@ -60,7 +57,7 @@ FigureRef CityFigure(std::size_t city, std::string item, std::string column) {
 
 Explanation CopiedFigure(FigureRef figure, std::string title, Figure value, ReportPlace place) {
     Builder b(std::move(figure), title);
-    b.Input(title, static_cast<long double>(value), place);
+    b.Input(title, Real(value), place);
     std::string where = "copied from the report";
     if (place.line != 0) where += ", line " + Num(static_cast<Figure>(place.line));
     if (place.column != 0) where += ", column " + Num(static_cast<Figure>(place.column));

@@ -24,7 +24,7 @@ std::string Num(Figure value);
 // A cell's text without its padding on either side.
 std::string Unpadded(std::string_view text);
 // A real figure with as many decimals as it needs, at most four.
-std::string Real(long double value);
+std::string RealText(Real value);
 
 // The city's figures as the passes' records hold them, for the formula functions.
 CityRecord RecordOf(const CityFacts& city);
@@ -53,7 +53,7 @@ public:
         e_.figure = std::move(figure);
         e_.title = std::move(title);
     }
-    Builder& Input(std::string name, long double value, ReportPlace place = {},
+    Builder& Input(std::string name, Real value, ReportPlace place = {},
                    std::optional<FigureRef> figure = std::nullopt) {
         e_.inputs.push_back({std::move(name), value, place, std::move(figure)});
         return *this;
@@ -104,7 +104,7 @@ void AddShares(Builder& b, const TurnFacts& facts, std::vector<Share> shares, st
     const std::size_t shown = std::min(shares.size(), kSharesShown);
     for (std::size_t i = 0; i < shown; ++i) {
         const CityFacts& city = facts.cities[shares[i].city];
-        b.Input(city.name + " " + std::string(what), static_cast<long double>(shares[i].value), placeOf(shares[i].city),
+        b.Input(city.name + " " + std::string(what), Real(shares[i].value), placeOf(shares[i].city),
                 figureOf(shares[i].city));
         b.Step("  " + city.name + ": " + Num(shares[i].value));
     }
@@ -112,7 +112,7 @@ void AddShares(Builder& b, const TurnFacts& facts, std::vector<Share> shares, st
         Figure rest = 0;
         for (std::size_t i = shown; i < shares.size(); ++i) rest += shares[i].value;
         const std::string others = CountOf(shares.size() - shown, "other city", "other cities");
-        b.Input(others + " " + std::string(what), static_cast<long double>(rest));
+        b.Input(others + " " + std::string(what), Real(rest));
         b.Step("  " + others + ": " + Num(rest));
     }
 }

@@ -36,7 +36,7 @@ struct ReportPlace {
 
 struct ExplainedInput {
     std::string name; // "partisans", "xAlisfield HVY stock", ...
-    long double value = 0;
+    Real value;
     ReportPlace place;               // the report line it was read from, when it was
     std::optional<FigureRef> figure; // the figure it is, when that has an explanation of its own
 };

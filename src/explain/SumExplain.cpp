@@ -184,7 +184,7 @@ std::optional<Explanation> FactoryProductionSum(const Cities& cities, std::strin
             return made;
         },
         total, counted);
-    b.Input("production per factory", static_cast<long double>(rate));
+    b.Input("production per factory", Real(rate));
     const std::string rule = "each city makes round((factories x " + Num(rate) + ") x (1 - partisans x 0.02))";
     b.Step(rule + "; the " + CountOf(counted, "city", "cities") + " with a factory line:");
     AddShares(
@@ -217,7 +217,7 @@ std::optional<Explanation> Consumption(const Cities& cities, std::string_view re
         const Figure weight = Weight(k, resource);
         if (weight == 0) continue;
         const std::string kind(kFactoryNames[k]);
-        b.Input(kind + " factories", static_cast<long double>(quantities[k]), {}, cities.Ref(kind, "factories"));
+        b.Input(kind + " factories", Real(quantities[k]), {}, cities.Ref(kind, "factories"));
         rule += (rule.empty() ? "" : " + ") + Num(weight) + " x " + kind;
         numbers += (numbers.empty() ? "" : " + ") + Num(weight) + " x " + Num(quantities[k]);
     }
@@ -230,7 +230,7 @@ std::optional<Explanation> Consumption(const Cities& cities, std::string_view re
         head.Population = 1;
         const Figure perHead = PopulationFoodNeed(head);
         const Figure population = t.factoryPopulation;
-        b.Input("population of the cities with a factory line", static_cast<long double>(population));
+        b.Input("population of the cities with a factory line", Real(population));
         const std::string people = "the people of the cities with a factory line eat " + Num(perHead) +
                                    " per head: " + Num(perHead) + " x " + Num(population) + " = " +
                                    Num(t.populationFood);
@@ -249,7 +249,7 @@ std::optional<Explanation> Production(const Cities& cities, std::string_view res
     const bool energy = resource == "ENERGY", food = resource == "FOOD";
     Builder b(cities.Ref(what, "production"), cities.Title(what + " production"));
     Figure lost = 0, uncapped = 0, capped = 0, fromBase = 0;
-    long double dropped = 0;
+    Real dropped = Real(0);
     auto figureOf = [&](const ResourceProduction& p) {
         if (resource == "HVY") return p.HVY;
         if (resource == "LGT") return p.LGT;
@@ -280,12 +280,10 @@ std::optional<Explanation> Production(const Cities& cities, std::string_view res
             const ResourceProduction free = CityResourceProduction(record, bases, facts.seasonFactor);
             const Figure base = baseOf(c);
             if (food) {
-                dropped +=
-                    FoodBeforeCut(facts.seasonFactor, c.adl, c.partisans, base) - static_cast<long double>(p.FOOD);
+                dropped += FoodBeforeCut(facts.seasonFactor, c.adl, c.partisans, base) - Real(p.FOOD);
                 lost += free.FOOD - p.FOOD;
             } else {
-                dropped +=
-                    ResourceBeforeCut(c.imdl, c.partisans, base) - static_cast<long double>(energy ? p.ENERGY : made);
+                dropped += ResourceBeforeCut(c.imdl, c.partisans, base) - Real(energy ? p.ENERGY : made);
                 if (energy) {
                     fromBase += p.ENERGY;
                     uncapped += ResourceFromBase(c.imdl, c.partisans, c.bases.altEnergy);
@@ -303,7 +301,7 @@ std::optional<Explanation> Production(const Cities& cities, std::string_view res
                             : "each city makes trunc((IMDL / 10 x " + what + " base) x (1 - partisans x 0.05))";
     if (food) {
         b.Input("season factor", facts.seasonFactor, {facts.heading.seasonLine, 0});
-        b.Step("season " + facts.heading.season + ": factor " + Real(facts.seasonFactor));
+        b.Step("season " + facts.heading.season + ": factor " + RealText(facts.seasonFactor));
     }
     const std::string over =
         cities.IsNetwork() ? "member cities with a resource line and a factory line" : "cities with a resource line";
@@ -328,8 +326,8 @@ std::optional<Explanation> Production(const Cities& cities, std::string_view res
         summary += "; plus the alternative energy, each city's capped at its factories' use" +
                    (capped != uncapped ? " (" + Num(uncapped) + " -> " + Num(capped) + ")" : std::string());
     }
-    if (dropped >= 0.005L) {
-        b.Step("cutting each city's figure toward zero dropped " + Real(dropped) + " in all");
+    if (dropped >= Real(0.005L)) {
+        b.Step("cutting each city's figure toward zero dropped " + RealText(dropped) + " in all");
     }
     if (lost != 0) {
         b.Step("partisans cost " + Num(lost));
@@ -358,8 +356,8 @@ std::optional<Explanation> Result(const Cities& cities, std::string_view resourc
         consumption = ConsumptionIn(t, resource);
     }
     Builder b(cities.Ref(what, "result"), cities.Title(what + " result"));
-    b.Input(what + " production", static_cast<long double>(production), {}, cities.Ref(what, "production"));
-    b.Input(what + " consumption", static_cast<long double>(consumption), {}, cities.Ref(what, "consumption"));
+    b.Input(what + " production", Real(production), {}, cities.Ref(what, "production"));
+    b.Input(what + " consumption", Real(consumption), {}, cities.Ref(what, "consumption"));
     b.Step("production - consumption");
     b.Step("= " + Num(production) + " - " + Num(consumption));
     const Figure result = production - consumption;
@@ -374,22 +372,22 @@ std::optional<Explanation> Needed(const Cities& cities, std::string_view resourc
     const Totals t = SumOf(cities);
     Builder b(cities.Ref(what, "needed"), cities.Title(what + " needed"));
     const Figure consumption = ConsumptionIn(t, resource);
-    b.Input(what + " consumption", static_cast<long double>(consumption), {}, cities.Ref(what, "consumption"));
+    b.Input(what + " consumption", Real(consumption), {}, cities.Ref(what, "consumption"));
     Figure needed;
     std::string rule;
     if (resource == "ENERGY") {
         // ENERGY is made from PET and COAL: their stocks count against it.
         const Figure pet = ConsumptionIn(t, "PET"), petStock = StockIn(t, "PET"), coal = StockIn(t, "COAL");
-        b.Input("PET consumption", static_cast<long double>(pet), {}, cities.Ref("PET", "consumption"));
-        b.Input("PET stock", static_cast<long double>(petStock), {}, cities.Ref("PET", "stock"));
-        b.Input("COAL stock", static_cast<long double>(coal), {}, cities.Ref("COAL", "stock"));
+        b.Input("PET consumption", Real(pet), {}, cities.Ref("PET", "consumption"));
+        b.Input("PET stock", Real(petStock), {}, cities.Ref("PET", "stock"));
+        b.Input("COAL stock", Real(coal), {}, cities.Ref("COAL", "stock"));
         rule = "ENERGY consumption + PET consumption - PET stock - COAL stock (ENERGY is made from PET and COAL)";
         b.Step(rule);
         b.Step("= " + Num(consumption) + " + " + Num(pet) + " - " + Num(petStock) + " - " + Num(coal));
         needed = consumption + pet - petStock - coal;
     } else {
         const Figure stock = StockIn(t, resource);
-        b.Input(what + " stock", static_cast<long double>(stock), {}, cities.Ref(what, "stock"));
+        b.Input(what + " stock", Real(stock), {}, cities.Ref(what, "stock"));
         rule = "consumption - stock";
         b.Step(rule);
         b.Step("= " + Num(consumption) + " - " + Num(stock));
@@ -445,8 +443,8 @@ Explanation Employment(const Cities& cities, bool percent) {
     }
     Builder b(cities.Ref(percent ? "employment-percent" : "employment"),
               cities.Title(percent ? "employment percentage" : "employment"));
-    b.Input("employment", static_cast<long double>(employment));
-    b.Input("population", static_cast<long double>(population));
+    b.Input("employment", Real(employment));
+    b.Input("population", Real(population));
     const std::string over = "over the " + CountOf(facts.cities.size(), "city", "cities") + " of the city table";
     if (!percent) {
         b.Step("employment summed " + over + ": " + Num(employment));
@@ -457,9 +455,9 @@ Explanation Employment(const Cities& cities, bool percent) {
     if (population == 0) {
         b.Step("no population: shown as 0%");
     } else {
-        const long double share = static_cast<long double>(employment) / static_cast<long double>(population) * 100.0L;
+        const Real share = EmploymentShare(employment, population);
         b.Step("employment / population x 100 = " + Num(employment) + " / " + Num(population) +
-               " x 100 = " + Real(share));
+               " x 100 = " + RealText(share));
         b.Step("rounded to a whole percentage (a half to the even neighbour)");
     }
     b.Summary("round(employment / population x 100): " + Num(employment) + " of " + Num(population));

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/Figure.h"
+#include "base/Real.h"
 
 #include <algorithm>
 #include <array>
@@ -110,7 +111,7 @@ struct HeadingFacts {
 
 struct TurnFacts {
     HeadingFacts heading;
-    long double seasonFactor = 0;
+    Real seasonFactor;
     Figure airFactoryProduction = 20;
     std::vector<CityFacts> cities; // in report order
     NationalFacts national;

@@ -127,7 +127,7 @@ TEST_P(EndValues, EveryLinkedInputIsExplainedAndNamed) {
             // The input's value is the figure it links to (the season factor and the like link nowhere).
             Figure value = 0;
             if (TryToInteger(inner->value, value)) {
-                EXPECT_EQ(static_cast<long double>(value), input.value)
+                EXPECT_EQ(Real(value), input.value)
                     << FigureName(turn.facts, figure) << " -> " << FigureName(turn.facts, *input.figure);
             }
             EXPECT_EQ(FigureNamed(turn.facts, FigureName(turn.facts, *input.figure)), input.figure);

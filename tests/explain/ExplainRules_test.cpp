@@ -155,7 +155,7 @@ TEST(ExplainRules, NationalFiguresDecidedByCuttingAndTheCap) {
     };
     for (const NationalCase& c : cases) {
         TurnFacts facts;
-        facts.seasonFactor = 2.0L;
+        facts.seasonFactor = Real(2.0L);
         facts.heading.season = "Autumn";
         for (CityFacts city : c.cities) {
             city.name = "xAlisfield";

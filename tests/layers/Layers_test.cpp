@@ -43,16 +43,58 @@ const std::map<std::string, std::set<std::string>> kMayInclude = {
     {"export", {"base", "facts", "report", "settings"}},
     {"qtcanvas", {"base", "report", "pages", "printing"}},
     {"cli",
-     {"base", "repair", "report", "facts", "findings", "pages", "printing", "defence", "cities", "national", "networks",
-      "aicmap", "load", "history", "compare", "explain", "settings", "export", "qtcanvas"}},
-    {"shell",
-     {"base", "repair", "report", "facts", "findings", "pages", "printing", "defence", "cities", "national", "networks",
-      "aicmap", "load", "history", "compare", "explain", "settings", "export", "qtcanvas"}},
-    {"app", {"base", "report", "facts", "findings", "load", "settings", "shell"}},
+     {"base", "repair", "report", "facts", "findings", "pages", "printing", "defence", "cities", "national", "networks", "aicmap",
+      "load", "history", "compare", "explain", "settings", "export", "qtcanvas"}},
+    // The desktop program's sub-folders: each may use the core and the
+    // shell sub-folders below it; the main window composes them all.
+    {"shell/common",
+     {"base", "repair", "report", "facts", "findings", "pages", "printing", "defence", "cities", "national", "networks", "aicmap",
+      "load", "history", "compare", "explain", "settings", "export", "qtcanvas"}},
+    {"shell/pages",
+     {"base", "repair", "report", "facts", "findings", "pages", "printing", "defence", "cities", "national", "networks", "aicmap",
+      "load", "history", "compare", "explain", "settings", "export", "qtcanvas", "shell/common"}},
+    {"shell/print",
+     {"base", "repair", "report", "facts", "findings", "pages", "printing", "defence", "cities", "national", "networks", "aicmap",
+      "load", "history", "compare", "explain", "settings", "export", "qtcanvas", "shell/common"}},
+    {"shell/changes",
+     {"base", "repair", "report", "facts", "findings", "pages", "printing", "defence", "cities", "national", "networks", "aicmap",
+      "load", "history", "compare", "explain", "settings", "export", "qtcanvas", "shell/common"}},
+    {"shell/dialogs",
+     {"base", "repair", "report", "facts", "findings", "pages", "printing", "defence", "cities", "national", "networks", "aicmap",
+      "load", "history", "compare", "explain", "settings", "export", "qtcanvas", "shell/common"}},
+    {"shell/trends",
+     {"base", "repair", "report", "facts", "findings", "pages", "printing", "defence", "cities", "national", "networks", "aicmap",
+      "load", "history", "compare", "explain", "settings", "export", "qtcanvas", "shell/common"}},
+    {"shell/check", {"base",    "report",   "facts",    "findings", "pages",        "printing",   "defence",
+                     "cities",  "national", "networks", "aicmap",   "load",         "history",    "compare",
+                     "explain", "settings", "export",   "qtcanvas", "shell/common", "shell/pages"}},
+    {"shell/explain", {"base",    "report",   "facts",    "findings", "pages",        "printing",    "defence",
+                       "cities",  "national", "networks", "aicmap",   "load",         "history",     "compare",
+                       "explain", "settings", "export",   "qtcanvas", "shell/common", "shell/pages", "shell/check"}},
+    {"shell/window",
+     {"base",          "report",        "facts",        "findings",    "pages",        "printing",    "defence",
+      "cities",        "national",      "networks",     "aicmap",      "load",         "history",     "compare",
+      "explain",       "settings",      "export",       "qtcanvas",    "shell/common", "shell/pages", "shell/print",
+      "shell/changes", "shell/dialogs", "shell/trends", "shell/check", "shell/explain"}},
+    {"app",
+     {"base", "repair", "report", "facts", "findings", "load", "settings", "shell/common", "shell/print", "shell/dialogs",
+      "shell/window"}},
 };
 
 // Qt is for the canvas on QPainter, the CLI's PDF export and the desktop program.
-const std::set<std::string> kQtFolders = {"qtcanvas", "cli", "shell", "app"};
+const std::set<std::string> kQtFolders = {"qtcanvas", "cli", "app"};
+
+bool MayIncludeQt(const std::string& folder) { return kQtFolders.contains(folder) || folder.starts_with("shell/"); }
+
+// The layer of a path under src/ ("shell/pages/PageBuilders.h" or
+// "report/TextRules.h"): its folder, and for the desktop program its sub-folder.
+std::string LayerOf(const fs::path& path) {
+    auto part = path.begin();
+    std::string layer = part->string();
+    if (layer == "shell" && std::next(part) != path.end() && std::next(part, 2) != path.end())
+        layer += "/" + std::next(part)->string();
+    return layer;
+}
 
 struct Include {
     std::string file;
@@ -61,7 +103,7 @@ struct Include {
 };
 
 std::vector<Include> IncludesOf(const fs::path& file) {
-    static const std::regex quoted(R"(^\s*#\s*include\s+"([a-z]+)/)");
+    static const std::regex quoted(R"re(^\s*#\s*include\s+"([a-z]+/[^"]*)")re");
     static const std::regex qt(R"(^\s*#\s*include\s+<(Q[A-Za-z]*|qt[a-z]*/)[^>]*>)");
     std::vector<Include> includes;
     std::ifstream in(file);
@@ -69,7 +111,7 @@ std::vector<Include> IncludesOf(const fs::path& file) {
     for (int line = 1; std::getline(in, text); ++line) {
         std::smatch m;
         if (std::regex_search(text, m, quoted))
-            includes.push_back({file.string(), line, m[1]});
+            includes.push_back({file.string(), line, LayerOf(fs::path(m[1].str()))});
         else if (std::regex_search(text, m, qt))
             includes.push_back({file.string(), line, "<" + m[1].str() + ">"});
     }
@@ -83,12 +125,12 @@ TEST(Layers, EveryIncludeFollowsTheLayers) {
         const std::string ext = entry.path().extension().string();
         if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
         ++files;
-        const std::string folder = fs::relative(entry.path(), src).begin()->string();
+        const std::string folder = LayerOf(fs::relative(entry.path(), src));
         const auto allowed = kMayInclude.find(folder);
         ASSERT_NE(allowed, kMayInclude.end()) << "src/" << folder << " is not in the layer table";
         for (const Include& include : IncludesOf(entry.path())) {
             if (include.target.starts_with("<")) {
-                EXPECT_TRUE(kQtFolders.contains(folder))
+                EXPECT_TRUE(MayIncludeQt(folder))
                     << include.file << ":" << include.line << ": the core includes Qt header " << include.target;
             } else if (include.target != folder) {
                 EXPECT_TRUE(allowed->second.contains(include.target))

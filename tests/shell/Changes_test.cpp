@@ -5,8 +5,8 @@
 #include "shell/ShellFixture.h"
 
 #include "national/EconomyReport.h"
-#include "shell/Form2.h"
-#include "shell/PrintingHandlerQt.h"
+#include "shell/dialogs/Form2.h"
+#include "shell/print/PrintingHandlerQt.h"
 #include "support/TestServices.h"
 
 #include <QFile>

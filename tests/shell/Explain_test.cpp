@@ -3,8 +3,8 @@
 // explanation, and a report line's link to the line viewer at that line.
 #include "shell/ShellFixture.h"
 
-#include "shell/ExplainPanel.h"
-#include "shell/ReportCheckPage.h"
+#include "shell/check/ReportCheckPage.h"
+#include "shell/explain/ExplainPanel.h"
 
 #include <QApplication>
 #include <QHelpEvent>

@@ -3,7 +3,7 @@
 // load, the progress window, the recent files and the command line.
 #include "shell/ShellFixture.h"
 
-#include "shell/Form2.h"
+#include "shell/dialogs/Form2.h"
 #include "support/ReportText.h"
 #include "support/TestServices.h"
 

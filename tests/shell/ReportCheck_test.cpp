@@ -5,7 +5,7 @@
 #include "shell/ShellFixture.h"
 
 #include "reliability/HostileCases.h"
-#include "shell/DisplayText.h"
+#include "shell/common/DisplayText.h"
 #include "support/ReportText.h"
 
 #include <QComboBox>

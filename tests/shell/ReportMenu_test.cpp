@@ -4,7 +4,7 @@
 #include "shell/ShellFixture.h"
 
 #include "base/Encoding.h"
-#include "shell/DisplayText.h"
+#include "shell/common/DisplayText.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 #include "shell/ShellFixture.h"
 
 #include "cli/ReportCli.h"
-#include "shell/DisplayText.h"
+#include "shell/common/DisplayText.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -5,8 +5,8 @@
 
 #include "base/AtomicFile.h"
 #include "report/LoadServices.h"
-#include "shell/PrintingHandler.h"
-#include "shell/ZolmarkManager.h"
+#include "shell/print/PrintingHandler.h"
+#include "shell/window/ZolmarkManager.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 // created on a first run), the recent-file items and the Configure dialog.
 #include "shell/ShellFixture.h"
 
-#include "shell/ConfigureForm.h"
+#include "shell/dialogs/ConfigureForm.h"
 
 #include <QLabel>
 #include <QPushButton>

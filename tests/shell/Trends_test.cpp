@@ -5,9 +5,9 @@
 #include "shell/ShellFixture.h"
 
 #include "cli/ReportCli.h"
-#include "shell/TrendTableModel.h"
-#include "shell/TrendsMessages.h"
-#include "shell/TrendsWindow.h"
+#include "shell/trends/TrendTableModel.h"
+#include "shell/trends/TrendsMessages.h"
+#include "shell/trends/TrendsWindow.h"
 #include "support/HistoryFolder.h"
 
 #include <QChart>

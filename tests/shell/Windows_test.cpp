@@ -2,10 +2,10 @@
 // CenterForm, and the text conversions between the pages and the toolkit.
 #include "shell/ShellFixture.h"
 
-#include "shell/AboutBox.h"
-#include "shell/DisplayText.h"
-#include "shell/Form3.h"
-#include "shell/QtDialogs.h"
+#include "shell/common/DisplayText.h"
+#include "shell/dialogs/AboutBox.h"
+#include "shell/dialogs/Form3.h"
+#include "shell/dialogs/QtDialogs.h"
 
 #include <QApplication>
 #include <QFileDialog>

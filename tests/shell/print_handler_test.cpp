@@ -2,10 +2,10 @@
 // printed to PDF files through the handler, the network report through its
 // selection dialog, and the failures a user can meet: a PDF file is whole or
 // absent whichever way it is printed, and a link at its name is replaced.
-#include "shell/PrintingHandlerQt.h"
+#include "shell/print/PrintingHandlerQt.h"
 
-#include "shell/Dialogs.h"
-#include "shell/NetworkPrintDialog.h"
+#include "shell/common/Dialogs.h"
+#include "shell/print/NetworkPrintDialog.h"
 #include "support/TestServices.h"
 
 #include "print_application.h"

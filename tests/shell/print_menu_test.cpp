@@ -1,9 +1,9 @@
 // Printing from the real main window's menu: File, "Printer &setup" opened
 // and cancelled, a report printed to a PDF file, and no printing before a load.
-#include "shell/PrintingHandlerQt.h"
+#include "shell/print/PrintingHandlerQt.h"
 
 #include "print_application.h"
-#include "shell/ZolmarkManager.h"
+#include "shell/window/ZolmarkManager.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestServices.h"
 

@@ -1,6 +1,6 @@
 // TNetworkprint, the network print selection dialog: its buttons, double
 // clicks, selections and what OK hands to the print loop.
-#include "shell/NetworkPrintDialog.h"
+#include "shell/print/NetworkPrintDialog.h"
 
 #include "print_application.h"
 

@@ -2,7 +2,7 @@
 // instead of shown, file dialogs return the next prepared answer.
 #pragma once
 
-#include "shell/Dialogs.h"
+#include "shell/common/Dialogs.h"
 
 #include <QStringList>
 

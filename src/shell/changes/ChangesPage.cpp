@@ -1,0 +1,227 @@
+// The Changes page.
+#include "shell/changes/ChangesPage.h"
+
+#include "compare/ChangesText.h"
+#include "shell/changes/ChangesModel.h"
+#include "shell/common/DisplayText.h"
+#include "shell/common/PageWidgets.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace zm::shell {
+namespace {
+
+// Column widths from the first rows only: a table of every field of 30,000
+// cities would otherwise be measured row by row.
+constexpr int kMeasuredRows = 400;
+
+QTableView* NewTable(QWidget* parent, const char* objectName, ChangesModel* model) {
+    auto* view = new QTableView(parent);
+    view->setObjectName(QString::fromLatin1(objectName));
+    view->setModel(model);
+    view->setFont(FixedFont());
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setWordWrap(false);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + Scaled(*view, 4));
+    view->horizontalHeader()->setResizeContentsPrecision(kMeasuredRows);
+    // In the report's order until the user clicks a heading.
+    view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    view->setSortingEnabled(true);
+    return view;
+}
+
+ChangeCell TextCell(std::string_view text) { return {text, std::nullopt, false}; }
+ChangeCell FigureCell(Figure value, bool withSign = false) { return {{}, value, withSign}; }
+
+// Earlier, later and difference; a text field (the AIC link) has no difference.
+ChangeCell ChangeCellOf(const FieldChange& change, int column) {
+    if (change.isText) {
+        if (column == 0) return TextCell(change.fromText);
+        return TextCell(column == 1 ? std::string_view(change.toText) : std::string_view());
+    }
+    if (column == 0) return FigureCell(change.from);
+    if (column == 1) return FigureCell(change.to);
+    return FigureCell(change.Difference(), true);
+}
+
+template <typename NamedChange>
+std::vector<std::pair<int, int>> FieldRows(const std::vector<NamedChange>& changes) {
+    std::vector<std::pair<int, int>> rows;
+    for (std::size_t item = 0; item < changes.size(); ++item) {
+        for (std::size_t field = 0; field < changes[item].fields.size(); ++field) {
+            rows.emplace_back(static_cast<int>(item), static_cast<int>(field));
+        }
+    }
+    return rows;
+}
+
+// A row a name and field: the name, the field, then earlier, later, difference.
+template <typename NamedChange>
+ChangesModel::CellOf FieldCells(const std::vector<NamedChange>& changes, const std::vector<std::pair<int, int>>& rows) {
+    return [&changes, &rows](int row, int column) {
+        const auto [item, field] = rows[static_cast<std::size_t>(row)];
+        const NamedChange& change = changes[static_cast<std::size_t>(item)];
+        if (column == 0) return TextCell(change.name);
+        const FieldChange& fieldChange = change.fields[static_cast<std::size_t>(field)];
+        if (column == 1) return TextCell(fieldChange.field);
+        return ChangeCellOf(fieldChange, column - 2);
+    };
+}
+
+ChangesModel::CellOf NameCells(const std::vector<std::string>& names) {
+    return [&names](int row, int) { return TextCell(names[static_cast<std::size_t>(row)]); };
+}
+
+QString Count(std::size_t count) { return QString::number(static_cast<qulonglong>(count)); }
+
+} // namespace
+
+ChangesPage::ChangesPage(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("ChangesPage"));
+    const QStringList fields = {Text("Field"), Text("Earlier"), Text("Later"), Text("Difference")};
+    AddSection(kCitiesGained, "CitiesGained", "Cities gained", {Text("City")});
+    AddSection(kCitiesLost, "CitiesLost", "Cities lost", {Text("City")});
+    AddSection(kChangedCities, "ChangedCities", "Changed cities", QStringList{Text("City")} + fields);
+    AddSection(kRecommendations, "Recommendations", "Recommendations not followed",
+               {Text("City"), Text("Check"), Text("Expected"), Text("Actual")});
+    AddSection(kNational, "NationalChanges", "National changes",
+               {Text("Item"), Text("Earlier"), Text("Later"), Text("Difference")});
+    AddSection(kNetworksGained, "NetworksGained", "Networks gained", {Text("Network")});
+    AddSection(kNetworksLost, "NetworksLost", "Networks lost", {Text("Network")});
+    AddSection(kChangedNetworks, "ChangedNetworks", "Changed networks", QStringList{Text("Network")} + fields);
+
+    turns_ = NewLabel(this, "ChangesTurns", QString(), Bold | Blue | Wrapped);
+    // Narrows the changed cities to those whose name holds the text typed.
+    find_ = new QLineEdit(sections_[kChangedCities].box);
+    find_->setObjectName(QStringLiteral("ChangesFind"));
+    find_->setPlaceholderText(Text("Show only the cities whose name holds..."));
+    find_->setClearButtonEnabled(true);
+    connect(find_, &QLineEdit::textChanged, this, &ChangesPage::Find);
+    static_cast<QVBoxLayout*>(sections_[kChangedCities].box->layout())->insertWidget(1, find_);
+
+    // Splitters, so that the player gives the room to the section being read.
+    auto* lists = new QSplitter(Qt::Horizontal);
+    for (SectionId id : {kCitiesGained, kCitiesLost, kNetworksGained, kNetworksLost})
+        lists->addWidget(sections_[id].box);
+    auto* side = new QSplitter(Qt::Vertical);
+    for (SectionId id : {kRecommendations, kNational}) side->addWidget(sections_[id].box);
+    auto* middle = new QSplitter(Qt::Horizontal);
+    middle->addWidget(sections_[kChangedCities].box);
+    middle->addWidget(side);
+    middle->setStretchFactor(0, 3);
+    middle->setStretchFactor(1, 2);
+    auto* all = new QSplitter(Qt::Vertical);
+    all->addWidget(lists);
+    all->addWidget(middle);
+    all->addWidget(sections_[kChangedNetworks].box);
+    all->setStretchFactor(0, 1);
+    all->setStretchFactor(1, 3);
+    all->setStretchFactor(2, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    const int margin = Scaled(*this, 8);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->addWidget(turns_);
+    layout->addWidget(all, 1);
+}
+
+void ChangesPage::AddSection(SectionId id, const char* objectName, const char* title, const QStringList& headings) {
+    Section& section = sections_[id];
+    section.box = new QWidget(this);
+    section.title = title;
+    section.heading = NewLabel(section.box, "", Text(title), Bold | Blue);
+    section.heading->setObjectName(QString::fromLatin1(objectName) + QStringLiteral("Heading"));
+    section.model = new ChangesModel(headings, this);
+    section.view = NewTable(section.box, objectName, section.model);
+    auto* layout = new QVBoxLayout(section.box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(section.heading);
+    layout->addWidget(section.view, 1);
+}
+
+void ChangesPage::Show(TurnComparison comparison, QTabWidget& notebook, const QString& caption) {
+    // The tables read the comparison: they let go of the old one first.
+    for (Section& section : sections_) section.model->BeginChange();
+    comparison_ = std::move(comparison);
+    Fill(*comparison_);
+    // The name typed over the changed cities keeps narrowing them.
+    if (!find_->text().isEmpty()) Find(find_->text());
+    if (notebook.indexOf(this) < 0) notebook.addTab(this, caption);
+    notebook.setCurrentWidget(this);
+}
+
+void ChangesPage::Find(const QString& text) {
+    ChangesModel& model = *sections_[kChangedCities].model;
+    if (text.isEmpty() || !comparison_) {
+        model.Narrow(nullptr);
+        return;
+    }
+    // Each city's name is read once, not once for each of its fields.
+    const std::vector<CityChange>& cities = comparison_->citiesChanged;
+    cityFound_.assign(cities.size(), false);
+    for (std::size_t city = 0; city < cities.size(); ++city) {
+        cityFound_[city] = DisplayText(cities[city].name).contains(text, Qt::CaseInsensitive);
+    }
+    model.Narrow([this](int row) {
+        return cityFound_[static_cast<std::size_t>(cityRows_[static_cast<std::size_t>(row)].first)];
+    });
+}
+
+void ChangesPage::ShowCount(SectionId id, const QString& count) {
+    Section& section = sections_[id];
+    section.heading->setText(Text(section.title) + QStringLiteral(" (") + count + QStringLiteral(")"));
+    section.view->resizeColumnsToContents();
+}
+
+void ChangesPage::Fill(const TurnComparison& shown) {
+    QStringList turns{DisplayText(ComparedTurnsText(shown))};
+    for (const std::string& warning : shown.warnings) turns << Text("Warning: ") + QString::fromStdString(warning);
+    turns_->setText(turns.join(QLatin1Char('\n')));
+
+    const std::pair<SectionId, const std::vector<std::string>*> lists[] = {{kCitiesGained, &shown.citiesGained},
+                                                                           {kCitiesLost, &shown.citiesLost},
+                                                                           {kNetworksGained, &shown.networksGained},
+                                                                           {kNetworksLost, &shown.networksLost}};
+    for (const auto& [id, names] : lists) {
+        sections_[id].model->EndChange(static_cast<int>(names->size()), NameCells(*names));
+        ShowCount(id, Count(names->size()));
+    }
+
+    cityRows_ = FieldRows(shown.citiesChanged);
+    sections_[kChangedCities].model->EndChange(static_cast<int>(cityRows_.size()),
+                                               FieldCells(shown.citiesChanged, cityRows_));
+    ShowCount(kChangedCities,
+              Count(shown.citiesChanged.size()) + Text(" cities, ") + Count(cityRows_.size()) + Text(" fields"));
+
+    networkRows_ = FieldRows(shown.networksChanged);
+    sections_[kChangedNetworks].model->EndChange(static_cast<int>(networkRows_.size()),
+                                                 FieldCells(shown.networksChanged, networkRows_));
+    ShowCount(kChangedNetworks,
+              Count(shown.networksChanged.size()) + Text(" networks, ") + Count(networkRows_.size()) + Text(" fields"));
+
+    sections_[kRecommendations].model->EndChange(
+        static_cast<int>(shown.recommendations.size()), [&missed = shown.recommendations](int row, int column) {
+            const MissedRecommendation& item = missed[static_cast<std::size_t>(row)];
+            if (column == 0) return TextCell(item.name);
+            if (column == 1) return TextCell(item.kind);
+            return FigureCell(column == 2 ? item.expected : item.actual, true);
+        });
+    ShowCount(kRecommendations, Count(shown.recommendations.size()));
+
+    sections_[kNational].model->EndChange(
+        static_cast<int>(shown.national.size()), [&national = shown.national](int row, int column) {
+            const FieldChange& change = national[static_cast<std::size_t>(row)];
+            return column == 0 ? TextCell(change.field) : ChangeCellOf(change, column - 1);
+        });
+    ShowCount(kNational, Count(shown.national.size()));
+}
+
+} // namespace zm::shell

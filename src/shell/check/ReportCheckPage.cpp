@@ -1,0 +1,292 @@
+// The "Report check" page and the report line viewer.
+#include "shell/check/ReportCheckPage.h"
+
+#include "report/ReportFile.h"
+#include "report/TextRules.h"
+#include "shell/common/DisplayText.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+namespace zm::shell {
+
+// The findings as a table. The texts are made when a cell is shown, so that a
+// report with a finding on every line costs no more than the findings.
+class FindingsModel final : public QAbstractTableModel {
+public:
+    enum Column { kSeverity, kLine, kColumn, kCity, kMessage, kText, kColumns };
+    static constexpr int kSortRole = Qt::UserRole;
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void Reset(std::vector<Finding> findings) {
+        beginResetModel();
+        findings_ = std::move(findings);
+        endResetModel();
+    }
+    const std::vector<Finding>& Findings() const { return findings_; }
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : static_cast<int>(findings_.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : kColumns; }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid()) return {};
+        const Finding& f = findings_[static_cast<std::size_t>(index.row())];
+        if (role == kSortRole) return SortKey(f, index.column());
+        if (role == Qt::DecorationRole && index.column() == kSeverity) return SeverityIcon(SeverityOf(f.kind));
+        if (role == Qt::ToolTipRole && (index.column() == kMessage || index.column() == kText)) {
+            return Text(f, index.column());
+        }
+        if (role == Qt::DisplayRole) return Text(f, index.column());
+        return {};
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+        static const char* const kHeadings[kColumns] = {"Severity", "Line", "Column", "City", "Message", "Report line"};
+        return QString::fromLatin1(kHeadings[section]);
+    }
+
+private:
+    static QString Number(std::size_t n) { return n == 0 ? QString() : QString::number(n); }
+
+    static QString Text(const Finding& f, int column) {
+        switch (column) {
+        case kSeverity: return QString::fromLatin1(SeverityName(SeverityOf(f.kind)));
+        case kLine: return Number(f.line);
+        case kColumn: return Number(f.column);
+        case kCity: return DisplayText(TrimName(f.city.view()));
+        case kMessage: return DisplayText(FindingMessage(f));
+        case kText: return DisplayText(f.lineText);
+        default: return {};
+        }
+    }
+
+    static QVariant SortKey(const Finding& f, int column) {
+        switch (column) {
+        case kSeverity: return static_cast<int>(SeverityOf(f.kind));
+        case kLine: return static_cast<qulonglong>(f.line);
+        case kColumn: return static_cast<qulonglong>(f.column);
+        default: return Text(f, column);
+        }
+    }
+
+    static QIcon SeverityIcon(Severity severity) {
+        static constexpr QStyle::StandardPixmap kIcons[] = {QStyle::SP_MessageBoxCritical, QStyle::SP_MessageBoxWarning,
+                                                            QStyle::SP_MessageBoxInformation};
+        return QApplication::style()->standardIcon(kIcons[static_cast<int>(severity)]);
+    }
+
+    std::vector<Finding> findings_;
+};
+
+namespace {
+
+QString Plural(std::size_t count, const char* one, const char* many) {
+    return QString::number(count) + QLatin1Char(' ') + QString::fromLatin1(count == 1 ? one : many);
+}
+
+// The lines of the report from `first` to `last`, read as the load reads them
+// (numbered alike, cut at 255 characters). Empty when the file cannot be read.
+std::vector<std::string> ReportLines(const std::string& reportFile, std::size_t first, std::size_t last) {
+    std::vector<std::string> lines;
+    try {
+        ReportFile file = ReportFile::Open(reportFile);
+        while (!file.AtEnd() && file.LineNumber() < last) {
+            const std::string_view text = file.ReadLine();
+            if (file.LineNumber() >= first) lines.emplace_back(text);
+        }
+    } catch (const std::exception&) {
+        lines.clear(); // the file is gone or unreadable: the finding's own text stands alone
+    }
+    return lines;
+}
+
+} // namespace
+
+QString FindingsSummary(const std::vector<Finding>& findings) {
+    if (findings.empty()) return QStringLiteral("No findings: the report was read in full.");
+    const FindingCounts counts = CountFindings(findings);
+    return QStringLiteral("Report check: ") + Plural(counts.errors, "error", "errors") + QStringLiteral(", ") +
+           Plural(counts.warnings, "warning", "warnings") + QStringLiteral(", ") +
+           Plural(counts.notes, "note", "notes") + QLatin1Char('.');
+}
+
+std::optional<FoundPlace::Page> CityPageOf(const Finding& finding) {
+    if (finding.city.empty()) return std::nullopt;
+    switch (finding.kind) {
+    // These name a line of a city the city table lacks.
+    case FindingKind::StockLineUnmatched:
+    case FindingKind::FactoryLineUnmatched:
+    case FindingKind::ResourceLineUnmatched: return std::nullopt;
+    case FindingKind::PopulationBelowLevels: return FoundPlace::Page::ImdlAdl;
+    case FindingKind::NetworkWithoutPeople: return FoundPlace::Page::Network;
+    // The map lists every city of the city table, in a network or outside.
+    default: return FoundPlace::Page::Map;
+    }
+}
+
+ReportCheckPage::ReportCheckPage(QTabWidget& tabs, GoToCityOnPage goToCity, QWidget* parent)
+    : QWidget(parent), tabs_(tabs), goToCity_(std::move(goToCity)) {
+    setObjectName(QStringLiteral("ReportCheckPage"));
+    auto* layout = new QVBoxLayout(this);
+    summary_ = new QLabel(this);
+    summary_->setObjectName(QStringLiteral("ReportCheckSummary"));
+    layout->addWidget(summary_);
+
+    model_ = new FindingsModel(this);
+    sorted_ = new QSortFilterProxyModel(this);
+    sorted_->setSourceModel(model_);
+    sorted_->setSortRole(FindingsModel::kSortRole);
+    table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("ReportCheckTable"));
+    table_->setModel(sorted_);
+    table_->setSortingEnabled(true);
+    table_->sortByColumn(FindingsModel::kLine, Qt::AscendingOrder);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setWordWrap(false);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->horizontalHeader()->resizeSection(FindingsModel::kSeverity, 90);
+    table_->horizontalHeader()->resizeSection(FindingsModel::kLine, 55);
+    table_->horizontalHeader()->resizeSection(FindingsModel::kColumn, 60);
+    table_->horizontalHeader()->resizeSection(FindingsModel::kCity, 125);
+    table_->horizontalHeader()->resizeSection(FindingsModel::kMessage, 520);
+    layout->addWidget(table_);
+    // A double-click, or Enter on the current row.
+    connect(table_, &QTableView::activated, this, [this](const QModelIndex& index) { OpenFinding(index.row()); });
+    connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &ReportCheckPage::SelectionChanged);
+
+    auto* buttons = new QHBoxLayout;
+    goToCityButton_ = new QPushButton(QString::fromLatin1(kGoToCity), this);
+    goToCityButton_->setObjectName(QStringLiteral("GoToCityButton"));
+    showLine_ = new QPushButton(QString::fromLatin1(kShowReportLine), this);
+    showLine_->setObjectName(QStringLiteral("ShowReportLineButton"));
+    buttons->addWidget(goToCityButton_);
+    buttons->addWidget(showLine_);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    connect(goToCityButton_, &QPushButton::clicked, this, [this] { GoToCity(table_->currentIndex().row()); });
+    connect(showLine_, &QPushButton::clicked, this, [this] { ShowReportLine(table_->currentIndex().row()); });
+    Clear();
+}
+
+void ReportCheckPage::Show(std::vector<Finding> findings, std::string reportFile) {
+    reportFile_ = std::move(reportFile);
+    summary_->setText(FindingsSummary(findings));
+    const FindingCounts counts = CountFindings(findings);
+    model_->Reset(std::move(findings));
+    table_->scrollToTop();
+    SelectionChanged();
+    const QStyle::StandardPixmap mark =
+        counts.errors > 0 ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxWarning;
+    const bool marked = counts.errors + counts.warnings > 0;
+    tabs_.setTabIcon(tabs_.indexOf(this), marked ? style()->standardIcon(mark) : QIcon());
+}
+
+void ReportCheckPage::Clear() {
+    reportFile_.clear();
+    summary_->clear();
+    model_->Reset({});
+    SelectionChanged();
+    tabs_.setTabIcon(tabs_.indexOf(this), QIcon());
+}
+
+const Finding* ReportCheckPage::FindingAt(int row) const {
+    const QModelIndex index = sorted_->mapToSource(sorted_->index(row, 0));
+    if (!index.isValid()) return nullptr;
+    return &model_->Findings()[static_cast<std::size_t>(index.row())];
+}
+
+void ReportCheckPage::SelectionChanged() {
+    const Finding* finding = FindingAt(table_->currentIndex().row());
+    goToCityButton_->setEnabled(finding != nullptr && CityPageOf(*finding).has_value());
+    showLine_->setEnabled(finding != nullptr && finding->line != 0);
+}
+
+void ReportCheckPage::OpenFinding(int row) {
+    const Finding* finding = FindingAt(row);
+    if (finding == nullptr) return;
+    if (!GoToCity(row) && finding->line != 0) ShowReportLine(row);
+}
+
+bool ReportCheckPage::GoToCity(int row) {
+    const Finding* finding = FindingAt(row);
+    if (finding == nullptr) return false;
+    const std::optional<FoundPlace::Page> page = CityPageOf(*finding);
+    return page && goToCity_(finding->city.view(), *page);
+}
+
+void ReportCheckPage::ShowReportLine(int row) {
+    const Finding* finding = FindingAt(row);
+    if (finding == nullptr || finding->line == 0) return;
+    ReportLineViewer viewer(reportFile_, *finding, this);
+    viewer.exec();
+}
+
+ReportLineViewer::ReportLineViewer(const std::string& reportFile, const Finding& finding, QWidget* parent)
+    : ReportLineViewer(reportFile, finding.line, DisplayText(FindingMessage(finding)), finding.lineText, parent) {}
+
+ReportLineViewer::ReportLineViewer(const std::string& reportFile, std::size_t line, const QString& messageText,
+                                   const std::string& lineText, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("ReportLineViewer"));
+    setWindowTitle(QStringLiteral("Report line %1").arg(line));
+    auto* layout = new QVBoxLayout(this);
+    auto* message = new QLabel(messageText, this);
+    message->setObjectName(QStringLiteral("ReportLineMessage"));
+    message->setWordWrap(true);
+    layout->addWidget(message);
+    text_ = new QPlainTextEdit(this);
+    text_->setObjectName(QStringLiteral("ReportLineText"));
+    text_->setReadOnly(true);
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text_->setFont(QFont(QStringLiteral("Courier New")));
+    layout->addWidget(text_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    // Twenty lines either side, numbered as the load numbered them.
+    constexpr std::size_t kAround = 20;
+    std::size_t first = line > kAround ? line - kAround : 1;
+    std::vector<std::string> lines = ReportLines(reportFile, first, line + kAround);
+    if (first + lines.size() <= line) {
+        lines = {lineText}; // the file no longer holds the line
+        first = line;
+    }
+    QStringList shown;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        shown << QStringLiteral("%1  %2").arg(first + i, 6).arg(DisplayText(lines[i]));
+    }
+    text_->setPlainText(shown.join(QLatin1Char('\n')));
+
+    const QTextBlock block = text_->document()->findBlockByNumber(static_cast<int>(line - first));
+    QTextEdit::ExtraSelection highlight;
+    highlight.format.setBackground(QColor(255, 230, 150));
+    highlight.format.setProperty(QTextFormat::FullWidthSelection, true);
+    highlight.cursor = QTextCursor(block);
+    text_->setExtraSelections({highlight});
+    text_->setTextCursor(QTextCursor(block));
+    text_->centerCursor();
+    resize(900, 480);
+}
+
+} // namespace zm::shell

@@ -1,0 +1,275 @@
+// The "Why?" panel, the tooltips of the figures and the pages' legends.
+#include "shell/explain/ExplainPanel.h"
+
+#include "base/RealText.h"
+#include "explain/Explain.h"
+#include "explain/FigureNames.h"
+#include "explain/PageCells.h"
+#include "shell/check/ReportCheckPage.h"
+#include "shell/common/DisplayText.h"
+
+#include <QAbstractProxyModel>
+#include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextBrowser>
+#include <QToolTip>
+#include <QUrl>
+
+#include <cmath>
+
+namespace zm::shell {
+namespace {
+
+// The five pages come first in the notebook; their legends are the core's.
+constexpr int kPagesWithLegends = 5;
+
+QString Html(const std::string& cp1252) { return DisplayText(cp1252).toHtmlEscaped(); }
+
+QString ValueText(Real value) {
+    if (std::fabs(ToDouble(value)) < 1e15 && Real(Trunc(value)) == value) return QString::number(Trunc(value));
+    return QString::fromStdString(FixedText(value, 4));
+}
+
+QString Legend(int page) {
+    const std::string_view legend = PageLegend(page);
+    return QString::fromUtf8(legend.data(), static_cast<qsizetype>(legend.size()));
+}
+
+// The model index of the page's grid under any sorting or filtering proxy.
+QModelIndex SourceIndex(QModelIndex index) {
+    while (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(index.model())) {
+        index = proxy->mapToSource(index);
+    }
+    return index;
+}
+
+} // namespace
+
+ExplainPanel::ExplainPanel(QMainWindow& window, QMenu& view, QTabWidget& notebook, const Pages& pages,
+                           const TurnFacts& facts, std::function<int()> shownNetwork)
+    : QDockWidget(shell::Text(kExplainTitle), &window), notebook_(notebook), pages_(pages), facts_(facts),
+      shownNetwork_(std::move(shownNetwork)) {
+    setObjectName(QStringLiteral("ExplainPanel"));
+    text_ = new QTextBrowser(this);
+    text_->setObjectName(QStringLiteral("ExplainText"));
+    text_->setOpenLinks(false);
+    connect(text_, &QTextBrowser::anchorClicked, this, &ExplainPanel::FollowLink);
+    setWidget(text_);
+    window.addDockWidget(Qt::RightDockWidgetArea, this);
+    hide();
+
+    // View: the panel shown or hidden, and F1 on a figure.
+    QAction* toggle = toggleViewAction();
+    toggle->setObjectName(QStringLiteral("Explain1"));
+    toggle->setText(shell::Text(kExplainPanel));
+    view.addAction(toggle);
+    explainCell_ = view.addAction(shell::Text(kExplainCell));
+    explainCell_->setObjectName(QStringLiteral("ExplainCell1"));
+    explainCell_->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(explainCell_, &QAction::triggered, this, &ExplainPanel::ExplainCurrentCell);
+    connect(toggle, &QAction::toggled, this, [this](bool shown) {
+        if (shown && shown_.empty()) ShowLegend();
+    });
+
+    for (int page = 0; page < kPagesWithLegends && page < notebook_.count(); ++page) {
+        notebook_.setTabToolTip(page, Legend(page));
+    }
+    connect(&notebook_, &QTabWidget::currentChanged, this, [this] {
+        if (isVisible()) {
+            shown_.clear();
+            ShowLegend();
+        }
+    });
+    for (const char* name : kFigureLabels) {
+        if (auto* label = notebook_.findChild<QLabel*>(QString::fromLatin1(name))) {
+            labels_.push_back(label);
+            label->installEventFilter(this);
+        }
+    }
+}
+
+void ExplainPanel::Watch(QTableView* grid) {
+    grids_.push_back(grid);
+    grid->viewport()->installEventFilter(this);
+    connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this, grid](const QModelIndex& index) { CurrentCellChanged(grid, index); });
+}
+
+void ExplainPanel::TurnChanged() {
+    cityOfRows_.clear();
+    shown_.clear();
+    links_.clear();
+    UpdateLabelTips();
+    if (isVisible()) ShowLegend();
+}
+
+const std::vector<int>& ExplainPanel::CityOfRows(const std::string& grid) {
+    auto at = cityOfRows_.find(grid);
+    if (at == cityOfRows_.end()) at = cityOfRows_.emplace(grid, zm::CityOfRows(pages_, facts_, grid)).first;
+    return at->second;
+}
+
+std::optional<FigureRef> ExplainPanel::FigureAt(const QTableView& grid, const QModelIndex& index) {
+    const QModelIndex cell = SourceIndex(index);
+    if (!cell.isValid()) return std::nullopt;
+    const std::string name = grid.objectName().toStdString();
+    static const std::vector<int> kNoRows;
+    const std::vector<int>& rows = name == "StringGrid1" || name == "StringGrid2" ? CityOfRows(name) : kNoRows;
+    // The model's row 0 is the grid's first row under the headings.
+    return FigureAtCell(pages_, name, cell.column(), cell.row() + 1, rows, shownNetwork_());
+}
+
+QString ExplainPanel::ToolTipOf(const FigureRef& figure) const {
+    const std::optional<Explanation> e = Explain(facts_, figure);
+    if (!e) return {};
+    return DisplayText(e->title + ": " + e->value + "\n" + e->summary);
+}
+
+void ExplainPanel::ShowFigure(const FigureRef& figure) {
+    const std::optional<Explanation> e = Explain(facts_, figure);
+    if (!e) return;
+    if (shown_.empty() || !(shown_.back() == figure)) shown_.push_back(figure);
+    show();
+    raise();
+    ShowExplanation(*e);
+}
+
+void ExplainPanel::ExplainCurrentCell() {
+    QTableView* grid = nullptr;
+    for (QTableView* candidate : grids_) {
+        if (candidate->hasFocus()) grid = candidate;
+    }
+    QWidget* page = notebook_.currentWidget();
+    for (QTableView* candidate : grids_) {
+        if (grid == nullptr && page != nullptr && page->isAncestorOf(candidate) && candidate->currentIndex().isValid())
+            grid = candidate;
+    }
+    show();
+    raise();
+    shown_.clear();
+    if (grid != nullptr) {
+        if (const std::optional<FigureRef> figure = FigureAt(*grid, grid->currentIndex())) {
+            ShowFigure(*figure);
+            return;
+        }
+    }
+    ShowLegend();
+}
+
+void ExplainPanel::FollowLink(const QUrl& link) {
+    const QString scheme = link.scheme();
+    bool ok = false;
+    const int number = link.path().toInt(&ok);
+    if (scheme == QStringLiteral("figure") && ok && number >= 0 && static_cast<std::size_t>(number) < links_.size()) {
+        ShowFigure(links_[static_cast<std::size_t>(number)]);
+    } else if (scheme == QStringLiteral("line") && ok && number > 0) {
+        ShowReportLine(static_cast<LineNumber>(number), link.fragment());
+    } else if (scheme == QStringLiteral("back") && shown_.size() > 1) {
+        shown_.pop_back();
+        const FigureRef previous = shown_.back();
+        shown_.pop_back();
+        ShowFigure(previous);
+    }
+}
+
+bool ExplainPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        for (QTableView* grid : grids_) {
+            if (grid->viewport() != watched) continue;
+            const auto* help = static_cast<QHelpEvent*>(event);
+            const std::optional<FigureRef> figure = FigureAt(*grid, grid->indexAt(help->pos()));
+            const QString tip = figure ? ToolTipOf(*figure) : QString();
+            if (tip.isEmpty()) {
+                QToolTip::hideText();
+            } else {
+                QToolTip::showText(help->globalPos(), tip, grid->viewport());
+            }
+            return true;
+        }
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (QLabel* label : labels_) {
+            if (label != watched) continue;
+            if (const auto figure = FigureOfLabel(pages_, label->objectName().toStdString())) {
+                shown_.clear();
+                ShowFigure(*figure);
+            }
+        }
+    }
+    return QDockWidget::eventFilter(watched, event);
+}
+
+void ExplainPanel::CurrentCellChanged(QTableView* grid, const QModelIndex& index) {
+    if (!isVisible()) return;
+    shown_.clear();
+    if (const std::optional<FigureRef> figure = FigureAt(*grid, index)) {
+        ShowFigure(*figure);
+    } else {
+        ShowLegend();
+    }
+}
+
+void ExplainPanel::ShowExplanation(const Explanation& e) {
+    links_.clear();
+    QString html = QStringLiteral("<h3>%1</h3><p>Shows <b>%2</b>: %3</p>")
+                       .arg(Html(e.title), Html(e.value), Html(e.summary).replace(QLatin1Char('\n'), "<br>"));
+    if (!e.inputs.empty()) {
+        html += QStringLiteral("<p><b>Inputs</b></p><ul>");
+        for (const ExplainedInput& input : e.inputs) {
+            html += QStringLiteral("<li>%1: %2").arg(Html(input.name), ValueText(input.value));
+            if (input.place.line != 0) {
+                QString where = QStringLiteral("line %1").arg(input.place.line);
+                if (input.place.column != 0) where += QStringLiteral(", column %1").arg(input.place.column);
+                html += QStringLiteral(" (<a href=\"line:%1#%2\">%3</a>)")
+                            .arg(input.place.line)
+                            .arg(QString::fromLatin1(QUrl::toPercentEncoding(DisplayText(input.name))), where);
+            }
+            if (input.figure && Explain(facts_, *input.figure)) {
+                html += QStringLiteral(" <a href=\"figure:%1\">why?</a>").arg(links_.size());
+                links_.push_back(*input.figure);
+            }
+            html += QStringLiteral("</li>");
+        }
+        html += QStringLiteral("</ul>");
+    }
+    html += QStringLiteral("<p><b>Steps</b></p><pre>");
+    for (const std::string& step : e.steps) html += Html(step) + QLatin1Char('\n');
+    html += QStringLiteral("</pre>");
+    if (shown_.size() > 1) html += QStringLiteral("<p><a href=\"back:\">Back</a></p>");
+    const int page = notebook_.currentIndex();
+    if (page < kPagesWithLegends) html += QStringLiteral("<p><i>%1</i></p>").arg(Legend(page).toHtmlEscaped());
+    text_->setHtml(html);
+}
+
+void ExplainPanel::ShowLegend() {
+    links_.clear();
+    const int page = notebook_.currentIndex();
+    QString html;
+    if (page >= 0 && page < kPagesWithLegends) html = QStringLiteral("<p>%1</p>").arg(Legend(page).toHtmlEscaped());
+    html += QStringLiteral("<p>Choose a figure (a cell or a label of the page) to see how it was worked out.</p>");
+    text_->setHtml(html);
+}
+
+void ExplainPanel::ShowReportLine(LineNumber line, const QString& what) {
+    if (pages_.ReportFileName.empty()) return;
+    const QString message = what.isEmpty() ? QStringLiteral("Line %1 of the report.").arg(line)
+                                           : QStringLiteral("Line %1 of the report: %2.").arg(line).arg(what);
+    auto* viewer = new ReportLineViewer(pages_.ReportFileName, line, message, {}, this);
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->show();
+}
+
+void ExplainPanel::UpdateLabelTips() {
+    for (QLabel* label : labels_) {
+        const auto figure = FigureOfLabel(pages_, label->objectName().toStdString());
+        label->setToolTip(figure ? ToolTipOf(*figure) : QString());
+    }
+}
+
+} // namespace zm::shell

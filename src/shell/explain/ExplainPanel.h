@@ -1,0 +1,90 @@
+// The "Why?" panel: a dock beside the pages that shows the whole explanation of
+// the current cell (each input that is a figure a link to its own explanation,
+// each report line a link to that line in a read-only viewer), the short form
+// of a figure as the tooltip of its cell or label, and each page's legend.
+#pragma once
+
+#include "explain/Explanation.h"
+#include "facts/TurnFacts.h"
+#include "pages/Pages.h"
+
+#include <QDockWidget>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QMainWindow;
+class QMenu;
+class QModelIndex;
+class QTabWidget;
+class QTableView;
+class QTextBrowser;
+class QUrl;
+
+namespace zm::shell {
+
+inline constexpr const char* kExplainPanel = "&Explain";
+inline constexpr const char* kExplainCell = "&Why this figure?";
+inline constexpr const char* kExplainTitle = "Why?";
+
+class ExplainPanel final : public QDockWidget {
+    Q_OBJECT
+
+public:
+    // Reads the pages and the turn facts the main window holds; `shownNetwork`
+    // gives the position of the network on the network page (-1 for none).
+    // Adds "Explain" and "Why this figure?" (F1) to the window's View menu.
+    ExplainPanel(QMainWindow& window, QMenu& view, QTabWidget& notebook, const Pages& pages, const TurnFacts& facts,
+                 std::function<int()> shownNetwork);
+
+    // A page's grid: its cells get tooltips, and its current cell is explained
+    // while the panel is shown.
+    void Watch(QTableView* grid);
+    // A new load (or none): the rows and the labels are looked at afresh.
+    void TurnChanged();
+
+    // The figure of a grid's cell (a model index of its view), if it shows one.
+    std::optional<FigureRef> FigureAt(const QTableView& grid, const QModelIndex& index);
+    // The short form: the figure, its value, and the rule with its inputs.
+    QString ToolTipOf(const FigureRef& figure) const;
+    // Shows the panel with the explanation of the figure (a link followed
+    // later is added to the way back).
+    void ShowFigure(const FigureRef& figure);
+    // F1: the current cell of the grid that has the focus (else the current page's first grid).
+    void ExplainCurrentCell();
+    // Follows a link of the explanation: "figure:NAME", "line:N" or "back:".
+    void FollowLink(const QUrl& link);
+
+    QTextBrowser* Text() const { return text_; }
+    QAction* ExplainCellAction() const { return explainCell_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CurrentCellChanged(QTableView* grid, const QModelIndex& index);
+    void ShowExplanation(const Explanation& e);
+    void ShowLegend();
+    void ShowReportLine(LineNumber line, const QString& what);
+    void UpdateLabelTips();
+    const std::vector<int>& CityOfRows(const std::string& grid);
+
+    QTabWidget& notebook_;
+    const Pages& pages_;
+    const TurnFacts& facts_;
+    std::function<int()> shownNetwork_;
+    QTextBrowser* text_;
+    QAction* explainCell_;
+    std::vector<QTableView*> grids_;
+    std::vector<QLabel*> labels_;
+    std::map<std::string, std::vector<int>> cityOfRows_; // by grid, worked out when first asked for
+    std::vector<FigureRef> shown_;                       // the figure shown last, and the way back to the first
+    std::vector<FigureRef> links_;                       // the figures the shown explanation links to, by their number
+};
+
+} // namespace zm::shell

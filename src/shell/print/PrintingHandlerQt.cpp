@@ -1,0 +1,355 @@
+// Printing in the desktop program.
+#include "shell/print/PrintingHandlerQt.h"
+
+#include "base/Encoding.h"
+#include "base/LoadError.h"
+#include "compare/ChangesReport.h"
+#include "load/PrintedReports.h"
+#include "printing/ReportLayout.h"
+#include "qtcanvas/PdfFile.h"
+#include "qtcanvas/QtCanvas.h"
+#include "shell/common/Dialogs.h"
+#include "shell/common/DisplayText.h"
+#include "shell/print/NetworkPrintDialog.h"
+#include "shell/print/PrintAllDialog.h"
+#include "shell/print/PrintMessages.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPaintEngine>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <iterator>
+
+namespace zm::shell {
+namespace {
+
+QString Display(const std::string& cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
+
+// The report's window around a running report: pointer, menu mark, messages.
+// A report going to a PDF file shows no closing message while it runs: the
+// file is complete only afterwards, and the message then says where it is.
+class QtReportHost final : public ReportHost {
+public:
+    QtReportHost(const PrintRequest& request, bool closingMessage)
+        : request_(request), closingMessage_(closingMessage) {}
+    ~QtReportHost() override { SetBusyPointer(false); }
+
+    void SetBusyPointer(bool busy) override {
+        if (busy == busy_) return;
+        busy_ = busy;
+        if (busy) {
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        } else {
+            QGuiApplication::restoreOverrideCursor();
+        }
+    }
+    void CheckMenuItem(ReportId) override {
+        if (request_.menuItem == nullptr) return;
+        request_.menuItem->setCheckable(true);
+        request_.menuItem->setChecked(true);
+    }
+    void Information(const std::string& message) override {
+        if (closingMessage_ && request_.dialogs) {
+            request_.dialogs->Information(request_.parent, QString::fromStdString(message));
+        }
+    }
+    void Error(const std::string& message) override {
+        if (request_.dialogs) request_.dialogs->Error(request_.parent, QString::fromStdString(message));
+    }
+
+private:
+    const PrintRequest& request_;
+    bool closingMessage_;
+    bool busy_ = false;
+};
+
+// Several reports as one job: the first opens it, each later one begins on a
+// new page, and the job ends once all of them are drawn.
+class OneJobCanvas final : public Canvas {
+public:
+    explicit OneJobCanvas(Canvas& canvas) : canvas_(canvas) {}
+
+    int PageWidth() const override { return canvas_.PageWidth(); }
+    int PageHeight() const override { return canvas_.PageHeight(); }
+    void BeginJob() override {
+        if (open_) {
+            canvas_.NewPage();
+        } else {
+            canvas_.BeginJob();
+            open_ = true;
+        }
+    }
+    void EndJob() override {}
+    void NewPage() override { canvas_.NewPage(); }
+    void SetFont(const CanvasFont& font) override { canvas_.SetFont(font); }
+    void SetPenWidth(int width) override { canvas_.SetPenWidth(width); }
+    void TextOut(int x, int y, std::string_view text) override { canvas_.TextOut(x, y, text); }
+    void Rectangle(int x1, int y1, int x2, int y2) override { canvas_.Rectangle(x1, y1, x2, y2); }
+
+    void Finish() {
+        if (open_) canvas_.EndJob();
+        open_ = false;
+    }
+
+private:
+    Canvas& canvas_;
+    bool open_ = false;
+};
+
+QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// The message of the error `step` ends with, or "".
+std::string ErrorOf(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const LoadError& e) {
+        return e.what();
+    }
+    return {};
+}
+
+// Where a PDF file is first suggested: beside the report.
+QString ReportFolder(const Pages& pages) {
+    if (pages.ReportFileName.empty()) return QDir::currentPath();
+    return QFileInfo(QFile::decodeName(QByteArray::fromStdString(pages.ReportFileName))).absolutePath();
+}
+
+} // namespace
+
+bool SystemHasPrinter() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+
+QString SuggestedPdfName(const Pages& pages, ReportId report) {
+    return SuggestedPdfName(pages, QString::fromUtf8(TextsOf(report).PdfFileName.data(),
+                                                     static_cast<qsizetype>(TextsOf(report).PdfFileName.size())));
+}
+
+QString SuggestedPdfName(const Pages& pages, const QString& file) {
+    QString country = Display(pages.CountryName).trimmed();
+    // Nothing of the name may leave the chosen folder or upset the file system.
+    for (QChar& c : country) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.isSpace() || c.category() == QChar::Other_Control) {
+            c = QLatin1Char('-');
+        }
+    }
+    const QString turn = Display(pages.TurnText).trimmed();
+    if (country.isEmpty() && turn.isEmpty()) return file;
+    return country + QString::fromUtf8(kPdfNameTurn) + turn + QLatin1Char('-') + file;
+}
+
+PrintingHandlerQt::PrintingHandlerQt(std::function<bool()> hasPrinter, WriteFunction write)
+    : hasPrinter_(std::move(hasPrinter)), write_(std::move(write)) {}
+PrintingHandlerQt::~PrintingHandlerQt() = default;
+
+QPrinter& PrintingHandlerQt::Printer() {
+    if (!printer_) {
+        // The default printer, or PDF output when the system has none.
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setResolution(kPrintResolution);
+    }
+    return *printer_;
+}
+
+void PrintingHandlerQt::PrinterSetup(QWidget* parent, Dialogs& dialogs) {
+    // The print dialog would offer a Print button that prints nothing.
+    if (!hasPrinter_()) {
+        dialogs.Information(parent, QString::fromUtf8(kNoPrinterInstalled));
+        return;
+    }
+    QPrintDialog dialog(&Printer(), parent);
+    dialog.setObjectName(QStringLiteral("PrinterSetupDialog1"));
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    // Whatever the user chose is the printer the reports print on; a cancel
+    // leaves it as it was.
+    dialog.exec();
+}
+
+QString PrintingHandlerQt::AskPdfFile(ReportId report, const PrintRequest& request) {
+    QPrinter& printer = Printer();
+    // Each report asks for its own file, so that none overwrites another.
+    QString directory = QFileInfo(printer.outputFileName()).absolutePath();
+    if (printer.outputFileName().isEmpty()) directory = ReportFolder(*request.pages);
+    const QString suggested = QDir(directory).filePath(SuggestedPdfName(*request.pages, report));
+    const QString file = request.dialogs->SaveFileName(request.parent, QString::fromUtf8(kSavePdfCaption), suggested,
+                                                       QString::fromUtf8(kPdfFilter));
+    // Kept for the next suggestion and for Printer setup; the pages never go
+    // through the printer to it.
+    if (!file.isEmpty()) printer.setOutputFileName(file);
+    return file;
+}
+
+std::unique_ptr<PdfFileCanvas> PrintingHandlerQt::PdfFile(const QString& file, const QPrinter* printer) const {
+    PdfFileCanvas::PageSetUp page;
+    // The page chosen in Printer setup, as the printer would have printed it.
+    if (printer != nullptr) {
+        page = [printer](QPdfWriter& writer) {
+            writer.setResolution(printer->resolution());
+            writer.setPageLayout(printer->pageLayout());
+        };
+    }
+    return std::make_unique<PdfFileCanvas>(FileNameBytes(file), Native(file), page, write_);
+}
+
+void PrintingHandlerQt::PrintOnPrinter(ReportId report, const PrintRequest& request, const std::vector<int>& networks) {
+    QPrinter& printer = Printer();
+    const bool toPdf = printer.outputFormat() == QPrinter::PdfFormat;
+    const QString file = toPdf ? AskPdfFile(report, request) : QString();
+    if (toPdf && file.isEmpty()) return;
+    // A PDF file goes through a temporary file beside it; a printer gets the pages as they come.
+    std::unique_ptr<PdfFileCanvas> pdf = toPdf ? PdfFile(file, &printer) : nullptr;
+    std::unique_ptr<QtCanvas> onPrinter =
+        toPdf ? nullptr : std::make_unique<QtCanvas>(printer, PrinterOpenFailure(printer.printerName()));
+    Canvas& canvas = toPdf ? static_cast<Canvas&>(*pdf) : *onPrinter;
+    Pages& pages = *request.pages;
+    // The network shown when OK was pressed is the one shown again afterwards.
+    if (report == ReportId::NetworkSummary && request.selectedNetwork >= 0) {
+        pages.ComboBox1Index = request.selectedNetwork;
+    }
+    QtReportHost host(request, !toPdf);
+    bool printed = false;
+    if (report == ReportId::Changes) {
+        ReportLayout layout = ChangesReportLayout(canvas, host, *request.comparison);
+        printed = RunReportCommand(host, [&] { PrintChangesReport(layout, *request.comparison); });
+    } else {
+        ReportLayout layout(canvas, host, pages);
+        printed =
+            RunReportCommand(host, [&] { zm::PrintReport(report, layout, pages, networks, request.showNetwork); });
+    }
+    // Said only once the file is complete and in its place; a report that
+    // failed leaves the old file as it was.
+    static_assert(std::size(kReportNames) == static_cast<std::size_t>(ReportId::Changes) + 1);
+    if (printed && toPdf && RunReportCommand(host, [&] { pdf->Commit(); })) {
+        request.dialogs->Information(request.parent,
+                                     QString::fromUtf8(kPdfWritten)
+                                         .arg(QString::fromUtf8(kReportNames[static_cast<int>(report)]), Native(file)));
+    }
+}
+
+std::string PrintingHandlerQt::PrintAllOn(Canvas& canvas, Pages& pages) {
+    OneJobCanvas job(canvas);
+    for (ReportId report : ReportsToPrint(pages)) {
+        const std::string error = PrintReportOn(report, job, pages);
+        if (!error.empty()) return error;
+    }
+    try {
+        job.Finish();
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return {};
+}
+
+void PrintingHandlerQt::PrintAllToFolder(const PrintRequest& request) {
+    const QString folder =
+        request.dialogs->ExistingFolder(request.parent, QString::fromUtf8(kChooseFolderCaption), QDir::currentPath());
+    if (folder.isEmpty()) return;
+    // All or none, under the names zolmark-report --pdf gives them.
+    const std::vector<ReportId> reports = ReportsToPrint(*request.pages);
+    QStringList names;
+    for (ReportId report : reports) {
+        names << QString::fromUtf8(TextsOf(report).PdfFileName.data(),
+                                   static_cast<qsizetype>(TextsOf(report).PdfFileName.size()));
+    }
+    const std::string error = WritePdfSet(
+        reports.size(), [&](std::size_t i) { return PdfFile(QDir(folder).filePath(names[static_cast<qsizetype>(i)])); },
+        [&](std::size_t i, Canvas& canvas) { return PrintReportOn(reports[i], canvas, *request.pages); });
+    if (!error.empty()) {
+        request.dialogs->Error(request.parent, QString::fromStdString(error));
+        return;
+    }
+    request.dialogs->Information(request.parent,
+                                 QString::fromUtf8(kAllInFolder).arg(Native(folder), names.join(QStringLiteral(", "))));
+}
+
+void PrintingHandlerQt::PrintAllReports(const PrintRequest& request) {
+    if (request.pages == nullptr || request.dialogs == nullptr) return;
+    const QString printerName = hasPrinter_() ? Printer().printerName() : QString();
+    TPrintAllForm form(request.parent, printerName);
+    if (form.exec() != QDialog::Accepted) return;
+    Pages& pages = *request.pages;
+    const int shown = pages.ComboBox1Index;
+    std::string error;
+    QString done;
+    switch (form.Choice()) {
+    case AllReportsTo::Printer: {
+        QtCanvas canvas(Printer(), PrinterOpenFailure(printerName));
+        error = PrintAllOn(canvas, pages);
+        done = QString::fromUtf8(kAllPrinted).arg(printerName);
+        break;
+    }
+    case AllReportsTo::PdfFile: {
+        const QString file = request.dialogs->SaveFileName(
+            request.parent, QString::fromUtf8(kSavePdfCaption),
+            QDir(ReportFolder(pages)).filePath(SuggestedPdfName(pages, QString::fromUtf8(kAllReportsPdfName))),
+            QString::fromUtf8(kPdfFilter));
+        if (file.isEmpty()) return;
+        const std::unique_ptr<PdfFileCanvas> pdf = PdfFile(file);
+        error = PrintAllOn(*pdf, pages);
+        if (error.empty()) error = ErrorOf([&] { pdf->Commit(); });
+        done = QString::fromUtf8(kAllInPdfFile).arg(Native(file));
+        break;
+    }
+    case AllReportsTo::PdfFolder: PrintAllToFolder(request); break;
+    }
+    // The network page shows the network it showed before.
+    if (request.showNetwork && shown >= 0) request.showNetwork(shown);
+    if (!error.empty()) {
+        request.dialogs->Error(request.parent, QString::fromStdString(error));
+    } else if (!done.isEmpty()) {
+        request.dialogs->Information(request.parent, done);
+    }
+}
+
+void PrintingHandlerQt::PreviewReport(ReportId report, const PrintRequest& request) {
+    if (request.pages == nullptr) return;
+    QPrintPreviewDialog preview(&Printer(), request.parent);
+    preview.setObjectName(QStringLiteral("PrintPreview1"));
+    preview.setWindowTitle(Display(std::string(TextsOf(report).NameText)).trimmed());
+    Pages& pages = *request.pages;
+    std::string error;
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* printer) {
+        // Printed from the preview into a PDF file (the preview itself draws on
+        // a picture engine): written whole, as every PDF file is.
+        if (printer->paintEngine()->type() != QPaintEngine::Picture && printer->outputFormat() == QPrinter::PdfFormat &&
+            !printer->outputFileName().isEmpty()) {
+            const std::unique_ptr<PdfFileCanvas> pdf = PdfFile(printer->outputFileName(), printer);
+            error = PrintReportOn(report, *pdf, pages);
+            if (error.empty()) error = ErrorOf([&] { pdf->Commit(); });
+            return;
+        }
+        QtCanvas canvas(*printer, PrinterOpenFailure(printer->printerName()));
+        error = PrintReportOn(report, canvas, pages);
+    });
+    preview.exec();
+    if (request.showNetwork && pages.ComboBox1Index >= 0) request.showNetwork(pages.ComboBox1Index);
+    if (!error.empty() && request.dialogs != nullptr) {
+        request.dialogs->Error(request.parent, QString::fromStdString(error));
+    }
+}
+
+void PrintingHandlerQt::PrintReport(ReportId report, const PrintRequest& request) {
+    if (request.pages == nullptr || request.dialogs == nullptr) return;
+    if (report == ReportId::Changes && request.comparison == nullptr) return;
+    if (report != ReportId::NetworkSummary) {
+        PrintOnPrinter(report, request, {});
+        return;
+    }
+    QStringList names;
+    for (const std::string& name : request.pages->ComboBox1) names << Display(name);
+    // Made anew for every use, so ListBox1 starts with every network.
+    TNetworkprint dialog(request.parent, names, [&](const std::vector<int>& chosen) {
+        if (!chosen.empty()) PrintOnPrinter(report, request, chosen);
+    });
+    dialog.exec();
+}
+
+} // namespace zm::shell

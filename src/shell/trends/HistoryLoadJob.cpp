@@ -1,0 +1,56 @@
+// The history load on its own thread.
+#include "shell/trends/HistoryLoadJob.h"
+
+#include "shell/common/DisplayText.h"
+
+#include <QThread>
+
+#include <exception>
+
+namespace zm::shell {
+
+// Hears of the files on the job's thread and posts each to the job's own
+// thread; a posted call dies with the job, so none reaches a window gone.
+class HistoryLoadJob::Progress final : public HistoryProgress {
+public:
+    explicit Progress(HistoryLoadJob& job) : job_(job) {}
+    void FileLoaded(std::size_t done, std::size_t total, const std::string& file) override {
+        const QString name = FileNameText(file);
+        QMetaObject::invokeMethod(
+            &job_, [job = &job_, done, total, name] { emit job->FileLoaded(int(done), int(total), name); },
+            Qt::QueuedConnection);
+    }
+    bool Cancelled() override { return job_.cancel_; }
+
+private:
+    HistoryLoadJob& job_;
+};
+
+HistoryLoadJob::HistoryLoadJob(std::vector<std::string> paths, HistoryOptions options, QObject* parent)
+    : QObject(parent), paths_(std::move(paths)), options_(std::move(options)) {}
+
+HistoryLoadJob::~HistoryLoadJob() {
+    if (!thread_) return;
+    cancel_ = true;
+    thread_->wait();
+}
+
+void HistoryLoadJob::Start() {
+    thread_.reset(QThread::create([this] { Run(); }));
+    // Emitted on the job's thread; queued to this object's.
+    connect(thread_.get(), &QThread::finished, this, &HistoryLoadJob::Finished);
+    thread_->start();
+}
+
+void HistoryLoadJob::Run() {
+    Progress progress(*this);
+    try {
+        history_ = LoadHistory(paths_, options_, progress);
+    } catch (const std::exception& e) {
+        // Every file's own failure is a skipped file; this is the load as a whole
+        // (no memory left to gather the facts).
+        failure_ = QString::fromUtf8(e.what());
+    }
+}
+
+} // namespace zm::shell

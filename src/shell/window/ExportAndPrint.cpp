@@ -1,0 +1,76 @@
+// The main window's print and export commands.
+#include "shell/window/ExportAndPrint.h"
+
+#include "base/LoadError.h"
+#include "export/CsvFiles.h"
+#include "shell/common/Dialogs.h"
+#include "shell/common/DisplayText.h"
+#include "shell/common/Messages.h"
+#include "shell/print/PrintingHandler.h"
+#include "shell/window/BusyPointer.h"
+
+#include <QAction>
+#include <QWidget>
+
+#include <filesystem>
+
+namespace zm::shell {
+namespace {
+
+// The folder of the report file as the file system names it; "" when the
+// name has none.
+std::string FolderOf(const std::string& fileName) { return std::filesystem::path(fileName).parent_path().string(); }
+
+} // namespace
+
+ExportAndPrint::ExportAndPrint(Sources sources) : sources_(std::move(sources)) {}
+
+PrintRequest ExportAndPrint::MakePrintRequest(QAction* item) {
+    PrintRequest request;
+    request.parent = &sources_.window;
+    request.dialogs = &sources_.dialogs;
+    request.pages = &sources_.shownPages();
+    request.menuItem = item;
+    request.selectedNetwork = sources_.shownNetwork();
+    request.showNetwork = sources_.showNetwork;
+    request.comparison = sources_.comparison();
+    return request;
+}
+
+void ExportAndPrint::PrintReport(ReportId report, QAction* item) {
+    // The toolkit toggled the mark on the click; only a report that begins sets it.
+    item->setChecked(!item->isChecked());
+    if (sources_.printing == nullptr) return;
+    sources_.printing->PrintReport(report, MakePrintRequest(item));
+}
+
+void ExportAndPrint::PrintAllReports() {
+    if (sources_.printing != nullptr) sources_.printing->PrintAllReports(MakePrintRequest(nullptr));
+}
+
+void ExportAndPrint::PreviewReport(int page) {
+    // Each of the five pages has its report, in the same order.
+    if (sources_.printing == nullptr || page < 0 || page >= static_cast<int>(kReportTexts.size())) return;
+    sources_.printing->PreviewReport(kReportTexts[static_cast<std::size_t>(page)].Id, MakePrintRequest(nullptr));
+}
+
+void ExportAndPrint::PrinterSetup() {
+    if (sources_.printing != nullptr) sources_.printing->PrinterSetup(&sources_.window, sources_.dialogs);
+}
+
+void ExportAndPrint::ExportPagesAsCsv(const TurnFacts& facts, const std::string& reportFileName,
+                                      const std::string& startupDir) {
+    const std::string reportFolder = FolderOf(reportFileName);
+    const QString folder = sources_.dialogs.ExistingFolder(&sources_.window, Text(kCsvFolderCaption),
+                                                           FileNameText(reportFolder.empty() ? startupDir : reportFolder));
+    if (folder.isEmpty()) return;
+    try {
+        BusyPointer busy(sources_.window);
+        sources_.window.setCursor(Qt::WaitCursor);
+        WriteCsvFiles(facts, FileNameBytes(folder), false);
+    } catch (const LoadError& e) {
+        sources_.dialogs.Error(&sources_.window, QString::fromUtf8(e.what()));
+    }
+}
+
+} // namespace zm::shell

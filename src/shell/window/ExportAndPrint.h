@@ -1,0 +1,58 @@
+// File, "Print report", "Printer setup" and Export as the main window runs
+// them: each print request made from the pages as shown, and the loaded turn's
+// CSV files written into a chosen folder.
+#pragma once
+
+#include "compare/TurnComparison.h"
+#include "facts/TurnFacts.h"
+#include "pages/Pages.h"
+#include "printing/ReportTexts.h"
+
+#include <functional>
+#include <string>
+
+class QAction;
+class QWidget;
+
+namespace zm::shell {
+
+class Dialogs;
+class PrintingHandler;
+struct PrintRequest;
+
+class ExportAndPrint {
+public:
+    struct Sources {
+        // The main window: the parent of the dialogs, and its pointer the hourglass.
+        QWidget& window;
+        Dialogs& dialogs;
+        // Null until printing exists: the print entries then do nothing.
+        PrintingHandler* printing;
+        // The pages as shown: the map memo's edits read back first.
+        std::function<Pages&()> shownPages;
+        // The position of the network on the network page, and how to show another.
+        std::function<int()> shownNetwork;
+        std::function<void(int)> showNetwork;
+        // The comparison the Changes page shows; null before one is.
+        std::function<const TurnComparison*()> comparison;
+    };
+
+    explicit ExportAndPrint(Sources sources);
+
+    // One report; `item` is its menu entry, checked once the report begins.
+    void PrintReport(ReportId report, QAction* item);
+    void PrintAllReports();
+    // The report of notebook page `page`; the pages after the five have none.
+    void PreviewReport(int page);
+    void PrinterSetup();
+    // The CSV files of `facts` into a folder chosen in the dialog, which opens
+    // on the report's folder (or `startupDir` when the name has none).
+    void ExportPagesAsCsv(const TurnFacts& facts, const std::string& reportFileName, const std::string& startupDir);
+
+private:
+    PrintRequest MakePrintRequest(QAction* item);
+
+    Sources sources_;
+};
+
+} // namespace zm::shell

@@ -1,0 +1,98 @@
+// The city finder and the go-to of a city on the main window's pages.
+#include "shell/window/FindAndGoTo.h"
+
+#include "shell/common/DisplayText.h"
+#include "shell/common/GridModel.h"
+#include "shell/common/MainPages.h"
+#include "shell/common/Messages.h"
+#include "shell/common/PageWidgets.h"
+#include "shell/pages/FindBar.h"
+#include "shell/pages/GridFilter.h"
+#include "shell/window/AicMapEditor.h"
+
+#include <QComboBox>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace zm::shell {
+
+FindAndGoTo::FindAndGoTo(QWidget& client, PageControls pages) : pages_(std::move(pages)) {
+    FindBar1 = new FindBar(&client, [this](const QString& name) { FindCity(name); });
+}
+
+void FindAndGoTo::PagesFilled(const QStringList& cities) {
+    FindBar1->SetNames(cities);
+    places_.clear();
+    place_ = -1;
+}
+
+void FindAndGoTo::Open() {
+    if (pages_.notebook.isVisible()) FindBar1->Open();
+}
+
+void FindAndGoTo::FindCity(const QString& name) {
+    places_ = PlacesOf(pages_.pages, Cp1252Bytes(name));
+    place_ = -1;
+    if (places_.empty()) {
+        FindBar1->SetResult(Text(kFindNothing));
+        return;
+    }
+    Next();
+}
+
+void FindAndGoTo::Next() {
+    if (places_.empty()) {
+        if (pages_.notebook.isVisible() && !FindBar1->Name().isEmpty()) FindCity(FindBar1->Name());
+        return;
+    }
+    place_ = (place_ + 1) % static_cast<int>(places_.size());
+    const FoundPlace& place = places_[static_cast<std::size_t>(place_)];
+    GoToPlace(place);
+    const char* pageNames[] = {kFindPartisans, kFindMap, kFindImdlAdl, kFindNetwork};
+    FindBar1->SetResult(
+        Text(kFindPlace).arg(place_ + 1).arg(places_.size()).arg(Text(pageNames[static_cast<int>(place.page)])));
+}
+
+bool FindAndGoTo::GoToCityOn(std::string_view city, FoundPlace::Page page) {
+    const std::vector<FoundPlace> places = PlacesOf(pages_.pages, city);
+    // The map lists every city of the city table, the other pages not all.
+    for (const FoundPlace::Page wanted : {page, FoundPlace::Page::Map}) {
+        for (const FoundPlace& place : places) {
+            if (place.page != wanted) continue;
+            GoToPlace(place);
+            return true;
+        }
+    }
+    return false;
+}
+
+void FindAndGoTo::GoToPlace(const FoundPlace& place) {
+    switch (place.page) {
+    case FoundPlace::Page::Partisans:
+    case FoundPlace::Page::ImdlAdl: {
+        const bool partisans = place.page == FoundPlace::Page::Partisans;
+        pages_.notebook.setCurrentIndex(PageIndex(partisans ? MainPage::PartisansSecurity : MainPage::ImdlAdl));
+        QTableView* grid = partisans ? pages_.partisans.StringGrid1 : pages_.imdlAdl.StringGrid2;
+        GridView& view = ViewOf(*grid);
+        // A row the filter hides is shown again with all the others.
+        if (view.ViewRow(place.index) < 0) (partisans ? pages_.partisans.FilterBar1 : pages_.imdlAdl.FilterBar2)->ShowAll();
+        const int row = view.ViewRow(place.index);
+        grid->setCurrentIndex(view.index(row, 0));
+        grid->selectRow(row);
+        grid->scrollTo(view.index(row, 0), QAbstractItemView::PositionAtCenter);
+        grid->setFocus();
+        break;
+    }
+    case FoundPlace::Page::Map:
+        pages_.notebook.setCurrentIndex(PageIndex(MainPage::AicMap));
+        pages_.map.SelectLine(place.index);
+        break;
+    case FoundPlace::Page::Network:
+        pages_.notebook.setCurrentIndex(PageIndex(MainPage::NetworkSummary));
+        pages_.showNetwork(place.index);
+        pages_.network.ComboBox1->setFocus();
+        break;
+    }
+}
+
+} // namespace zm::shell

@@ -1,0 +1,63 @@
+// Edit, "Find city..." and "Find next" with the find bar under the pages, and
+// the go-to of a city on a page (the Report check page's "Go to city"): the
+// places of a city on the pages, each shown in turn.
+#pragma once
+
+#include "pages/Pages.h"
+#include "shell/pages/CityPlaces.h"
+#include "shell/pages/PageBuilders.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+class QTabWidget;
+class QWidget;
+
+namespace zm::shell {
+
+class AicMapEditor;
+class FindBar;
+
+class FindAndGoTo {
+public:
+    struct PageControls {
+        QTabWidget& notebook;
+        const zm::Pages& pages;
+        PartisansPage partisans;
+        ImdlAdlPage imdlAdl;
+        NetworkPage network;
+        AicMapEditor& map;
+        // Fills the network page for network `index` of ComboBox1.
+        std::function<void(int)> showNetwork;
+    };
+
+    // The find bar goes under the pages on `client`.
+    FindAndGoTo(QWidget& client, PageControls pages);
+
+    FindBar& Bar() const { return *FindBar1; }
+    // The pages were filled afresh: the finder offers their cities and forgets
+    // the last one looked for.
+    void PagesFilled(const QStringList& cities);
+
+    // Edit, "Find city...": the find bar, while the pages show.
+    void Open();
+    // Edit, "Find next": the next place of the city looked for.
+    void Next();
+    // A city on that page, or on the map when the page does not list it; false when on none.
+    bool GoToCityOn(std::string_view city, FoundPlace::Page page);
+
+private:
+    void FindCity(const QString& name);
+    void GoToPlace(const FoundPlace& place);
+
+    PageControls pages_;
+    FindBar* FindBar1 = nullptr;
+    // The places of the city last looked for, and the one shown.
+    std::vector<FoundPlace> places_;
+    int place_ = -1;
+};
+
+} // namespace zm::shell

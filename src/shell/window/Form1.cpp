@@ -1,0 +1,374 @@
+// The main window: the pages, filled from the loaded report, and the commands
+// behind the menu, each carried out by the part of the window that does it.
+#include "shell/window/Form1.h"
+
+#include "load/ReportLoader.h"
+#include "networks/NetworkPageFill.h"
+#include "report/Messages.h"
+#include "shell/changes/ChangesPage.h"
+#include "shell/check/ReportCheckPage.h"
+#include "shell/common/Dialogs.h"
+#include "shell/common/DisplayText.h"
+#include "shell/common/GridCopy.h"
+#include "shell/common/GridModel.h"
+#include "shell/common/MainPages.h"
+#include "shell/common/Messages.h"
+#include "shell/common/PageWidgets.h"
+#include "shell/common/ProgramIcon.h"
+#include "shell/dialogs/AboutBox.h"
+#include "shell/dialogs/ConfigureForm.h"
+#include "shell/dialogs/Form2.h"
+#include "shell/dialogs/Form3.h"
+#include "shell/explain/ExplainPanel.h"
+#include "shell/pages/FindBar.h"
+#include "shell/pages/GridFilter.h"
+#include "shell/trends/TrendsWindow.h"
+#include "shell/window/AicMapEditor.h"
+#include "shell/window/ExportAndPrint.h"
+#include "shell/window/FindAndGoTo.h"
+#include "shell/window/MainMenu.h"
+#include "shell/window/ReportLoad.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace zm::shell {
+
+TForm1::TForm1(ShellServices services)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      services_(std::move(services)), pages_(PreparedPages()) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(Text(kApplicationTitle));
+    setWindowIcon(ProgramIcon());
+    menu_ = std::make_unique<MainMenu>(*this);
+    load_ = std::make_unique<ReportLoad>(ReportLoad::Services{*this, services_.dialogs, services_.memory,
+                                                              services_.settingsWrite, menu_->RecentItems(),
+                                                              [this] { FileOpened(); }});
+    print_ = std::make_unique<ExportAndPrint>(ExportAndPrint::Sources{
+        *this, services_.dialogs, services_.printing, [this]() -> Pages& { return ShownPages(); },
+        [this] { return network_.ComboBox1->currentIndex(); }, [this](int index) { ShowNetwork(index); },
+        [this] { return changesPage_->Comparison(); }});
+
+    auto* client = new QWidget(this);
+    auto* clientLayout = new QGridLayout(client);
+    clientLayout->setContentsMargins(0, 0, 0, 0);
+    Label21 = new QLabel(Text(kTitleLabel), client);
+    Label21->setObjectName(QStringLiteral("Label21"));
+    QFont title(QStringLiteral("Arial"));
+    title.setPixelSize(Scaled(*this, 32));
+    title.setBold(true);
+    title.setItalic(true);
+    title.setUnderline(true);
+    Label21->setFont(title);
+    QPalette blue = Label21->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    Label21->setPalette(blue);
+    Label21->setAlignment(Qt::AlignCenter);
+    clientLayout->addWidget(Label21, 0, 0);
+
+    BuildPages(client);
+    clientLayout->addWidget(TabbedNotebook1, 0, 0);
+    find_ = std::make_unique<FindAndGoTo>(
+        *client, FindAndGoTo::PageControls{*TabbedNotebook1, pages_, partisans_, imdlAdl_, network_, *map_,
+                                           [this](int index) { ShowNetwork(index); }});
+    clientLayout->addWidget(&find_->Bar(), 1, 0);
+    clientLayout->setRowStretch(0, 1);
+    connect(TabbedNotebook1, &QTabWidget::currentChanged, this,
+            [this](int index) { menu_->PreviewPossible(index < static_cast<int>(kReportTexts.size())); });
+    setCentralWidget(client);
+    FillPages();
+    Explain1 = new ExplainPanel(*this, menu_->View(), *TabbedNotebook1, pages_, facts_,
+                                [this] { return network_.ComboBox1->currentIndex(); });
+    for (const auto& grid : grids_) Explain1->Watch(grid.first);
+    resize(QSize(Scaled(*this, 640), Scaled(*this, 480)).expandedTo(minimumSizeHint()));
+}
+
+TForm1::~TForm1() {
+    // The pages' views read pages_, which goes before the base class takes the
+    // children down: take the views down first.
+    delete takeCentralWidget();
+}
+
+void TForm1::BuildPages(QWidget* client) {
+    TabbedNotebook1 = new QTabWidget(client);
+    TabbedNotebook1->setObjectName(QStringLiteral("TabbedNotebook1"));
+    const PageContext context{
+        *this, pages_,
+        [this](QWidget* page, const char* name, const Grid& grid, QList<int> designWidths, bool showAllRows) {
+            return AddGrid(page, name, grid, std::move(designWidths), showAllRows);
+        }};
+    partisans_ = BuildPartisansPage(context);
+    aicMap_ = BuildAicMapPage(context);
+    imdlAdl_ = BuildImdlAdlPage(context);
+    national_ = BuildNationalPage(context);
+    network_ = BuildNetworkPage(context);
+    TabbedNotebook1->addTab(partisans_.page, Text(kPartisansPage));
+    TabbedNotebook1->addTab(aicMap_.page, Text(kAicMapPage));
+    TabbedNotebook1->addTab(imdlAdl_.page, Text(kImdlAdlPage));
+    TabbedNotebook1->addTab(national_.page, Text(kNationalPage));
+    TabbedNotebook1->addTab(network_.page, Text(kNetworkPage));
+    CheckPage = new ReportCheckPage(*TabbedNotebook1, [this](std::string_view city, FoundPlace::Page page) {
+        return find_->GoToCityOn(city, page);
+    });
+    TabbedNotebook1->addTab(CheckPage, Text(kReportCheckPage));
+    map_ = std::make_unique<AicMapEditor>(*aicMap_.Memo3, pages_);
+    // Only the user's choice fills the page; the program's selection does not.
+    connect(network_.ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
+    // A page of its own after the five, in the notebook from the first comparison on.
+    changesPage_ = new ChangesPage(TabbedNotebook1);
+    changesPage_->hide();
+    TabbedNotebook1->hide();
+}
+
+void TForm1::SetWindows(TForm2* form2, TAboutBox* aboutBox, TConfigureForm* configureForm, TForm3* form3) {
+    Form2 = form2;
+    AboutBox = aboutBox;
+    ConfigureForm = configureForm;
+    Form3 = form3;
+    load_->SetProgressWindow(form2);
+}
+
+QTableView* TForm1::AddGrid(QWidget* page, const char* name, const Grid& grid, QList<int> designWidths,
+                            bool showAllRows) {
+    auto* model = new GridModel(grid, this);
+    QTableView* view = NewGrid(page, name, model, std::move(designWidths), showAllRows);
+    grids_.append({view, model});
+    return view;
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+void TForm1::FormShow() {
+    CenterForm(*this);
+    menu_->FormShow();
+    load_->ReadSettings(services_.startupDir);
+    if (ConfigureForm != nullptr) ConfigureForm->SetTenPerTurn(load_->Settings()->TenPerTurn());
+}
+
+bool TForm1::FirstRun() const { return load_->Settings() != nullptr && load_->Settings()->FirstRun(); }
+
+const SettingsSession* TForm1::Settings() const { return load_->Settings(); }
+
+void TForm1::PrepareLoad() {
+    // Every load starts from the design pages with their fixed headings, shown
+    // in report order.
+    pages_ = PreparedPages();
+    for (auto& [view, model] : grids_) ShowInReportOrder(*view);
+    FillPages();
+    CheckPage->Clear();
+    statusBar()->clearMessage();
+    if (Explain1 != nullptr) Explain1->TurnChanged();
+}
+
+void TForm1::Open1Click() {
+    PrepareLoad();
+    const QString filter = Text(kDataFilesFilter) + QStringLiteral(";;") + Text(kAllFilesFilter);
+    const QString chosen =
+        services_.dialogs.OpenFileName(this, Text(kOpenDialogCaption), FileNameText(load_->StartupDir()), filter);
+    if (chosen.isEmpty()) return;
+    LoadReportFile(FileNameBytes(chosen));
+}
+
+void TForm1::OpenHistory() {
+    if (trends_ == nullptr) {
+        const auto options = [this] { return load_->Options(); };
+        trends_ = new TrendsWindow({services_.dialogs, options, FileNameText(load_->StartupDir())}, this);
+    }
+    trends_->ChooseFolder();
+}
+
+void TForm1::OpenRecentFile(int index) {
+    const std::optional<std::string> fileName = load_->RecentFile(index);
+    if (!fileName) return;
+    PrepareLoad();
+    LoadReportFile(*fileName);
+}
+
+void TForm1::FileOpened() {
+    menu_->FileOpened();
+    setCursor(Qt::WaitCursor);
+}
+
+void TForm1::LoadReportFile(const std::string& fileName) {
+    std::optional<LoadedTurn> loaded = load_->LoadWithProgress(fileName);
+    if (!loaded) {
+        LoadFailed(fileName);
+        return;
+    }
+    facts_ = std::move(loaded->facts);
+    ShowLoadedPages(std::move(loaded->pages));
+    Explain1->TurnChanged();
+    statusBar()->showMessage(FindingsSummary(loaded->findings));
+    CheckPage->Show(std::move(loaded->findings), fileName);
+}
+
+void TForm1::ExportPagesAsCsv() { print_->ExportPagesAsCsv(facts_, pages_.ReportFileName, load_->StartupDir()); }
+
+void TForm1::ChooseEarlierTurn() {
+    const QString filter = Text(kDataFilesFilter) + QStringLiteral(";;") + Text(kAllFilesFilter);
+    const QString chosen =
+        services_.dialogs.OpenFileName(this, Text(kCompareDialogCaption), FileNameText(load_->StartupDir()), filter);
+    if (!chosen.isEmpty()) CompareWithEarlierTurn(FileNameBytes(chosen));
+}
+
+void TForm1::CompareWithEarlierTurn(const std::string& fileName) {
+    const std::optional<LoadedTurn> earlier = load_->LoadWithProgress(fileName);
+    if (!earlier) return;
+    std::optional<TurnComparison> comparison;
+    try {
+        comparison = CompareTurns(earlier->facts, facts_);
+    } catch (const std::exception& e) {
+        services_.dialogs.Error(this, QString::fromUtf8(e.what()));
+        return;
+    }
+    changesPage_->Show(std::move(*comparison), *TabbedNotebook1, Text(kChangesPage));
+    menu_->ComparisonShown();
+}
+
+void TForm1::LoadFailed(const std::string& fileName) {
+    // As before any load: nothing to print, and the AIR rule can still be set.
+    menu_->ShowPagesState(false);
+    load_->ForgetIfGone(fileName);
+}
+
+void TForm1::ShowLoadedPages(Pages loaded) {
+    pages_ = std::move(loaded);
+    // The first page first, so that the map is built only once it is shown.
+    TabbedNotebook1->setCurrentIndex(PageIndex(MainPage::PartisansSecurity));
+    FillPages();
+    Label21->hide();
+    TabbedNotebook1->show();
+    menu_->ReportShown();
+    load_->Remember(pages_.ReportFileName);
+    for (QAction* item : menu_->RecentItems()) item->setEnabled(false);
+    menu_->ShowPagesState(true);
+    FocusPage(PageIndex(MainPage::PartisansSecurity));
+}
+
+void TForm1::RefreshGrids() {
+    for (auto& [view, model] : grids_) {
+        model->Refresh();
+        FitGrid(*view);
+    }
+}
+
+void TForm1::FillLabels() {
+    const struct {
+        QLabel* label;
+        const char* name;
+        const std::string& text;
+    } labels[] = {{partisans_.Label22, "Label22", pages_.Label22}, {national_.Label8, "Label8", pages_.Label8},
+                  {national_.Label10, "Label10", pages_.Label10},  {national_.Label14, "Label14", pages_.Label14},
+                  {national_.Label15, "Label15", pages_.Label15},  {national_.Label16, "Label16", pages_.Label16},
+                  {national_.Label18, "Label18", pages_.Label18},  {national_.Label19, "Label19", pages_.Label19}};
+    for (const auto& label : labels) {
+        // A heading the report lacks shows empty, not the label's design name.
+        const bool designName = label.text == label.name;
+        label.label->setText(designName ? QString() : DisplayText(label.text));
+    }
+}
+
+void TForm1::FillPages() {
+    RefreshGrids();
+    FillLabels();
+    map_->PagesFilled();
+    QComboBox* comboBox1 = network_.ComboBox1;
+    comboBox1->clear();
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(pages_.ComboBox1.size()));
+    for (const std::string& name : pages_.ComboBox1) names << DisplayText(name);
+    comboBox1->addItems(names);
+    comboBox1->setCurrentIndex(pages_.ComboBox1Index);
+    setWindowTitle(DisplayText(pages_.Caption));
+    partisans_.FilterBar1->Reset();
+    imdlAdl_.FilterBar2->Reset();
+    QStringList cities;
+    for (const std::string& name : CityNames(pages_)) cities << DisplayText(name);
+    find_->PagesFilled(cities);
+}
+
+void TForm1::ComboBox1Change() { ShowNetwork(network_.ComboBox1->currentIndex()); }
+
+void TForm1::ShowNetwork(int index) {
+    // By position: two networks of the same name are both reachable.
+    if (index < 0 || index >= static_cast<int>(pages_.Networks.size())) return;
+    pages_.ComboBox1Index = index;
+    zm::ComboBox1Change(pages_);
+    if (network_.ComboBox1->currentIndex() != index) network_.ComboBox1->setCurrentIndex(index);
+    RefreshGrids();
+}
+
+Pages& TForm1::ShownPages() {
+    map_->ReadEdits();
+    return pages_;
+}
+
+void TForm1::PrintReport(ReportId report, QAction* item) { print_->PrintReport(report, item); }
+
+void TForm1::PrintAllReports() { print_->PrintAllReports(); }
+
+void TForm1::PreviewReport() { print_->PreviewReport(TabbedNotebook1->currentIndex()); }
+
+void TForm1::Printersetup1Click() { print_->PrinterSetup(); }
+
+void TForm1::CopySelection() {
+    auto* grid = qobject_cast<QTableView*>(QApplication::focusWidget());
+    if (grid == nullptr || !grid->isVisible()) grid = qobject_cast<QTableView*>(focusWidget());
+    if (grid == nullptr) return;
+    const QString text = SelectionAsTsv(*grid);
+    if (!text.isEmpty()) QApplication::clipboard()->setText(text);
+}
+
+void TForm1::CopyPage() {
+    if (!TabbedNotebook1->isVisible() || TabbedNotebook1->currentWidget() == nullptr) return;
+    QApplication::clipboard()->setText(PageAsText(*TabbedNotebook1->currentWidget()));
+}
+
+void TForm1::FindCity() { find_->Open(); }
+
+void TForm1::FindNext() { find_->Next(); }
+
+void TForm1::TurnPage(int step) {
+    if (!TabbedNotebook1->isVisible()) return;
+    const int count = TabbedNotebook1->count();
+    FocusPage((TabbedNotebook1->currentIndex() + step + count) % count);
+}
+
+void TForm1::FocusPage(int index) {
+    TabbedNotebook1->setCurrentIndex(index);
+    QWidget* page = TabbedNotebook1->currentWidget();
+    // The page's first control that the keyboard reaches: its first grid, or the map.
+    for (QWidget* next = page->nextInFocusChain(); next != page; next = next->nextInFocusChain()) {
+        if (page->isAncestorOf(next) && next->isVisibleTo(page) && next->isEnabled() &&
+            (next->focusPolicy() & Qt::TabFocus) != 0) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void TForm1::Configuration1Click() { ConfigureForm->exec(); }
+
+bool TForm1::ConfigureOk(bool tenPerTurn) { return load_->Configure(tenPerTurn); }
+
+void TForm1::Exit1Click() { close(); }
+
+void TForm1::ViewREADMEZOL1Click() { Form3->exec(); }
+
+void TForm1::About1Click() { AboutBox->exec(); }
+
+} // namespace zm::shell
