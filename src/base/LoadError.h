@@ -41,4 +41,11 @@ public:
     std::string reason;
 };
 
+// A report refused before its passes because the memory free would not hold
+// it: the file's size is the cause, and with less else in memory it may fit.
+class NotEnoughMemoryError final : public LoadError {
+public:
+    using LoadError::LoadError;
+};
+
 } // namespace zm

@@ -264,6 +264,8 @@ private:
         mode_ = &mode;
         request_.mode = word;
         if (!mode.valueName.empty()) request_.value = Value(word, mode.valueName);
+        // The earlier report is read more than once too.
+        if (mode.valueName == "EARLIER" && request_.value == "-") throw UsageError{kStandardInput};
     }
 
     void OwnOption(const CliMode& owner, const ModeOption& option) {

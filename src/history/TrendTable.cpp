@@ -83,32 +83,44 @@ std::size_t TrendTable::Column(std::string_view name) const {
     return std::string_view::npos;
 }
 
+TurnFigures TrendFiguresOf(const TurnFacts& facts) {
+    TurnFigures figures;
+    figures.heading = facts.heading;
+    for (const Named& figure : NationalFigures(facts)) figures.national.push_back(figure.value);
+    figures.networks = NetworkNames(facts);
+    for (const NetworkFacts& network : facts.networks)
+        for (const Named& figure : NetworkFigures(network)) figures.networkFigures.push_back(figure.value);
+    return figures;
+}
+
 TrendTable TrendsOf(const std::vector<HistoryTurn>& turns) {
     TrendTable table;
-    static const TurnFacts kEmpty;
-    for (const Named& figure : NationalFigures(kEmpty)) table.columns.push_back({figure.figure, "", figure.figure});
+    for (const Named& figure : NationalFigures(TurnFacts{}))
+        table.columns.push_back({figure.figure, "", figure.figure});
+    const std::vector<Named> networkFigures = NetworkFigures(NetworkFacts{});
     std::map<std::string, std::size_t> firstColumnOf; // network -> its first column
 
     for (const HistoryTurn& turn : turns) {
+        const TurnFigures& figures = turn.figures;
         TrendRow row;
-        row.turn = turn.facts.heading.turn.value_or(0);
-        row.country = Cp1252ToUtf8(turn.facts.heading.country);
-        row.season = Cp1252ToUtf8(turn.facts.heading.season);
+        row.turn = figures.heading.turn.value_or(0);
+        row.country = Cp1252ToUtf8(figures.heading.country);
+        row.season = Cp1252ToUtf8(figures.heading.season);
         row.errors = turn.errors;
         row.values.reserve(table.columns.size());
-        for (const Named& figure : NationalFigures(turn.facts)) row.values.push_back(figure.value);
+        row.values.assign(figures.national.begin(), figures.national.end());
 
-        const std::vector<std::string> names = NetworkNames(turn.facts);
-        for (std::size_t n = 0; n < names.size(); ++n) {
-            const std::vector<Named> figures = NetworkFigures(turn.facts.networks[n]);
-            auto [first, fresh] = firstColumnOf.try_emplace(names[n], table.columns.size());
+        for (std::size_t n = 0; n < figures.networks.size(); ++n) {
+            const std::string& name = figures.networks[n];
+            auto [first, fresh] = firstColumnOf.try_emplace(name, table.columns.size());
             if (fresh) {
-                table.networks.push_back(names[n]);
-                for (const Named& figure : figures)
-                    table.columns.push_back({"network." + names[n] + "." + figure.figure, names[n], figure.figure});
+                table.networks.push_back(name);
+                for (const Named& figure : networkFigures)
+                    table.columns.push_back({"network." + name + "." + figure.figure, name, figure.figure});
             }
             row.values.resize(table.columns.size());
-            for (std::size_t f = 0; f < figures.size(); ++f) row.values[first->second + f] = figures[f].value;
+            for (std::size_t f = 0; f < networkFigures.size(); ++f)
+                row.values[first->second + f] = figures.networkFigures[n * networkFigures.size() + f];
         }
         table.rows.push_back(std::move(row));
     }

@@ -47,6 +47,10 @@ struct TrendTable {
     std::size_t Column(std::string_view name) const;
 };
 
+// What a turn's row is worked out from: the heading and every figure above, of
+// the nation and of each network.
+TurnFigures TrendFiguresOf(const TurnFacts& facts);
+
 TrendTable TrendsOf(const std::vector<HistoryTurn>& turns);
 
 // The columns of the national figures, then those of `network` (none for a

@@ -24,8 +24,7 @@ bool SlashOutOfPlace(std::string_view line) {
 // at a cut, as a wrap at a blank does.
 constexpr std::size_t kCityLineEnd = 129;
 bool CityLineShort(std::string_view line) {
-    return LooksLikeCityLine(line) && line.size() > kCitySlash && line[kCitySlash] == '/' &&
-           line.size() < kCityLineEnd;
+    return LooksLikeCityLine(line) && line.size() > kCitySlash && line[kCitySlash] == '/' && line.size() < kCityLineEnd;
 }
 
 std::string Expanded(std::string_view line) {

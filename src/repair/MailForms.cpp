@@ -28,7 +28,7 @@ std::string_view FieldName(std::string_view line) {
 // Names that every saved message has some of; a report's first line is none.
 bool IsMailField(std::string_view name) {
     static constexpr std::array<std::string_view, 12> kNames = {
-        "From",    "To",         "Cc",           "Subject",      "Date",         "Message-ID",
+        "From",     "To",          "Cc",           "Subject",      "Date",         "Message-ID",
         "Received", "Return-Path", "Delivered-To", "MIME-Version", "Content-Type", "Reply-To"};
     return std::any_of(kNames.begin(), kNames.end(), [&](std::string_view known) { return SameLetters(name, known); });
 }
@@ -177,7 +177,8 @@ std::optional<Repaired> WithoutQuotePrefix(std::string_view bytes) {
         std::string_view text = line.text;
         if (text.substr(0, prefix.size()) == prefix) {
             text.remove_prefix(prefix.size());
-        } else if (text.substr(0, bare.size()) == bare && text.find_first_not_of(' ', bare.size()) == std::string_view::npos) {
+        } else if (text.substr(0, bare.size()) == bare &&
+                   text.find_first_not_of(' ', bare.size()) == std::string_view::npos) {
             text = {};
         } else if (!text.empty()) {
             return std::nullopt;

@@ -94,7 +94,8 @@ void RepairMail(Work& work, RepairedReport& report) {
         const std::vector<repair::TextLine> lines = repair::SplitLines(work.Text());
         for (std::size_t i = 0; i < headers->lines; ++i) at += lines[i].text.size() + lines[i].end.size();
         step.text = std::string(work.Text().substr(at));
-        for (std::size_t i = headers->lines; i < lines.size(); ++i) step.fromLine.push_back(static_cast<std::uint32_t>(i + 1));
+        for (std::size_t i = headers->lines; i < lines.size(); ++i)
+            step.fromLine.push_back(static_cast<std::uint32_t>(i + 1));
         if (step.fromLine.empty()) step.fromLine.push_back(static_cast<std::uint32_t>(lines.size()));
         work.Apply(std::move(step), Repair::MailHeaders, report);
     } else if (repair::StartsLikeMailHeaders(work.Text())) {

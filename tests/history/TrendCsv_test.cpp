@@ -6,6 +6,7 @@
 
 #include "history/TrendTable.h"
 #include "support/HistoryFolder.h"
+#include "support/TestServices.h"
 
 #include <csv.h>
 #include <gtest/gtest.h>
@@ -62,7 +63,15 @@ TEST(TrendCsv, ReadBackEqualsTheFacts) {
     ASSERT_GE(header.size(), 5u);
     EXPECT_EQ(Record(header.begin(), header.begin() + 5), (Record{"turn", "country", "season", "errors", "money"}));
 
-    const std::string someNetwork = history.turns[0].facts.networks.at(0).name;
+    // The rules hold each figure to the turn facts of a load of the turn's file.
+    std::vector<TurnFacts> turnFacts;
+    for (const HistoryTurn& turn : history.turns) {
+        test::RecordingObserver observer;
+        PlentyOfMemory memory;
+        LoadServices services{observer, memory};
+        turnFacts.push_back(LoadTurnFile(turn.file, {}, services).facts);
+    }
+    const std::string someNetwork = turnFacts[0].networks.at(0).name;
     using Rule = std::function<std::optional<Figure>(const TurnFacts&)>;
     const auto count = [](auto test) {
         return [test](const TurnFacts& f) {
@@ -97,7 +106,7 @@ TEST(TrendCsv, ReadBackEqualsTheFacts) {
          [&folder](const TurnFacts& f) { return NetworkResult(f, folder.turn3Network, 0); }},
     };
     for (std::size_t k = 0; k < 5; ++k) {
-        const TurnFacts& facts = history.turns[k].facts;
+        const TurnFacts& facts = turnFacts[k];
         const Record& record = records[k + 1];
         ASSERT_EQ(record.size(), header.size());
         EXPECT_EQ(record[1], "Bravonia");
@@ -120,17 +129,17 @@ TEST(TrendCsv, ReadBackEqualsTheFacts) {
 }
 
 TEST(TrendCsv, TextsWithCommasAndQuotesReadBackWhole) {
-    std::vector<HistoryTurn> turns(2);
-    turns[0].facts.heading.turn = 1;
-    turns[0].facts.heading.country = "Foo, \"the\" Bar";
-    turns[0].facts.heading.season = "Spring";
-    turns[1].facts.heading.turn = 2;
-    turns[1].facts.heading.country = "Caf\xE9";
+    std::vector<TurnFacts> facts(2);
+    facts[0].heading.turn = 1;
+    facts[0].heading.country = "Foo, \"the\" Bar";
+    facts[0].heading.season = "Spring";
+    facts[1].heading.turn = 2;
+    facts[1].heading.country = "Caf\xE9";
     // Two networks of one name in a turn are told apart.
-    turns[1].facts.networks.resize(2);
-    turns[1].facts.networks[0].name = "North,East";
-    turns[1].facts.networks[1].name = "North,East";
-    const TrendTable table = TrendsOf(turns);
+    facts[1].networks.resize(2);
+    facts[1].networks[0].name = "North,East";
+    facts[1].networks[1].name = "North,East";
+    const TrendTable table = TrendsOf({{"a", TrendFiguresOf(facts[0])}, {"b", TrendFiguresOf(facts[1])}});
     EXPECT_EQ(table.networks, (std::vector<std::string>{"North,East", "North,East#2"}));
     ASSERT_NE(table.Column("network.North,East#2.result.FOOD"), std::string::npos);
     EXPECT_EQ(table.columns[table.Column("network.North,East#2.result.FOOD")].figure, "result.FOOD");
