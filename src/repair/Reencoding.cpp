@@ -25,33 +25,12 @@ std::size_t FirstHighByte(std::string_view bytes) {
     return i;
 }
 
-// The UTF-8 sequence at `at`: its code point and length, or length 0 when it
-// is no valid sequence (overlong, a surrogate, past U+10FFFF, cut short).
-struct Decoded {
-    std::uint32_t codePoint = 0;
-    std::size_t length = 0;
-};
-Decoded DecodeUtf8(std::string_view bytes, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    const unsigned lead = byte(at);
-    std::size_t length = 0;
-    std::uint32_t cp = 0, least = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, cp = lead & 0x1F, least = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, cp = lead & 0x0F, least = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, cp = lead & 0x07, least = 0x10000;
-    } else {
-        return {};
-    }
-    if (at + length > bytes.size()) return {};
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) return {};
-        cp = (cp << 6) | (byte(at + i) & 0x3F);
-    }
-    if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return {};
-    return {cp, length};
+// The bytes of the UTF-8 sequence a lead byte starts; 0 for no lead byte.
+std::size_t SequenceLength(unsigned char lead) {
+    if (lead >= 0xC2 && lead <= 0xDF) return 2;
+    if (lead >= 0xE0 && lead <= 0xEF) return 3;
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    return 0;
 }
 
 } // namespace
@@ -64,29 +43,18 @@ ByteOrderMark MarkOf(std::string_view bytes) {
 }
 
 std::optional<Repaired> FromUtf8(std::string_view bytes, bool anyway) {
-    std::size_t at = FirstHighByte(bytes);
+    const std::size_t at = FirstHighByte(bytes);
     if (at == bytes.size() && !anyway) return std::nullopt;
     // The first letter decides for nearly every clean report.
     if (at < bytes.size()) {
-        const Decoded first = DecodeUtf8(bytes, at);
-        if (first.length == 0 || Cp1252ByteOf(first.codePoint) < 0) return std::nullopt;
+        const std::size_t length = SequenceLength(static_cast<unsigned char>(bytes[at]));
+        if (length == 0 || !Utf8ToCp1252(bytes.substr(at, length))) return std::nullopt;
     }
+    std::optional<std::string> rest = Utf8ToCp1252(bytes.substr(at));
+    if (!rest) return std::nullopt;
     Repaired step;
-    step.text.reserve(bytes.size());
-    step.text.append(bytes.substr(0, at));
-    while (at < bytes.size()) {
-        const auto c = static_cast<unsigned char>(bytes[at]);
-        if (c < 0x80) {
-            step.text.push_back(static_cast<char>(c));
-            ++at;
-            continue;
-        }
-        const Decoded d = DecodeUtf8(bytes, at);
-        const int byte = d.length == 0 ? -1 : Cp1252ByteOf(d.codePoint);
-        if (byte < 0) return std::nullopt;
-        step.text.push_back(static_cast<char>(byte));
-        at += d.length;
-    }
+    step.text.reserve(at + rest->size());
+    step.text.append(bytes.substr(0, at)).append(*rest);
     return step;
 }
 
