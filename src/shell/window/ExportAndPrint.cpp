@@ -61,8 +61,8 @@ void ExportAndPrint::PrinterSetup() {
 void ExportAndPrint::ExportPagesAsCsv(const TurnFacts& facts, const std::string& reportFileName,
                                       const std::string& startupDir) {
     const std::string reportFolder = FolderOf(reportFileName);
-    const QString folder = sources_.dialogs.ExistingFolder(&sources_.window, Text(kCsvFolderCaption),
-                                                           FileNameText(reportFolder.empty() ? startupDir : reportFolder));
+    const QString folder = sources_.dialogs.ExistingFolder(
+        &sources_.window, Text(kCsvFolderCaption), FileNameText(reportFolder.empty() ? startupDir : reportFolder));
     if (folder.isEmpty()) return;
     try {
         BusyPointer busy(sources_.window);

@@ -75,7 +75,8 @@ void FindAndGoTo::GoToPlace(const FoundPlace& place) {
         QTableView* grid = partisans ? pages_.partisans.StringGrid1 : pages_.imdlAdl.StringGrid2;
         GridView& view = ViewOf(*grid);
         // A row the filter hides is shown again with all the others.
-        if (view.ViewRow(place.index) < 0) (partisans ? pages_.partisans.FilterBar1 : pages_.imdlAdl.FilterBar2)->ShowAll();
+        if (view.ViewRow(place.index) < 0)
+            (partisans ? pages_.partisans.FilterBar1 : pages_.imdlAdl.FilterBar2)->ShowAll();
         const int row = view.ViewRow(place.index);
         grid->setCurrentIndex(view.index(row, 0));
         grid->selectRow(row);
