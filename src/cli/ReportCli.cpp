@@ -115,10 +115,19 @@ const std::vector<CliMode>& Modes() {
          "[--air-factory-production N] --explain WHAT [--json | --text] REPORT",
          "  --explain WHAT               why figures of the pages are what they are: their\n"
          "                               inputs with their report lines, and the steps.\n"
-         "                               WHAT is a city's name (its figures on every page),\n"
-         "                               national.RESOURCE.COLUMN or\n"
-         "                               network.NAME.RESOURCE.COLUMN (one figure), e.g.\n"
-         "                               national.HVY.consumption\n"},
+         "                               WHAT is a city's name (its figures on every page)\n"
+         "                               or one figure's name, as --figures lists them, e.g.\n"
+         "                               national.consumption.HVY or city.NAME.build\n"},
+        {"--figures",
+         "",
+         true,
+         false,
+         {},
+         RunFiguresMode,
+         "[--air-factory-production N] --figures [--json | --text] REPORT",
+         "  --figures                    every figure name of the report, one a line: the\n"
+         "                               names --explain takes and the CSV files, --trends and\n"
+         "                               --compare use (without the scope their rows imply)\n"},
     };
     return modes;
 }

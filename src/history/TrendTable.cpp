@@ -2,9 +2,11 @@
 #include "history/TrendTable.h"
 
 #include "base/Encoding.h"
+#include "facts/FigureCatalogue.h"
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace zm {
 namespace {
@@ -14,28 +16,21 @@ struct Named {
     Figure value;
 };
 
-std::string Join(std::string_view a, std::string_view b) { return std::string(a) + "." + std::string(b); }
+Named Of(const FigureId& figure, Figure value) { return {FieldPart(figure), value}; }
 
 std::vector<Named> NationalFigures(const TurnFacts& facts) {
     const NationalFacts& nation = facts.national;
-    std::vector<Named> figures{{"money", facts.heading.money}};
-    // MONEY stands first among the stocks: it is `money`.
-    for (std::size_t i = 1; i < kNationalStockNames.size(); ++i)
-        figures.push_back({Join("stock", kNationalStockNames[i]), nation.stock[i]});
-    for (std::size_t i = 0; i < kNationalBalanceNames.size(); ++i)
-        figures.push_back({Join("consumption", kNationalBalanceNames[i]), nation.balance[i].consumption});
-    for (std::size_t i = 0; i < kNationalBalanceNames.size(); ++i)
-        figures.push_back({Join("production", kNationalBalanceNames[i]), nation.balance[i].production});
-    for (std::size_t i = 0; i < kNationalBalanceNames.size(); ++i)
-        figures.push_back({Join("result", kNationalBalanceNames[i]), nation.balance[i].result});
-    for (std::size_t i = 0; i < kFactoryNames.size(); ++i)
-        figures.push_back({Join("factories", kFactoryNames[i]), nation.factories[i]});
-    figures.push_back({"employment", nation.employment});
-    figures.push_back({"population", nation.population});
-    figures.push_back({"bases.air", nation.airBases});
-    figures.push_back({"bases.naval", nation.navalBases});
-    figures.push_back({"bases.sub", nation.subBases});
-
+    std::vector<Named> figures;
+    for (std::size_t i = 0; i < kNationalStockOrder.size(); ++i)
+        figures.push_back(Of(NationalFigure(FigureField::Stock, kNationalStockOrder[i]), nation.stock[i]));
+    for (const auto& [field, figure] :
+         {std::pair{FigureField::Consumption, &Balance::consumption},
+          std::pair{FigureField::Production, &Balance::production}, std::pair{FigureField::Result, &Balance::result}}) {
+        for (std::size_t i = 0; i < kNationalBalanceOrder.size(); ++i)
+            figures.push_back(Of(NationalFigure(field, kNationalBalanceOrder[i]), nation.balance[i].*figure));
+    }
+    for (std::size_t i = 0; i < kFactoryOrder.size(); ++i)
+        figures.push_back(Of(NationalFigure(FigureField::Factories, kFactoryOrder[i]), nation.factories[i]));
     Figure networked = 0, partisans = 0, security = 0, build = 0;
     for (const CityFacts& city : facts.cities) {
         networked += city.network >= 0;
@@ -44,34 +39,35 @@ std::vector<Named> NationalFigures(const TurnFacts& facts) {
         build += city.build != 0;
     }
     const auto cities = static_cast<Figure>(facts.cities.size());
-    figures.push_back({"cities.total", cities});
-    figures.push_back({"cities.networked", networked});
-    figures.push_back({"cities.outside", cities - networked});
-    figures.push_back({"partisans.total", partisans});
-    figures.push_back({"security.total", security});
-    figures.push_back({"cities.build", build});
-    figures.push_back({"networks", static_cast<Figure>(facts.networks.size())});
+    for (const auto& [field, value] :
+         {std::pair{FigureField::Employment, nation.employment}, std::pair{FigureField::Population, nation.population},
+          std::pair{FigureField::AirBases, nation.airBases}, std::pair{FigureField::NavalBases, nation.navalBases},
+          std::pair{FigureField::SubBases, nation.subBases}, std::pair{FigureField::Cities, cities},
+          std::pair{FigureField::CitiesNetworked, networked}, std::pair{FigureField::CitiesOutside, cities - networked},
+          std::pair{FigureField::Partisans, partisans}, std::pair{FigureField::Security, security},
+          std::pair{FigureField::CitiesBuild, build},
+          std::pair{FigureField::Networks, static_cast<Figure>(facts.networks.size())}}) {
+        figures.push_back(Of(NationalFigure(field), value));
+    }
     return figures;
 }
 
 std::vector<Named> NetworkFigures(const NetworkFacts& network) {
     std::vector<Named> figures;
-    for (std::size_t i = 0; i < kNetworkStockNames.size(); ++i)
-        figures.push_back({Join("stock", kNetworkStockNames[i]), network.stock[i]});
-    for (std::size_t i = 0; i < kNetworkBalanceNames.size(); ++i)
-        figures.push_back({Join("result", kNetworkBalanceNames[i]), network.balance[i].result});
+    for (std::size_t i = 0; i < kNetworkStockOrder.size(); ++i)
+        figures.push_back(Of(NetworkFigure(0, FigureField::Stock, kNetworkStockOrder[i]), network.stock[i]));
+    for (std::size_t i = 0; i < kNetworkBalanceOrder.size(); ++i)
+        figures.push_back(
+            Of(NetworkFigure(0, FigureField::Result, kNetworkBalanceOrder[i]), network.balance[i].result));
     return figures;
 }
 
-// The networks of a turn under names that differ: the second of a name is "N#2".
+// The networks of a turn as the catalogue names them (the second of a name
+// "N#2"), in UTF-8.
 std::vector<std::string> NetworkNames(const TurnFacts& facts) {
-    std::vector<std::string> names;
-    std::map<std::string, int> seen;
-    for (const NetworkFacts& network : facts.networks) {
-        std::string name = Cp1252ToUtf8(network.name);
-        const int count = ++seen[name];
-        names.push_back(count == 1 ? name : name + "#" + std::to_string(count));
-    }
+    std::vector<std::string> names = NumberedNames(
+        facts.networks.size(), [&](std::size_t i) -> const std::string& { return facts.networks[i].name; });
+    for (std::string& name : names) name = Cp1252ToUtf8(name);
     return names;
 }
 
@@ -86,8 +82,12 @@ std::size_t TrendTable::Column(std::string_view name) const {
 TurnFigures TrendFiguresOf(const TurnFacts& facts) {
     TurnFigures figures;
     figures.heading = facts.heading;
-    for (const Named& figure : NationalFigures(facts)) figures.national.push_back(figure.value);
+    const std::vector<Named> national = NationalFigures(facts);
+    figures.national.reserve(national.size());
+    for (const Named& figure : national) figures.national.push_back(figure.value);
     figures.networks = NetworkNames(facts);
+    // Sized once: a history keeps these for every turn.
+    figures.networkFigures.reserve(facts.networks.size() * NetworkFigures(NetworkFacts{}).size());
     for (const NetworkFacts& network : facts.networks)
         for (const Named& figure : NetworkFigures(network)) figures.networkFigures.push_back(figure.value);
     return figures;
@@ -106,6 +106,7 @@ TrendTable TrendsOf(const std::vector<HistoryTurn>& turns) {
         row.turn = figures.heading.turn.value_or(0);
         row.country = Cp1252ToUtf8(figures.heading.country);
         row.season = Cp1252ToUtf8(figures.heading.season);
+        row.errors = turn.errors;
         row.values.reserve(table.columns.size());
         row.values.assign(figures.national.begin(), figures.national.end());
 

@@ -29,14 +29,20 @@ TEST(Encoding, EveryByteHasItsOwnCodePointAndComesBack) {
     for (int byte = 0; byte < 256; ++byte) {
         const char32_t codePoint = Cp1252CodePoint(static_cast<unsigned char>(byte));
         codePoints.insert(codePoint);
-        EXPECT_EQ(CodePointToCp1252(codePoint), static_cast<char>(byte)) << byte;
+        EXPECT_EQ(Cp1252ByteOf(codePoint), byte) << byte;
     }
     EXPECT_EQ(codePoints.size(), 256U) << "two bytes share a code point: a name would not come back";
 }
 
-TEST(Encoding, WhatTheCodePageLacksBecomesAQuestionMark) {
+TEST(Encoding, ACodePointTheCodePageLacksHasNoByte) {
     for (const char32_t codePoint : {U'\u0416', U'\u2028', U'\U0001F600', U'\u0100'})
-        EXPECT_EQ(CodePointToCp1252(codePoint), '?') << static_cast<unsigned>(codePoint);
+        EXPECT_EQ(Cp1252ByteOf(codePoint), -1) << static_cast<unsigned>(codePoint);
+}
+
+TEST(Encoding, ANameTypedInUtf8ComesBackAsItsBytesOrNotAtAll) {
+    EXPECT_EQ(Utf8ToCp1252("M\xc3\xbcnomore \xe2\x82\xac \xc2\x81"), "M\xfcnomore \x80 \x81");
+    for (const std::string text : {"\xd0\x96", "\xff", "\xc3", "\xc0\xa0", "\xf0\x9f\x98\x80"})
+        EXPECT_EQ(Utf8ToCp1252(text), std::nullopt) << text;
 }
 
 } // namespace

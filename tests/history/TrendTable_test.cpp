@@ -15,7 +15,7 @@ TrendTable ThreeTurns() {
     for (std::size_t k = 0; k < 3; ++k) {
         TurnFacts facts;
         facts.heading.turn = turnNumbers[k];
-        facts.heading.money = money[k];
+        facts.national.stock[0] = money[k]; // the treasury
         facts.networks.resize(1);
         facts.networks[0].name = k == 1 ? "M" : "N";
         facts.networks[0].stock[0] = 10 * Figure(k);
@@ -26,7 +26,7 @@ TrendTable ThreeTurns() {
 
 TEST(TrendTable, ChangeFromTheTurnBeforeOnlyWhereBothHaveAValue) {
     const TrendTable table = ThreeTurns();
-    const std::size_t money = table.Column("money"), n = table.Column("network.N.stock.HVY");
+    const std::size_t money = table.Column("stock.MONEY"), n = table.Column("network.N.stock.HVY");
     ASSERT_NE(n, std::string::npos);
     const struct {
         std::size_t row, column;

@@ -110,15 +110,15 @@ TEST_F(ChangesTest, TheChangesPageFollowsTheFiveWithEverySection) {
     const GridTexts changed = Grid("ChangedCities");
     ASSERT_GE(changed.size(), 4u);
     EXPECT_EQ(changed[0], (std::vector<std::string>{"City", "Field", "Earlier", "Later", "Difference"}));
-    EXPECT_EQ(changed[1], (std::vector<std::string>{"xHome", "EMP", "4", "6", "+2"}));
-    EXPECT_EQ(changed[2], (std::vector<std::string>{"xHome", "POP", "4", "6", "+2"}));
-    EXPECT_EQ(changed[3], (std::vector<std::string>{"xHome", "SEC", "0", "2", "+2"}));
+    EXPECT_EQ(changed[1], (std::vector<std::string>{"xHome", "emp", "4", "6", "+2"}));
+    EXPECT_EQ(changed[2], (std::vector<std::string>{"xHome", "pop", "4", "6", "+2"}));
+    EXPECT_EQ(changed[3], (std::vector<std::string>{"xHome", "security", "0", "2", "+2"}));
     EXPECT_NE(
         std::find(changed.begin(), changed.end(), std::vector<std::string>{"xKeep", "stock.HVY", "10", "20", "+10"}),
         changed.end());
-    EXPECT_EQ(Grid("Recommendations"),
-              (GridTexts{
-                  {"City", "Check", "Expected", "Actual"}, {"xHome", "SEC", "0", "+2"}, {"xKeep", "IMDL", "+1", "0"}}));
+    EXPECT_EQ(Grid("Recommendations"), (GridTexts{{"City", "Check", "Expected", "Actual"},
+                                                  {"xHome", "build", "0", "+2"},
+                                                  {"xKeep", "can_raise_imdl", "+1", "0"}}));
     const GridTexts national = Grid("NationalChanges");
     EXPECT_NE(std::find(national.begin(), national.end(), std::vector<std::string>{"stock.HVY", "20", "30", "+10"}),
               national.end());
@@ -152,7 +152,7 @@ TEST_F(ChangesTest, TheChangedCitiesSortByValueAndNarrowByName) {
     // The report's order comes back with no heading chosen.
     Control<QLineEdit>("ChangesFind")->clear();
     table->sortByColumn(-1, Qt::AscendingOrder);
-    EXPECT_EQ(Grid("ChangedCities")[1], (std::vector<std::string>{"xHome", "EMP", "4", "6", "+2"}));
+    EXPECT_EQ(Grid("ChangedCities")[1], (std::vector<std::string>{"xHome", "emp", "4", "6", "+2"}));
 }
 
 TEST_F(ChangesTest, ASecondComparisonReplacesTheFirst) {
@@ -204,7 +204,8 @@ TEST_F(ChangesTest, ARefusedComparisonShowsItsMessageAndKeepsThePageAsItWas) {
         {"another country", Turn("sylvania.txt", "Sylvania", "11", {{.city = City("Home")}}),
          QStringLiteral("error: The two reports are of different countries: Sylvania and Freedonia.")},
         {"not a report", WriteReport("junk.txt", "one line only\r\n"),
-         QStringLiteral("error: Sorry, this file is not a Zolmark! result file. Is the file unpacked already ?")},
+         QStringLiteral("error: Sorry, this file is not a Zolmark! result file. Is the file unpacked already ? "
+                        "(line 2 has no \"ZOLMARK\")")},
         {"cancelled", QString(), QString()},
     };
     for (bool afterAComparison : {false, true}) {

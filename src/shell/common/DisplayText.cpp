@@ -25,7 +25,8 @@ std::string Cp1252Bytes(const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) ++i;
-        bytes.push_back(c.isSurrogate() ? '?' : CodePointToCp1252(c.unicode()));
+        const int byte = c.isSurrogate() ? -1 : Cp1252ByteOf(c.unicode());
+        bytes.push_back(byte < 0 ? '?' : static_cast<char>(byte));
     }
     return bytes;
 }

@@ -36,10 +36,9 @@ QString ValueText(Real value) {
     return QString::fromStdString(FixedText(value, 4));
 }
 
-QString Legend(int page) {
-    const std::string_view legend = PageLegend(page);
-    return QString::fromUtf8(legend.data(), static_cast<qsizetype>(legend.size()));
-}
+QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QString Legend(int page) { return FromView(PageLegend(page)); }
 
 // The model index of the page's grid under any sorting or filtering proxy.
 QModelIndex SourceIndex(QModelIndex index) {
@@ -128,7 +127,7 @@ std::optional<FigureRef> ExplainPanel::FigureAt(const QTableView& grid, const QM
 QString ExplainPanel::ToolTipOf(const FigureRef& figure) const {
     const std::optional<Explanation> e = Explain(facts_, figure);
     if (!e) return {};
-    return DisplayText(e->title + ": " + e->value + "\n" + e->summary);
+    return DisplayText(e->title + ": " + e->shown + "\n" + e->summary);
 }
 
 void ExplainPanel::ShowFigure(const FigureRef& figure) {
@@ -218,7 +217,7 @@ void ExplainPanel::CurrentCellChanged(QTableView* grid, const QModelIndex& index
 void ExplainPanel::ShowExplanation(const Explanation& e) {
     links_.clear();
     QString html = QStringLiteral("<h3>%1</h3><p>Shows <b>%2</b>: %3</p>")
-                       .arg(Html(e.title), Html(e.value), Html(e.summary).replace(QLatin1Char('\n'), "<br>"));
+                       .arg(Html(e.title), Html(e.shown), Html(e.summary).replace(QLatin1Char('\n'), "<br>"));
     if (!e.inputs.empty()) {
         html += QStringLiteral("<p><b>Inputs</b></p><ul>");
         for (const ExplainedInput& input : e.inputs) {
@@ -242,8 +241,8 @@ void ExplainPanel::ShowExplanation(const Explanation& e) {
     for (const std::string& step : e.steps) html += Html(step) + QLatin1Char('\n');
     html += QStringLiteral("</pre>");
     if (shown_.size() > 1) html += QStringLiteral("<p><a href=\"back:\">Back</a></p>");
-    const int page = notebook_.currentIndex();
-    if (page < kPagesWithLegends) html += QStringLiteral("<p><i>%1</i></p>").arg(Legend(page).toHtmlEscaped());
+    if (const std::string_view note = FigureNote(e.figure); !note.empty())
+        html += QStringLiteral("<p><i>%1</i></p>").arg(FromView(note).toHtmlEscaped());
     text_->setHtml(html);
 }
 
