@@ -114,8 +114,8 @@ AicMap AicMapPass(const CityList& cities, NetworkCalls& networks, LoadObserver& 
     const std::vector<NameText> names = NamesOf(cities.records);
     AicPlacing placing = PlaceCities(cities.records, names);
     // An empty city list places nothing, so the step is never used.
-    const long double step = cities.records.empty() ? 0.0L : 100.0L / static_cast<long double>(cities.records.size());
-    long double done = 0.0L;
+    const Real step = cities.records.empty() ? Real(0.0L) : Real(100.0L) / Real(cities.records.size());
+    Real done = Real(0.0L);
     Memo3.reserve(cities.records.size() + 2, cities.records.size() * (kNameFieldWidth + kIndentPerLevel));
     for (std::size_t k = 0; k < placing.placed.size(); ++k) {
         const AicPlacement& p = placing.placed[k];

@@ -1,6 +1,8 @@
-// Report and settings text is Windows-1252; this turns it into UTF-8 for display.
+// Report and settings text is Windows-1252; this turns it into UTF-8 for display,
+// and a name typed in UTF-8 back into the report's code page.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,5 +11,9 @@ namespace zm {
 // Every byte maps to one code point; the five bytes Windows-1252 leaves
 // undefined map to the C1 code points of the same value, so nothing is lost.
 std::string Cp1252ToUtf8(std::string_view bytes);
+
+// UTF-8 text (a name as a terminal or a text box gives it) as Windows-1252;
+// empty when it is not UTF-8 or holds a character the code page lacks.
+std::optional<std::string> Utf8ToCp1252(std::string_view text);
 
 } // namespace zm

@@ -19,4 +19,11 @@ public:
     using LoadError::LoadError;
 };
 
+// A report refused before its passes because the memory free would not hold
+// it: the file's size is the cause, and with less else in memory it may fit.
+class NotEnoughMemoryError final : public LoadError {
+public:
+    using LoadError::LoadError;
+};
+
 } // namespace zm

@@ -90,10 +90,9 @@ void WriteRecommendations(JsonWriter& json, const std::vector<MissedRecommendati
     json.EndArray();
 }
 
-std::string ComparisonToText(const TurnComparison& comparison) {
-    std::string text;
-    for (const ChangesLine& line : ChangesLines(comparison)) text += Cp1252ToUtf8(line.text) + "\n";
-    return text;
+// A line at a time, as it is made.
+void WriteComparisonText(const TurnComparison& comparison, std::ostream& out) {
+    WriteChangesLines(comparison, [&out](const ChangesLine& line) { out << Cp1252ToUtf8(line.text) << '\n'; });
 }
 
 // Loads one of the two reports; a refusal names which one it was, and so does
@@ -145,7 +144,7 @@ int RunCompareMode(const CliRequest& request, std::ostream& out, std::ostream& e
         WriteComparisonJson(json, comparison);
         out << "\n";
     } else {
-        out << ComparisonToText(comparison);
+        WriteComparisonText(comparison, out);
     }
     return 0;
 }

@@ -1,20 +1,19 @@
 // The shared parts of the explanations.
 #include "explain/ExplainSteps.h"
 
+#include "base/RealText.h"
 #include "report/TextRules.h"
-
-#include <cstdio>
 
 namespace zm::explain {
 
 std::string Num(Figure value) { return NumberText(value); }
 
+std::string Minus(Figure a, Figure b) { return Num(a) + (b < 0 ? " + " + Num(-b) : " - " + Num(b)); }
+
 std::string Unpadded(std::string_view text) { return std::string(TrimBlanks(text)); }
 
-std::string Real(long double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.4Lf", value);
-    std::string s(text);
+std::string RealText(Real value) {
+    std::string s = FixedText(value, 4);
     while (!s.empty() && s.back() == '0') s.pop_back();
     if (!s.empty() && s.back() == '.') s.pop_back();
     return s == "-0" ? "0" : s;
@@ -54,19 +53,15 @@ ResourceRecord ResourcesOf(const CityFacts& city) {
     return r;
 }
 
-FigureRef CityFigure(std::size_t city, std::string item, std::string column) {
-    return {FigureRef::Scope::City, city, std::move(item), std::move(column)};
-}
-
 Explanation CopiedFigure(FigureRef figure, std::string title, Figure value, ReportPlace place) {
     Builder b(std::move(figure), title);
-    b.Input(title, static_cast<long double>(value), place);
+    b.Input(title, Real(value), place);
     std::string where = "copied from the report";
     if (place.line != 0) where += ", line " + Num(static_cast<Figure>(place.line));
     if (place.column != 0) where += ", column " + Num(static_cast<Figure>(place.column));
     b.Step(where);
     b.Summary(where);
-    return b.Done(Num(value));
+    return b.Done(value);
 }
 
 void SortShares(std::vector<Share>& shares) {

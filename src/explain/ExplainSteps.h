@@ -21,10 +21,12 @@ namespace zm::explain {
 
 // A whole number as the pages write it, without padding.
 std::string Num(Figure value);
+// "a - b" as the value works it out: "3 + 2" where b is -2.
+std::string Minus(Figure a, Figure b);
 // A cell's text without its padding on either side.
 std::string Unpadded(std::string_view text);
 // A real figure with as many decimals as it needs, at most four.
-std::string Real(long double value);
+std::string RealText(Real value);
 
 // The city's figures as the passes' records hold them, for the formula functions.
 CityRecord RecordOf(const CityFacts& city);
@@ -37,8 +39,8 @@ inline std::array<Figure, kFactoryNames.size()> InPageOrder(const FactoryFigures
 
 // Where the fields the explanations quote stand in their report lines.
 namespace column {
-inline constexpr std::size_t kImdl = 50, kAdl = 55, kEmployment = 59, kPopulation = 62, kAirBase = 76, kNavalBase = 82,
-                             kSubBase = 89, kPartisans = 116, kSecurity = 121;
+inline constexpr std::size_t kAic = 23, kLink = 30, kImdl = 50, kAdl = 55, kEmployment = 59, kPopulation = 62,
+                             kAirBase = 76, kNavalBase = 82, kSubBase = 89, kPartisans = 116, kSecurity = 121;
 inline constexpr std::size_t kMoneyStock = 20, kMoneyConsumption = 70, kMoneyProduction = 125;
 // In the order of kStockNames, kCityFactoryNames and ResourceBases.
 inline constexpr std::size_t kStock[] = {18, 27, 35, 44, 52, 59, 67, 77, 84, 91, 98, 105, 115, 126};
@@ -53,7 +55,7 @@ public:
         e_.figure = std::move(figure);
         e_.title = std::move(title);
     }
-    Builder& Input(std::string name, long double value, ReportPlace place = {},
+    Builder& Input(std::string name, Real value, ReportPlace place = {},
                    std::optional<FigureRef> figure = std::nullopt) {
         e_.inputs.push_back({std::move(name), value, place, std::move(figure)});
         return *this;
@@ -66,18 +68,18 @@ public:
         e_.summary = std::move(text);
         return *this;
     }
-    // The value shown, which ends the steps.
-    Explanation Done(std::string value) {
-        e_.steps.push_back("= " + value);
+    // The value, shown as the page shows it, which ends the steps.
+    Explanation Done(FigureValue value, std::string shown) {
+        e_.steps.push_back("= " + shown);
         e_.value = std::move(value);
+        e_.shown = std::move(shown);
         return std::move(e_);
     }
+    Explanation Done(Figure value) { return Done(value, Num(value)); }
 
 private:
     Explanation e_;
 };
-
-FigureRef CityFigure(std::size_t city, std::string item, std::string column = {});
 
 // A figure read from the report as it stands.
 Explanation CopiedFigure(FigureRef figure, std::string title, Figure value, ReportPlace place);
@@ -104,7 +106,7 @@ void AddShares(Builder& b, const TurnFacts& facts, std::vector<Share> shares, st
     const std::size_t shown = std::min(shares.size(), kSharesShown);
     for (std::size_t i = 0; i < shown; ++i) {
         const CityFacts& city = facts.cities[shares[i].city];
-        b.Input(city.name + " " + std::string(what), static_cast<long double>(shares[i].value), placeOf(shares[i].city),
+        b.Input(city.name + " " + std::string(what), Real(shares[i].value), placeOf(shares[i].city),
                 figureOf(shares[i].city));
         b.Step("  " + city.name + ": " + Num(shares[i].value));
     }
@@ -112,7 +114,7 @@ void AddShares(Builder& b, const TurnFacts& facts, std::vector<Share> shares, st
         Figure rest = 0;
         for (std::size_t i = shown; i < shares.size(); ++i) rest += shares[i].value;
         const std::string others = CountOf(shares.size() - shown, "other city", "other cities");
-        b.Input(others + " " + std::string(what), static_cast<long double>(rest));
+        b.Input(others + " " + std::string(what), Real(rest));
         b.Step("  " + others + ": " + Num(rest));
     }
 }

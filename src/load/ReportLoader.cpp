@@ -209,14 +209,14 @@ std::string Megabytes(std::uint64_t bytes) { return std::to_string((bytes + (1 <
 // before the passes fill it, instead of meeting the system's own end of the
 // program part-way.
 void CheckRoomForReport(const ReportFile& file, MemoryProbe& memory) {
-    const std::uint64_t needed = std::uint64_t{file.SizeHint()} * kMemoryPerReportByte;
+    const std::uint64_t needed = MemoryToLoad(file.SizeHint());
     if (needed < kSmallestNeedChecked) return;
     const std::uint64_t available = memory.AvailableBytes();
     if (needed <= available) return;
     std::string message(kNotEnoughMemory);
     message.replace(message.find("%1"), 2, Megabytes(needed));
     message.replace(message.find("%2"), 2, std::to_string(available >> 20));
-    throw LoadError(message);
+    throw NotEnoughMemoryError(message);
 }
 
 LoadedTurn Load(ReportFile& file, const std::string& fileName, const LoadOptions& options, LoadServices& services,
@@ -320,6 +320,8 @@ LoadedTurn LoadBytes(std::string_view bytes, const std::string& fileName, const 
 }
 
 } // namespace
+
+std::uint64_t MemoryToLoad(std::uint64_t reportBytes) { return reportBytes * kMemoryPerReportByte; }
 
 LoadedTurn LoadTurnFile(const std::string& fileName, const LoadOptions& options, LoadServices& services) {
     return LoadFile(fileName, options, services, true);

@@ -1,17 +1,7 @@
 // The per-city economic figures.
 #include "national/CityEconomy.h"
 
-#include <cmath>
-
 namespace zm {
-
-long double SeasonFactor(std::string_view seasonText) {
-    if (seasonText == "Spring") return 0.75L;
-    if (seasonText == "Summer") return 1.0L;
-    if (seasonText == "Autumn") return 2.0L;
-    if (seasonText == "Winter") return 0.25L;
-    return 0.0L;
-}
 
 FactoryFigures& FactoryFigures::operator+=(const FactoryFigures& o) {
     AIR += o.AIR;
@@ -34,9 +24,7 @@ FactoryFigures FactoryRates(Figure airFactoryProduction) { return {airFactoryPro
 
 namespace {
 
-Figure FactoryProduction(Figure count, Figure rate, long double m2) {
-    return Round(FactoryBeforeRound(count, rate, m2));
-}
+Figure FactoryProduction(Figure count, Figure rate, Real m2) { return Round(FactoryBeforeRound(count, rate, m2)); }
 
 } // namespace
 
@@ -44,7 +32,7 @@ FactoryFigures CityFactoryProduction(const CityRecord& city, Figure airFactoryPr
     if (!city.Factories.Present) return {};
     const FactoryFigures n = CityFactoryCounts(city);
     const FactoryFigures rate = FactoryRates(airFactoryProduction);
-    const long double m2 = FactoryPartisanFactor(city.Partisans);
+    const Real m2 = FactoryPartisanFactor(city.Partisans);
     return {FactoryProduction(n.AIR, rate.AIR, m2), FactoryProduction(n.ARM, rate.ARM, m2),
             FactoryProduction(n.HVY, rate.HVY, m2), FactoryProduction(n.SHIP, rate.SHIP, m2),
             FactoryProduction(n.GEN, rate.GEN, m2), FactoryProduction(n.MUN, rate.MUN, m2),
@@ -57,7 +45,7 @@ Figure CityEnergyUse(const CityRecord& city) {
     return f.AIR + 10 * f.ARM + 2 * f.GEN + 2 * f.HVY + 2 * f.MUN + 2 * f.OIL + 16 * f.SHIP;
 }
 
-ResourceProduction CityResourceProduction(const CityRecord& city, const ResourceRecord& b, long double seasonFactor) {
+ResourceProduction CityResourceProduction(const CityRecord& city, const ResourceRecord& b, Real seasonFactor) {
     auto fromBase = [&](Figure base) { return ResourceFromBase(city.Imdl, city.Partisans, base); };
 
     ResourceProduction p;

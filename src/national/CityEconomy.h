@@ -3,34 +3,30 @@
 // production and city energy use, the factories' consumption, and the sums of
 // stocks and factory figures.
 //
-// Real arithmetic is 80-bit extended precision, in exactly the order written:
-// several figures land on whole-number boundaries (an ARM factory with one
-// partisan makes 24.5, IMDL 2 with HVY 100 and 9 partisans lands just below 11),
-// and a shorter format or a reordered expression would change them.
+// Real arithmetic is the Real of base/Real.h, in exactly the order written. The
+// formulas of real figures take the real type as a parameter (Real unless
+// named), so that the tests work them out with both real types side by side;
+// Round and Trunc come with the type.
 #pragma once
 
+#include "base/Real.h"
 #include "cities/CityRecord.h"
 #include "national/ResourceRecord.h"
 
-#include <cmath>
-#include <limits>
 #include <string_view>
 
 namespace zm {
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the economic figures need the 80-bit extended format (64-bit significand)");
-
-// Nearest integer, an exact half to the even neighbour: llrintl in the default
-// rounding mode gives what nearbyintl gives, without saving and restoring the
-// floating-point environment. Figures stay far below 2^63.
-inline Figure Round(long double value) { return std::llrintl(value); }
-// Cut toward zero.
-inline Figure Trunc(long double value) { return static_cast<Figure>(value); }
-
 // 0.75, 1.0, 2.0 or 0.25 for "Spring", "Summer", "Autumn" or "Winter" (exact,
 // case-sensitive); 0 for any other text, so that FOOD production is 0.
-long double SeasonFactor(std::string_view seasonText);
+template <class R = Real>
+R SeasonFactor(std::string_view seasonText) {
+    if (seasonText == "Spring") return R(0.75L);
+    if (seasonText == "Summer") return R(1.0L);
+    if (seasonText == "Autumn") return R(2.0L);
+    if (seasonText == "Winter") return R(0.25L);
+    return R(0.0L);
+}
 
 // Factory figures in the order the pages list them.
 struct FactoryFigures {
@@ -51,11 +47,13 @@ FactoryFigures FactoryRates(Figure airFactoryProduction);
 FactoryFigures CityFactoryProduction(const CityRecord& city, Figure airFactoryProduction);
 // One kind's production before it is rounded: (count × rate) × m2, with m2 =
 // FactoryPartisanFactor(p) = 1.0 − p × 0.02.
-inline long double FactoryPartisanFactor(Figure partisans) {
-    return 1.0L - static_cast<long double>(partisans) * 0.02L;
+template <class R = Real>
+R FactoryPartisanFactor(Figure partisans) {
+    return R(1.0L) - R(partisans) * R(0.02L);
 }
-inline long double FactoryBeforeRound(Figure count, Figure rate, long double m2) {
-    return static_cast<long double>(count * rate) * m2;
+template <class R = Real>
+R FactoryBeforeRound(Figure count, Figure rate, R m2) {
+    return R(count * rate) * m2;
 }
 
 // The energy the city's own factories use: AIR + 10·ARM + 2·GEN + 2·HVY + 2·MUN +
@@ -68,20 +66,22 @@ Figure CityEnergyUse(const CityRecord& city);
 // Trunc((season × (ADL/10 × base)) × (1.0 − p × 0.05)).
 // The BeforeCut forms are the real figures the cut is taken of, as the
 // explanations show them.
-inline long double ResourceBeforeCut(Figure imdl, Figure partisans, Figure base) {
-    const long double d = static_cast<long double>(imdl) / 10.0L;
-    const long double m5 = 1.0L - static_cast<long double>(partisans) * 0.05L;
-    return (d * static_cast<long double>(base)) * m5;
+template <class R = Real>
+R ResourceBeforeCut(Figure imdl, Figure partisans, Figure base) {
+    const R d = R(imdl) / R(10.0L);
+    const R m5 = R(1.0L) - R(partisans) * R(0.05L);
+    return (d * R(base)) * m5;
 }
 inline Figure ResourceFromBase(Figure imdl, Figure partisans, Figure base) {
     return Trunc(ResourceBeforeCut(imdl, partisans, base));
 }
-inline long double FoodBeforeCut(long double seasonFactor, Figure adl, Figure partisans, Figure base) {
-    const long double a = static_cast<long double>(adl) / 10.0L;
-    const long double m5 = 1.0L - static_cast<long double>(partisans) * 0.05L;
-    return (seasonFactor * (a * static_cast<long double>(base))) * m5;
+template <class R = Real>
+R FoodBeforeCut(R seasonFactor, Figure adl, Figure partisans, Figure base) {
+    const R a = R(adl) / R(10.0L);
+    const R m5 = R(1.0L) - R(partisans) * R(0.05L);
+    return (seasonFactor * (a * R(base))) * m5;
 }
-inline Figure FoodFromBase(long double seasonFactor, Figure adl, Figure partisans, Figure base) {
+inline Figure FoodFromBase(Real seasonFactor, Figure adl, Figure partisans, Figure base) {
     return Trunc(FoodBeforeCut(seasonFactor, adl, partisans, base));
 }
 
@@ -91,8 +91,7 @@ inline Figure FoodFromBase(long double seasonFactor, Figure adl, Figure partisan
 struct ResourceProduction {
     Figure HVY = 0, LGT = 0, PET = 0, ENERGY = 0, AltEnergy = 0, FOOD = 0;
 };
-ResourceProduction CityResourceProduction(const CityRecord& city, const ResourceRecord& resources,
-                                          long double seasonFactor);
+ResourceProduction CityResourceProduction(const CityRecord& city, const ResourceRecord& resources, Real seasonFactor);
 
 // What a set of factories consumes (FOOD: the GEN factories' share only; the
 // population's share is added apart).

@@ -3,7 +3,7 @@
 
 namespace zm {
 
-CityOutputList CityOutputs(const CityIndex& index, long double seasonFactor, Figure airFactoryProduction) {
+CityOutputList CityOutputs(const CityIndex& index, Real seasonFactor, Figure airFactoryProduction) {
     // Each output written once, in city order (no zero-filled list first).
     CityOutputList outputs;
     outputs.reserve(index.entryOfCity.size());

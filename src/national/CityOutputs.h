@@ -17,6 +17,6 @@ struct CityOutput {
 // By the city's position in the city list.
 using CityOutputList = std::vector<CityOutput>;
 
-CityOutputList CityOutputs(const CityIndex& index, long double seasonFactor, Figure airFactoryProduction);
+CityOutputList CityOutputs(const CityIndex& index, Real seasonFactor, Figure airFactoryProduction);
 
 } // namespace zm

@@ -69,7 +69,7 @@ NationalProduction SeasonAndStockPass(const CityIndex& index, const CityOutputLi
 std::string EmploymentPercentText(Figure totalEmployment, Figure totalPopulation) {
     Figure percent = 0;
     if (totalPopulation != 0) {
-        percent = Round(static_cast<long double>(totalEmployment) / static_cast<long double>(totalPopulation) * 100.0L);
+        percent = Round(EmploymentShare(totalEmployment, totalPopulation));
     }
     std::string text = "(";
     text.append(NumberText(percent)).append("%)");

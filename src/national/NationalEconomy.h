@@ -37,5 +37,11 @@ void ProductionAndEmploymentPass(const CityIndex& index, const CityOutputList& o
 // "(p%)" with p the employment rounded to a whole percentage, "(0%)" without
 // population.
 std::string EmploymentPercentText(Figure totalEmployment, Figure totalPopulation);
+// The employment as a percentage of the population, before it is rounded:
+// employment / population x 100 (the population not 0).
+template <class R = Real>
+R EmploymentShare(Figure totalEmployment, Figure totalPopulation) {
+    return R(totalEmployment) / R(totalPopulation) * R(100.0L);
+}
 
 } // namespace zm

@@ -4,6 +4,7 @@
 
 #include "printing/Canvas.h"
 
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@ namespace zm {
 class RecordingCanvas final : public Canvas {
 public:
     RecordingCanvas(int pageWidth = 2336, int pageHeight = 3389);
+    // Writes each line to `out` as it is drawn, keeping none (Lines() stays
+    // empty): a report of many pages is never held whole.
+    RecordingCanvas(int pageWidth, int pageHeight, std::ostream& out);
 
     int PageWidth() const override { return pageWidth_; }
     int PageHeight() const override { return pageHeight_; }
@@ -38,6 +42,9 @@ public:
     std::string FailureMessage = "The device failed.";
 
 private:
+    void Record(std::string line);
+
+    std::ostream* out_ = nullptr;
     int pageWidth_;
     int pageHeight_;
     int newPages_ = 0;

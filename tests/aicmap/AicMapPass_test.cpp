@@ -143,8 +143,8 @@ MapRun LiteralPass(const CityList& cities) {
         std::string aic1, aic2;
         bool wrapped = false;
         std::size_t remaining = count;
-        const long double step = 100.0L / static_cast<long double>(count);
-        long double progress = 0;
+        const Real step = Real(100.0L) / Real(count);
+        Real progress = Real(0);
         auto cursor = list.begin();
         while (true) {
             const CityRecord& c = cities.records[*cursor];
@@ -153,7 +153,7 @@ MapRun LiteralPass(const CityList& cities) {
                 if (level == 1 || (level == 2 && c.AicLink == aic1) || (level == 3 && c.AicLink == aic2)) {
                     run.memo.push_back(std::string(static_cast<std::size_t>(14 * (level - 1)), ' ') + c.Name.str());
                     progress += step;
-                    run.events.push_back("gauge " + std::to_string(static_cast<long long>(std::nearbyintl(progress))));
+                    run.events.push_back("gauge " + std::to_string(Round(progress)));
                     run.calls.push_back((level == 1 ? "start " : "add ") + std::to_string(*cursor));
                     if (level == 1)
                         aic1 = c.Name, aic2.clear(), level = 2;

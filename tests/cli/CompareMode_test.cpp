@@ -66,11 +66,11 @@ TEST(CompareMode, JsonFollowsTheContract) {
     const auto& changed = json["cities"]["changed"];
     ASSERT_EQ(changed.size(), 2u);
     EXPECT_EQ(changed[0]["name"], "xK\xc3\xb6ln");
-    EXPECT_EQ(Keys(changed[0]["fields"]), (std::vector<std::string>{"POP", "SEC"}));
-    EXPECT_EQ(changed[0]["fields"]["POP"], nlohmann::ordered_json({{"from", 4}, {"to", 6}}));
+    EXPECT_EQ(Keys(changed[0]["fields"]), (std::vector<std::string>{"pop", "security"}));
+    EXPECT_EQ(changed[0]["fields"]["pop"], nlohmann::ordered_json({{"from", 4}, {"to", 6}}));
     EXPECT_EQ(changed[1]["fields"]["stock.HVY"], nlohmann::ordered_json({{"from", 10}, {"to", 20}}));
-    EXPECT_EQ(json["recommendations"],
-              nlohmann::ordered_json::parse(R"([{"name": "xK\u00f6ln", "kind": "SEC", "expected": 0, "actual": 2}])"));
+    EXPECT_EQ(json["recommendations"], nlohmann::ordered_json::parse(
+                                           R"([{"name": "xK\u00f6ln", "kind": "build", "expected": 0, "actual": 2}])"));
     EXPECT_EQ(json["national"]["stock.HVY"], nlohmann::ordered_json({{"from", 20}, {"to", 30}}));
     EXPECT_EQ(json["networks"]["gained"], nlohmann::json::array());
     ASSERT_EQ(json["networks"]["changed"].size(), 1u);
@@ -103,7 +103,7 @@ TEST(CompareMode, TextTablesUnderTheirHeadings) {
     EXPECT_TRUE(run.out.starts_with("Freedonia: turn 4 compared with turn 3\n")) << run.out;
     EXPECT_NE(run.out.find("Changed cities\n"
                            "  City    Field  Earlier  Later  Difference\n"
-                           "  xAlpha  IMDL         0      2          +2\n"),
+                           "  xAlpha  imdl         0      2          +2\n"),
               std::string::npos)
         << run.out;
 }

@@ -63,7 +63,7 @@ TEST(CityEconomy, ResourceProductionTruncatesTheExtendedProduct) {
     };
     for (const auto& c : cases) {
         const ResourceRecord base{.EnergyBase = c.base, .HvyBase = c.base, .LgtBase = c.base, .PetBase = c.base};
-        const ResourceProduction p = CityResourceProduction(City(c.imdl, 0, c.partisans), base, 1.0L);
+        const ResourceProduction p = CityResourceProduction(City(c.imdl, 0, c.partisans), base, Real(1.0L));
         EXPECT_EQ(p.HVY, c.expected) << "IMDL " << c.imdl << ", base " << c.base << ", partisans " << c.partisans;
         EXPECT_EQ(p.LGT, c.expected);
         EXPECT_EQ(p.PET, c.expected);
@@ -81,13 +81,13 @@ TEST(CityEconomy, FoodFollowsTheSeasonAndTheAdl) {
 }
 
 TEST(CityEconomy, SeasonFactorIsExactAndCaseSensitive) {
-    EXPECT_EQ(SeasonFactor("Spring"), 0.75L);
-    EXPECT_EQ(SeasonFactor("Summer"), 1.0L);
-    EXPECT_EQ(SeasonFactor("Autumn"), 2.0L);
-    EXPECT_EQ(SeasonFactor("Winter"), 0.25L);
-    EXPECT_EQ(SeasonFactor("summer"), 0.0L);
-    EXPECT_EQ(SeasonFactor("Summe"), 0.0L);
-    EXPECT_EQ(SeasonFactor(""), 0.0L);
+    EXPECT_EQ(SeasonFactor("Spring"), Real(0.75L));
+    EXPECT_EQ(SeasonFactor("Summer"), Real(1.0L));
+    EXPECT_EQ(SeasonFactor("Autumn"), Real(2.0L));
+    EXPECT_EQ(SeasonFactor("Winter"), Real(0.25L));
+    EXPECT_EQ(SeasonFactor("summer"), Real(0.0L));
+    EXPECT_EQ(SeasonFactor("Summe"), Real(0.0L));
+    EXPECT_EQ(SeasonFactor(""), Real(0.0L));
 }
 
 TEST(CityEconomy, AlternativeEnergyIsCappedAtTheCitysEnergyUse) {
@@ -95,14 +95,14 @@ TEST(CityEconomy, AlternativeEnergyIsCappedAtTheCitysEnergyUse) {
     // One ARM and one GEN factory use 10 + 2 = 12.
     const CityRecord factories = WithFactories(City(10, 0, 0), {.ARM = 1, .GEN = 1});
     EXPECT_EQ(CityEnergyUse(factories), 12);
-    EXPECT_EQ(CityResourceProduction(factories, base, 1.0L).AltEnergy, 12);
+    EXPECT_EQ(CityResourceProduction(factories, base, Real(1.0L)).AltEnergy, 12);
     const CityRecord plenty = WithFactories(City(10, 0, 0), {.SHIP = 2});
-    EXPECT_EQ(CityResourceProduction(plenty, base, 1.0L).AltEnergy, 30);
+    EXPECT_EQ(CityResourceProduction(plenty, base, Real(1.0L)).AltEnergy, 30);
     // Factory data without factories, or no factory data at all: nothing is used.
     const CityRecord idle = WithFactories(City(10, 0, 0), {});
-    EXPECT_EQ(CityResourceProduction(idle, base, 1.0L).AltEnergy, 0);
+    EXPECT_EQ(CityResourceProduction(idle, base, Real(1.0L)).AltEnergy, 0);
     EXPECT_EQ(CityEnergyUse(City(10, 0, 0)), 0);
-    EXPECT_EQ(CityResourceProduction(City(10, 0, 0), base, 1.0L).AltEnergy, 0);
+    EXPECT_EQ(CityResourceProduction(City(10, 0, 0), base, Real(1.0L)).AltEnergy, 0);
 }
 
 TEST(CityEconomy, EnergyUseAndConsumption) {

@@ -112,15 +112,15 @@ TEST_F(ChangesTest, TheChangesPageFollowsTheFiveWithEverySection) {
     const GridTexts changed = Grid("ChangedCities");
     ASSERT_GE(changed.size(), 4u);
     EXPECT_EQ(changed[0], (std::vector<std::string>{"City", "Field", "Earlier", "Later", "Difference"}));
-    EXPECT_EQ(changed[1], (std::vector<std::string>{"xHome", "EMP", "4", "6", "+2"}));
-    EXPECT_EQ(changed[2], (std::vector<std::string>{"xHome", "POP", "4", "6", "+2"}));
-    EXPECT_EQ(changed[3], (std::vector<std::string>{"xHome", "SEC", "0", "2", "+2"}));
+    EXPECT_EQ(changed[1], (std::vector<std::string>{"xHome", "emp", "4", "6", "+2"}));
+    EXPECT_EQ(changed[2], (std::vector<std::string>{"xHome", "pop", "4", "6", "+2"}));
+    EXPECT_EQ(changed[3], (std::vector<std::string>{"xHome", "security", "0", "2", "+2"}));
     EXPECT_NE(
         std::find(changed.begin(), changed.end(), std::vector<std::string>{"xKeep", "stock.HVY", "10", "20", "+10"}),
         changed.end());
-    EXPECT_EQ(Grid("Recommendations"),
-              (GridTexts{
-                  {"City", "Check", "Expected", "Actual"}, {"xHome", "SEC", "0", "+2"}, {"xKeep", "IMDL", "+1", "0"}}));
+    EXPECT_EQ(Grid("Recommendations"), (GridTexts{{"City", "Check", "Expected", "Actual"},
+                                                  {"xHome", "build", "0", "+2"},
+                                                  {"xKeep", "can_raise_imdl", "+1", "0"}}));
     const GridTexts national = Grid("NationalChanges");
     EXPECT_NE(std::find(national.begin(), national.end(), std::vector<std::string>{"stock.HVY", "20", "30", "+10"}),
               national.end());
@@ -193,7 +193,7 @@ TEST_F(ChangesTest, TheChangedCitiesSortByValueAndNarrowByName) {
     // The report's order comes back with no heading chosen.
     Control<QLineEdit>("ChangesFind")->clear();
     table->sortByColumn(-1, Qt::AscendingOrder);
-    EXPECT_EQ(Grid("ChangedCities")[1], (std::vector<std::string>{"xHome", "EMP", "4", "6", "+2"}));
+    EXPECT_EQ(Grid("ChangedCities")[1], (std::vector<std::string>{"xHome", "emp", "4", "6", "+2"}));
 }
 
 TEST_F(ChangesTest, ASecondComparisonReplacesTheFirst) {

@@ -105,7 +105,7 @@ TEST_F(TrendsTest, AFolderChartsEachTickedFigureWithAPointATurnAndTablesEveryFig
     ASSERT_EQ(lines.size(), 2);
     // One axis of turns and one of values, whatever was charted before.
     EXPECT_EQ(In<QChartView>(window, "TrendChart")->chart()->axes().size(), 2);
-    for (const auto& [line, name] : {std::pair{lines[0], "money"}, std::pair{lines[1], "population"}}) {
+    for (const auto& [line, name] : {std::pair{lines[0], "stock.MONEY"}, std::pair{lines[1], "population"}}) {
         EXPECT_EQ(Utf8(line->name()), name);
         const std::size_t column = table.Column(name);
         ASSERT_EQ(line->count(), 5) << name;
@@ -119,8 +119,8 @@ TEST_F(TrendsTest, AFolderChartsEachTickedFigureWithAPointATurnAndTablesEveryFig
     const GridTexts grid = TextsOf(*In<QTableView>(window, "TrendTable"));
     ASSERT_EQ(grid.size(), 6u);
     EXPECT_EQ(grid[0][0], "turn");
-    EXPECT_EQ(grid[0][1], "money");
-    const std::size_t money = table.Column("money");
+    EXPECT_EQ(grid[0][1], "stock.MONEY");
+    const std::size_t money = table.Column("stock.MONEY");
     for (std::size_t k = 0; k < 5; ++k) {
         EXPECT_EQ(grid[k + 1][0], std::to_string(k + 1));
         EXPECT_EQ(grid[k + 1][1],

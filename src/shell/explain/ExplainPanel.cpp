@@ -1,6 +1,7 @@
 // The "Why?" panel, the tooltips of the figures and the pages' legends.
 #include "shell/explain/ExplainPanel.h"
 
+#include "base/RealText.h"
 #include "explain/Explain.h"
 #include "explain/FigureNames.h"
 #include "explain/PageCells.h"
@@ -30,15 +31,14 @@ constexpr int kPagesWithLegends = 5;
 
 QString Html(const std::string& cp1252) { return DisplayText(cp1252).toHtmlEscaped(); }
 
-QString ValueText(long double value) {
-    if (std::floor(value) == value && std::fabs(value) < 1e15L) return QString::number(static_cast<qint64>(value));
-    return QString::number(static_cast<double>(value), 'f', 4);
+QString ValueText(Real value) {
+    if (std::fabs(ToDouble(value)) < 1e15 && Real(Trunc(value)) == value) return QString::number(Trunc(value));
+    return QString::fromStdString(FixedText(value, 4));
 }
 
-QString Legend(int page) {
-    const std::string_view legend = PageLegend(page);
-    return QString::fromUtf8(legend.data(), static_cast<qsizetype>(legend.size()));
-}
+QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QString Legend(int page) { return FromView(PageLegend(page)); }
 
 // The model index of the page's grid under any sorting or filtering proxy.
 QModelIndex SourceIndex(QModelIndex index) {
@@ -136,7 +136,7 @@ std::optional<FigureRef> ExplainPanel::FigureAt(const QTableView& grid, const QM
 QString ExplainPanel::ToolTipOf(const FigureRef& figure) const {
     const std::optional<Explanation> e = Explain(facts_, figure);
     if (!e) return {};
-    return DisplayText(e->title + ": " + e->value + "\n" + e->summary);
+    return DisplayText(e->title + ": " + e->shown + "\n" + e->summary);
 }
 
 void ExplainPanel::ShowFigure(const FigureRef& figure) {
@@ -228,7 +228,7 @@ void ExplainPanel::CurrentCellChanged(QTableView* grid, const QModelIndex& index
 void ExplainPanel::ShowExplanation(const Explanation& e) {
     links_.clear();
     QString html = QStringLiteral("<h3>%1</h3><p>Shows <b>%2</b>: %3</p>")
-                       .arg(Html(e.title), Html(e.value), Html(e.summary).replace(QLatin1Char('\n'), "<br>"));
+                       .arg(Html(e.title), Html(e.shown), Html(e.summary).replace(QLatin1Char('\n'), "<br>"));
     if (!e.inputs.empty()) {
         html += QStringLiteral("<p><b>Inputs</b></p><ul>");
         for (const ExplainedInput& input : e.inputs) {
@@ -254,8 +254,8 @@ void ExplainPanel::ShowExplanation(const Explanation& e) {
     for (const std::string& step : e.steps) steps << Html(step);
     html += steps.join(QLatin1Char('\n')) + QStringLiteral("</p>");
     if (shown_.size() > 1) html += QStringLiteral("<p><a href=\"back:\">Back</a></p>");
-    const int page = notebook_.currentIndex();
-    if (page < kPagesWithLegends) html += QStringLiteral("<p><i>%1</i></p>").arg(Legend(page).toHtmlEscaped());
+    if (const std::string_view note = FigureNote(e.figure); !note.empty())
+        html += QStringLiteral("<p><i>%1</i></p>").arg(FromView(note).toHtmlEscaped());
     text_->setHtml(html);
 }
 

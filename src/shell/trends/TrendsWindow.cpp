@@ -283,7 +283,7 @@ void TrendsWindow::FillFigureList() {
     std::set<QString> ticked;
     for (int i = 0; i < figures_->count(); ++i)
         if (figures_->item(i)->checkState() == Qt::Checked) ticked.insert(figures_->item(i)->text());
-    if (figures_->count() == 0) ticked.insert(QStringLiteral("money"));
+    if (figures_->count() == 0) ticked.insert(QStringLiteral("stock.MONEY"));
 
     const QSignalBlocker quiet(figures_);
     figures_->clear();
