@@ -146,7 +146,7 @@ TEST_F(ChangesTest, CopyPageGivesEveryPartUnderItsTitleInThePagesOrder) {
         "Networks gained (0)\nNetwork\n",
         "Networks lost (0)\nNetwork\n",
         "Changed cities (2 cities, ",
-        "Recommendations not followed (2)\nCity\tCheck\tExpected\tActual\nxHome\tSEC\t0\t+2\n",
+        "Recommendations not followed (2)\nCity\tCheck\tExpected\tActual\nxHome\tbuild\t0\t+2\n",
         "National changes (",
         "Changed networks (0 networks, 0 fields)\nNetwork\tField\tEarlier\tLater\tDifference\n"};
     qsizetype at = 0;
@@ -155,7 +155,7 @@ TEST_F(ChangesTest, CopyPageGivesEveryPartUnderItsTitleInThePagesOrder) {
         EXPECT_GE(next, at) << Utf8(title) << " in\n" << Utf8(page);
         if (next >= 0) at = next;
     }
-    EXPECT_TRUE(page.contains("\nxHome\tEMP\t4\t6\t+2\n")) << Utf8(page);
+    EXPECT_TRUE(page.contains("\nxHome\temp\t4\t6\t+2\n")) << Utf8(page);
     EXPECT_TRUE(page.contains("\nstock.HVY\t20\t30\t+10\n")) << Utf8(page);
 }
 
