@@ -93,4 +93,9 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
+int Cp1252ByteOf(std::uint32_t codePoint) {
+    const std::optional<char> byte = Cp1252Byte(codePoint);
+    return byte ? static_cast<unsigned char>(*byte) : -1;
+}
+
 } // namespace zm

@@ -28,6 +28,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <sstream>
 #include <thread>
 
 namespace zm {
@@ -149,8 +150,8 @@ struct FaultCase {
 };
 
 // Messages, as zolmark-report writes them.
-const std::string kNotAResultFile =
-    "zolmark-report: Sorry, this file is not a Zolmark! result file. Is the file unpacked already ?\n";
+const std::string kLineOneTooLong = "zolmark-report: Sorry, this file is not a Zolmark! result file. Is the file "
+                                    "unpacked already ? (line 1 does not end within 4096 bytes)\n";
 
 class FileMessages final : public SettingsMessages {
 public:
@@ -258,7 +259,7 @@ const FaultCase kFaults[] = {
          const Run run = RunProgram(dir, {"--json", "/proc/self/pagemap"});
          return Outcome{run.status, run.err, {}};
      },
-     {1, kNotAResultFile, {}}},
+     {1, kLineOneTooLong, {}}},
     {"StandardOutputOnAFullDisk",
      [](const fs::path& dir) {
          const Run run = RunProgram(dir, {"--json", kSample}, {.stdoutPath = "/dev/full"});
@@ -415,7 +416,7 @@ const FaultCase kFaults[] = {
          const Run run = RunProgram(dir, {"--json", "F"});
          return Outcome{run.status, run.err, {}};
      },
-     {1, kNotAResultFile, {}}},
+     {1, kLineOneTooLong, {}}},
     {"TrendsWhenNoLoadingThreadStarts",
      [](const fs::path& dir) {
          WriteSeries(dir / "hist", 3, 60);
@@ -432,7 +433,14 @@ const FaultCase kFaults[] = {
          WriteSeries(dir / "hist", 8, 30000);
          const Run run =
              RunProgram(dir, {"--trends", "hist"}, {.stdoutPath = "trends.csv", .addressSpace = rlim_t{500} << 20});
-         return Outcome{run.status, run.err, {LineCount(dir / "trends.csv")}};
+         // Each generated turn has errors of its own (AIC1 cities without a
+         // stock line), named one a line: only the other lines count here.
+         std::string err;
+         std::istringstream lines(run.err);
+         for (std::string line; std::getline(lines, line);) {
+             if (line.find(" is read from a report with errors: ") == std::string::npos) err += line + "\n";
+         }
+         return Outcome{run.status, err, {LineCount(dir / "trends.csv")}};
      },
      {0, "", {"9 lines"}}},
     {"TrendsGivenOneFileTwice",

@@ -245,7 +245,8 @@ TEST_F(ChangesTest, ARefusedComparisonShowsItsMessageAndKeepsThePageAsItWas) {
         {"another country", Turn("sylvania.txt", "Sylvania", "11", {{.city = City("Home")}}),
          QStringLiteral("error: The two reports are of different countries: Sylvania and Freedonia.")},
         {"not a report", WriteReport("junk.txt", "one line only\r\n"),
-         QStringLiteral("error: Sorry, this file is not a Zolmark! result file. Is the file unpacked already ?")},
+         QStringLiteral("error: Sorry, this file is not a Zolmark! result file. Is the file unpacked already ? "
+                        "(line 2 has no \"ZOLMARK\")")},
         {"cancelled", QString(), QString()},
     };
     for (bool afterAComparison : {false, true}) {

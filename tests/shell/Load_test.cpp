@@ -26,7 +26,7 @@ namespace zm::shell::test {
 namespace {
 
 constexpr const char* kRejected =
-    "error: Sorry, this file is not a Zolmark! result file. Is the file unpacked already ?";
+    "error: Sorry, this file is not a Zolmark! result file. Is the file unpacked already ? (line 2 has no \"ZOLMARK\")";
 constexpr const char* kTwentyNoRecent = "[AIR FACTORIES]\r\n20\r\n[FILES]\r\n(empty)\r\n(empty)\r\n";
 
 // A report that passes the header scan and fails in the partisans and security pass.
@@ -159,7 +159,8 @@ TEST_F(LoadTest, ARejectedFileKeepsThePagesHiddenAndOpenAvailable) {
 TEST_F(LoadTest, ALoadFailingInAPassShowsItsMessage) {
     Start();
     OpenFile(WriteReport("broken", FailingReport()));
-    EXPECT_EQ(dialogs.Messages(), QStringList{QStringLiteral("error: '  ' is not a valid integer value")});
+    EXPECT_EQ(dialogs.Messages(),
+              QStringList{QStringLiteral("error: Line 6, column 50: '  ' is not a valid integer value")});
     EXPECT_EQ(dialogs.shown.back().parent, &Form1());
     ExpectNotLoaded(*this);
     EXPECT_EQ(Config(), kTwentyNoRecent);

@@ -3,6 +3,7 @@
 
 #include "base/AtomicFile.h"
 #include "history/TrendCsv.h"
+#include "report/LoadMemory.h"
 #include "shell/common/Dialogs.h"
 #include "shell/common/DisplayText.h"
 #include "shell/common/Messages.h"
@@ -196,6 +197,9 @@ void TrendsWindow::Open(const QStringList& paths) {
     HistoryOptions options;
     options.load = services_.loadOptions ? services_.loadOptions() : LoadOptions{};
     options.memoryProbe = services_.memoryProbe;
+    // As many loads at once as memory holds, as the command line's trends.
+    options.memoryLeft = SystemMemoryLeft;
+    options.releaseMemory = ReleaseFreeLoadMemory;
     options.threads = services_.threads;
     job_ = std::make_unique<HistoryLoadJob>(std::move(files), std::move(options));
     connect(job_.get(), &HistoryLoadJob::FileLoaded, this, &TrendsWindow::FileLoaded);
