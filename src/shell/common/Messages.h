@@ -13,6 +13,9 @@ inline constexpr const char* kOpenFile = "&Open file";
 inline constexpr const char* kCompareWithEarlier = "Co&mpare with earlier turn\u2026";
 inline constexpr const char* kCompareDialogCaption = "Compare with earlier turn";
 inline constexpr const char* kPrintChanges = "&Changes";
+inline constexpr const char* kSameTurn = "Note: both reports are of the same turn.";
+inline constexpr const char* kSameTurnNothingChanged =
+    "Note: both reports are of the same turn and hold the same figures (a report compared with itself).";
 inline constexpr const char* kChangesPage = "C&hanges";
 inline constexpr const char* kPrintReport = "&Print report";
 inline constexpr const char* kPrintPartisansSec = "&Partisans && Sec.";
@@ -27,6 +30,8 @@ inline constexpr const char* kPrintsReportOrder =
 inline constexpr const char* kExportMenu = "E&xport";
 inline constexpr const char* kPagesAsCsv = "Pages as &CSV...";
 inline constexpr const char* kCsvFolderCaption = "Pages as CSV: the folder of the files";
+inline constexpr const char* kCsvWritten =
+    "The pages are in the files cities.csv, national.csv, networks.csv and network-members.csv in %1.";
 inline constexpr const char* kPrinterSetup = "Printer &setup";
 inline constexpr const char* kConfigure = "&Configure";
 inline constexpr const char* kConfigureShortcut = "Ctrl+F3";
@@ -84,6 +89,9 @@ inline constexpr const char* kInNetwork = "In network %1";
 inline constexpr const char* kFindCaption = "Find cit&y:";
 inline constexpr const char* kFindPlace = "%1 of %2: %3";
 inline constexpr const char* kFindNothing = "No city of that name";
+// A place of one of several cities whose names hold the text typed.
+inline constexpr const char* kFindCityOnPage = "%1 on %2";
+inline constexpr const char* kFindClearedFilter = "The filter was cleared to show the city found";
 inline constexpr const char* kFindPartisans = "Partisans & Sec.";
 inline constexpr const char* kFindMap = "AIC network map";
 inline constexpr const char* kFindImdlAdl = "IMDL & ADL";
@@ -93,11 +101,11 @@ inline constexpr const char* kFindNetwork = "Network summary";
 inline constexpr const char* kErrorCaption = "Error";
 inline constexpr const char* kInformationCaption = "Information";
 
-// The open dialog. The first filter is "names without an extension".
+// The open dialogs. The first filter lists the reports: the names without an
+// extension, as the game names them, and the ".txt" copies a mail program saves.
 inline constexpr const char* kOpenDialogCaption = "Open";
-inline constexpr const char* kDataFilesFilter = "Zolmark! data files (*.)";
-inline constexpr const char* kAllFilesFilter = "All files (*)";
-inline constexpr const char* kNoExtensionPattern = "*.";
+inline constexpr const char* kReportsPattern = "*. *.txt";
+inline constexpr const char* kReportFilesFilters = "Zolmark! reports (*. *.txt);;All files (*)";
 
 // The Configure dialog.
 inline constexpr const char* kConfigureCaption = "Configure";
