@@ -109,8 +109,8 @@ void WriteTeamText(const Team& team, std::ostream& out) {
     WriteAligned(countries, {true, true, false, true}, out);
     for (const TeamCountry& country : team.countries) {
         if (country.errors == 0) continue;
-        out << Utf8(country.Country()) << ": the report check found " << ErrorsText(country.errors)
-            << ": its figures may be wrong (zolmark-report --check " << country.file << ")\n";
+        out << Utf8(ErrorsSummary(country.findings, country.Country() + "'s report")) << " (" << kToolName
+            << " --check " << country.file << ")\n";
     }
     out << "\n";
     WriteFiguresText(team, out);

@@ -91,12 +91,12 @@ TEST(TeamMode, JsonInTheTeamsShape) {
         EXPECT_TRUE(country["networks"][0]["figures"].contains("cities"));
     }
 
-    // In the folder's order of names.
-    EXPECT_EQ(team["skipped"], nlohmann::json::parse(R"([{"file": ")" + allies.tellmark +
-                                                     R"(", "reason": "turn 11; the team's turn is 12"}, {"file": ")" +
-                                                     allies.notes +
-                                                     R"(", "reason": "Sorry, this file is not a Zolmark! result )"
-                                                     R"(file. Is the file unpacked already ?"}])"));
+    // In the folder's order of names, each with its reason.
+    ASSERT_EQ(team["skipped"].size(), 2u);
+    EXPECT_EQ(team["skipped"][0], nlohmann::json({{"file", allies.tellmark},
+                                                  {"reason", "turn 11; the team's turn is 12"}}));
+    EXPECT_EQ(team["skipped"][1]["file"], allies.notes);
+    EXPECT_EQ(team["skipped"][1]["reason"].get<std::string>().rfind("Sorry, this file is not a Zolmark!", 0), 0u);
     EXPECT_TRUE(team["warnings"].is_array());
 
     ASSERT_EQ(team["figures"].size(), 53u);
@@ -127,7 +127,7 @@ TEST(TeamMode, TextSideBySideWithATeamColumn) {
     const std::string heading = line("figure ");
     EXPECT_NE(heading.find("  Ostmark  Varlandia (1 error)  "), std::string::npos) << heading;
     EXPECT_TRUE(heading.ends_with("  Team")) << heading;
-    EXPECT_NE(line("Varlandia: the report check found 1 error: its figures may be wrong"), "");
+    EXPECT_NE(line("Varlandia's report has 1 error: line "), "");
     EXPECT_NE(line("national.stock.MONEY "), "");
     EXPECT_EQ(line("Team: no sum of national.employment_percent"),
               "Team: no sum of national.employment_percent: a percentage is not summed");

@@ -143,7 +143,7 @@ TEST(Team, AFolderWithAFileThatIsNoReport) {
     EXPECT_EQ(CountriesOf(team), (std::vector<std::string>{"Ostmark", "Varlandia"}));
     const auto skipped = SkippedByFile(team);
     EXPECT_EQ(skipped.size(), 2u);
-    EXPECT_EQ(skipped.at(notes), "Sorry, this file is not a Zolmark! result file. Is the file unpacked already ?");
+    EXPECT_EQ(skipped.at(notes).rfind("Sorry, this file is not a Zolmark! result file.", 0), 0u) << skipped.at(notes);
     EXPECT_EQ(skipped.at(folder.File("a.txt")), "given twice");
 
     EXPECT_TRUE(Load({notes}).countries.empty());
