@@ -10,10 +10,10 @@ namespace {
 
 // The code points of Windows-1252's bytes 0x80..0x9F (the five it leaves out
 // keep their own value).
-constexpr std::array<std::uint16_t, 32> kHigh = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<std::uint16_t, 32> kHigh = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 std::uint32_t CodePoint(char c) {
     const auto b = static_cast<unsigned char>(c);
@@ -167,10 +167,22 @@ std::string WithFooter(std::string report) {
 } // namespace
 
 std::vector<Damage> AllDamages() {
-    return {Damage::Utf8,        Damage::Utf8WithBom, Damage::Utf16Le,     Damage::Utf16Be,
-            Damage::QuotedPrintable, Damage::MailHeaders, Damage::MailQuotedPrintable, Damage::Quoted,
-            Damage::QuotedTwice, Damage::QuotedUtf8,  Damage::Tabs,        Damage::TabsAt4,
-            Damage::WrappedAt72, Damage::WrappedAtBlanks, Damage::LineNoise, Damage::Footer,
+    return {Damage::Utf8,
+            Damage::Utf8WithBom,
+            Damage::Utf16Le,
+            Damage::Utf16Be,
+            Damage::QuotedPrintable,
+            Damage::MailHeaders,
+            Damage::MailQuotedPrintable,
+            Damage::Quoted,
+            Damage::QuotedTwice,
+            Damage::QuotedUtf8,
+            Damage::Tabs,
+            Damage::TabsAt4,
+            Damage::WrappedAt72,
+            Damage::WrappedAtBlanks,
+            Damage::LineNoise,
+            Damage::Footer,
             Damage::CutShort};
 }
 

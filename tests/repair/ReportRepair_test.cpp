@@ -75,10 +75,10 @@ std::vector<Repair> RepairsOf(const std::vector<Finding>& findings) {
 
 // How a damaged copy turns out.
 struct Outcome {
-    std::vector<Repair> repairs;   // repaired: the pages of the clean report, and these repairs in order
-    FindingKind flagged{};         // flagged: an error of this kind (or a refusal, below)
-    bool refused = false;          // flagged by the load's refusal at a line and column
-    std::string cause;             // what the refusal's reason says (part of it)
+    std::vector<Repair> repairs; // repaired: the pages of the clean report, and these repairs in order
+    FindingKind flagged{};       // flagged: an error of this kind (or a refusal, below)
+    bool refused = false;        // flagged by the load's refusal at a line and column
+    std::string cause;           // what the refusal's reason says (part of it)
 };
 
 struct Row {
@@ -152,10 +152,9 @@ TEST_P(DamagedCopies, AreRepairedOrFlaggedAtTheirLine) {
 
 void PrintTo(const Row& row, std::ostream* os) { *os << tools::DamageName(row.damage); }
 
-INSTANTIATE_TEST_SUITE_P(Table, DamagedCopies, testing::ValuesIn(kRows),
-                         [](const testing::TestParamInfo<Row>& param) {
-                             return std::string(tools::DamageName(param.param.damage));
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, DamagedCopies, testing::ValuesIn(kRows), [](const testing::TestParamInfo<Row>& param) {
+    return std::string(tools::DamageName(param.param.damage));
+});
 
 // The places the sample's damaged copies are flagged at, exactly.
 TEST(DamagedSample, IsFlaggedWhereItBroke) {
@@ -217,7 +216,8 @@ TEST(CleanReports, PassUntouched) {
     }
     for (int cities : {0, 1, 12, 300}) reports.push_back(Generated(cities, static_cast<std::uint64_t>(cities) + 3));
     std::string plain = Generated(40, 2);
-    std::replace_if(plain.begin(), plain.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }, 'e');
+    std::replace_if(
+        plain.begin(), plain.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }, 'e');
     reports.push_back(plain);
     for (const std::string& report : reports) {
         const RepairedReport repaired = RepairReport(report);
