@@ -4,7 +4,7 @@
 // file of NULs, a FIFO for config.zol). Each row runs zolmark-report as a user
 // would, or the load or the settings commands in-process, and states the
 // outcome: exit status, the message, and what is left on the disk.
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "cli/PrintExport.h"
 #include "load/ReportLoader.h"
 #include "settings/SettingsSession.h"
@@ -333,7 +333,7 @@ const FaultCase kFaults[] = {
          try {
              LoadTurnFile((dir / "R").string(), LoadOptions{20}, services);
              return Outcome{0, "", observer.events};
-         } catch (const LoadError& e) {
+         } catch (const UserError& e) {
              return Outcome{1, e.what(), {observer.events.back()}};
          }
      },
