@@ -433,7 +433,7 @@ void FuzzRepair(std::string_view bytes) {
     try {
         const LoadedTurn turn = LoadTurnBytes(bytes, "fuzz-report", LoadOptions{}, services);
         for (const Finding& f : turn.findings) Check(f.line <= fileLines, "a finding past the file's last line");
-    } catch (const LoadError&) {
+    } catch (const UserError&) {
     }
     Check(!observer.Shown(), "the progress window stayed open");
 }

@@ -4,7 +4,7 @@
 // what was repaired; a copy that cannot be repaired is flagged at its line.
 #include "repair/ReportRepair.h"
 
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "cli/PagesExport.h"
 #include "load/ReportLoader.h"
 #include "support/TestServices.h"
