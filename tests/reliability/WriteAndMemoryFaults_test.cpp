@@ -5,6 +5,7 @@
 // would, or the load or the settings commands in-process, and states the
 // outcome: exit status, the message, and what is left on the disk.
 #include "base/LoadError.h"
+#include "cli/PrintExport.h"
 #include "load/ReportLoader.h"
 #include "settings/SettingsSession.h"
 #include "support/TestServices.h"
@@ -28,7 +29,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <sstream>
+#include <string_view>
 #include <thread>
 
 namespace zm {
@@ -506,6 +509,12 @@ const FaultCase kFaults[] = {
      {-1, "", {"partisans-security.pdf: old"}}},
 };
 
+// The rows that need zolmark-report to write PDF files, which a build without
+// Qt does not.
+const std::set<std::string_view> kPdfRows = {"PdfFilesOnAFullDisk", "PdfNameIsALinkToAnotherFile",
+                                             "AReportThatFailsWhilePrinting", "PdfFilesWhenARenameFailsAfterOthers",
+                                             "PdfFilesWhenTerminatedWhileWriting"};
+
 class WriteAndMemoryFaults : public testing::TestWithParam<FaultCase> {
 protected:
     void SetUp() override {
@@ -526,6 +535,9 @@ TEST_P(WriteAndMemoryFaults, EndsAsItShould) {
     if (kAddressSanitizer &&
         (name == "MemoryRunsShortOutsideThePasses" || name == "TrendsOfLargeReportsInLittleAddressSpace")) {
         GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+    }
+    if (!PdfExportBuiltIn() && kPdfRows.contains(fault.name)) {
+        GTEST_SKIP() << "built without Qt: zolmark-report writes no PDF files";
     }
     if (::geteuid() != 0 && name.ends_with("WhenARenameFailsAfterOthers")) {
         GTEST_SKIP() << "a file of another user's is made only by the superuser";

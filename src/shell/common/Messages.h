@@ -5,8 +5,8 @@
 
 namespace zm::shell {
 
-// The main window; "&" marks an access key, "&&" a literal "&".
-inline constexpr const char* kTitleLabel = "Zolmark! Manager";
+// The main window (its title label is the application title); "&" marks an
+// access key, "&&" a literal "&".
 
 inline constexpr const char* kFileMenu = "&File";
 inline constexpr const char* kOpenFile = "&Open file";
@@ -120,8 +120,8 @@ inline constexpr const char* kCancel = "Cancel";
 
 // The About box.
 inline constexpr const char* kAboutCaption = "About";
-inline constexpr const char* kProductName = "Zolmark! Manager";
-inline constexpr const char* kVersion = "version 1.05";
+// The product name is the application title; %1 the version number.
+inline constexpr const char* kVersion = "version %1";
 inline constexpr const char* kCredit = "Written by the Zolmark! Manager developers";
 inline constexpr const char* kDevelopmentTool = "Built in C++20 with the Qt 6 toolkit.";
 inline constexpr const char* kContact = "Questions and ideas are welcome in the project's issue tracker.";
@@ -138,6 +138,5 @@ inline constexpr const char* kCommandLineDescription =
 inline constexpr const char* kReportArgument = "REPORT";
 inline constexpr const char* kReportArgumentHelp = "A turn result file to open at start-up.";
 inline constexpr const char* kOneReport = "only one REPORT can be opened";
-inline constexpr const char* kVersionNumber = "1.05";
 
 } // namespace zm::shell

@@ -83,7 +83,7 @@ TForm1::TForm1(ShellServices services)
     auto* client = new QWidget(this);
     auto* clientLayout = new QGridLayout(client);
     clientLayout->setContentsMargins(0, 0, 0, 0);
-    Label21 = new QLabel(Text(kTitleLabel), client);
+    Label21 = new QLabel(Text(kApplicationTitle), client);
     Label21->setObjectName(QStringLiteral("Label21"));
     QFont title(QStringLiteral("Arial"));
     title.setPixelSize(Scaled(*this, 32));
