@@ -72,8 +72,9 @@ void WriteProjectionText(const Projection& projection, const FigureCatalogue& ca
     std::stable_sort(rows.begin(), rows.end(), [&](auto* a, auto* b) { return turnsOf(a) < turnsOf(b); });
     std::size_t nameWidth = std::string_view("Figure").size();
     for (const ProjectedFigure* f : rows) nameWidth = std::max(nameWidth, NameOf(catalogue, f->figure).size());
-    out << "\n" << Padded("Figure", nameWidth, false) << "  " << Padded("Now", 12, true) << "  "
-        << Padded("Next", 12, true) << "  Runs out\n";
+    out << "\n"
+        << Padded("Figure", nameWidth, false) << "  " << Padded("Now", 12, true) << "  " << Padded("Next", 12, true)
+        << "  Runs out\n";
     for (const ProjectedFigure* f : rows) {
         out << Padded(NameOf(catalogue, f->figure), nameWidth, false) << "  "
             << Padded(std::to_string(f->now), 12, true) << "  " << Padded(std::to_string(f->next), 12, true);

@@ -112,20 +112,24 @@ Projection Project(const TurnFacts& now, const ProjectionPlan& plan, LoadService
     for (std::size_t k = 0; k < runs.size(); ++k) runs[k] = records.Analyse(seasons[k], services);
 
     using NationalScope = ScopeFigures<kNationalStockOrder.size(), kNationalBalanceOrder.size()>;
-    ProjectScope(kNationalStockOrder, kNationalBalanceOrder, NationalScope{now.national.stock, now.national.balance},
-                 RunsOf<kNationalStockOrder.size(), kNationalBalanceOrder.size()>(
-                     runs, [](const AnalysedFigures& run) { return NationalScope{run.national.stock, run.national.balance}; }),
-                 [](FigureField field, Resource r) { return NationalFigure(field, r); }, projection);
+    ProjectScope(
+        kNationalStockOrder, kNationalBalanceOrder, NationalScope{now.national.stock, now.national.balance},
+        RunsOf<kNationalStockOrder.size(), kNationalBalanceOrder.size()>(
+            runs,
+            [](const AnalysedFigures& run) {
+                return NationalScope{run.national.stock, run.national.balance};
+            }),
+        [](FigureField field, Resource r) { return NationalFigure(field, r); }, projection);
     using NetworkScope = ScopeFigures<kNetworkStockOrder.size(), kNetworkBalanceOrder.size()>;
     for (std::size_t n = 0; n < now.networks.size(); ++n) {
-        ProjectScope(kNetworkStockOrder, kNetworkBalanceOrder,
-                     NetworkScope{now.networks[n].stock, now.networks[n].balance},
-                     RunsOf<kNetworkStockOrder.size(), kNetworkBalanceOrder.size()>(
-                         runs,
-                         [n](const AnalysedFigures& run) {
-                             return NetworkScope{run.networks[n].stock, run.networks[n].balance};
-                         }),
-                     [n](FigureField field, Resource r) { return NetworkFigure(n, field, r); }, projection);
+        ProjectScope(
+            kNetworkStockOrder, kNetworkBalanceOrder, NetworkScope{now.networks[n].stock, now.networks[n].balance},
+            RunsOf<kNetworkStockOrder.size(), kNetworkBalanceOrder.size()>(
+                runs,
+                [n](const AnalysedFigures& run) {
+                    return NetworkScope{run.networks[n].stock, run.networks[n].balance};
+                }),
+            [n](FigureField field, Resource r) { return NetworkFigure(n, field, r); }, projection);
     }
     projection.notModelled.assign(kNotModelled.begin(), kNotModelled.end());
     if (plan.recommended) projection.notModelled.emplace_back(kPartisansLeft);

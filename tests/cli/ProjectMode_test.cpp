@@ -33,13 +33,13 @@ const nlohmann::ordered_json* FigureIn(const nlohmann::ordered_json& list, const
 }
 
 TEST(ProjectMode, JsonFollowsTheContract) {
-    const CliRun run = RunCli({"--project", "--set", "city.xAbingfield.adl=9", "--set", "city.xAlisfield.partisans=0",
-                               "--json", kSample});
+    const CliRun run = RunCli(
+        {"--project", "--set", "city.xAbingfield.adl=9", "--set", "city.xAlisfield.partisans=0", "--json", kSample});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     const auto json = nlohmann::ordered_json::parse(run.out);
-    EXPECT_EQ(Keys(json), (std::vector<std::string>{"from", "to", "edits", "figures", "runs_out", "not_modelled",
-                                                    "warnings"}));
+    EXPECT_EQ(Keys(json),
+              (std::vector<std::string>{"from", "to", "edits", "figures", "runs_out", "not_modelled", "warnings"}));
     EXPECT_EQ(json["from"], nlohmann::ordered_json::parse(R"({"turn": 7, "season": "Spring"})"));
     EXPECT_EQ(json["to"], nlohmann::ordered_json::parse(R"({"turn": 8, "season": "Summer"})"));
     EXPECT_EQ(json["edits"], nlohmann::ordered_json::parse(R"([{"figure": "city.xAbingfield.adl", "from": 5, "to": 9},
@@ -54,7 +54,8 @@ TEST(ProjectMode, JsonFollowsTheContract) {
     EXPECT_NE(FigureIn(json["figures"], "national.consumption.ENERGY"), nullptr);
     EXPECT_NE(FigureIn(json["figures"], "network.Faloora.stock.PET"), nullptr);
     EXPECT_EQ(FigureIn(json["figures"], "network.Faloora.stock.MONEY"), nullptr);
-    for (const auto& entry : json["figures"]) EXPECT_EQ(Keys(entry), (std::vector<std::string>{"figure", "now", "next"}));
+    for (const auto& entry : json["figures"])
+        EXPECT_EQ(Keys(entry), (std::vector<std::string>{"figure", "now", "next"}));
     ASSERT_FALSE(json["runs_out"].empty());
     for (const auto& entry : json["runs_out"]) {
         EXPECT_EQ(Keys(entry), (std::vector<std::string>{"figure", "turns"}));
@@ -112,7 +113,8 @@ TEST(ProjectMode, RecommendedSaysThePartisansStay) {
 TEST(ProjectMode, WarnsOfTheReportChecksErrors) {
     std::ifstream in(kSample, std::ios::binary);
     std::ostringstream text;
-    text << in.rdbuf() << "\x1a" << "left over\r\n";
+    text << in.rdbuf() << "\x1a"
+         << "left over\r\n";
     const std::string path = test::WriteReport("zm-project-ctrl-z.txt", text.str());
     const CliRun run = RunCli({"--project", "--json", path});
     ASSERT_EQ(run.status, 0) << run.err;

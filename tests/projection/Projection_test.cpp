@@ -56,8 +56,9 @@ Figure ValueOf(const TurnFacts& facts, const FigureId& figure) {
         return national ? facts.national.stock[*PlaceIn(kNationalStockOrder, figure.resource)]
                         : facts.networks[figure.subject].stock[*PlaceIn(kNetworkStockOrder, figure.resource)];
     }
-    const Balance& b = national ? facts.national.balance[*PlaceIn(kNationalBalanceOrder, figure.resource)]
-                                : facts.networks[figure.subject].balance[*PlaceIn(kNetworkBalanceOrder, figure.resource)];
+    const Balance& b = national
+                           ? facts.national.balance[*PlaceIn(kNationalBalanceOrder, figure.resource)]
+                           : facts.networks[figure.subject].balance[*PlaceIn(kNetworkBalanceOrder, figure.resource)];
     if (figure.field == FigureField::Consumption) return b.consumption;
     if (figure.field == FigureField::Production) return b.production;
     return b.result;
@@ -277,13 +278,13 @@ TEST(RunsOut, CountsTheTurnsWhoseStartTheStockReaches) {
         SeasonResults results;
         std::optional<int> turns;
     } cases[] = {
-        {-1, {5, 5, 5, 5}, 0},             // below 0 at the start of the next turn
-        {0, {-1, 0, 0, 0}, 1},             // 0 still counts; the turn after falls below
-        {5, {-6, 100, 100, 100}, 1},       //
-        {15, {10, -30, 10, 10}, 2},        // the seasons come round in order
+        {-1, {5, 5, 5, 5}, 0},                // below 0 at the start of the next turn
+        {0, {-1, 0, 0, 0}, 1},                // 0 still counts; the turn after falls below
+        {5, {-6, 100, 100, 100}, 1},          //
+        {15, {10, -30, 10, 10}, 2},           // the seasons come round in order
         {39, {-1, -1, -1, -1}, std::nullopt}, // 0 at the start of the 40th turn
-        {38, {-1, -1, -1, -1}, 39},        // below 0 at the start of the 40th
-        {0, {0, 0, 0, 0}, std::nullopt},   // lasts past 40 turns
+        {38, {-1, -1, -1, -1}, 39},           // below 0 at the start of the 40th
+        {0, {0, 0, 0, 0}, std::nullopt},      // lasts past 40 turns
         {1000, {-1, -1, -1, -1}, std::nullopt},
     };
     for (const auto& c : cases) {
