@@ -4,7 +4,7 @@
 #include "cli/ReportCli.h"
 #include "cli/DescriptorOutput.h"
 
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "base/Version.h"
 #include "cli/CheckMode.h"
 #include "cli/CliMode.h"
@@ -359,7 +359,7 @@ int RunReportCli(const std::vector<std::string>& args, std::ostream& out, std::o
         status = parsed.mode->run(parsed.request, out, err);
     } catch (const UsageError& e) {
         return UsageFailure(e, err);
-    } catch (const LoadError& e) {
+    } catch (const UserError& e) {
         err << kToolName << ": " << e.what() << "\n";
         return 1;
     } catch (const std::bad_alloc&) {

@@ -3,7 +3,7 @@
 #include "history/History.h"
 
 #include "base/Encoding.h"
-#include "base/LoadError.h"
+#include "base/UserError.h"
 
 #include "history/TrendTable.h"
 #include "report/Messages.h"
@@ -65,8 +65,8 @@ Outcome LoadOne(const std::string& file, const HistoryOptions& options, MemoryPr
     } catch (const MemoryExhaustedError&) {
         outcome.memoryShort = std::current_exception();
     } catch (const NotEnoughMemoryError& e) {
-        outcome.memoryShort = std::make_exception_ptr(LoadError(file + ": " + e.what()));
-    } catch (const LoadError& e) {
+        outcome.memoryShort = std::make_exception_ptr(UserError(file + ": " + e.what()));
+    } catch (const UserError& e) {
         outcome.error = e.what();
     } catch (const std::bad_alloc&) {
         outcome.memoryShort = std::make_exception_ptr(MemoryExhaustedError(std::string(kMemoryExhausted)));

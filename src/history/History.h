@@ -88,7 +88,7 @@ std::vector<std::string> HistoryFiles(const std::vector<std::string>& paths, std
 // Memory that runs short is never a file's fault: a load that ran out of it
 // (or was refused for want of it) while other loads ran is tried again with
 // fewer at once, alone at the last. One that runs out alone ends the history
-// load: MemoryExhaustedError, or LoadError with the file's name and the
+// load: MemoryExhaustedError, or UserError with the file's name and the
 // refusal, and no turn is quietly left out. With no loading thread to be had,
 // the calling thread loads the files itself.
 History LoadHistory(const std::vector<std::string>& paths, const HistoryOptions& options, HistoryProgress& progress);
