@@ -14,7 +14,7 @@
 namespace zm {
 
 // Exit status 0; 2 with one line for a --set the projection refuses; a
-// LoadError (status 1) when the report is refused or its season has no next.
+// UserError (status 1) when the report is refused or its season has no next.
 int RunProjectMode(const CliRequest& request, std::ostream& out, std::ostream& err);
 
 // The projection as {"from", "to", "edits", "figures", "runs_out",

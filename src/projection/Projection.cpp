@@ -1,7 +1,7 @@
 // The next turn, from the pages' own analysis of the edited turn.
 #include "projection/Projection.h"
 
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "load/Reanalysis.h"
 #include "projection/CityInputs.h"
 #include "projection/Messages.h"
@@ -98,7 +98,7 @@ Projection Project(const TurnFacts& now, const ProjectionPlan& plan, LoadService
         if (!next) {
             std::string message(kUnknownSeason);
             message.replace(message.find("%1"), 2, season);
-            throw LoadError(message);
+            throw UserError(message);
         }
         seasons[k] = *next;
     }

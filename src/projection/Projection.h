@@ -69,7 +69,7 @@ struct Projection {
     std::vector<std::string> notModelled;
 };
 
-// The projection of the turn `now` with the plan's edits. Throws LoadError
+// The projection of the turn `now` with the plan's edits. Throws UserError
 // when the report's season has no next one.
 Projection Project(const TurnFacts& now, const ProjectionPlan& plan, LoadServices& services);
 

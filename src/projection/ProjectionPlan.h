@@ -4,10 +4,10 @@
 #pragma once
 
 #include "base/Figure.h"
+#include "base/UserError.h"
 #include "facts/FigureCatalogue.h"
 #include "facts/TurnFacts.h"
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,9 +26,9 @@ struct ProjectionPlan {
 };
 
 // An edit the projection cannot make, with the exact message (UTF-8).
-class EditError : public std::runtime_error {
+class EditError final : public UserError {
 public:
-    explicit EditError(const std::string& message) : std::runtime_error(message) {}
+    using UserError::UserError;
 };
 
 // Adds one setting to the plan: "recommended", or FIGURE=VALUE with FIGURE a

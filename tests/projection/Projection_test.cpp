@@ -4,7 +4,7 @@
 // word; when a stock runs out; the refusals of a setting.
 #include "projection/Projection.h"
 
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "load/Reanalysis.h"
 #include "projection/CityInputs.h"
 #include "support/TestServices.h"
@@ -153,7 +153,7 @@ TEST(Season, NoneOfTheFourIsRefused) {
     try {
         Project(now, {}, s.services);
         FAIL() << "projected";
-    } catch (const LoadError& e) {
+    } catch (const UserError& e) {
         EXPECT_STREQ(e.what(), "the report's season \"Monsun\" is none of Spring, Summer, Autumn and Winter: the next "
                                "turn's season is not known");
     }
