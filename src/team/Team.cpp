@@ -3,7 +3,7 @@
 #include "team/Team.h"
 
 #include "base/Encoding.h"
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "report/Messages.h"
 
 #include <algorithm>
@@ -131,8 +131,8 @@ Team LoadTeam(const std::vector<std::string>& paths, const LoadOptions& options,
         } catch (const MemoryExhaustedError&) {
             throw;
         } catch (const NotEnoughMemoryError& e) {
-            throw LoadError(file + ": " + e.what());
-        } catch (const LoadError& e) {
+            throw UserError(file + ": " + e.what());
+        } catch (const UserError& e) {
             const auto place = static_cast<std::size_t>(std::find(named.begin(), named.end(), file) - named.begin());
             notLoaded.push_back({place + 1, {file, e.what()}});
         } catch (const std::bad_alloc&) {
