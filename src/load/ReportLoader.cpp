@@ -153,7 +153,8 @@ std::string FieldErrorCause(std::string_view line, std::size_t column, const Rep
                                       [](const Finding& f) { return f.kind == FindingKind::LineLooksWrapped; });
     if (wrapped != repair.findings.end()) {
         return " (" + what + " ends at column " + std::to_string(line.size()) +
-               ": the report looks wrapped at column " + std::to_string(wrapped->a) + " by a mail program, from line " +
+               ": the report looks wrapped at column " +
+               std::to_string(std::get<ColumnFigures>(wrapped->figures).column) + " by a mail program, from line " +
                std::to_string(wrapped->line) + " on)";
     }
     if (column > line.size() || (cityLine && line.size() < kCityLineEnd)) {
