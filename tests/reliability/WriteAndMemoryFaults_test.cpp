@@ -114,6 +114,11 @@ Run RunProgram(const fs::path& dir, const std::vector<std::string>& args, const 
         if (options.processes != RLIM_INFINITY) {
             const rlimit processes{options.processes, options.processes};
             ::setrlimit(RLIMIT_NPROC, &processes);
+            // The leak check at exit runs in a thread of its own, which the
+            // limit does not let start: the sanitized run does without it.
+            const char* sanitizer = ::getenv("ASAN_OPTIONS");
+            const std::string withoutLeakCheck = std::string(sanitizer == nullptr ? "" : sanitizer) + ":detect_leaks=0";
+            ::setenv("ASAN_OPTIONS", withoutLeakCheck.c_str(), 1);
         }
         ::alarm(60);
         std::vector<char*> argv{const_cast<char*>(ZM_REPORT_PROGRAM)};
