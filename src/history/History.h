@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zm {
@@ -79,6 +80,13 @@ struct HistoryOptions {
 // by name (its subfolders are not entered). A folder that cannot be read is
 // named in `skipped`.
 std::vector<std::string> HistoryFiles(const std::vector<std::string>& paths, std::vector<SkippedFile>& skipped);
+
+// The files without a second naming of one of them (the same file under the
+// same or another path), which is skipped: its report would only stand beside
+// itself as another report of its turn. `twice` gets each second naming with
+// its place among the files (counted from 1) and the reason "given twice".
+std::vector<std::string> OnceEach(const std::vector<std::string>& files,
+                                  std::vector<std::pair<std::size_t, SkippedFile>>& twice);
 
 // Loads every file the paths name, several at once, keeping only the figures of
 // each, and makes them one country's history (see ChooseHistory). A file the
