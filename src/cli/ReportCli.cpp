@@ -5,6 +5,7 @@
 #include "cli/DescriptorOutput.h"
 
 #include "base/LoadError.h"
+#include "base/Version.h"
 #include "cli/CheckMode.h"
 #include "cli/CliMode.h"
 #include "cli/CompareMode.h"
@@ -22,8 +23,6 @@
 
 namespace zm {
 namespace {
-
-constexpr const char* kVersion = "1.05";
 
 // Every mode, the pages (the default) first. A mode is added here: its word,
 // the name of its value, whether it prints (and so takes --json or --text),
@@ -329,7 +328,7 @@ int RunReportCli(const std::vector<std::string>& args, std::ostream& out, std::o
             return FinishOutput(out, err, 0);
         }
         if (arg == "--version") {
-            out << kToolName << " " << kVersion << "\n";
+            out << kToolName << " " << kVersionNumber << "\n";
             return FinishOutput(out, err, 0);
         }
     }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 namespace zm {
 namespace {
@@ -251,6 +252,12 @@ TurnComparison CompareTurns(const TurnFacts& earlier, const TurnFacts& later) {
     if (from && to && *from > *to) {
         comparison.warnings.push_back("The earlier report is of turn " + std::to_string(*from) +
                                       ", after the later report's turn " + std::to_string(*to) + ".");
+    }
+    for (const auto& [facts, whose] : {std::pair{&earlier, "earlier"}, std::pair{&later, "later"}}) {
+        if (facts->heading.turn || facts->heading.turnText.empty()) continue;
+        comparison.warnings.push_back("The " + std::string(whose) + " report's turn \"" +
+                                      Cp1252ToUtf8(facts->heading.turnText) +
+                                      "\" is not a number: the recommendations are not checked.");
     }
     // Last turn's advice is for the turn after it only.
     const bool checkRecommendations = from && to && *to > *from;

@@ -53,10 +53,15 @@ Outcome LoadOne(const std::string& file, const HistoryOptions& options, MemoryPr
     try {
         // Only the figures are kept: the pages and the turn facts go here, so
         // that memory grows with a few hundred bytes a network and turn.
-        TurnFigures figures = TrendFiguresOf(LoadTurnFile(file, options.load, services).facts);
+        LoadedTurn loaded = LoadTurnFile(file, options.load, services);
+        const std::size_t errors = CountFindings(loaded.findings).errors;
+        std::string errorsSummary = Cp1252ToUtf8(ErrorsSummary(loaded.findings, "The report"));
+        TurnFigures figures = TrendFiguresOf(loaded.facts);
         std::error_code ec;
         const fs::file_time_type modified = fs::last_write_time(file, ec);
         outcome.report = LoadedReport{file, std::move(figures), ec ? fs::file_time_type::min() : modified};
+        outcome.report->errors = errors;
+        outcome.report->errorsSummary = std::move(errorsSummary);
     } catch (const MemoryExhaustedError&) {
         outcome.memoryShort = std::current_exception();
     } catch (const NotEnoughMemoryError& e) {
@@ -310,7 +315,7 @@ History LoadHistory(const std::vector<std::string>& paths, const HistoryOptions&
     std::stable_sort(inOrder.begin(), inOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     history.skipped.clear();
     for (auto& entry : inOrder) history.skipped.push_back(std::move(entry.second));
-    history.warnings = std::move(warnings);
+    history.warnings.insert(history.warnings.begin(), warnings.begin(), warnings.end());
     history.cancelled = cancelled;
     return history;
 }
@@ -326,6 +331,11 @@ History ChooseHistory(std::vector<LoadedReport> reports, std::vector<SkippedFile
     const auto newer = [&](std::size_t a, std::size_t b) {
         if (turnOf(a) != turnOf(b)) return turnOf(a) > turnOf(b);
         return reports[a].modified > reports[b].modified;
+    };
+    // Of two reports of a turn, the one that counts: without errors, then the newer.
+    const auto better = [&](std::size_t a, std::size_t b) {
+        if ((reports[a].errors == 0) != (reports[b].errors == 0)) return reports[a].errors == 0;
+        return reports[a].modified >= reports[b].modified;
     };
 
     // Reports without a turn number cannot be put in order.
@@ -362,15 +372,22 @@ History ChooseHistory(std::vector<LoadedReport> reports, std::vector<SkippedFile
         const auto [place, fresh] = byTurn.try_emplace(turnOf(i), i);
         if (fresh) continue;
         std::size_t older = i;
-        if (reports[i].modified >= reports[place->second].modified) std::swap(older, place->second);
-        drop(older,
-             "another report of turn " + std::to_string(turnOf(i)) + " is newer: " + reports[place->second].file);
+        if (better(i, place->second)) std::swap(older, place->second);
+        const bool cleaner = reports[older].errors > 0 && reports[place->second].errors == 0;
+        drop(older, "another report of turn " + std::to_string(turnOf(i)) +
+                        (cleaner ? " has no errors: " : " is newer: ") + reports[place->second].file);
     }
 
     std::sort(dropped.begin(), dropped.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& [i, file] : dropped) skipped.push_back(std::move(file));
     history.skipped = std::move(skipped);
-    for (const auto& [turn, i] : byTurn) history.turns.push_back({reports[i].file, std::move(reports[i].figures)});
+    for (const auto& [turn, i] : byTurn) {
+        history.turns.push_back({reports[i].file, std::move(reports[i].figures), reports[i].errors});
+        if (reports[i].errors > 0) {
+            history.warnings.push_back(reports[i].file + ": turn " + std::to_string(turn) +
+                                       " is read from a report with errors: " + reports[i].errorsSummary);
+        }
+    }
     return history;
 }
 

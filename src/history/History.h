@@ -31,6 +31,7 @@ struct TurnFigures {
 struct HistoryTurn {
     std::string file;
     TurnFigures figures;
+    std::size_t errors = 0; // the report check's errors: figures of the turn may be wrong or missing
 };
 
 // A file that is not part of the history, and why, as the user is told.
@@ -97,11 +98,15 @@ struct LoadedReport {
     std::string file;
     TurnFigures figures;
     std::filesystem::file_time_type modified;
+    std::size_t errors = 0;    // the report check's errors
+    std::string errorsSummary; // "The report has 1 error: line 51: ..." (UTF-8); empty without one
 };
 
 // The history among loaded reports (given in the order of their files): the
 // country most reports belong to (on a tie, that of the report of the highest
-// turn, then of the newest file); of two reports of one turn, the newer file.
+// turn, then of the newest file); of two reports of one turn, the one without
+// errors, then the newer file. A turn read from a report with errors is named
+// in `warnings`.
 // Reports without a turn number, of other countries and older duplicates are
 // added to `skipped`, in file order after those already there.
 History ChooseHistory(std::vector<LoadedReport> reports, std::vector<SkippedFile> skipped);

@@ -106,6 +106,7 @@ TrendTable TrendsOf(const std::vector<HistoryTurn>& turns) {
         row.turn = figures.heading.turn.value_or(0);
         row.country = Cp1252ToUtf8(figures.heading.country);
         row.season = Cp1252ToUtf8(figures.heading.season);
+        row.errors = turn.errors;
         row.values.reserve(table.columns.size());
         row.values.assign(figures.national.begin(), figures.national.end());
 

@@ -5,6 +5,7 @@
 // would, or the load or the settings commands in-process, and states the
 // outcome: exit status, the message, and what is left on the disk.
 #include "base/LoadError.h"
+#include "cli/PrintExport.h"
 #include "load/ReportLoader.h"
 #include "settings/SettingsSession.h"
 #include "support/TestServices.h"
@@ -28,6 +29,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
+#include <sstream>
+#include <string_view>
 #include <thread>
 
 namespace zm {
@@ -152,8 +156,8 @@ struct FaultCase {
 };
 
 // Messages, as zolmark-report writes them.
-const std::string kNotAResultFile =
-    "zolmark-report: Sorry, this file is not a Zolmark! result file. Is the file unpacked already ?\n";
+const std::string kLineOneTooLong = "zolmark-report: Sorry, this file is not a Zolmark! result file. Is the file "
+                                    "unpacked already ? (line 1 does not end within 4096 bytes)\n";
 
 class FileMessages final : public SettingsMessages {
 public:
@@ -261,7 +265,7 @@ const FaultCase kFaults[] = {
          const Run run = RunProgram(dir, {"--json", "/proc/self/pagemap"});
          return Outcome{run.status, run.err, {}};
      },
-     {1, kNotAResultFile, {}}},
+     {1, kLineOneTooLong, {}}},
     {"StandardOutputOnAFullDisk",
      [](const fs::path& dir) {
          const Run run = RunProgram(dir, {"--json", kSample}, {.stdoutPath = "/dev/full"});
@@ -418,7 +422,7 @@ const FaultCase kFaults[] = {
          const Run run = RunProgram(dir, {"--json", "F"});
          return Outcome{run.status, run.err, {}};
      },
-     {1, kNotAResultFile, {}}},
+     {1, kLineOneTooLong, {}}},
     {"TrendsWhenNoLoadingThreadStarts",
      [](const fs::path& dir) {
          WriteSeries(dir / "hist", 3, 60);
@@ -435,7 +439,14 @@ const FaultCase kFaults[] = {
          WriteSeries(dir / "hist", 8, 30000);
          const Run run =
              RunProgram(dir, {"--trends", "hist"}, {.stdoutPath = "trends.csv", .addressSpace = rlim_t{500} << 20});
-         return Outcome{run.status, run.err, {LineCount(dir / "trends.csv")}};
+         // Each generated turn has errors of its own (AIC1 cities without a
+         // stock line), named one a line: only the other lines count here.
+         std::string err;
+         std::istringstream lines(run.err);
+         for (std::string line; std::getline(lines, line);) {
+             if (line.find(" is read from a report with errors: ") == std::string::npos) err += line + "\n";
+         }
+         return Outcome{run.status, err, {LineCount(dir / "trends.csv")}};
      },
      {0, "", {"9 lines"}}},
     {"TrendsGivenOneFileTwice",
@@ -501,6 +512,12 @@ const FaultCase kFaults[] = {
      {-1, "", {"partisans-security.pdf: old"}}},
 };
 
+// The rows that need zolmark-report to write PDF files, which a build without
+// Qt does not.
+const std::set<std::string_view> kPdfRows = {"PdfFilesOnAFullDisk", "PdfNameIsALinkToAnotherFile",
+                                             "AReportThatFailsWhilePrinting", "PdfFilesWhenARenameFailsAfterOthers",
+                                             "PdfFilesWhenTerminatedWhileWriting"};
+
 class WriteAndMemoryFaults : public testing::TestWithParam<FaultCase> {
 protected:
     void SetUp() override {
@@ -521,6 +538,9 @@ TEST_P(WriteAndMemoryFaults, EndsAsItShould) {
     if (kAddressSanitizer &&
         (name == "MemoryRunsShortOutsideThePasses" || name == "TrendsOfLargeReportsInLittleAddressSpace")) {
         GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+    }
+    if (!PdfExportBuiltIn() && kPdfRows.contains(fault.name)) {
+        GTEST_SKIP() << "built without Qt: zolmark-report writes no PDF files";
     }
     if (::geteuid() != 0 && name.ends_with("WhenARenameFailsAfterOthers")) {
         GTEST_SKIP() << "a file of another user's is made only by the superuser";

@@ -9,6 +9,8 @@
 #include "shell/print/PrintingHandlerQt.h"
 #include "support/TestServices.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -128,6 +130,45 @@ TEST_F(ChangesTest, TheChangesPageFollowsTheFiveWithEverySection) {
     EXPECT_EQ(Form1().windowTitle(), titleBefore);
 }
 
+// Copy page gives the Changes page as it reads: the turns, then each part
+// under its title, in the page's order.
+TEST_F(ChangesTest, CopyPageGivesEveryPartUnderItsTitleInThePagesOrder) {
+    Start();
+    LoadTurnTwelve();
+    CompareWith(TurnEleven());
+    ASSERT_EQ(Notebook()->currentIndex(), ChangesTab());
+    Action("Copypage1")->trigger();
+    const QString page = QApplication::clipboard()->text();
+    const QStringList titles = {
+        "Freedonia: turn 12 compared with turn 11",
+        "Cities gained (1)\nCity\nxGained\n",
+        "Cities lost (1)\nCity\nxLost\n",
+        "Networks gained (0)\nNetwork\n",
+        "Networks lost (0)\nNetwork\n",
+        "Changed cities (2 cities, ",
+        "Recommendations not followed (2)\nCity\tCheck\tExpected\tActual\nxHome\tbuild\t0\t+2\n",
+        "National changes (",
+        "Changed networks (0 networks, 0 fields)\nNetwork\tField\tEarlier\tLater\tDifference\n"};
+    qsizetype at = 0;
+    for (const QString& title : titles) {
+        const qsizetype next = page.indexOf(title, at);
+        EXPECT_GE(next, at) << Utf8(title) << " in\n" << Utf8(page);
+        if (next >= 0) at = next;
+    }
+    EXPECT_TRUE(page.contains("\nxHome\temp\t4\t6\t+2\n")) << Utf8(page);
+    EXPECT_TRUE(page.contains("\nstock.HVY\t20\t30\t+10\n")) << Utf8(page);
+}
+
+// A report compared with itself says so over the (empty) changes.
+TEST_F(ChangesTest, AReportComparedWithItselfGetsANote) {
+    Start();
+    LoadTurnTwelve();
+    CompareWith(QString::fromStdString(startupDir + "/turn12.txt"));
+    EXPECT_EQ(LabelText("ChangesTurns"),
+              QStringLiteral("Freedonia: turn 12 compared with turn 12\nNote: both reports are of the same turn and "
+                             "hold the same figures (a report compared with itself)."));
+}
+
 TEST_F(ChangesTest, TheChangedCitiesSortByValueAndNarrowByName) {
     Start();
     LoadTurnTwelve();
@@ -204,7 +245,8 @@ TEST_F(ChangesTest, ARefusedComparisonShowsItsMessageAndKeepsThePageAsItWas) {
         {"another country", Turn("sylvania.txt", "Sylvania", "11", {{.city = City("Home")}}),
          QStringLiteral("error: The two reports are of different countries: Sylvania and Freedonia.")},
         {"not a report", WriteReport("junk.txt", "one line only\r\n"),
-         QStringLiteral("error: Sorry, this file is not a Zolmark! result file. Is the file unpacked already ?")},
+         QStringLiteral("error: Sorry, this file is not a Zolmark! result file. Is the file unpacked already ? "
+                        "(line 2 has no \"ZOLMARK\")")},
         {"cancelled", QString(), QString()},
     };
     for (bool afterAComparison : {false, true}) {

@@ -6,6 +6,7 @@
 #include "report/LoadMemory.h"
 #include "shell/common/Dialogs.h"
 #include "shell/common/DisplayText.h"
+#include "shell/common/Messages.h"
 #include "shell/trends/HistoryLoadJob.h"
 #include "shell/trends/TrendTableModel.h"
 #include "shell/trends/TrendsMessages.h"
@@ -181,7 +182,7 @@ void TrendsWindow::ChooseFolder() {
 
 void TrendsWindow::ChooseFiles() {
     const QStringList files =
-        services_.dialogs.OpenFileNames(this, Text(kOpenFilesCaption), lastDir_, Text(kReportFilesFilter));
+        services_.dialogs.OpenFileNames(this, Text(kOpenFilesCaption), lastDir_, Text(kReportFilesFilters));
     if (files.isEmpty()) return;
     lastDir_ = QFileInfo(files.front()).absolutePath();
     Open(files);
@@ -358,7 +359,9 @@ void TrendsWindow::SaveFile(const QString& caption, const QString& name, const c
                             kCannotWriteFile, {}, services_.write);
     } catch (const FileWriteError& e) {
         services_.dialogs.Error(this, Text(kNotSaved).arg(path, QString::fromStdString(e.Reason())));
+        return;
     }
+    services_.dialogs.Information(this, Text(kSaved).arg(QDir::toNativeSeparators(path)));
 }
 
 void TrendsWindow::SaveChartPng() {
