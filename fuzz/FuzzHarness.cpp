@@ -1,7 +1,7 @@
 // The bodies of the fuzz targets.
 #include "FuzzHarness.h"
 
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "cli/CheckMode.h"
 #include "cli/CompareMode.h"
 #include "cli/PagesExport.h"
@@ -217,7 +217,7 @@ std::optional<TurnFacts> LoadFacts(std::string_view bytes) {
     LoadServices services{observer, memory};
     try {
         return LoadTurnBytes(bytes, "fuzz-report", LoadOptions{}, services).facts;
-    } catch (const LoadError&) {
+    } catch (const UserError&) {
         return std::nullopt; // the load target checks refusals
     }
 }
@@ -263,7 +263,7 @@ void FuzzLoad(std::string_view bytes) {
         Check(!observer.Shown(), "progress window left open after a load");
         CheckPages(pages, observer.warnings);
         CheckPrinting(pages);
-    } catch (const LoadError& e) {
+    } catch (const UserError& e) {
         Check(!observer.Shown(), "progress window left open after a failed load");
         const std::string message = e.what();
         Check(!message.empty(), "a load failed without a message");
@@ -278,7 +278,7 @@ void FuzzExport(std::string_view bytes) {
     LoadedTurn turn;
     try {
         turn = LoadTurnBytes(bytes, "fuzz-report", LoadOptions{}, services);
-    } catch (const LoadError&) {
+    } catch (const UserError&) {
         return; // the load target checks refusals
     }
     const Pages& pages = turn.pages;
@@ -323,7 +323,7 @@ void FuzzCompare(std::string_view bytes) {
     TurnComparison comparison;
     try {
         comparison = CompareTurns(*earlier, *later);
-    } catch (const LoadError& e) {
+    } catch (const UserError& e) {
         // Only reports of two countries are refused.
         Check(std::string_view(e.what()).starts_with("The two reports are of different countries"),
               std::string("comparison refused: ") + e.what());
@@ -339,7 +339,7 @@ void FuzzCheck(std::string_view bytes) {
     std::vector<Finding> findings;
     try {
         findings = LoadTurnBytes(bytes, "fuzz-report", LoadOptions{}, services).findings;
-    } catch (const LoadError&) {
+    } catch (const UserError&) {
         return; // the load target checks refusals
     }
     for (std::size_t i = 1; i < findings.size(); ++i) {
@@ -375,7 +375,7 @@ void FuzzSettings(std::string_view bytes) {
     try {
         const Figure value = settings.AirFactoryProduction();
         Check(value >= INT32_MIN && value <= INT32_MAX, "AIR factory production beyond 32 bits");
-    } catch (const LoadError& e) {
+    } catch (const UserError& e) {
         // what() ends at a NUL byte of the offending text.
         const std::string full = ConversionErrorMessage(ShownText(settings.Lines[1]));
         Check(e.what() == full.substr(0, full.find('\0')), "unexpected message");

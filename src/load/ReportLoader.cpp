@@ -3,7 +3,7 @@
 #include "load/ReportLoader.h"
 
 #include "aicmap/AicMapPass.h"
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "cities/CityDetailsPass.h"
 #include "cities/CityTablePass.h"
 #include "load/LoadFindings.h"

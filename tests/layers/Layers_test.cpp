@@ -37,6 +37,9 @@ const std::map<std::string, std::set<std::string>> kMayInclude = {
     {"history",
      {"base", "repair", "facts", "findings", "report", "pages", "printing", "defence", "cities", "national", "networks",
       "aicmap", "load"}},
+    {"team",
+     {"base", "repair", "facts", "findings", "report", "pages", "printing", "defence", "cities", "national", "networks",
+      "aicmap", "load", "history"}},
     {"compare", {"base", "facts", "printing"}},
     {"explain", {"base", "facts", "findings", "report", "pages", "printing", "defence", "cities", "national"}},
     {"settings", {"base", "report"}},
@@ -44,7 +47,7 @@ const std::map<std::string, std::set<std::string>> kMayInclude = {
     {"qtcanvas", {"base", "report", "pages", "printing"}},
     {"cli",
      {"base", "repair", "report", "facts", "findings", "pages", "printing", "defence", "cities", "national", "networks",
-      "aicmap", "load", "history", "compare", "explain", "settings", "export", "qtcanvas"}},
+      "aicmap", "load", "history", "team", "compare", "explain", "settings", "export", "qtcanvas"}},
     // The desktop program's sub-folders: each may use the core and the
     // shell sub-folders below it; the main window composes them all.
     {"shell/common",

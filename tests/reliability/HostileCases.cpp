@@ -1,7 +1,7 @@
 // The hostile reports' table.
 #include "HostileCases.h"
 
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "cli/PagesExport.h"
 #include "load/ReportLoader.h"
 #include "networks/NetworkPageFill.h"
