@@ -17,6 +17,7 @@
 #include "load/ReportLoader.h"
 #include "printing/Canvas.h"
 #include "printing/RecordingCanvas.h"
+#include "repair/ReportRepair.h"
 #include "report/LoadServices.h"
 #include "report/ReportFile.h"
 #include "report/TextRules.h"
@@ -344,7 +345,9 @@ void FuzzCheck(std::string_view bytes) {
     }
     for (std::size_t i = 1; i < findings.size(); ++i) {
         Check(findings[i - 1].line <= findings[i].line, "findings out of line order");
-        Check(findings[i].line == 0 || findings[i - 1].line != findings[i].line, "two findings on one line");
+        Check(findings[i].line == 0 || findings[i - 1].line != findings[i].line ||
+                  FamilyOf(findings[i - 1].kind) != FamilyOf(findings[i].kind),
+              "two findings of one family on one line");
     }
     std::ostringstream json;
     JsonWriter writer(json);
@@ -397,6 +400,44 @@ void FuzzLineReader(std::string_view bytes) {
     CheckReader(streamedSmall, expected, "streamed in a small buffer");
 }
 
+void FuzzRepair(std::string_view bytes) {
+    const RepairedReport repaired = RepairReport(bytes);
+    std::size_t repairs = 0;
+    for (const Finding& f : repaired.findings) {
+        if (IsRepair(f)) {
+            ++repairs;
+            Check(f.line == 0 && SeverityOf(f.kind) == Severity::Warning, "a repair that is no warning of the report");
+        } else {
+            Check(f.line >= 1 && f.column >= 1, "damage found at no line or column");
+            Check(SeverityOf(f.kind) == Severity::Error, "damage that is no error");
+        }
+        Check(!FindingMessage(f).empty(), "a repair finding without its message");
+    }
+    Check(repaired.repaired == (repairs > 0), "a repair made without its finding, or the other way round");
+    if (!repaired.repaired) {
+        Check(repaired.bytes.empty() && repaired.fileLines.empty(), "an unrepaired report with repaired bytes");
+        return;
+    }
+    // Every repaired line stands on a line of the file, in the file's order.
+    const std::size_t fileLines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n') +
+                                                           std::count(bytes.begin(), bytes.end(), '\r')) +
+                                  1;
+    for (std::size_t i = 0; i < repaired.fileLines.size(); ++i) {
+        Check(repaired.fileLines[i] >= 1 && repaired.fileLines[i] <= fileLines, "a repaired line of no file line");
+        Check(i == 0 || repaired.fileLines[i - 1] < repaired.fileLines[i], "repaired lines out of the file's order");
+    }
+    // The repaired report loads or is refused like any other, its findings at lines of the file.
+    ProgressTracker observer;
+    PlentyOfMemory memory;
+    LoadServices services{observer, memory};
+    try {
+        const LoadedTurn turn = LoadTurnBytes(bytes, "fuzz-report", LoadOptions{}, services);
+        for (const Finding& f : turn.findings) Check(f.line <= fileLines, "a finding past the file's last line");
+    } catch (const UserError&) {
+    }
+    Check(!observer.Shown(), "the progress window stayed open");
+}
+
 Target TargetNamed(std::string_view name) {
     if (name == "load") return FuzzLoad;
     if (name == "export") return FuzzExport;
@@ -404,6 +445,7 @@ Target TargetNamed(std::string_view name) {
     if (name == "check") return FuzzCheck;
     if (name == "settings") return FuzzSettings;
     if (name == "line_reader") return FuzzLineReader;
+    if (name == "repair") return FuzzRepair;
     return nullptr;
 }
 

@@ -19,6 +19,12 @@ public:
     explicit Work(std::string_view bytes) : text_(bytes) {}
 
     std::string_view Text() const { return text_; }
+    // The first look at the current text's lines, taken once for each text.
+    const repair::FirstLook& Look() {
+        if (!looked_) look_ = repair::LookAtFirstLines(text_);
+        looked_ = true;
+        return look_;
+    }
     void Apply(Repaired step, Repair kind, RepairedReport& report) {
         if (!step.fromLine.empty()) {
             std::vector<std::uint32_t> lines;
@@ -29,6 +35,7 @@ public:
         }
         owned_ = std::move(step.text);
         text_ = owned_;
+        looked_ = false;
         Finding f;
         f.kind = FindingKind::ReportRepaired;
         f.a = static_cast<Figure>(kind);
@@ -42,6 +49,7 @@ public:
                                                                  : static_cast<std::uint32_t>(line);
     }
     void Finish(RepairedReport& report) {
+        report.lastLineOpen = !text_.empty() && text_.back() != '\n' && text_.back() != '\r';
         if (report.repaired) report.bytes = std::move(owned_);
         if (mapped_) report.fileLines = std::move(fileLines_);
     }
@@ -51,6 +59,8 @@ private:
     std::string owned_;
     std::vector<std::uint32_t> fileLines_;
     bool mapped_ = false;
+    repair::FirstLook look_;
+    bool looked_ = false;
 };
 
 void NoteDamage(RepairedReport& report, FindingKind kind, std::size_t line, std::size_t column, std::size_t a) {
@@ -101,7 +111,7 @@ void RepairMail(Work& work, RepairedReport& report) {
     } else if (repair::StartsLikeMailHeaders(work.Text())) {
         report.notAReportHint = "the file starts with mail headers, but no blank line ends them before the report";
     }
-    if (quotedPrintable || repair::LooksQuotedPrintable(work.Text())) {
+    if (quotedPrintable || repair::LooksQuotedPrintable(work.Text(), work.Look())) {
         work.Apply(repair::DecodeQuotedPrintable(work.Text()), Repair::QuotedPrintable, report);
     }
     if (!work.Text().empty() && work.Text()[0] == '>') {
@@ -124,7 +134,7 @@ void RepairLines(Work& work, RepairedReport& report) {
             NoteDamage(report, FindingKind::TabsNotExpandable, work.FileLine(firstTabLine), 1, tabLines);
         }
     }
-    if (repair::LooksWrapped(work.Text())) {
+    if (repair::LooksWrapped(work.Look())) {
         std::size_t firstCutLine = 0, cutColumn = 0;
         if (auto step = repair::Unwrapped(work.Text(), firstCutLine, cutColumn)) {
             work.Apply(std::move(*step), Repair::Wrap, report);

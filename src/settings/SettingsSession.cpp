@@ -64,7 +64,6 @@ bool SettingsSession::Configure(bool tenPerTurn, SettingsMessages& messages) {
 }
 
 void SettingsSession::UpdateRecentFiles(const std::string& reportFileName, SettingsMessages& messages) {
-    recentLocked_ = true;
     try {
         SettingsLines settings = ReadSettingsFile(path_);
         const bool changed = AddRecentFile(settings, reportFileName);
@@ -102,7 +101,7 @@ void SettingsSession::Write(const SettingsLines& settings, SettingsMessages& mes
 
 RecentFileItem SettingsSession::RecentFile(int item) const {
     const Entry& entry = recent_[item == 0 ? 0 : 1];
-    return {entry.caption, entry.known && !recentLocked_ && entry.caption != kNoRecentFile};
+    return {entry.caption, entry.known && entry.caption != kNoRecentFile};
 }
 
 } // namespace zm

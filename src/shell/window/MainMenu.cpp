@@ -171,8 +171,11 @@ void MainMenu::FormShow() { Printreport1->menuAction()->setEnabled(false); }
 
 void MainMenu::ShowPagesState(bool loaded) {
     Printreport1->menuAction()->setEnabled(loaded);
-    Configuration1->setEnabled(!loaded);
+    // The rule applies to the next load, whether or not a report is shown.
+    Configuration1->setEnabled(true);
     Edit1->menuAction()->setEnabled(loaded);
+    PagesasCSV1->setEnabled(loaded);
+    Comparewithearlierturn1->setEnabled(loaded);
 }
 
 void MainMenu::FileOpened() {
@@ -180,13 +183,7 @@ void MainMenu::FileOpened() {
     Configuration1->setEnabled(false);
 }
 
-void MainMenu::ReportShown() {
-    Open1->setEnabled(false);
-    PagesasCSV1->setEnabled(true);
-    Comparewithearlierturn1->setEnabled(true);
-}
-
-void MainMenu::ComparisonShown() { Changes1->setEnabled(true); }
+void MainMenu::ComparisonShown(bool shown) { Changes1->setEnabled(shown); }
 
 void MainMenu::PreviewPossible(bool possible) { Printpreview1->setEnabled(possible); }
 
