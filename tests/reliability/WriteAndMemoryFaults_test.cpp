@@ -112,9 +112,6 @@ Run RunProgram(const fs::path& dir, const std::vector<std::string>& args, const 
             }
         }
         if (options.processes != RLIM_INFINITY) {
-            // The leak check at exit starts a thread of its own, which the limit refuses.
-            const char* sanitizer = ::getenv("ASAN_OPTIONS");
-            ::setenv("ASAN_OPTIONS", (std::string(sanitizer ? sanitizer : "") + ":detect_leaks=0").c_str(), 1);
             const rlimit processes{options.processes, options.processes};
             ::setrlimit(RLIMIT_NPROC, &processes);
             // The leak check at exit runs in a thread of its own, which the
