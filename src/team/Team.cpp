@@ -3,7 +3,7 @@
 #include "team/Team.h"
 
 #include "base/Encoding.h"
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "report/Messages.h"
 
 #include <algorithm>
@@ -126,13 +126,13 @@ Team LoadTeam(const std::vector<std::string>& paths, const LoadOptions& options,
             std::error_code ec;
             const fs::file_time_type modified = fs::last_write_time(file, ec);
             // The pages go here: the team keeps each country's facts and findings.
-            reports.push_back({file, std::move(turn.facts), std::move(turn.findings),
-                               ec ? fs::file_time_type::min() : modified});
+            reports.push_back(
+                {file, std::move(turn.facts), std::move(turn.findings), ec ? fs::file_time_type::min() : modified});
         } catch (const MemoryExhaustedError&) {
             throw;
         } catch (const NotEnoughMemoryError& e) {
-            throw LoadError(file + ": " + e.what());
-        } catch (const LoadError& e) {
+            throw UserError(file + ": " + e.what());
+        } catch (const UserError& e) {
             const auto place = static_cast<std::size_t>(std::find(named.begin(), named.end(), file) - named.begin());
             notLoaded.push_back({place + 1, {file, e.what()}});
         } catch (const std::bad_alloc&) {

@@ -54,7 +54,7 @@ Team ChooseTeam(std::vector<TeamReport> reports, std::vector<SkippedFile> skippe
 // them, a file named twice once), one after another, and chooses the team. A
 // file the load refuses is skipped with the load's message. Memory that runs
 // out is no file's fault: MemoryExhaustedError passes on, and a report
-// refused for want of memory ends the load with LoadError naming the file.
+// refused for want of memory ends the load with UserError naming the file.
 Team LoadTeam(const std::vector<std::string>& paths, const LoadOptions& options, MemoryProbe& memory,
               HistoryProgress& progress);
 
