@@ -26,6 +26,7 @@ public:
     struct PageControls {
         QTabWidget& notebook;
         const zm::Pages& pages;
+        const TurnFacts& facts; // where each city's rows are
         PartisansPage partisans;
         ImdlAdlPage imdlAdl;
         NetworkPage network;
@@ -46,12 +47,14 @@ public:
     void Open();
     // Edit, "Find next": the next place of the city looked for.
     void Next();
-    // A city on that page, or on the map when the page does not list it; false when on none.
-    bool GoToCityOn(std::string_view city, FoundPlace::Page page);
+    // A city (its name as printed; `line`, when not 0, a report line of its
+    // own that tells namesakes apart) on that page, or on the map when the
+    // page does not list it; false when on none.
+    bool GoToCityOn(std::string_view city, std::size_t line, FoundPlace::Page page);
 
 private:
     void FindCity(const QString& name);
-    void GoToPlace(const FoundPlace& place);
+    bool GoToPlace(const FoundPlace& place);
 
     PageControls pages_;
     FindBar* FindBar1 = nullptr;
