@@ -84,13 +84,21 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
         const auto b = static_cast<unsigned char>(ch);
         if (b < 0x80) {
             out.push_back(ch);
-        } else if (b < 0xA0) {
-            AppendUtf8(out, kHighControls[b - 0x80]);
         } else {
-            AppendUtf8(out, b);
+            AppendUtf8(out, Cp1252CodePoint(b));
         }
     }
     return out;
+}
+
+char32_t Cp1252CodePoint(unsigned char byte) {
+    if (byte >= 0x80 && byte < 0xA0) return kHighControls[byte - 0x80];
+    return byte;
+}
+
+int Cp1252ByteOf(std::uint32_t codePoint) {
+    const std::optional<char> byte = Cp1252Byte(codePoint);
+    return byte ? static_cast<unsigned char>(*byte) : -1;
 }
 
 } // namespace zm

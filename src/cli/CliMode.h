@@ -62,13 +62,6 @@ struct CliMode {
     std::string_view help;  // its lines of --help
 };
 
-// Collects the messages a load shows without stopping.
-class CollectingObserver final : public LoadObserver {
-public:
-    void Warning(const std::string& message) override { warnings.push_back(message); }
-    std::vector<std::string> warnings;
-};
-
 // The load every mode runs: the AIR production of the command line, or the one
 // config.zol of the current directory gives (read once a run), the system's
 // memory, and the warnings collected.

@@ -2,10 +2,11 @@
 #include "cli/CompareMode.h"
 
 #include "base/Encoding.h"
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "compare/ChangesText.h"
 
 #include <ostream>
+#include <utility>
 
 namespace zm {
 namespace {
@@ -96,17 +97,21 @@ void WriteComparisonText(const TurnComparison& comparison, std::ostream& out) {
 }
 
 // Loads one of the two reports; a refusal names which one it was, and so does
-// each of its warnings.
+// each of its warnings. The report's errors head the warnings: a comparison
+// never shows figures of a damaged report without saying so.
 TurnFacts LoadSide(CliLoader& loader, const std::string& fileName, const char* side,
                    std::vector<std::string>& warnings) {
     const std::size_t before = loader.Warnings().size();
     TurnFacts facts;
     try {
-        facts = loader.LoadTurn(fileName).facts;
+        LoadedTurn turn = loader.LoadTurn(fileName);
+        const std::string errors = ErrorsSummary(turn.findings, "The " + std::string(side) + " report");
+        if (!errors.empty()) warnings.push_back(Cp1252ToUtf8(errors));
+        facts = std::move(turn.facts);
     } catch (const MemoryExhaustedError&) {
         throw; // the one message every command ends with
-    } catch (const LoadError& e) {
-        throw LoadError("the " + std::string(side) + " report " + fileName + ": " + e.what());
+    } catch (const UserError& e) {
+        throw UserError("the " + std::string(side) + " report " + fileName + ": " + e.what());
     }
     for (std::size_t i = before; i < loader.Warnings().size(); ++i) {
         warnings.push_back("the " + std::string(side) + " report: " + loader.Warnings()[i]);

@@ -4,7 +4,8 @@
 #include "cli/ReportCli.h"
 #include "cli/DescriptorOutput.h"
 
-#include "base/LoadError.h"
+#include "base/UserError.h"
+#include "base/Version.h"
 #include "cli/CheckMode.h"
 #include "cli/CliMode.h"
 #include "cli/CompareMode.h"
@@ -12,9 +13,11 @@
 #include "cli/ExplainMode.h"
 #include "cli/PagesMode.h"
 #include "cli/PrintExport.h"
+#include "cli/TeamMode.h"
 #include "cli/TrendsMode.h"
 #include "report/Messages.h"
 
+#include <algorithm>
 #include <new>
 #include <ostream>
 #include <set>
@@ -22,8 +25,6 @@
 
 namespace zm {
 namespace {
-
-constexpr const char* kVersion = "1.05";
 
 // Every mode, the pages (the default) first. A mode is added here: its word,
 // the name of its value, whether it prints (and so takes --json or --text),
@@ -75,6 +76,20 @@ const std::vector<CliMode>& Modes() {
          "                               and a line a turn (with --json an array of objects,\n"
          "                               with --text an aligned table); skipped files are\n"
          "                               named on standard error\n"},
+        {"--team",
+         "",
+         true,
+         true,
+         {{"--csv", "FILE"}},
+         RunTeamMode,
+         "[--air-factory-production N] --team [--json | --text | --csv FILE] PATH...",
+         "  --team PATH...               allies' reports of one turn side by side (files, and\n"
+         "                               folders of them): every figure of the National page,\n"
+         "                               a column a country and one of their sum (Team), then\n"
+         "                               each country's networks; other turns, second copies\n"
+         "                               of a country and files that are no report are left\n"
+         "                               out and named with why; --json for one JSON object,\n"
+         "                               --csv FILE for a CSV file of one line a figure\n"},
         {"--check",
          "",
          true,
@@ -147,8 +162,8 @@ constexpr const char* kCommonHelp =
     "more than once.\n"
     "\n"
     "Exit status: 0 done, 1 the report was refused or could not be loaded, or a file\n"
-    "could not be written (--trends: no report was read), 2 bad usage, 3 --check found\n"
-    "an error or a warning.\n";
+    "could not be written (--trends: no report was read; --team: no report is left),\n"
+    "2 bad usage, 3 --check found an error or a warning.\n";
 
 std::string Usage() {
     std::string usage;
@@ -223,10 +238,10 @@ public:
                 Format(arg);
             } else if (arg == "--air-factory-production") {
                 AirFactoryProduction(Value(arg, "N"));
+            } else if (const auto [owner, option] = OwnOptionNamed(arg); owner != nullptr) {
+                OwnOption(*owner, *option);
             } else if (const CliMode* mode = ModeNamed(arg)) {
                 Mode(*mode);
-            } else if (const auto [owner, option] = ModeOptionNamed(arg); owner != nullptr) {
-                OwnOption(*owner, *option);
             } else if (arg.size() > 1 && arg[0] == '-') {
                 throw UsageError{"unknown option " + arg};
             } else {
@@ -237,6 +252,17 @@ public:
     }
 
 private:
+    // The option of a mode named by `word`. A mode's word that is also another
+    // mode's own option (--csv FILE of --team) is that option when the other
+    // mode is on the command line.
+    std::pair<const CliMode*, const ModeOption*> OwnOptionNamed(const std::string& word) const {
+        const auto named = ModeOptionNamed(word);
+        if (named.first == nullptr || ModeNamed(word) == nullptr) return named;
+        const auto end = std::find(args_.begin(), args_.end(), "--");
+        if (std::find(args_.begin(), end, std::string(named.first->word)) != end) return named;
+        return {nullptr, nullptr};
+    }
+
     const std::string& Value(const std::string& word, std::string_view name) {
         if (i_ + 1 >= args_.size() || IsOptionWord(args_[i_ + 1])) {
             throw UsageError{word + " needs " + std::string(name)};
@@ -329,7 +355,7 @@ int RunReportCli(const std::vector<std::string>& args, std::ostream& out, std::o
             return FinishOutput(out, err, 0);
         }
         if (arg == "--version") {
-            out << kToolName << " " << kVersion << "\n";
+            out << kToolName << " " << kVersionNumber << "\n";
             return FinishOutput(out, err, 0);
         }
     }
@@ -339,7 +365,7 @@ int RunReportCli(const std::vector<std::string>& args, std::ostream& out, std::o
         status = parsed.mode->run(parsed.request, out, err);
     } catch (const UsageError& e) {
         return UsageFailure(e, err);
-    } catch (const LoadError& e) {
+    } catch (const UserError& e) {
         err << kToolName << ": " << e.what() << "\n";
         return 1;
     } catch (const std::bad_alloc&) {

@@ -13,8 +13,8 @@
 namespace zm {
 namespace {
 
-// An array of one object a turn: its number, country and season, then every
-// column, null where the turn has no value.
+// An array of one object a turn: its number, country and season, the errors of
+// its report, then every column, null where the turn has no value.
 void WriteTrendsJson(JsonWriter& json, const TrendTable& table) {
     json.BeginArray();
     for (const TrendRow& row : table.rows) {
@@ -25,6 +25,8 @@ void WriteTrendsJson(JsonWriter& json, const TrendTable& table) {
         json.String(row.country);
         json.Key("season");
         json.String(row.season);
+        json.Key("errors");
+        json.Number(static_cast<Figure>(row.errors));
         for (std::size_t c = 0; c < table.columns.size(); ++c) {
             json.Key(table.columns[c].name);
             json.NumberOrNull(row.values[c]);
@@ -40,17 +42,20 @@ std::size_t Width(const std::string& text) {
         std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
+// A line's cells before the figures: the turn, country, season and errors.
+constexpr std::size_t kFirstCells = 4;
+
 // The cells of the header line (row 0) or of a turn's line (row r + 1).
 std::vector<std::string> TextCells(const TrendTable& table, std::size_t line) {
     std::vector<std::string> cells;
-    cells.reserve(table.columns.size() + 3);
+    cells.reserve(table.columns.size() + kFirstCells);
     if (line == 0) {
-        cells = {"turn", "country", "season"};
+        cells = {"turn", "country", "season", "errors"};
         for (const TrendColumn& column : table.columns) cells.push_back(column.name);
         return cells;
     }
     const TrendRow& row = table.rows[line - 1];
-    cells = {std::to_string(row.turn), row.country, row.season};
+    cells = {std::to_string(row.turn), row.country, row.season, std::to_string(row.errors)};
     for (const std::optional<Figure>& value : row.values) cells.push_back(value ? std::to_string(*value) : "");
     return cells;
 }
@@ -60,7 +65,7 @@ std::vector<std::string> TextCells(const TrendTable& table, std::size_t line) {
 // a history of many networks makes long lines.
 void WriteTrendsText(const TrendTable& table, std::ostream& out) {
     const std::size_t lines = table.rows.size() + 1;
-    std::vector<std::size_t> widths(table.columns.size() + 3, 0);
+    std::vector<std::size_t> widths(table.columns.size() + kFirstCells, 0);
     for (std::size_t line = 0; line < lines; ++line) {
         const std::vector<std::string> cells = TextCells(table, line);
         for (std::size_t c = 0; c < cells.size(); ++c) widths[c] = std::max(widths[c], Width(cells[c]));

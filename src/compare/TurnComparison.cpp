@@ -2,11 +2,12 @@
 #include "compare/TurnComparison.h"
 
 #include "base/Encoding.h"
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "facts/FigureCatalogue.h"
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 namespace zm {
 namespace {
@@ -240,7 +241,7 @@ bool TurnComparison::Empty() const {
 
 TurnComparison CompareTurns(const TurnFacts& earlier, const TurnFacts& later) {
     if (earlier.heading.country != later.heading.country) {
-        throw LoadError("The two reports are of different countries: " + Cp1252ToUtf8(earlier.heading.country) +
+        throw UserError("The two reports are of different countries: " + Cp1252ToUtf8(earlier.heading.country) +
                         " and " + Cp1252ToUtf8(later.heading.country) + ".");
     }
     TurnComparison comparison;
@@ -251,6 +252,12 @@ TurnComparison CompareTurns(const TurnFacts& earlier, const TurnFacts& later) {
     if (from && to && *from > *to) {
         comparison.warnings.push_back("The earlier report is of turn " + std::to_string(*from) +
                                       ", after the later report's turn " + std::to_string(*to) + ".");
+    }
+    for (const auto& [facts, whose] : {std::pair{&earlier, "earlier"}, std::pair{&later, "later"}}) {
+        if (facts->heading.turn || facts->heading.turnText.empty()) continue;
+        comparison.warnings.push_back("The " + std::string(whose) + " report's turn \"" +
+                                      Cp1252ToUtf8(facts->heading.turnText) +
+                                      "\" is not a number: the recommendations are not checked.");
     }
     // Last turn's advice is for the turn after it only.
     const bool checkRecommendations = from && to && *to > *from;

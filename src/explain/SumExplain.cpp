@@ -43,7 +43,6 @@ public:
         return network_ ? "Network " + facts_.networks[*network_].name + ": " + std::string(what)
                         : "National " + std::string(what);
     }
-    std::string Whose() const { return network_ ? "the network's" : "the nation's"; }
     const TurnFacts& Facts() const { return facts_; }
 
 private:

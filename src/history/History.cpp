@@ -3,7 +3,7 @@
 #include "history/History.h"
 
 #include "base/Encoding.h"
-#include "base/LoadError.h"
+#include "base/UserError.h"
 
 #include "history/TrendTable.h"
 #include "report/Messages.h"
@@ -29,13 +29,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Collects the messages one load shows without stopping.
-class WarningList final : public LoadObserver {
-public:
-    void Warning(const std::string& message) override { messages.push_back(message); }
-    std::vector<std::string> messages;
-};
-
 // What became of one file.
 struct Outcome {
     std::optional<LoadedReport> report;
@@ -48,27 +41,32 @@ struct Outcome {
 
 Outcome LoadOne(const std::string& file, const HistoryOptions& options, MemoryProbe& memory) {
     Outcome outcome;
-    WarningList observer;
+    CollectingObserver observer;
     LoadServices services{observer, memory};
     try {
         // Only the figures are kept: the pages and the turn facts go here, so
         // that memory grows with a few hundred bytes a network and turn.
-        TurnFigures figures = TrendFiguresOf(LoadTurnFile(file, options.load, services).facts);
+        LoadedTurn loaded = LoadTurnFile(file, options.load, services);
+        const std::size_t errors = CountFindings(loaded.findings).errors;
+        std::string errorsSummary = Cp1252ToUtf8(ErrorsSummary(loaded.findings, "The report"));
+        TurnFigures figures = TrendFiguresOf(loaded.facts);
         std::error_code ec;
         const fs::file_time_type modified = fs::last_write_time(file, ec);
         outcome.report = LoadedReport{file, std::move(figures), ec ? fs::file_time_type::min() : modified};
+        outcome.report->errors = errors;
+        outcome.report->errorsSummary = std::move(errorsSummary);
     } catch (const MemoryExhaustedError&) {
         outcome.memoryShort = std::current_exception();
     } catch (const NotEnoughMemoryError& e) {
-        outcome.memoryShort = std::make_exception_ptr(LoadError(file + ": " + e.what()));
-    } catch (const LoadError& e) {
+        outcome.memoryShort = std::make_exception_ptr(UserError(file + ": " + e.what()));
+    } catch (const UserError& e) {
         outcome.error = e.what();
     } catch (const std::bad_alloc&) {
         outcome.memoryShort = std::make_exception_ptr(MemoryExhaustedError(std::string(kMemoryExhausted)));
     } catch (const std::exception& e) {
         outcome.error = e.what();
     }
-    outcome.warnings = std::move(observer.messages);
+    outcome.warnings = std::move(observer.warnings);
     return outcome;
 }
 
@@ -233,26 +231,6 @@ std::vector<std::optional<Outcome>> LoadAll(const std::vector<std::string>& file
 
 std::string Display(const std::string& reportText) { return Cp1252ToUtf8(reportText); }
 
-// The files without a second naming of one of them (the same file under the
-// same or another path), which is skipped: its report would only stand beside
-// itself as another report of its turn.
-// `twice` gets each with its place among the files (counted from 1).
-std::vector<std::string> OnceEach(const std::vector<std::string>& files,
-                                  std::vector<std::pair<std::size_t, SkippedFile>>& twice) {
-    std::vector<std::string> once;
-    std::set<std::pair<dev_t, ino_t>> seen;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        struct stat st {};
-        // A file that cannot be looked at is loaded, which says why.
-        if (::stat(files[i].c_str(), &st) == 0 && !seen.insert({st.st_dev, st.st_ino}).second) {
-            twice.push_back({i + 1, {files[i], "given twice"}});
-            continue;
-        }
-        once.push_back(files[i]);
-    }
-    return once;
-}
-
 } // namespace
 
 std::vector<std::string> HistoryFiles(const std::vector<std::string>& paths, std::vector<SkippedFile>& skipped) {
@@ -277,6 +255,22 @@ std::vector<std::string> HistoryFiles(const std::vector<std::string>& paths, std
         files.insert(files.end(), inFolder.begin(), inFolder.end());
     }
     return files;
+}
+
+std::vector<std::string> OnceEach(const std::vector<std::string>& files,
+                                  std::vector<std::pair<std::size_t, SkippedFile>>& twice) {
+    std::vector<std::string> once;
+    std::set<std::pair<dev_t, ino_t>> seen;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        struct stat st {};
+        // A file that cannot be looked at is loaded, which says why.
+        if (::stat(files[i].c_str(), &st) == 0 && !seen.insert({st.st_dev, st.st_ino}).second) {
+            twice.push_back({i + 1, {files[i], "given twice"}});
+            continue;
+        }
+        once.push_back(files[i]);
+    }
+    return once;
 }
 
 History LoadHistory(const std::vector<std::string>& paths, const HistoryOptions& options, HistoryProgress& progress) {
@@ -310,7 +304,7 @@ History LoadHistory(const std::vector<std::string>& paths, const HistoryOptions&
     std::stable_sort(inOrder.begin(), inOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     history.skipped.clear();
     for (auto& entry : inOrder) history.skipped.push_back(std::move(entry.second));
-    history.warnings = std::move(warnings);
+    history.warnings.insert(history.warnings.begin(), warnings.begin(), warnings.end());
     history.cancelled = cancelled;
     return history;
 }
@@ -326,6 +320,11 @@ History ChooseHistory(std::vector<LoadedReport> reports, std::vector<SkippedFile
     const auto newer = [&](std::size_t a, std::size_t b) {
         if (turnOf(a) != turnOf(b)) return turnOf(a) > turnOf(b);
         return reports[a].modified > reports[b].modified;
+    };
+    // Of two reports of a turn, the one that counts: without errors, then the newer.
+    const auto better = [&](std::size_t a, std::size_t b) {
+        if ((reports[a].errors == 0) != (reports[b].errors == 0)) return reports[a].errors == 0;
+        return reports[a].modified >= reports[b].modified;
     };
 
     // Reports without a turn number cannot be put in order.
@@ -362,15 +361,22 @@ History ChooseHistory(std::vector<LoadedReport> reports, std::vector<SkippedFile
         const auto [place, fresh] = byTurn.try_emplace(turnOf(i), i);
         if (fresh) continue;
         std::size_t older = i;
-        if (reports[i].modified >= reports[place->second].modified) std::swap(older, place->second);
-        drop(older,
-             "another report of turn " + std::to_string(turnOf(i)) + " is newer: " + reports[place->second].file);
+        if (better(i, place->second)) std::swap(older, place->second);
+        const bool cleaner = reports[older].errors > 0 && reports[place->second].errors == 0;
+        drop(older, "another report of turn " + std::to_string(turnOf(i)) +
+                        (cleaner ? " has no errors: " : " is newer: ") + reports[place->second].file);
     }
 
     std::sort(dropped.begin(), dropped.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& [i, file] : dropped) skipped.push_back(std::move(file));
     history.skipped = std::move(skipped);
-    for (const auto& [turn, i] : byTurn) history.turns.push_back({reports[i].file, std::move(reports[i].figures)});
+    for (const auto& [turn, i] : byTurn) {
+        history.turns.push_back({reports[i].file, std::move(reports[i].figures), reports[i].errors});
+        if (reports[i].errors > 0) {
+            history.warnings.push_back(reports[i].file + ": turn " + std::to_string(turn) +
+                                       " is read from a report with errors: " + reports[i].errorsSummary);
+        }
+    }
     return history;
 }
 

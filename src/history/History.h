@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zm {
@@ -31,6 +32,7 @@ struct TurnFigures {
 struct HistoryTurn {
     std::string file;
     TurnFigures figures;
+    std::size_t errors = 0; // the report check's errors: figures of the turn may be wrong or missing
 };
 
 // A file that is not part of the history, and why, as the user is told.
@@ -79,6 +81,13 @@ struct HistoryOptions {
 // named in `skipped`.
 std::vector<std::string> HistoryFiles(const std::vector<std::string>& paths, std::vector<SkippedFile>& skipped);
 
+// The files without a second naming of one of them (the same file under the
+// same or another path), which is skipped: its report would only stand beside
+// itself as another report of its turn. `twice` gets each second naming with
+// its place among the files (counted from 1) and the reason "given twice".
+std::vector<std::string> OnceEach(const std::vector<std::string>& files,
+                                  std::vector<std::pair<std::size_t, SkippedFile>>& twice);
+
 // Loads every file the paths name, several at once, keeping only the figures of
 // each, and makes them one country's history (see ChooseHistory). A file the
 // load refuses is skipped with the load's message, a file named a second time
@@ -87,7 +96,7 @@ std::vector<std::string> HistoryFiles(const std::vector<std::string>& paths, std
 // Memory that runs short is never a file's fault: a load that ran out of it
 // (or was refused for want of it) while other loads ran is tried again with
 // fewer at once, alone at the last. One that runs out alone ends the history
-// load: MemoryExhaustedError, or LoadError with the file's name and the
+// load: MemoryExhaustedError, or UserError with the file's name and the
 // refusal, and no turn is quietly left out. With no loading thread to be had,
 // the calling thread loads the files itself.
 History LoadHistory(const std::vector<std::string>& paths, const HistoryOptions& options, HistoryProgress& progress);
@@ -97,11 +106,15 @@ struct LoadedReport {
     std::string file;
     TurnFigures figures;
     std::filesystem::file_time_type modified;
+    std::size_t errors = 0;    // the report check's errors
+    std::string errorsSummary; // "The report has 1 error: line 51: ..." (UTF-8); empty without one
 };
 
 // The history among loaded reports (given in the order of their files): the
 // country most reports belong to (on a tie, that of the report of the highest
-// turn, then of the newest file); of two reports of one turn, the newer file.
+// turn, then of the newest file); of two reports of one turn, the one without
+// errors, then the newer file. A turn read from a report with errors is named
+// in `warnings`.
 // Reports without a turn number, of other countries and older duplicates are
 // added to `skipped`, in file order after those already there.
 History ChooseHistory(std::vector<LoadedReport> reports, std::vector<SkippedFile> skipped);

@@ -82,8 +82,12 @@ std::size_t TrendTable::Column(std::string_view name) const {
 TurnFigures TrendFiguresOf(const TurnFacts& facts) {
     TurnFigures figures;
     figures.heading = facts.heading;
-    for (const Named& figure : NationalFigures(facts)) figures.national.push_back(figure.value);
+    const std::vector<Named> national = NationalFigures(facts);
+    figures.national.reserve(national.size());
+    for (const Named& figure : national) figures.national.push_back(figure.value);
     figures.networks = NetworkNames(facts);
+    // Sized once: a history keeps these for every turn.
+    figures.networkFigures.reserve(facts.networks.size() * NetworkFigures(NetworkFacts{}).size());
     for (const NetworkFacts& network : facts.networks)
         for (const Named& figure : NetworkFigures(network)) figures.networkFigures.push_back(figure.value);
     return figures;
@@ -102,6 +106,7 @@ TrendTable TrendsOf(const std::vector<HistoryTurn>& turns) {
         row.turn = figures.heading.turn.value_or(0);
         row.country = Cp1252ToUtf8(figures.heading.country);
         row.season = Cp1252ToUtf8(figures.heading.season);
+        row.errors = turn.errors;
         row.values.reserve(table.columns.size());
         row.values.assign(figures.national.begin(), figures.national.end());
 

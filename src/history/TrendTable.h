@@ -29,6 +29,7 @@ struct TrendColumn {
 struct TrendRow {
     Figure turn = 0;
     std::string country, season;               // UTF-8
+    std::size_t errors = 0;                    // the report check's errors in the turn's report
     std::vector<std::optional<Figure>> values; // one a column; empty where the figure has no value
 };
 

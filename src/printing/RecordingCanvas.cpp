@@ -2,9 +2,7 @@
 #include "printing/RecordingCanvas.h"
 
 #include "base/Encoding.h"
-#include "base/LoadError.h"
-
-#include <nlohmann/json.hpp>
+#include "base/JsonText.h"
 
 #include <ostream>
 
@@ -24,17 +22,11 @@ void RecordingCanvas::Record(std::string line) {
     out_->write(line.data(), static_cast<std::streamsize>(line.size()));
 }
 
-void RecordingCanvas::BeginJob() {
-    if (FailBeginJob) throw LoadError(*FailBeginJob);
-    Record("begin");
-}
+void RecordingCanvas::BeginJob() { Record("begin"); }
 
 void RecordingCanvas::EndJob() { Record("end"); }
 
-void RecordingCanvas::NewPage() {
-    if (++newPages_ == FailNewPage) throw LoadError(FailureMessage);
-    Record("newpage");
-}
+void RecordingCanvas::NewPage() { Record("newpage"); }
 
 void RecordingCanvas::SetFont(const CanvasFont& font) {
     Record("font " + font.Name + " " + std::to_string(font.Size) +
@@ -44,7 +36,7 @@ void RecordingCanvas::SetFont(const CanvasFont& font) {
 void RecordingCanvas::SetPenWidth(int width) { Record("pen " + std::to_string(width)); }
 
 void RecordingCanvas::TextOut(int x, int y, std::string_view text) {
-    Record("text " + std::to_string(x) + " " + std::to_string(y) + " " + nlohmann::json(Cp1252ToUtf8(text)).dump());
+    Record("text " + std::to_string(x) + " " + std::to_string(y) + " " + JsonString(Cp1252ToUtf8(text)));
 }
 
 void RecordingCanvas::Rectangle(int x1, int y1, int x2, int y2) {

@@ -5,7 +5,6 @@
 #include "printing/Canvas.h"
 
 #include <iosfwd>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,7 @@ namespace zm {
 // Lines, one per operation:
 //   begin | end | newpage | pen W | font NAME SIZE regular|bold
 //   rect X1 Y1 X2 Y2 | text X Y "TEXT" (JSON-escaped, Windows-1252 decoded)
-class RecordingCanvas final : public Canvas {
+class RecordingCanvas : public Canvas {
 public:
     RecordingCanvas(int pageWidth = 2336, int pageHeight = 3389);
     // Writes each line to `out` as it is drawn, keeping none (Lines() stays
@@ -35,19 +34,12 @@ public:
     // The lines joined, each ended by a newline.
     std::string Text() const;
 
-    // For the failure paths: BeginJob throws this message, or the n-th
-    // NewPage (from 1) throws it.
-    std::optional<std::string> FailBeginJob;
-    int FailNewPage = 0;
-    std::string FailureMessage = "The device failed.";
-
 private:
     void Record(std::string line);
 
     std::ostream* out_ = nullptr;
     int pageWidth_;
     int pageHeight_;
-    int newPages_ = 0;
     std::vector<std::string> lines_;
 };
 

@@ -1,8 +1,8 @@
 // The report file's line reader.
 #include "report/ReportFile.h"
 
-#include "base/LoadError.h"
 #include "base/RegularFile.h"
+#include "base/UserError.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -43,7 +43,7 @@ public:
 
 private:
     [[noreturn]] void Fail() const {
-        throw LoadError("Read error in file \"" + fileName_ + "\": " + std::strerror(errno));
+        throw UserError("Read error in file \"" + fileName_ + "\": " + std::strerror(errno));
     }
     int fd_;
     std::string fileName_;
@@ -83,9 +83,9 @@ ReportFile ReportFile::Open(const std::string& fileName, ReadLimits limits) {
     const RegularFile file = OpenRegularFile(fileName);
     switch (file.refusal) {
     case RegularFile::Refusal::None: break;
-    case RegularFile::Refusal::CannotOpen: throw LoadError(CannotOpenMessage(fileName, std::strerror(file.error)));
-    case RegularFile::Refusal::Directory: throw LoadError(CannotOpenMessage(fileName, "it is a directory"));
-    case RegularFile::Refusal::NotRegular: throw LoadError(CannotOpenMessage(fileName, "it is not a regular file"));
+    case RegularFile::Refusal::CannotOpen: throw UserError(CannotOpenMessage(fileName, std::strerror(file.error)));
+    case RegularFile::Refusal::Directory: throw UserError(CannotOpenMessage(fileName, "it is a directory"));
+    case RegularFile::Refusal::NotRegular: throw UserError(CannotOpenMessage(fileName, "it is not a regular file"));
     }
     // Opened without waiting; read as any file is.
     const int flags = ::fcntl(file.fd, F_GETFL);
@@ -142,6 +142,14 @@ bool ReportFile::FillMore() {
     if (physicalEnd_) return false;
     if (!keepAll_) size_ = pos_ = 0;
     return ReadChunk();
+}
+
+bool ReportFile::KeptBytes(std::string_view& bytes) {
+    if (!keepAll_) return false;
+    while (FillMore()) {
+    }
+    bytes = std::string_view(data_.get(), size_);
+    return true;
 }
 
 std::string_view ReportFile::Ahead(std::size_t count) {

@@ -60,7 +60,11 @@ TEST(CompareMode, JsonFollowsTheContract) {
                                                     "networks"}));
     EXPECT_EQ(json["from"], nlohmann::ordered_json({{"country", "Gr\xc3\xbcnland"}, {"turn", 11}}));
     EXPECT_EQ(json["to"]["turn"], 12);
-    EXPECT_EQ(json["warnings"], nlohmann::json::array());
+    // The two reports end after their stock tables: the comparison says so first.
+    const std::string endsEarly =
+        " report has 1 error: line 13: the report ends before the factory table and the resource lines: their "
+        "figures are missing.";
+    EXPECT_EQ(json["warnings"], nlohmann::json({"The earlier" + endsEarly, "The later" + endsEarly}));
     EXPECT_EQ(json["cities"]["gained"], nlohmann::json({"xGained"}));
     EXPECT_EQ(json["cities"]["lost"], nlohmann::json({"xLost"}));
     const auto& changed = json["cities"]["changed"];
@@ -81,7 +85,10 @@ TEST(CompareMode, AReportAgainstItselfGivesNoChange) {
     const CliRun json = RunCli({"--compare", kSample, "--json", kSample});
     ASSERT_EQ(json.status, 0) << json.err;
     const auto parsed = nlohmann::ordered_json::parse(json.out);
-    EXPECT_EQ(parsed["warnings"], nlohmann::json::array());
+    // The sample's one error is named for each side.
+    const std::string aic1 = " report has 1 error: line 49: AIC1 city without a stock line: it starts no network, and "
+                             "the 14 cities linked under it are counted in the network \"Faloora\".";
+    EXPECT_EQ(parsed["warnings"], nlohmann::json({"The earlier" + aic1, "The later" + aic1}));
     EXPECT_EQ(parsed["cities"], nlohmann::ordered_json::parse(R"({"gained": [], "lost": [], "changed": []})"));
     EXPECT_EQ(parsed["recommendations"], nlohmann::json::array());
     EXPECT_EQ(parsed["national"], nlohmann::json::object());
@@ -113,7 +120,8 @@ TEST(CompareMode, RefusalsGiveStatusOneAndOneLine) {
     const std::string sylvania = Turn("zm-compare-s.txt", "Sylvania", "4", {{.city = City("Alpha")}});
     const std::string refused = WriteReport("zm-compare-refused.txt", "one line only\r\n");
     const std::string missing = (test::ProcessFolder() / "zm-compare-none.txt").string();
-    const std::string notResult = "Sorry, this file is not a Zolmark! result file. Is the file unpacked already ?";
+    const std::string notResult =
+        "Sorry, this file is not a Zolmark! result file. Is the file unpacked already ? (line 2 has no \"ZOLMARK\")";
     const struct {
         std::string earlier, later, message;
     } cases[] = {

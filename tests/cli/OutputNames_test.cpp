@@ -163,7 +163,8 @@ void CollectTrends(const std::vector<std::string>& reports, Collector& out) {
     const Table trends = TableOf(run.out);
     ASSERT_EQ(trends.rows.size(), reports.size());
     for (std::size_t r = 0; r < trends.rows.size(); ++r) {
-        for (std::size_t c = 3; c < trends.columns.size(); ++c) {
+        // The turn, country, season and the errors of its report come first.
+        for (std::size_t c = 4; c < trends.columns.size(); ++c) {
             const std::string& column = trends.columns[c];
             const std::string name = column.starts_with("network.") ? column : "national." + column;
             out.Add(name, reports[r], trends.rows[r][c], "--trends");

@@ -3,7 +3,7 @@
 // its cancelling.
 #include "history/History.h"
 
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "support/HistoryFolder.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +48,8 @@ TEST(History, FolderGivesOneCountryInTurnOrderAndNamesTheRest) {
     EXPECT_EQ(skipped.at(folder.File(HistoryFolder::kOlderTurn4)),
               "another report of turn 4 is newer: " + folder.File(HistoryFolder::kTurnFiles[3]));
     EXPECT_EQ(skipped.at(folder.File(HistoryFolder::kNotAReport)),
-              "Sorry, this file is not a Zolmark! result file. Is the file unpacked already ?");
+              "Sorry, this file is not a Zolmark! result file. Is the file unpacked already ? (line 2 has no "
+              "\"ZOLMARK\")");
     EXPECT_TRUE(std::is_sorted(history.skipped.begin(), history.skipped.end(),
                                [](const SkippedFile& a, const SkippedFile& b) { return a.file < b.file; }))
         << "skipped files are named in the order they were given";

@@ -42,8 +42,9 @@ TEST(TrendCsv, ReadBackEqualsTheFacts) {
     const std::vector<Record> records = ParseCsv(csv.str());
     ASSERT_EQ(records.size(), 6u);
     const Record& header = records[0];
-    ASSERT_GE(header.size(), 4u);
-    EXPECT_EQ(Record(header.begin(), header.begin() + 4), (Record{"turn", "country", "season", "stock.MONEY"}));
+    ASSERT_GE(header.size(), 5u);
+    EXPECT_EQ(Record(header.begin(), header.begin() + 5),
+              (Record{"turn", "country", "season", "errors", "stock.MONEY"}));
 
     // The rules hold each figure to the turn facts of a load of the turn's file.
     std::vector<TurnFacts> turnFacts;

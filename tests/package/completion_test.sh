@@ -42,6 +42,7 @@ expect_only() { # "WORDS" EXPECTED...
 
 expect "--tr" --trace --trends
 expect "--com" --compare
+expect "--te" --team --text
 expect "--js" --json
 expect "--cs" --csv --csv-bom
 expect "--" --text --json --pdf --trace --help --version
@@ -50,6 +51,8 @@ expect_only "--trace n" national networks
 expect_only "--air-factory-production " 10 20
 expect_only "--pdf folder" folder-a folder-b
 expect_only "file" file-a.txt
+expect_only "--csv f" folder-a folder-b
+expect_only "--team --csv file" file-a.txt
 expect "--json f" file-a.txt folder-a folder-b
 # --explain completes the figure names of the report on the line.
 expect_only "report.txt --explain city.xAlisfield.bu" city.xAlisfield.build

@@ -2,8 +2,9 @@
 // page-break rule and the protection around a report.
 #include "printing/ReportLayout.h"
 
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "printing/RecordingCanvas.h"
+#include "support/FailingCanvas.h"
 #include "support/PrintTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -128,7 +129,7 @@ TEST(ReportLayout, AnErrorWhileDrawingStillEndsTheJobAndShowsTheClosingMessageFi
     const bool ok = RunReportCommand(host, [&] {
         RunReport(layout, ReportId::NationalSummary, [&] {
             layout.TextOut(20, 250, "drawn");
-            throw LoadError("'x' is not a valid integer value");
+            throw UserError("'x' is not a valid integer value");
         });
     });
     EXPECT_FALSE(ok);
@@ -141,7 +142,7 @@ TEST(ReportLayout, AnErrorWhileDrawingStillEndsTheJobAndShowsTheClosingMessageFi
 }
 
 TEST(ReportLayout, AJobThatCannotBeOpenedPrintsNothingAndShowsOnlyItsError) {
-    RecordingCanvas canvas;
+    test::FailingCanvas canvas;
     canvas.FailBeginJob = "No printer is installed.";
     test::RecordingHost host(canvas);
     const Pages pages = TitlePages();

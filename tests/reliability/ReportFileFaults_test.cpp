@@ -1,7 +1,7 @@
 // The report file under I/O faults, and the promise that nothing the program
 // does — loading it, refusing it, exporting or printing it — changes its bytes
 // or its modification time.
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "cli/PrintExport.h"
 #include "cli/ReportCli.h"
 #include "load/ReportLoader.h"
@@ -37,7 +37,7 @@ std::string LoadMessage(const std::string& path) {
     LoadServices services{observer, memory};
     try {
         LoadReportFile(path, LoadOptions{}, services);
-    } catch (const LoadError& e) {
+    } catch (const UserError& e) {
         return e.what();
     }
     return "";
@@ -115,9 +115,9 @@ TEST_F(ReportFileFaults, ALoadedRefusedOrFailedReportIsLeftAsItWas) {
     } reports[] = {
         {"loads", GoodReport(), ""},
         {"refused", "not a report\r\nat all\r\n",
-         "Sorry, this file is not a Zolmark! result file. Is the file unpacked already ?"},
+         "Sorry, this file is not a Zolmark! result file. Is the file unpacked already ? (line 2 has no \"ZOLMARK\")"},
         {"fails", test::Report({"banner", "ZOLMARK", "x" + std::string(59, ' ') + "/"}),
-         "' ' is not a valid integer value"},
+         "Line 3, column 23: ' ' is not a valid integer value (the city line ends at column 61: it looks cut in two)"},
     };
     for (const auto& report : reports) {
         const fs::path path = Report(report.name, report.bytes);

@@ -4,7 +4,8 @@
 // file of NULs, a FIFO for config.zol). Each row runs zolmark-report as a user
 // would, or the load or the settings commands in-process, and states the
 // outcome: exit status, the message, and what is left on the disk.
-#include "base/LoadError.h"
+#include "base/UserError.h"
+#include "cli/PrintExport.h"
 #include "load/ReportLoader.h"
 #include "settings/SettingsSession.h"
 #include "support/TestServices.h"
@@ -28,6 +29,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
+#include <sstream>
+#include <string_view>
 #include <thread>
 
 namespace zm {
@@ -110,6 +114,11 @@ Run RunProgram(const fs::path& dir, const std::vector<std::string>& args, const 
         if (options.processes != RLIM_INFINITY) {
             const rlimit processes{options.processes, options.processes};
             ::setrlimit(RLIMIT_NPROC, &processes);
+            // The leak check at exit runs in a thread of its own, which the
+            // limit does not let start: the sanitized run does without it.
+            const char* sanitizer = ::getenv("ASAN_OPTIONS");
+            const std::string withoutLeakCheck = std::string(sanitizer == nullptr ? "" : sanitizer) + ":detect_leaks=0";
+            ::setenv("ASAN_OPTIONS", withoutLeakCheck.c_str(), 1);
         }
         ::alarm(60);
         std::vector<char*> argv{const_cast<char*>(ZM_REPORT_PROGRAM)};
@@ -149,8 +158,8 @@ struct FaultCase {
 };
 
 // Messages, as zolmark-report writes them.
-const std::string kNotAResultFile =
-    "zolmark-report: Sorry, this file is not a Zolmark! result file. Is the file unpacked already ?\n";
+const std::string kLineOneTooLong = "zolmark-report: Sorry, this file is not a Zolmark! result file. Is the file "
+                                    "unpacked already ? (line 1 does not end within 4096 bytes)\n";
 
 class FileMessages final : public SettingsMessages {
 public:
@@ -258,7 +267,7 @@ const FaultCase kFaults[] = {
          const Run run = RunProgram(dir, {"--json", "/proc/self/pagemap"});
          return Outcome{run.status, run.err, {}};
      },
-     {1, kNotAResultFile, {}}},
+     {1, kLineOneTooLong, {}}},
     {"StandardOutputOnAFullDisk",
      [](const fs::path& dir) {
          const Run run = RunProgram(dir, {"--json", kSample}, {.stdoutPath = "/dev/full"});
@@ -329,7 +338,7 @@ const FaultCase kFaults[] = {
          try {
              LoadTurnFile((dir / "R").string(), LoadOptions{20}, services);
              return Outcome{0, "", observer.events};
-         } catch (const LoadError& e) {
+         } catch (const UserError& e) {
              return Outcome{1, e.what(), {observer.events.back()}};
          }
      },
@@ -415,7 +424,7 @@ const FaultCase kFaults[] = {
          const Run run = RunProgram(dir, {"--json", "F"});
          return Outcome{run.status, run.err, {}};
      },
-     {1, kNotAResultFile, {}}},
+     {1, kLineOneTooLong, {}}},
     {"TrendsWhenNoLoadingThreadStarts",
      [](const fs::path& dir) {
          WriteSeries(dir / "hist", 3, 60);
@@ -432,7 +441,14 @@ const FaultCase kFaults[] = {
          WriteSeries(dir / "hist", 8, 30000);
          const Run run =
              RunProgram(dir, {"--trends", "hist"}, {.stdoutPath = "trends.csv", .addressSpace = rlim_t{500} << 20});
-         return Outcome{run.status, run.err, {LineCount(dir / "trends.csv")}};
+         // Each generated turn has errors of its own (AIC1 cities without a
+         // stock line), named one a line: only the other lines count here.
+         std::string err;
+         std::istringstream lines(run.err);
+         for (std::string line; std::getline(lines, line);) {
+             if (line.find(" is read from a report with errors: ") == std::string::npos) err += line + "\n";
+         }
+         return Outcome{run.status, err, {LineCount(dir / "trends.csv")}};
      },
      {0, "", {"9 lines"}}},
     {"TrendsGivenOneFileTwice",
@@ -498,6 +514,12 @@ const FaultCase kFaults[] = {
      {-1, "", {"partisans-security.pdf: old"}}},
 };
 
+// The rows that need zolmark-report to write PDF files, which a build without
+// Qt does not.
+const std::set<std::string_view> kPdfRows = {"PdfFilesOnAFullDisk", "PdfNameIsALinkToAnotherFile",
+                                             "AReportThatFailsWhilePrinting", "PdfFilesWhenARenameFailsAfterOthers",
+                                             "PdfFilesWhenTerminatedWhileWriting"};
+
 class WriteAndMemoryFaults : public testing::TestWithParam<FaultCase> {
 protected:
     void SetUp() override {
@@ -518,6 +540,9 @@ TEST_P(WriteAndMemoryFaults, EndsAsItShould) {
     if (kAddressSanitizer &&
         (name == "MemoryRunsShortOutsideThePasses" || name == "TrendsOfLargeReportsInLittleAddressSpace")) {
         GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+    }
+    if (!PdfExportBuiltIn() && kPdfRows.contains(fault.name)) {
+        GTEST_SKIP() << "built without Qt: zolmark-report writes no PDF files";
     }
     if (::geteuid() != 0 && name.ends_with("WhenARenameFailsAfterOthers")) {
         GTEST_SKIP() << "a file of another user's is made only by the superuser";

@@ -9,6 +9,8 @@
 #include "shell/print/PrintingHandlerQt.h"
 #include "support/TestServices.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,9 +82,31 @@ TEST_F(ChangesTest, TheMenuItemsFollowTheLoadAndTheComparison) {
     CompareWith(TurnEleven());
     EXPECT_TRUE(Action("Changes1")->isEnabled());
     EXPECT_TRUE(Action("Comparewithearlierturn1")->isEnabled()) << "another comparison may follow";
-    // The main report is still the one report of the run.
-    EXPECT_FALSE(Action("Open1")->isEnabled());
-    EXPECT_FALSE(Action("exfile1")->isEnabled());
+    // Another report can be opened: it replaces the pages, and the comparison
+    // (of the report before) goes with them.
+    EXPECT_TRUE(Action("Open1")->isEnabled());
+    const QString earlier = QString::fromStdString(startupDir + "/turn11.txt");
+    OpenFile(earlier);
+    ASSERT_TRUE(dialogs.Messages().isEmpty()) << Utf8(dialogs.Messages().join(QLatin1Char('\n')));
+    EXPECT_EQ(ChangesTab(), -1);
+    EXPECT_FALSE(Action("Changes1")->isEnabled());
+    EXPECT_EQ(Notebook()->currentIndex(), 0);
+    EXPECT_TRUE(Form1().windowTitle().endsWith(QStringLiteral("turn 11"))) << Utf8(Form1().windowTitle());
+    EXPECT_EQ(Utf8(Action("exfile1")->text()), Utf8(earlier));
+    EXPECT_TRUE(Action("exfile2")->isEnabled());
+    // And compared again, the page comes back with the new pair.
+    CompareWith(QString::fromStdString(startupDir + "/turn12.txt"));
+    EXPECT_EQ(ChangesTab(), Notebook()->count() - 1);
+    EXPECT_EQ(LabelText("ChangesTurns").section(QLatin1Char('\n'), 0, 0),
+              QStringLiteral("Freedonia: turn 11 compared with turn 12"));
+
+    // A report that cannot be read leaves the window as before any load.
+    OpenFile(WriteReport("notes", "Dear player,\r\n"));
+    EXPECT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_FALSE(PagesVisible());
+    EXPECT_EQ(ChangesTab(), -1);
+    EXPECT_FALSE(Action("Printreport1")->isEnabled());
+    EXPECT_TRUE(Action("Open1")->isEnabled());
 }
 
 TEST_F(ChangesTest, TheChangesPageFollowsTheFiveWithEverySection) {
@@ -126,6 +150,45 @@ TEST_F(ChangesTest, TheChangesPageFollowsTheFiveWithEverySection) {
     // The five pages and the window's title are those of the loaded report still.
     EXPECT_EQ(Grid("StringGrid1"), partisansBefore);
     EXPECT_EQ(Form1().windowTitle(), titleBefore);
+}
+
+// Copy page gives the Changes page as it reads: the turns, then each part
+// under its title, in the page's order.
+TEST_F(ChangesTest, CopyPageGivesEveryPartUnderItsTitleInThePagesOrder) {
+    Start();
+    LoadTurnTwelve();
+    CompareWith(TurnEleven());
+    ASSERT_EQ(Notebook()->currentIndex(), ChangesTab());
+    Action("Copypage1")->trigger();
+    const QString page = QApplication::clipboard()->text();
+    const QStringList titles = {
+        "Freedonia: turn 12 compared with turn 11",
+        "Cities gained (1)\nCity\nxGained\n",
+        "Cities lost (1)\nCity\nxLost\n",
+        "Networks gained (0)\nNetwork\n",
+        "Networks lost (0)\nNetwork\n",
+        "Changed cities (2 cities, ",
+        "Recommendations not followed (2)\nCity\tCheck\tExpected\tActual\nxHome\tbuild\t0\t+2\n",
+        "National changes (",
+        "Changed networks (0 networks, 0 fields)\nNetwork\tField\tEarlier\tLater\tDifference\n"};
+    qsizetype at = 0;
+    for (const QString& title : titles) {
+        const qsizetype next = page.indexOf(title, at);
+        EXPECT_GE(next, at) << Utf8(title) << " in\n" << Utf8(page);
+        if (next >= 0) at = next;
+    }
+    EXPECT_TRUE(page.contains("\nxHome\temp\t4\t6\t+2\n")) << Utf8(page);
+    EXPECT_TRUE(page.contains("\nstock.HVY\t20\t30\t+10\n")) << Utf8(page);
+}
+
+// A report compared with itself says so over the (empty) changes.
+TEST_F(ChangesTest, AReportComparedWithItselfGetsANote) {
+    Start();
+    LoadTurnTwelve();
+    CompareWith(QString::fromStdString(startupDir + "/turn12.txt"));
+    EXPECT_EQ(LabelText("ChangesTurns"),
+              QStringLiteral("Freedonia: turn 12 compared with turn 12\nNote: both reports are of the same turn and "
+                             "hold the same figures (a report compared with itself)."));
 }
 
 TEST_F(ChangesTest, TheChangedCitiesSortByValueAndNarrowByName) {
@@ -204,7 +267,8 @@ TEST_F(ChangesTest, ARefusedComparisonShowsItsMessageAndKeepsThePageAsItWas) {
         {"another country", Turn("sylvania.txt", "Sylvania", "11", {{.city = City("Home")}}),
          QStringLiteral("error: The two reports are of different countries: Sylvania and Freedonia.")},
         {"not a report", WriteReport("junk.txt", "one line only\r\n"),
-         QStringLiteral("error: Sorry, this file is not a Zolmark! result file. Is the file unpacked already ?")},
+         QStringLiteral("error: Sorry, this file is not a Zolmark! result file. Is the file unpacked already ? "
+                        "(line 2 has no \"ZOLMARK\")")},
         {"cancelled", QString(), QString()},
     };
     for (bool afterAComparison : {false, true}) {

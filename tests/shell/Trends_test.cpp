@@ -21,6 +21,7 @@
 #include <QLineSeries>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
@@ -134,6 +135,29 @@ TEST_F(TrendsTest, AFolderChartsEachTickedFigureWithAPointATurnAndTablesEveryFig
         EXPECT_TRUE(skipped.contains(QString::fromUtf8(file) + QStringLiteral(": skipped: "))) << file;
 }
 
+// Closing the window lets go of its history and asks the allocator to give
+// the freed memory back; the next opening starts afresh, in the report's folder.
+TEST_F(TrendsTest, ClosingTheWindowGivesItsMemoryBack) {
+    QPointer<TrendsWindow> window = &OpenHistory();
+    EXPECT_EQ(memoryGivenBack, 0);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull()) << "the window and its figures are gone";
+    EXPECT_EQ(memoryGivenBack, 1);
+
+    OpenFile(SampleReport());
+    dialogs.shown.clear();
+    dialogs.folderAnswers = {QString::fromStdString(folder.Path())};
+    Action("Openhistory1")->trigger();
+    window = Form1().findChild<TrendsWindow*>(QStringLiteral("TrendsWindow"));
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(LoadEnds(*window));
+    EXPECT_EQ(window->Table().rows.size(), 5u);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(memoryGivenBack, 2);
+}
+
 TEST_F(TrendsTest, NetworkFiguresFollowTheChosenNetworkAndHaveNoPointWhereItIsAbsent) {
     TrendsWindow& window = OpenHistory();
     auto* chooser = In<QComboBox>(window, "NetworkChooser");
@@ -184,9 +208,13 @@ TEST_F(TrendsTest, SavesTheChartAsPngAndSvgAndTheTableAsTheCommandLinesCsv) {
     EXPECT_TRUE(svgText.contains("<svg")) << svgText.left(200).toStdString();
     EXPECT_TRUE(svgText.contains("Trends - Bravonia"));
     EXPECT_EQ(Bytes(csv).toStdString(), TrendsCsvOfCli(folder.Path()));
-    EXPECT_TRUE(dialogs.Messages().isEmpty()) << Utf8(dialogs.Messages().join("\n"));
+    // Each save says where the file went.
+    EXPECT_EQ(dialogs.Messages(),
+              (QStringList{"information: Saved as " + png + ".", "information: Saved as " + svg + ".",
+                           "information: Saved as " + csv + "."}));
 
     // A file that cannot be written is said, and nothing else happens.
+    dialogs.shown.clear();
     In<QPushButton>(window, "SaveTableCsv")->click();
     ASSERT_EQ(dialogs.Messages().size(), 1);
     EXPECT_TRUE(dialogs.Messages()[0].startsWith(QStringLiteral("error: ") + out.filePath("no-such-folder/t.csv") +
@@ -308,7 +336,7 @@ TEST(TrendsWindowSave, ALinkAtTheNameIsReplacedAndAFailedWriteKeepsTheOldFile) {
                           QStringList("error: " + path + " could not be written: No space left on device"));
                 EXPECT_EQ(Bytes(path), "old");
             } else {
-                EXPECT_TRUE(dialogs.Messages().isEmpty()) << Utf8(dialogs.Messages().join("\n"));
+                EXPECT_EQ(dialogs.Messages(), QStringList("information: Saved as " + path + "."));
                 EXPECT_FALSE(QFileInfo(path).isSymLink());
                 EXPECT_TRUE(Bytes(path).startsWith(save.begins)) << Bytes(path).left(40).toStdString();
                 EXPECT_EQ(Bytes(victim), "old");

@@ -4,6 +4,7 @@
 #include "compare/ChangesText.h"
 #include "shell/changes/ChangesModel.h"
 #include "shell/common/DisplayText.h"
+#include "shell/common/Messages.h"
 #include "shell/common/PageWidgets.h"
 
 #include <QHeaderView>
@@ -158,6 +159,17 @@ void ChangesPage::Show(TurnComparison comparison, QTabWidget& notebook, const QS
     notebook.setCurrentWidget(this);
 }
 
+void ChangesPage::Clear(QTabWidget& notebook) {
+    if (const int tab = notebook.indexOf(this); tab >= 0) notebook.removeTab(tab);
+    hide();
+    for (Section& section : sections_) section.model->BeginChange();
+    comparison_.reset();
+    cityRows_.clear();
+    networkRows_.clear();
+    cityFound_.clear();
+    for (Section& section : sections_) section.model->EndChange(0, {});
+}
+
 void ChangesPage::Find(const QString& text) {
     ChangesModel& model = *sections_[kChangedCities].model;
     if (text.isEmpty() || !comparison_) {
@@ -184,6 +196,10 @@ void ChangesPage::ShowCount(SectionId id, const QString& count) {
 void ChangesPage::Fill(const TurnComparison& shown) {
     QStringList turns{DisplayText(ComparedTurnsText(shown))};
     for (const std::string& warning : shown.warnings) turns << Text("Warning: ") + QString::fromStdString(warning);
+    // The same report twice (or two copies of one turn): nothing is a change.
+    if (shown.from.turn && shown.to.turn && *shown.from.turn == *shown.to.turn) {
+        turns << Text(shown.Empty() ? kSameTurnNothingChanged : kSameTurn);
+    }
     turns_->setText(turns.join(QLatin1Char('\n')));
 
     const std::pair<SectionId, const std::vector<std::string>*> lists[] = {{kCitiesGained, &shown.citiesGained},

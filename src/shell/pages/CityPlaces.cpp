@@ -36,8 +36,12 @@ int CityOfRow(const TurnFacts& facts, bool partisansGrid, int row) {
 std::vector<std::string> CityNames(const TurnFacts& facts) {
     std::vector<std::string> names;
     std::unordered_set<std::string_view> seen;
-    for (const CityFacts& city : facts.cities) {
-        if (!city.name.empty() && seen.insert(city.name).second) names.push_back(city.name);
+    for (const std::vector<int>* rows : {&facts.rows.partisans, &facts.rows.imdlAdl, &facts.rows.mapLines}) {
+        for (const int city : *rows) {
+            if (city < 0) continue;
+            const std::string& name = facts.cities[static_cast<std::size_t>(city)].name;
+            if (!name.empty() && seen.insert(name).second) names.push_back(name);
+        }
     }
     return names;
 }

@@ -34,7 +34,8 @@ std::vector<std::size_t> CitiesOfName(const TurnFacts& facts, std::string_view n
 // The row's city on a city grid ("StringGrid1" or "StringGrid2"); -1 for none.
 int CityOfRow(const TurnFacts& facts, bool partisansGrid, int row);
 
-// Every city name of the pages, once each, in report order.
+// Every city name of the pages, once each, in the pages' order: the Partisans
+// page's, the IMDL and ADL page's, then the map's.
 std::vector<std::string> CityNames(const TurnFacts& facts);
 
 } // namespace zm::shell

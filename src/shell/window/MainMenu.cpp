@@ -59,6 +59,10 @@ void MainMenu::BuildFileMenu() {
     QMenu* exportMenu = NewSubmenu(file, "Export1", kExportMenu);
     PagesasCSV1 = NewAction(exportMenu, "PagesasCSV1", kPagesAsCsv);
     PagesasCSV1->setEnabled(false);
+    // The submenu is as available as its one entry.
+    exportMenu->menuAction()->setEnabled(false);
+    QObject::connect(PagesasCSV1, &QAction::changed, exportMenu,
+                     [exportMenu, item = PagesasCSV1] { exportMenu->menuAction()->setEnabled(item->isEnabled()); });
     QObject::connect(PagesasCSV1, &QAction::triggered, &form_, &TForm1::ExportPagesAsCsv);
 
     QAction* printerSetup = NewAction(file, "Printersetup1", kPrinterSetup);
@@ -167,8 +171,11 @@ void MainMenu::FormShow() { Printreport1->menuAction()->setEnabled(false); }
 
 void MainMenu::ShowPagesState(bool loaded) {
     Printreport1->menuAction()->setEnabled(loaded);
-    Configuration1->setEnabled(!loaded);
+    // The rule applies to the next load, whether or not a report is shown.
+    Configuration1->setEnabled(true);
     Edit1->menuAction()->setEnabled(loaded);
+    PagesasCSV1->setEnabled(loaded);
+    Comparewithearlierturn1->setEnabled(loaded);
 }
 
 void MainMenu::FileOpened() {
@@ -176,13 +183,7 @@ void MainMenu::FileOpened() {
     Configuration1->setEnabled(false);
 }
 
-void MainMenu::ReportShown() {
-    Open1->setEnabled(false);
-    PagesasCSV1->setEnabled(true);
-    Comparewithearlierturn1->setEnabled(true);
-}
-
-void MainMenu::ComparisonShown() { Changes1->setEnabled(true); }
+void MainMenu::ComparisonShown(bool shown) { Changes1->setEnabled(shown); }
 
 void MainMenu::PreviewPossible(bool possible) { Printpreview1->setEnabled(possible); }
 

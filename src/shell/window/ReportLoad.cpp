@@ -62,6 +62,11 @@ void ReportLoad::ReadSettings(const QString& startupDir) {
     UpdateRecentItems();
 }
 
+std::string ReportLoad::DialogFolder(const std::string& reportFileName) const {
+    const std::string folder = std::filesystem::path(reportFileName).parent_path().string();
+    return folder.empty() ? startupDir_ : folder;
+}
+
 LoadOptions ReportLoad::Options() const {
     LoadOptions options;
     options.AirFactoryProduction = settings_ ? settings_->AirFactoryProduction() : 0;
@@ -90,7 +95,7 @@ std::optional<LoadedTurn> ReportLoad::LoadWithProgress(const std::string& fileNa
         try {
             loaded = zm::LoadTurnFile(fileName, options, services);
         } catch (const std::exception& e) {
-            // LoadError carries the exact message; anything else the system's.
+            // UserError carries the exact message; anything else the system's.
             failure = QString::fromUtf8(e.what());
         }
         Form2->CloseProgress();
