@@ -76,12 +76,15 @@ TEST_F(TeamTest, TheAlliesSideBySideWithTheirSumAndTheFilesLeftOut) {
     EXPECT_EQ(Heading(table, 1), QStringLiteral("Ostmark"));
     EXPECT_EQ(Heading(table, 2), QStringLiteral("Varlandia (1 error)")) << "a country's errors on its column";
     EXPECT_EQ(Heading(table, 3), QStringLiteral("Team"));
-    EXPECT_TRUE(table.model()->headerData(2, Qt::Horizontal, Qt::ToolTipRole).toString().contains(
-        QStringLiteral("Varlandia's report has 1 error")));
+    EXPECT_TRUE(table.model()
+                    ->headerData(2, Qt::Horizontal, Qt::ToolTipRole)
+                    .toString()
+                    .contains(QStringLiteral("Varlandia's report has 1 error")));
     EXPECT_EQ(table.model()->rowCount(), 53);
 
     const QString money = QStringLiteral("national.stock.MONEY");
-    EXPECT_EQ(Cell(table, money, 3).toLongLong(), Cell(table, money, 1).toLongLong() + Cell(table, money, 2).toLongLong());
+    EXPECT_EQ(Cell(table, money, 3).toLongLong(),
+              Cell(table, money, 1).toLongLong() + Cell(table, money, 2).toLongLong());
     EXPECT_EQ(Cell(table, QStringLiteral("national.employment_percent"), 3), QString()) << "a percentage has no sum";
 
     const QString skipped = In<QPlainTextEdit>(window, "TeamSkipped")->toPlainText();

@@ -11,9 +11,7 @@
 namespace zm::shell {
 namespace {
 
-QString ErrorsText(std::size_t errors) {
-    return errors == 1 ? Text(kTeamOneError) : Text(kTeamErrors).arg(errors);
-}
+QString ErrorsText(std::size_t errors) { return errors == 1 ? Text(kTeamOneError) : Text(kTeamErrors).arg(errors); }
 
 } // namespace
 
@@ -57,15 +55,15 @@ QVariant TeamTableModel::data(const QModelIndex& index, int role) const {
         return role == Qt::UserRole ? QVariant() : QVariant(QString());
     }
     if (role == Qt::TextAlignmentRole && index.column() > 0) return int(Qt::AlignRight | Qt::AlignVCenter);
-    if (role == Qt::ToolTipRole && teamColumn && !figure.team)
-        return Text(kTeamNoSum).arg(Text(figure.whyNoSum));
+    if (role == Qt::ToolTipRole && teamColumn && !figure.team) return Text(kTeamNoSum).arg(Text(figure.whyNoSum));
     if (role == Qt::BackgroundRole && country >= 0 && (*countries_)[static_cast<std::size_t>(country)].errors > 0)
         return QBrush(QColor(255, 228, 225));
     return {};
 }
 
 QVariant TeamTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || countries_ == nullptr) return QAbstractTableModel::headerData(section, orientation, role);
+    if (orientation != Qt::Horizontal || countries_ == nullptr)
+        return QAbstractTableModel::headerData(section, orientation, role);
     const int country = CountryOf(section);
     if (role == Qt::DisplayRole) {
         if (section == 0) return Text(kTeamFigureColumn);

@@ -6,9 +6,9 @@
 #include "explain/Explain.h"
 #include "shell/common/Dialogs.h"
 #include "shell/common/DisplayText.h"
-#include "shell/common/PageWidgets.h"
 #include "shell/common/GridCopy.h"
 #include "shell/common/Messages.h"
+#include "shell/common/PageWidgets.h"
 #include "shell/team/TeamMessages.h"
 #include "shell/team/TeamTableModel.h"
 
