@@ -43,9 +43,7 @@ void WriteAligned(const std::vector<Row>& rows, const std::vector<bool>& leftAli
     }
 }
 
-std::string ErrorsText(std::size_t errors) {
-    return std::to_string(errors) + (errors == 1 ? " error" : " errors");
-}
+std::string ErrorsText(std::size_t errors) { return std::to_string(errors) + (errors == 1 ? " error" : " errors"); }
 
 // A country's column heading: its name, and its errors when the check found any.
 std::string ColumnHeading(const TeamCountry& country) {
@@ -103,8 +101,8 @@ void WriteTeamText(const Team& team, std::ostream& out) {
     out << "\n";
     std::vector<Row> countries{{"country", "season", "errors", "file"}};
     for (const TeamCountry& country : team.countries) {
-        countries.push_back(
-            {Utf8(country.Country()), Utf8(country.facts.heading.season), std::to_string(country.errors), country.file});
+        countries.push_back({Utf8(country.Country()), Utf8(country.facts.heading.season),
+                             std::to_string(country.errors), country.file});
     }
     WriteAligned(countries, {true, true, false, true}, out);
     for (const TeamCountry& country : team.countries) {

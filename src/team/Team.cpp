@@ -126,8 +126,8 @@ Team LoadTeam(const std::vector<std::string>& paths, const LoadOptions& options,
             std::error_code ec;
             const fs::file_time_type modified = fs::last_write_time(file, ec);
             // The pages go here: the team keeps each country's facts and findings.
-            reports.push_back({file, std::move(turn.facts), std::move(turn.findings),
-                               ec ? fs::file_time_type::min() : modified});
+            reports.push_back(
+                {file, std::move(turn.facts), std::move(turn.findings), ec ? fs::file_time_type::min() : modified});
         } catch (const MemoryExhaustedError&) {
             throw;
         } catch (const NotEnoughMemoryError& e) {

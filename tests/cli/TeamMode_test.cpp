@@ -54,7 +54,8 @@ TEST(TeamMode, ExitStatusesAndUsage) {
         {{"--team", allies.notes}, 1, "zolmark-report: " + allies.notes + ": skipped: Sorry, this file is not"},
         {{"--team", allies.folder.File("missing.txt")}, 1, ""},
         {{"--team"}, 2, "zolmark-report: a PATH is needed"},
-        {{"--team", "--csv", csv, "--json", allies.ostmark}, 2,
+        {{"--team", "--csv", csv, "--json", allies.ostmark},
+         2,
          "zolmark-report: --json and --csv cannot be used together: --csv writes a file"},
         {{"--team", "--pdf", "dir", allies.ostmark}, 2, "zolmark-report: --team and --pdf cannot be used together"},
         {{"--trends", "--team", allies.ostmark}, 2, "zolmark-report: --trends and --team cannot be used together"},
@@ -93,8 +94,8 @@ TEST(TeamMode, JsonInTheTeamsShape) {
 
     // In the folder's order of names, each with its reason.
     ASSERT_EQ(team["skipped"].size(), 2u);
-    EXPECT_EQ(team["skipped"][0], nlohmann::json({{"file", allies.tellmark},
-                                                  {"reason", "turn 11; the team's turn is 12"}}));
+    EXPECT_EQ(team["skipped"][0],
+              nlohmann::json({{"file", allies.tellmark}, {"reason", "turn 11; the team's turn is 12"}}));
     EXPECT_EQ(team["skipped"][1]["file"], allies.notes);
     EXPECT_EQ(team["skipped"][1]["reason"].get<std::string>().rfind("Sorry, this file is not a Zolmark!", 0), 0u);
     EXPECT_TRUE(team["warnings"].is_array());
@@ -103,8 +104,8 @@ TEST(TeamMode, JsonInTheTeamsShape) {
     for (const auto& figure : team["figures"]) {
         SCOPED_TRACE(figure["figure"].get<std::string>());
         ASSERT_EQ(figure["countries"].size(), 2u);
-        const long long sum = figure["countries"]["Ostmark"].get<long long>() +
-                              figure["countries"]["Varlandia"].get<long long>();
+        const long long sum =
+            figure["countries"]["Ostmark"].get<long long>() + figure["countries"]["Varlandia"].get<long long>();
         if (figure["figure"] == "national.employment_percent")
             EXPECT_FALSE(figure.contains("team")) << "a percentage is not summed";
         else

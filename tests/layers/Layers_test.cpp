@@ -46,8 +46,8 @@ const std::map<std::string, std::set<std::string>> kMayInclude = {
     {"export", {"base", "facts", "report", "settings"}},
     {"qtcanvas", {"base", "report", "pages", "printing"}},
     {"cli",
-     {"base", "repair", "report", "facts", "findings", "pages", "printing", "defence", "cities", "national", "networks",
-      "aicmap", "load", "history", "team", "compare", "explain", "settings", "export", "qtcanvas"}},
+     {"base",     "repair", "report", "facts",   "findings", "pages",   "printing", "defence",  "cities", "national",
+      "networks", "aicmap", "load",   "history", "team",     "compare", "explain",  "settings", "export", "qtcanvas"}},
     // The desktop program's sub-folders: each may use the core and the
     // shell sub-folders below it; the main window composes them all.
     {"shell/common",

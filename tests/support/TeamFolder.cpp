@@ -31,7 +31,9 @@ std::string TeamFolder::Report(const std::string& name, const std::string& count
     options.turn = turn;
     options.seed = seed;
     std::string text = tools::GenerateReport(options);
-    if (withError) text += "\x1A" "forwarded by the ally\r\n";
+    if (withError)
+        text += "\x1A"
+                "forwarded by the ally\r\n";
     return Write(name, text, minutes);
 }
 

@@ -99,8 +99,7 @@ TEST(Team, ThreeCountriesOfOneTurnSideBySideAndSummed) {
         ASSERT_EQ(networks.size(), country.facts.networks.size());
         for (std::size_t n = 0; n < networks.size(); ++n) {
             EXPECT_EQ(networks[n].figures.back().figure, "cities");
-            EXPECT_EQ(networks[n].figures.back().value,
-                      static_cast<Figure>(country.facts.networks[n].members.size()));
+            EXPECT_EQ(networks[n].figures.back().value, static_cast<Figure>(country.facts.networks[n].members.size()));
         }
     }
 }
@@ -152,8 +151,8 @@ TEST(Team, AFolderWithAFileThatIsNoReport) {
 
 TEST(Team, ACountrysCheckErrorsStayWithItsColumn) {
     const TeamFolder folder("errors");
-    const Team team = Load({folder.Report("o.txt", "Ostmark", 12, 71),
-                            folder.Report("v.txt", "Varlandia", 12, 72, 0, true)});
+    const Team team =
+        Load({folder.Report("o.txt", "Ostmark", 12, 71), folder.Report("v.txt", "Varlandia", 12, 72, 0, true)});
     ASSERT_EQ(team.countries.size(), 2u);
     EXPECT_EQ(team.countries[0].errors, 0u);
     EXPECT_EQ(team.countries[1].errors, 1u);
@@ -177,8 +176,8 @@ TEST(Team, TheTurnAndTheCopyChosen) {
         const char* what;
         std::vector<TeamReport> reports;
         Figure turn;
-        std::vector<std::string> files;                  // of the countries, in order
-        std::map<std::string, std::string> skipped;      // file -> reason
+        std::vector<std::string> files;             // of the countries, in order
+        std::map<std::string, std::string> skipped; // file -> reason
     };
     const std::vector<Case> cases = {
         {"the turn most reports have",
