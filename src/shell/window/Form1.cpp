@@ -393,11 +393,24 @@ void TForm1::PreviewReport() { print_->PreviewReport(TabbedNotebook1->currentInd
 
 void TForm1::Printersetup1Click() { print_->PrinterSetup(); }
 
-void TForm1::CopySelection() {
+QTableView* TForm1::FocusedGrid() const {
     auto* grid = qobject_cast<QTableView*>(QApplication::focusWidget());
     if (grid == nullptr || !grid->isVisible()) grid = qobject_cast<QTableView*>(focusWidget());
+    return grid;
+}
+
+void TForm1::CopySelection() {
+    QTableView* grid = FocusedGrid();
     if (grid == nullptr) return;
     const QString text = SelectionAsTsv(*grid);
+    if (!text.isEmpty()) QApplication::clipboard()->setText(text);
+}
+
+void TForm1::CopySelectionAsNumbers() {
+    QTableView* grid = FocusedGrid();
+    if (grid == nullptr) return;
+    const QString text =
+        SelectionAsTsv(*grid, [this, grid](const QModelIndex& cell) { return Explain1->NumberAt(*grid, cell); });
     if (!text.isEmpty()) QApplication::clipboard()->setText(text);
 }
 

@@ -123,6 +123,10 @@ void MainMenu::BuildEditMenu() {
     QAction* copy = NewAction(Edit1, "Copy1", kCopy);
     copy->setShortcut(QKeySequence::Copy);
     QObject::connect(copy, &QAction::triggered, &form_, &TForm1::CopySelection);
+    // The figures as numbers, for a spreadsheet; Copy keeps what the page shows.
+    QAction* numbers = NewAction(Edit1, "Copyasnumbers1", kCopyAsNumbers);
+    numbers->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    QObject::connect(numbers, &QAction::triggered, &form_, &TForm1::CopySelectionAsNumbers);
     QObject::connect(NewAction(Edit1, "Copypage1", kCopyPage), &QAction::triggered, &form_, &TForm1::CopyPage);
     Edit1->addSeparator();
     QAction* find = NewAction(Edit1, "Findcity1", kFindCity);
