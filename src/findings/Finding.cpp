@@ -309,7 +309,7 @@ std::string RepairsSummary(const std::vector<Finding>& findings) {
     for (const Finding& f : findings) {
         if (!IsRepair(f)) continue;
         text += text.empty() ? "Read " : ", ";
-        switch (static_cast<Repair>(f.a)) {
+        switch (FiguresOf<RepairFigures>(f).repair) {
         case Repair::Utf8:
         case Repair::Utf8WithBom: text += "as UTF-8"; break;
         case Repair::Utf16Le:
