@@ -22,6 +22,13 @@ void TeamTableModel::Show(const std::vector<TeamCountry>& countries) {
     endResetModel();
 }
 
+void TeamTableModel::Clear() {
+    beginResetModel();
+    countries_ = nullptr;
+    figures_.clear();
+    endResetModel();
+}
+
 int TeamTableModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid() || countries_ == nullptr || countries_->empty()) return 0;
     return static_cast<int>(figures_.size());

@@ -20,6 +20,8 @@ public:
 
     // The countries' figures worked out afresh: every total follows the countries.
     void Show(const std::vector<TeamCountry>& countries);
+    // No countries: the model lets go of those it was shown.
+    void Clear();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

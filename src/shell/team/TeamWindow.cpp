@@ -72,7 +72,9 @@ TeamWindow::TeamWindow(TeamServices services, QWidget* parent)
     resize(900, 640);
 }
 
-TeamWindow::~TeamWindow() = default;
+// The table's views outlive the team (they go with the window's children, after
+// its members): they must find no countries by then.
+TeamWindow::~TeamWindow() { model_->Clear(); }
 
 void TeamWindow::BuildControls() {
     openFiles_ = NewButton(this, "TeamOpenFiles", kTeamOpenFiles);
