@@ -4,6 +4,7 @@
 
 #include "base/Encoding.h"
 #include "base/LoadError.h"
+#include "history/WorkerThreads.h"
 
 #include <algorithm>
 #include <atomic>
@@ -84,9 +85,7 @@ std::vector<std::optional<Outcome>> LoadAll(const std::vector<std::string>& file
         --running;
         changed.notify_one();
     };
-    std::vector<std::jthread> workers;
-    workers.reserve(threads);
-    for (unsigned t = 0; t < threads; ++t) workers.emplace_back(work);
+    const WorkerThreads workers(threads, work);
 
     std::size_t done = 0;
     for (;;) {

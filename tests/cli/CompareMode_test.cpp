@@ -60,9 +60,9 @@ TEST(CompareMode, JsonFollowsTheContract) {
                                                     "networks"}));
     EXPECT_EQ(json["from"], nlohmann::ordered_json({{"country", "Gr\xc3\xbcnland"}, {"turn", 11}}));
     EXPECT_EQ(json["to"]["turn"], 12);
-    EXPECT_EQ(json["warnings"], nlohmann::json::array());
-    EXPECT_EQ(json["cities"]["gained"], nlohmann::json({"xGained"}));
-    EXPECT_EQ(json["cities"]["lost"], nlohmann::json({"xLost"}));
+    EXPECT_EQ(json["warnings"], nlohmann::ordered_json::array());
+    EXPECT_EQ(json["cities"]["gained"], nlohmann::ordered_json({"xGained"}));
+    EXPECT_EQ(json["cities"]["lost"], nlohmann::ordered_json({"xLost"}));
     const auto& changed = json["cities"]["changed"];
     ASSERT_EQ(changed.size(), 2u);
     EXPECT_EQ(changed[0]["name"], "xK\xc3\xb6ln");
@@ -72,7 +72,7 @@ TEST(CompareMode, JsonFollowsTheContract) {
     EXPECT_EQ(json["recommendations"],
               nlohmann::ordered_json::parse(R"([{"name": "xK\u00f6ln", "kind": "SEC", "expected": 0, "actual": 2}])"));
     EXPECT_EQ(json["national"]["stock.HVY"], nlohmann::ordered_json({{"from", 20}, {"to", 30}}));
-    EXPECT_EQ(json["networks"]["gained"], nlohmann::json::array());
+    EXPECT_EQ(json["networks"]["gained"], nlohmann::ordered_json::array());
     ASSERT_EQ(json["networks"]["changed"].size(), 1u);
     EXPECT_EQ(json["networks"]["changed"][0]["name"], "K\xc3\xb6ln");
 }
@@ -81,10 +81,10 @@ TEST(CompareMode, AReportAgainstItselfGivesNoChange) {
     const CliRun json = RunCli({"--compare", kSample, "--json", kSample});
     ASSERT_EQ(json.status, 0) << json.err;
     const auto parsed = nlohmann::ordered_json::parse(json.out);
-    EXPECT_EQ(parsed["warnings"], nlohmann::json::array());
+    EXPECT_EQ(parsed["warnings"], nlohmann::ordered_json::array());
     EXPECT_EQ(parsed["cities"], nlohmann::ordered_json::parse(R"({"gained": [], "lost": [], "changed": []})"));
-    EXPECT_EQ(parsed["recommendations"], nlohmann::json::array());
-    EXPECT_EQ(parsed["national"], nlohmann::json::object());
+    EXPECT_EQ(parsed["recommendations"], nlohmann::ordered_json::array());
+    EXPECT_EQ(parsed["national"], nlohmann::ordered_json::object());
     EXPECT_EQ(parsed["networks"], nlohmann::ordered_json::parse(R"({"gained": [], "lost": [], "changed": []})"));
 
     const CliRun text = RunCli({"--compare", kSample, kSample});
