@@ -4,6 +4,7 @@
 // After the runs it prints history : single loads per folder and the gain of
 // every core over one.
 #include "history/History.h"
+#include "history/TrendTable.h"
 #include "load/ReportLoader.h"
 #include "report/LoadMemory.h"
 #include "report/LoadServices.h"
@@ -54,16 +55,17 @@ std::string SeriesDir(int turns, int cities) {
     return fs::path(SeriesFiles(turns, cities).front()).parent_path().string();
 }
 
-// Every file of the folder loaded one after another, its facts kept as the history keeps them.
+// Every file of the folder loaded one after another, its figures kept as the history keeps them.
 void SingleLoads(benchmark::State& state) {
     const auto& files = SeriesFiles(int(state.range(0)), int(state.range(1)));
     zm::LoadObserver observer;
     zm::SystemMemoryProbe memory;
     zm::LoadServices services{observer, memory};
     for (auto _ : state) {
-        std::vector<zm::TurnFacts> facts;
-        for (const std::string& file : files) facts.push_back(zm::LoadTurnFile(file, {}, services).facts);
-        benchmark::DoNotOptimize(facts);
+        std::vector<zm::TurnFigures> figures;
+        for (const std::string& file : files)
+            figures.push_back(zm::TrendFiguresOf(zm::LoadTurnFile(file, {}, services).facts));
+        benchmark::DoNotOptimize(figures);
     }
 }
 

@@ -176,7 +176,7 @@ int main(int argc, char** argv) {
         }
         // The balances a player watches slide, in place of money (ticked at first).
         auto* figures = trends->findChild<QListWidget*>(QStringLiteral("FigureList"));
-        for (const char* figure : {"money", "result.FOOD", "result.ENERGY", "result.HVY"}) {
+        for (const char* figure : {"stock.MONEY", "result.FOOD", "result.ENERGY", "result.HVY"}) {
             for (QListWidgetItem* item : figures->findItems(QLatin1String(figure), Qt::MatchExactly))
                 item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
         }

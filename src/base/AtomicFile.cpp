@@ -6,12 +6,15 @@
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
 #include <memory>
 #include <ostream>
+#include <pthread.h>
 #include <streambuf>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,15 +43,73 @@ bool ResolveLink(const std::string& path, std::string& target) {
     return true;
 }
 
-// Creates a new temporary file beside `path`, with the mode open(2) gives a new
-// file (0666 less the umask). O_EXCL never opens an existing name or a link.
-int CreateTemporary(const std::string& path, std::string& tempPath) {
+std::string NameBeside(const std::string& path, std::string_view tag, unsigned attempt) {
+    return path + "." + std::string(tag) + "-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+}
+
+// Creates a new named temporary file beside `path`, with the mode open(2)
+// gives a new file (0666 less the umask). O_EXCL never opens an existing name
+// or a link.
+int CreateNamedTemporary(const std::string& path, std::string& tempPath) {
     for (unsigned attempt = 0;; ++attempt) {
-        tempPath = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        tempPath = NameBeside(path, "tmp", attempt);
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd >= 0 || errno != EEXIST || attempt >= 100) return fd;
     }
 }
+
+// Creates the temporary file in the folder of `path`: without a name where the
+// file system has such files (`unnamed`), otherwise named beside it.
+int CreateTemporary(const std::string& path, std::string& tempPath, bool& unnamed) {
+    const int fd = ::open(DirectoryOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    unnamed = fd >= 0;
+    if (fd >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)) return fd;
+    return CreateNamedTemporary(path, tempPath);
+}
+
+// Gives the unnamed file `fd` a new name beside `path`. Returns false with
+// errno set when it cannot.
+bool LinkTemporary(int fd, const std::string& path, std::string& tempPath) {
+    const std::string open = "/proc/self/fd/" + std::to_string(fd);
+    for (unsigned attempt = 0;; ++attempt) {
+        tempPath = NameBeside(path, "tmp", attempt);
+        if (::linkat(AT_FDCWD, open.c_str(), AT_FDCWD, tempPath.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+        // Without /proc, the descriptor itself (which needs a privilege).
+        if (errno == ENOENT && ::linkat(fd, "", AT_FDCWD, tempPath.c_str(), AT_EMPTY_PATH) == 0) return true;
+        if (errno != EEXIST || attempt >= 100) {
+            tempPath.clear();
+            return false;
+        }
+    }
+}
+
+// A name beside `path` that nothing has; empty when none was found.
+std::string FreeNameBeside(const std::string& path, std::string_view tag) {
+    struct stat st {};
+    for (unsigned attempt = 0; attempt <= 100; ++attempt) {
+        std::string name = NameBeside(path, tag, attempt);
+        if (::lstat(name.c_str(), &st) != 0 && errno == ENOENT) return name;
+    }
+    return {};
+}
+
+// The signals that end a program, held back while a commit links and renames,
+// so that it ends with every file in place or every old file put back.
+class TerminationHeld {
+public:
+    TerminationHeld() {
+        sigset_t held;
+        ::sigemptyset(&held);
+        for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) ::sigaddset(&held, signal);
+        ::pthread_sigmask(SIG_BLOCK, &held, &previous_);
+    }
+    ~TerminationHeld() { ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+    TerminationHeld(const TerminationHeld&) = delete;
+    TerminationHeld& operator=(const TerminationHeld&) = delete;
+
+private:
+    sigset_t previous_;
+};
 
 void SyncDirectoryOf(const std::string& path) {
     // Makes the rename itself survive a crash; a folder that cannot be synced
@@ -90,7 +151,7 @@ AtomicFile::AtomicFile(std::string path, std::string_view errorPrefix, AtomicFil
     // writing it in place would.
     if (regular && ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0) Fail(errno);
 
-    fd_ = CreateTemporary(target_, tempPath_);
+    fd_ = CreateTemporary(target_, tempPath_, unnamed_);
     if (fd_ < 0) {
         const int error = errno;
         tempPath_.clear();
@@ -148,18 +209,91 @@ void AtomicFile::Commit() {
         committed_ = true;
         return;
     }
+    const TerminationHeld held;
+    Prepare();
+    // rename(2) replaces a link at the target's name, never the file it points to.
+    if (::rename(tempPath_.c_str(), target_.c_str()) != 0) {
+        const int error = errno;
+        Abandon();
+        Fail(error);
+    }
+    tempPath_.clear();
+    committed_ = true;
+    SyncDirectoryOf(target_);
+}
+
+void AtomicFile::Prepare() {
+    if (inPlace_) return;
     const auto failWith = [this](int error) {
         Abandon();
         Fail(error);
     };
     if (::fsync(fd_) != 0) failWith(errno);
+    if (unnamed_ && !LinkTemporary(fd_, target_, tempPath_)) failWith(errno);
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) failWith(errno);
-    // rename(2) replaces a link at the target's name, never the file it points to.
-    if (::rename(tempPath_.c_str(), target_.c_str()) != 0) failWith(errno);
-    committed_ = true;
-    SyncDirectoryOf(target_);
+}
+
+void AtomicFile::Place() {
+    if (inPlace_) {
+        Commit(); // nothing to keep aside: it is written over
+        return;
+    }
+    struct stat existing {};
+    if (::lstat(target_.c_str(), &existing) != 0) {
+        if (::rename(tempPath_.c_str(), target_.c_str()) != 0) Fail(errno);
+    } else if (::renameat2(AT_FDCWD, tempPath_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) == 0) {
+        asidePath_ = tempPath_; // the old file now has the temporary name
+    } else {
+        // A file system that cannot exchange two names: the old file goes
+        // aside first, then the new one takes its name.
+        if (errno != EINVAL && errno != ENOSYS) Fail(errno);
+        std::string aside = FreeNameBeside(target_, "old");
+        if (aside.empty() || ::rename(target_.c_str(), aside.c_str()) != 0) Fail(aside.empty() ? EEXIST : errno);
+        if (::rename(tempPath_.c_str(), target_.c_str()) != 0) {
+            const int error = errno;
+            ::rename(aside.c_str(), target_.c_str());
+            Fail(error);
+        }
+        asidePath_ = std::move(aside);
+    }
+    tempPath_.clear();
+    placed_ = true;
+}
+
+void AtomicFile::PutBack() noexcept {
+    if (!placed_) return;
+    if (asidePath_.empty()) {
+        ::unlink(target_.c_str());
+    } else {
+        ::rename(asidePath_.c_str(), target_.c_str());
+    }
+    asidePath_.clear();
+    placed_ = false;
+}
+
+void AtomicFile::RemoveAside() noexcept {
+    if (!asidePath_.empty()) ::unlink(asidePath_.c_str());
+    asidePath_.clear();
+}
+
+void AtomicFile::CommitAll(const std::vector<AtomicFile*>& files) {
+    const TerminationHeld held;
+    std::size_t placed = 0;
+    try {
+        for (AtomicFile* file : files) file->Prepare();
+        for (; placed < files.size(); ++placed) files[placed]->Place();
+    } catch (...) {
+        while (placed > 0) files[--placed]->PutBack();
+        for (AtomicFile* file : files) file->Abandon();
+        throw;
+    }
+    for (AtomicFile* file : files) {
+        file->RemoveAside();
+        file->committed_ = true;
+        SyncDirectoryOf(file->target_);
+    }
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string_view errorPrefix,

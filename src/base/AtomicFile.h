@@ -3,6 +3,12 @@
 // file is then renamed over the target. A crash, a full disk or a failed report
 // part-way leaves the old file as it was and no temporary file behind. A link at
 // the target's name is replaced, never written through (unless asked to follow it).
+//
+// The temporary file has no name while it is written (O_TMPFILE), so that a
+// program ended by a signal (SIGTERM, SIGXFSZ past `ulimit -f`) leaves nothing;
+// it is linked under a name only at the commit, whose steps run with the
+// signals that end a program held back. A file system without unnamed files
+// gets a named temporary file as before.
 #pragma once
 
 #include "base/LoadError.h"
@@ -12,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace zm {
 
@@ -70,7 +77,20 @@ public:
     // Whether the target is written in place (its folder may not be written).
     bool InPlace() const { return inPlace_; }
 
+    // Commits files that go as a set: each new file takes its target's place
+    // with the old file kept aside under a temporary name, and only once every
+    // one is in place are the old ones removed. A failure puts every old file
+    // back (and removes the new ones that had none), so the folder never holds
+    // a mix of two sets; it throws the failing file's FileWriteError.
+    static void CommitAll(const std::vector<AtomicFile*>& files);
+
 private:
+    // The commit's steps: the new file under a temporary name, then in the
+    // target's place with the old one aside, then the old one removed (or put back).
+    void Prepare();
+    void Place();
+    void PutBack() noexcept;
+    void RemoveAside() noexcept;
     // Fails with this object's message and the reason `error` (an errno value).
     [[noreturn]] void Fail(int error) const;
     void Abandon() noexcept;
@@ -79,8 +99,11 @@ private:
     std::string target_; // the name the rename replaces
     std::string errorPrefix_;
     WriteFunction write_;
-    std::string tempPath_;
+    std::string tempPath_; // the temporary file's name, once it has one
     int fd_ = -1;
+    bool unnamed_ = false;  // fd_ is a file without a name yet
+    bool placed_ = false;   // Place() put the new file at the target's name
+    std::string asidePath_; // where Place() put the old file; empty when there was none
     bool inPlace_ = false;
     std::string pending_; // the bytes of an in-place write, written at the commit
     bool committed_ = false;

@@ -1,8 +1,9 @@
-// Windows-1252 to UTF-8.
+// Windows-1252 to UTF-8, and back.
 #include "base/Encoding.h"
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace zm {
 namespace {
@@ -26,7 +27,55 @@ void AppendUtf8(std::string& out, std::uint32_t cp) {
     }
 }
 
+// The code point at `at` and the bytes it takes; none for a malformed sequence.
+std::optional<std::pair<std::uint32_t, std::size_t>> DecodeUtf8(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    std::size_t length = 0;
+    std::uint32_t cp = 0;
+    if (lead < 0x80) return std::pair<std::uint32_t, std::size_t>{lead, 1};
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        cp = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        cp = lead & 0x0F;
+    } else {
+        return std::nullopt; // four-byte characters are past Windows-1252 in any case
+    }
+    if (at + length > text.size()) return std::nullopt;
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[at + i]);
+        if ((next & 0xC0) != 0x80) return std::nullopt;
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    const std::uint32_t least = length == 2 ? 0x80 : 0x800;
+    if (cp < least) return std::nullopt; // an overlong form
+    return std::pair<std::uint32_t, std::size_t>{cp, length};
+}
+
+std::optional<char> Cp1252Byte(std::uint32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
+        if (kHighControls[i] == cp) return static_cast<char>(0x80 + i);
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+std::optional<std::string> Utf8ToCp1252(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const auto decoded = DecodeUtf8(text, at);
+        if (!decoded) return std::nullopt;
+        const auto byte = Cp1252Byte(decoded->first);
+        if (!byte) return std::nullopt;
+        out.push_back(*byte);
+        at += decoded->second;
+    }
+    return out;
+}
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
     std::string out;
@@ -35,13 +84,21 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
         const auto b = static_cast<unsigned char>(ch);
         if (b < 0x80) {
             out.push_back(ch);
-        } else if (b < 0xA0) {
-            AppendUtf8(out, kHighControls[b - 0x80]);
         } else {
-            AppendUtf8(out, b);
+            AppendUtf8(out, Cp1252CodePoint(b));
         }
     }
     return out;
+}
+
+char32_t Cp1252CodePoint(unsigned char byte) {
+    if (byte >= 0x80 && byte < 0xA0) return kHighControls[byte - 0x80];
+    return byte;
+}
+
+int Cp1252ByteOf(std::uint32_t codePoint) {
+    const std::optional<char> byte = Cp1252Byte(codePoint);
+    return byte ? static_cast<unsigned char>(*byte) : -1;
 }
 
 } // namespace zm

@@ -70,8 +70,6 @@ struct CityList {
     std::vector<NameText> keys;
     Figure TotalPopulation = 0;
     Figure TotalEmployment = 0;
-
-    Figure CityCount() const { return static_cast<Figure>(records.size()); }
 };
 
 } // namespace zm

@@ -89,6 +89,17 @@ std::size_t CountCityLines(ReportFile& file) {
     return count;
 }
 
+// The city lines after the line that ended the table: a table that stops
+// early leaves them unread. None follow in a report as the game writes it.
+std::size_t CityLinesAfter(ReportFile& file) {
+    std::size_t count = 0;
+    while (!file.AtEnd()) {
+        const std::string_view line = file.ReadLine();
+        if (BeginsWith(line, "x") && CharAtColumn(line, kCityLineSlashColumn, '/')) ++count;
+    }
+    return count;
+}
+
 } // namespace
 
 CityTableResult ReadCityTable(ReportFile& file, Pages& pages, LoadServices& services) {
@@ -103,6 +114,7 @@ CityTableResult ReadCityTable(ReportFile& file, Pages& pages, LoadServices& serv
     pages.StringGrid2.ReserveRows(pages.StringGrid2.RowCount() + rows);
     OccupiedHeading occupied;
     bool inOccupiedSection = false;
+    std::vector<std::size_t> strayAfterLast; // lines after the last city line that are no rows
     file.Rewind();
     while (!file.AtEnd()) {
         const std::string_view line = file.ReadLine();
@@ -115,8 +127,19 @@ CityTableResult ReadCityTable(ReportFile& file, Pages& pages, LoadServices& serv
             result.SecurityLevelText = SecurityLevelOf(line);
             result.SecurityLevelLine = file.LineNumber();
         }
+        const bool cityLine = BeginsWith(line, "x") && CharAtColumn(line, kCityLineSlashColumn, '/');
+        if (!cityLine && !result.cities.records.empty() && !BeginsWith(line, kOccupiedMarker))
+            strayAfterLast.push_back(file.LineNumber());
         if (BeginsWith(line, "x")) {
-            if (!CharAtColumn(line, kCityLineSlashColumn, '/')) break; // the city table is over
+            if (!cityLine) {
+                // The city table is over.
+                result.EndLine = file.LineNumber();
+                result.CityLinesAfterEnd = CityLinesAfter(file);
+                break;
+            }
+            // What stood between two city lines is inside the table.
+            result.StrayLines.insert(result.StrayLines.end(), strayAfterLast.begin(), strayAfterLast.end());
+            strayAfterLast.clear();
             CheckMemory(services, sizeof(CityRecord));
             CityRecord& city = result.cities.records.emplace_back(ParseCityLine(line, result.cities));
             city.Line = static_cast<std::uint32_t>(file.LineNumber());

@@ -18,6 +18,12 @@ struct CityTableResult {
     // The security training level as read ("0" when the report states none).
     std::string SecurityLevelText = "0";
     std::size_t SecurityLevelLine = 0; // the line it was read from (0 for none)
+    // The line that ended the table (an "x" line without its "/"), and how
+    // many city lines stand after it unread; 0 when none.
+    std::size_t EndLine = 0, CityLinesAfterEnd = 0;
+    // Lines among the city lines that are none of the table's rows (neither a
+    // city line nor an "Occupied" heading).
+    std::vector<std::size_t> StrayLines;
 };
 
 // Rewinds the report and reads the city table. Throws LoadError on a field that

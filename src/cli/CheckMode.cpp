@@ -2,6 +2,7 @@
 #include "cli/CheckMode.h"
 
 #include "base/Encoding.h"
+#include "base/LoadError.h"
 #include "report/TextRules.h"
 
 #include <ostream>
@@ -42,9 +43,46 @@ std::string FindingLine(const Finding& f) {
     return line;
 }
 
+namespace {
+
+// A refused report is an error line of the check, at the place the refusal
+// names; the status is the refusal's.
+int WriteRefusal(const ReportRefusal& refusal, OutputFormat format, std::ostream& out) {
+    if (format == OutputFormat::Json) {
+        JsonWriter json(out);
+        json.BeginArray();
+        json.BeginObject();
+        json.Key("severity");
+        json.String("error");
+        json.Key("line");
+        json.Number(static_cast<Figure>(refusal.line));
+        json.Key("column");
+        json.Number(static_cast<Figure>(refusal.column));
+        json.Key("city");
+        json.String("");
+        json.Key("message");
+        json.String(refusal.reason);
+        json.Key("text");
+        json.String("");
+        json.EndObject();
+        json.EndArray();
+        out << "\n";
+    } else {
+        out << refusal.line << ":" << refusal.column << ": error: " << refusal.reason << "\n";
+    }
+    return 1;
+}
+
+} // namespace
+
 int RunCheckMode(const CliRequest& request, std::ostream& out, std::ostream& err) {
     CliLoader loader(request, err);
-    const std::vector<Finding> findings = loader.LoadTurn(request.Report()).findings;
+    std::vector<Finding> findings;
+    try {
+        findings = loader.LoadTurn(request.Report()).findings;
+    } catch (const ReportRefusal& refusal) {
+        return WriteRefusal(refusal, request.format, out);
+    }
     if (request.format == OutputFormat::Json) {
         JsonWriter json(out);
         WriteFindingsJson(json, findings);

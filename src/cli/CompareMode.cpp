@@ -6,6 +6,7 @@
 #include "compare/ChangesText.h"
 
 #include <ostream>
+#include <utility>
 
 namespace zm {
 namespace {
@@ -90,20 +91,23 @@ void WriteRecommendations(JsonWriter& json, const std::vector<MissedRecommendati
     json.EndArray();
 }
 
-std::string ComparisonToText(const TurnComparison& comparison) {
-    std::string text;
-    for (const ChangesLine& line : ChangesLines(comparison)) text += Cp1252ToUtf8(line.text) + "\n";
-    return text;
+// A line at a time, as it is made.
+void WriteComparisonText(const TurnComparison& comparison, std::ostream& out) {
+    WriteChangesLines(comparison, [&out](const ChangesLine& line) { out << Cp1252ToUtf8(line.text) << '\n'; });
 }
 
 // Loads one of the two reports; a refusal names which one it was, and so does
-// each of its warnings.
+// each of its warnings. The report's errors head the warnings: a comparison
+// never shows figures of a damaged report without saying so.
 TurnFacts LoadSide(CliLoader& loader, const std::string& fileName, const char* side,
                    std::vector<std::string>& warnings) {
     const std::size_t before = loader.Warnings().size();
     TurnFacts facts;
     try {
-        facts = loader.LoadTurn(fileName).facts;
+        LoadedTurn turn = loader.LoadTurn(fileName);
+        const std::string errors = ErrorsSummary(turn.findings, "The " + std::string(side) + " report");
+        if (!errors.empty()) warnings.push_back(Cp1252ToUtf8(errors));
+        facts = std::move(turn.facts);
     } catch (const MemoryExhaustedError&) {
         throw; // the one message every command ends with
     } catch (const LoadError& e) {
@@ -145,7 +149,7 @@ int RunCompareMode(const CliRequest& request, std::ostream& out, std::ostream& e
         WriteComparisonJson(json, comparison);
         out << "\n";
     } else {
-        out << ComparisonToText(comparison);
+        WriteComparisonText(comparison, out);
     }
     return 0;
 }

@@ -29,12 +29,18 @@ void WriteValue(JsonWriter& json, Real value) {
 
 // Written as it goes, so that memory running out part-way is a message, never
 // a crash.
-void WriteExplanationJson(JsonWriter& json, const TurnFacts& facts, const Explanation& e) {
+void WriteExplanationJson(JsonWriter& json, const FigureCatalogue& names, const Explanation& e) {
     json.BeginObject();
     json.Key("figure");
-    json.String(Cp1252ToUtf8(FigureName(facts, e.figure)));
+    json.String(Cp1252ToUtf8(names.Name(e.figure)));
     json.Key("value");
-    json.String(Cp1252ToUtf8(e.value));
+    if (const auto* number = std::get_if<Figure>(&e.value)) {
+        json.Number(*number);
+    } else {
+        json.String(Cp1252ToUtf8(std::get<std::string>(e.value)));
+    }
+    json.Key("shown");
+    json.String(Cp1252ToUtf8(e.shown));
     json.Key("inputs");
     json.BeginArray();
     for (const ExplainedInput& input : e.inputs) {
@@ -55,9 +61,9 @@ void WriteExplanationJson(JsonWriter& json, const TurnFacts& facts, const Explan
     json.EndObject();
 }
 
-void WriteText(const TurnFacts& facts, const Explanation& e, std::ostream& out) {
-    out << Cp1252ToUtf8(FigureName(facts, e.figure)) << ": " << Cp1252ToUtf8(e.title) << " is \""
-        << Cp1252ToUtf8(e.value) << "\"\n";
+void WriteText(const FigureCatalogue& names, const Explanation& e, std::ostream& out) {
+    out << Cp1252ToUtf8(names.Name(e.figure)) << ": " << Cp1252ToUtf8(e.title) << " is \"" << Cp1252ToUtf8(e.shown)
+        << "\"\n";
     out << "  inputs:\n";
     for (const ExplainedInput& input : e.inputs) {
         out << "    " << Cp1252ToUtf8(input.name) << " " << ValueText(input.value);
@@ -66,7 +72,7 @@ void WriteText(const TurnFacts& facts, const Explanation& e, std::ostream& out) 
             if (input.place.column != 0) out << ", column " << input.place.column;
             out << ")";
         }
-        if (input.figure) out << " [" << Cp1252ToUtf8(FigureName(facts, *input.figure)) << "]";
+        if (input.figure) out << " [" << Cp1252ToUtf8(names.Name(*input.figure)) << "]";
         out << "\n";
     }
     out << "  steps:\n";
@@ -79,11 +85,12 @@ int RunExplainMode(const CliRequest& request, std::ostream& out, std::ostream& e
     CliLoader loader(request, err);
     const LoadedTurn turn = loader.LoadTurn(request.Report());
     const TurnFacts& facts = turn.facts;
+    const FigureCatalogue names(facts);
 
     std::vector<Explanation> explanations;
     std::string notes;
     bool single = false;
-    if (const std::optional<FigureRef> figure = FigureNamed(facts, request.value)) {
+    if (const std::optional<FigureRef> figure = names.Find(request.value)) {
         if (std::optional<Explanation> e = Explain(facts, *figure)) {
             explanations.push_back(std::move(*e));
             single = true;
@@ -99,7 +106,7 @@ int RunExplainMode(const CliRequest& request, std::ostream& out, std::ostream& e
         }
         if (explanations.empty() && notes.empty()) {
             err << kToolName << ": no city or figure \"" << request.value << "\" in " << request.Report();
-            const std::vector<std::string> closest = ClosestNames(facts, request.value);
+            const std::vector<std::string> closest = ClosestNames(names, request.value);
             if (!closest.empty()) {
                 err << "; the closest:";
                 for (std::size_t i = 0; i < closest.size(); ++i)
@@ -114,10 +121,10 @@ int RunExplainMode(const CliRequest& request, std::ostream& out, std::ostream& e
         {
             JsonWriter json(out);
             if (single) {
-                WriteExplanationJson(json, facts, explanations.front());
+                WriteExplanationJson(json, names, explanations.front());
             } else {
                 json.BeginArray();
-                for (const Explanation& e : explanations) WriteExplanationJson(json, facts, e);
+                for (const Explanation& e : explanations) WriteExplanationJson(json, names, e);
                 json.EndArray();
             }
         }
@@ -126,9 +133,27 @@ int RunExplainMode(const CliRequest& request, std::ostream& out, std::ostream& e
     }
     for (std::size_t i = 0; i < explanations.size(); ++i) {
         if (i > 0) out << "\n";
-        WriteText(facts, explanations[i], out);
+        WriteText(names, explanations[i], out);
     }
     if (!notes.empty()) out << (explanations.empty() ? "" : "\n") << Cp1252ToUtf8(notes);
+    return 0;
+}
+
+int RunFiguresMode(const CliRequest& request, std::ostream& out, std::ostream& err) {
+    CliLoader loader(request, err);
+    const TurnFacts facts = loader.LoadTurn(request.Report()).facts;
+    const FigureCatalogue names(facts);
+    if (request.format == OutputFormat::Json) {
+        {
+            JsonWriter json(out);
+            json.BeginArray();
+            ForEachFigure(facts, [&](const FigureId& figure) { json.String(Cp1252ToUtf8(names.Name(figure))); });
+            json.EndArray();
+        }
+        out << "\n";
+        return 0;
+    }
+    ForEachFigure(facts, [&](const FigureId& figure) { out << Cp1252ToUtf8(names.Name(figure)) << "\n"; });
     return 0;
 }
 

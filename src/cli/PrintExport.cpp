@@ -42,9 +42,8 @@ std::optional<ReportId> ReportNamed(std::string_view name) {
 }
 
 int TraceReport(ReportId report, int width, int height, Pages& pages, std::ostream& out, std::ostream& err) {
-    RecordingCanvas canvas(width, height);
+    RecordingCanvas canvas(width, height, out);
     const std::string error = PrintReportOn(report, canvas, pages);
-    out << canvas.Text();
     if (!error.empty()) {
         err << "zolmark-report: " << error << "\n";
         return 1;

@@ -5,6 +5,7 @@
 #include "cli/DescriptorOutput.h"
 
 #include "base/LoadError.h"
+#include "base/Version.h"
 #include "cli/CheckMode.h"
 #include "cli/CliMode.h"
 #include "cli/CompareMode.h"
@@ -22,8 +23,6 @@
 
 namespace zm {
 namespace {
-
-constexpr const char* kVersion = "1.05";
 
 // Every mode, the pages (the default) first. A mode is added here: its word,
 // the name of its value, whether it prints (and so takes --json or --text),
@@ -116,10 +115,19 @@ const std::vector<CliMode>& Modes() {
          "[--air-factory-production N] --explain WHAT [--json | --text] REPORT",
          "  --explain WHAT               why figures of the pages are what they are: their\n"
          "                               inputs with their report lines, and the steps.\n"
-         "                               WHAT is a city's name (its figures on every page),\n"
-         "                               national.RESOURCE.COLUMN or\n"
-         "                               network.NAME.RESOURCE.COLUMN (one figure), e.g.\n"
-         "                               national.HVY.consumption\n"},
+         "                               WHAT is a city's name (its figures on every page)\n"
+         "                               or one figure's name, as --figures lists them, e.g.\n"
+         "                               national.consumption.HVY or city.NAME.build\n"},
+        {"--figures",
+         "",
+         true,
+         false,
+         {},
+         RunFiguresMode,
+         "[--air-factory-production N] --figures [--json | --text] REPORT",
+         "  --figures                    every figure name of the report, one a line: the\n"
+         "                               names --explain takes and the CSV files, --trends and\n"
+         "                               --compare use (without the scope their rows imply)\n"},
     };
     return modes;
 }
@@ -264,6 +272,8 @@ private:
         mode_ = &mode;
         request_.mode = word;
         if (!mode.valueName.empty()) request_.value = Value(word, mode.valueName);
+        // The earlier report is read more than once too.
+        if (mode.valueName == "EARLIER" && request_.value == "-") throw UsageError{kStandardInput};
     }
 
     void OwnOption(const CliMode& owner, const ModeOption& option) {
@@ -318,7 +328,7 @@ int RunReportCli(const std::vector<std::string>& args, std::ostream& out, std::o
             return FinishOutput(out, err, 0);
         }
         if (arg == "--version") {
-            out << kToolName << " " << kVersion << "\n";
+            out << kToolName << " " << kVersionNumber << "\n";
             return FinishOutput(out, err, 0);
         }
     }

@@ -5,6 +5,7 @@
 #include "history/History.h"
 #include "history/TrendCsv.h"
 #include "history/TrendTable.h"
+#include "report/LoadMemory.h"
 
 #include <algorithm>
 #include <ostream>
@@ -12,8 +13,8 @@
 namespace zm {
 namespace {
 
-// An array of one object a turn: its number, country and season, then every
-// column, null where the turn has no value.
+// An array of one object a turn: its number, country and season, the errors of
+// its report, then every column, null where the turn has no value.
 void WriteTrendsJson(JsonWriter& json, const TrendTable& table) {
     json.BeginArray();
     for (const TrendRow& row : table.rows) {
@@ -24,6 +25,8 @@ void WriteTrendsJson(JsonWriter& json, const TrendTable& table) {
         json.String(row.country);
         json.Key("season");
         json.String(row.season);
+        json.Key("errors");
+        json.Number(static_cast<Figure>(row.errors));
         for (std::size_t c = 0; c < table.columns.size(); ++c) {
             json.Key(table.columns[c].name);
             json.NumberOrNull(row.values[c]);
@@ -39,35 +42,46 @@ std::size_t Width(const std::string& text) {
         std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-// One line a turn, every column as wide as its widest entry: texts to the left,
-// figures to the right, two blanks between columns.
-std::string TrendsToText(const TrendTable& table) {
-    std::vector<std::vector<std::string>> cells(table.rows.size() + 1);
-    cells[0] = {"turn", "country", "season"};
-    for (const TrendColumn& column : table.columns) cells[0].push_back(column.name);
-    for (std::size_t r = 0; r < table.rows.size(); ++r) {
-        const TrendRow& row = table.rows[r];
-        std::vector<std::string>& line = cells[r + 1];
-        line = {std::to_string(row.turn), row.country, row.season};
-        for (const std::optional<Figure>& value : row.values) line.push_back(value ? std::to_string(*value) : "");
-    }
-    std::vector<std::size_t> widths(cells[0].size(), 0);
-    for (const auto& line : cells)
-        for (std::size_t c = 0; c < line.size(); ++c) widths[c] = std::max(widths[c], Width(line[c]));
+// A line's cells before the figures: the turn, country, season and errors.
+constexpr std::size_t kFirstCells = 4;
 
-    std::string text;
-    for (const auto& line : cells) {
-        std::string out;
-        for (std::size_t c = 0; c < line.size(); ++c) {
-            const std::string pad(widths[c] - Width(line[c]), ' ');
-            const bool leftAligned = c == 1 || c == 2;
-            if (c > 0) out += "  ";
-            out += leftAligned ? line[c] + pad : pad + line[c];
-        }
-        out.erase(out.find_last_not_of(' ') + 1);
-        text += out + "\n";
+// The cells of the header line (row 0) or of a turn's line (row r + 1).
+std::vector<std::string> TextCells(const TrendTable& table, std::size_t line) {
+    std::vector<std::string> cells;
+    cells.reserve(table.columns.size() + kFirstCells);
+    if (line == 0) {
+        cells = {"turn", "country", "season", "errors"};
+        for (const TrendColumn& column : table.columns) cells.push_back(column.name);
+        return cells;
     }
-    return text;
+    const TrendRow& row = table.rows[line - 1];
+    cells = {std::to_string(row.turn), row.country, row.season, std::to_string(row.errors)};
+    for (const std::optional<Figure>& value : row.values) cells.push_back(value ? std::to_string(*value) : "");
+    return cells;
+}
+
+// One line a turn, every column as wide as its widest entry: texts to the left,
+// figures to the right, two blanks between columns. Written a line at a time:
+// a history of many networks makes long lines.
+void WriteTrendsText(const TrendTable& table, std::ostream& out) {
+    const std::size_t lines = table.rows.size() + 1;
+    std::vector<std::size_t> widths(table.columns.size() + kFirstCells, 0);
+    for (std::size_t line = 0; line < lines; ++line) {
+        const std::vector<std::string> cells = TextCells(table, line);
+        for (std::size_t c = 0; c < cells.size(); ++c) widths[c] = std::max(widths[c], Width(cells[c]));
+    }
+    for (std::size_t line = 0; line < lines; ++line) {
+        const std::vector<std::string> cells = TextCells(table, line);
+        std::string text;
+        for (std::size_t c = 0; c < cells.size(); ++c) {
+            const std::string pad(widths[c] - Width(cells[c]), ' ');
+            const bool leftAligned = c == 1 || c == 2;
+            if (c > 0) text += "  ";
+            text += leftAligned ? cells[c] + pad : pad + cells[c];
+        }
+        text.erase(text.find_last_not_of(' ') + 1);
+        out << text << "\n";
+    }
 }
 
 } // namespace
@@ -76,6 +90,8 @@ int RunTrendsMode(const CliRequest& request, std::ostream& out, std::ostream& er
     HistoryOptions options;
     options.load = CliLoader(request, err).Options();
     options.memoryProbe = [] { return std::make_unique<SystemMemoryProbe>(); };
+    options.memoryLeft = SystemMemoryLeft;
+    options.releaseMemory = ReleaseFreeLoadMemory;
     HistoryProgress quiet;
     const History history = LoadHistory(request.inputs, options, quiet);
     for (const SkippedFile& skipped : history.skipped)
@@ -95,7 +111,7 @@ int RunTrendsMode(const CliRequest& request, std::ostream& out, std::ostream& er
         out << "\n";
         break;
     }
-    case OutputFormat::Text: out << TrendsToText(table); break;
+    case OutputFormat::Text: WriteTrendsText(table, out); break;
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "compare/TurnComparison.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,5 +27,10 @@ std::string SignedText(Figure value);
 // changed; recommendations not followed; national changes; networks gained,
 // lost and changed), each under its heading, "(none)" where nothing changed.
 std::vector<ChangesLine> ChangesLines(const TurnComparison& comparison);
+
+// The same lines handed to `sink` one at a time, none kept: what a comparison
+// of many cities writes out.
+using ChangesLineSink = std::function<void(ChangesLine)>;
+void WriteChangesLines(const TurnComparison& comparison, const ChangesLineSink& sink);
 
 } // namespace zm

@@ -3,43 +3,55 @@
 
 #include "base/Encoding.h"
 #include "base/LoadError.h"
+#include "facts/FigureCatalogue.h"
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 namespace zm {
 namespace {
 
-// "PREFIX.NAME" for every name, made once and kept for the run, so that a
-// change names its field without a string of its own.
-template <std::size_t N>
-std::array<std::string, N> Prefixed(std::string_view prefix, const std::array<std::string_view, N>& names) {
-    std::array<std::string, N> fields;
-    for (std::size_t i = 0; i < N; ++i) fields[i] = std::string(prefix) + "." + std::string(names[i]);
-    return fields;
+// The catalogue's names of the fields compared (facts/FigureCatalogue.h),
+// made once and kept for the run, so that a change names its field without a
+// string of its own.
+template <typename Id, std::size_t N>
+std::array<std::string, N> Parts(FigureField field, const std::array<Id, N>& items) {
+    std::array<std::string, N> parts;
+    for (std::size_t i = 0; i < N; ++i) parts[i] = FieldPart(NetworkFigure(0, field, items[i]));
+    return parts;
 }
 
 struct FieldNames {
     // Stocks and factories are named and ordered as the National page lists
     // them; the network page's stock rows are the National page's without MONEY.
-    std::array<std::string, kNetworkStockNames.size()> stock = Prefixed("stock", kNetworkStockNames);
-    std::array<std::string, kFactoryNames.size()> factories = Prefixed("factories", kFactoryNames);
-    std::array<std::string, kFactoryNames.size()> factoryProduction = Prefixed("factoryProduction", kFactoryNames);
-    std::array<std::string, kNationalBalanceNames.size()> consumption = Prefixed("consumption", kNationalBalanceNames);
-    std::array<std::string, kNationalBalanceNames.size()> production = Prefixed("production", kNationalBalanceNames);
-    std::array<std::string, kNationalBalanceNames.size()> result = Prefixed("result", kNationalBalanceNames);
+    std::array<std::string, kNetworkStockNames.size()> stock = Parts(FigureField::Stock, kNetworkStockOrder);
+    std::array<std::string, kFactoryNames.size()> factories = Parts(FigureField::Factories, kFactoryOrder);
+    std::array<std::string, kFactoryNames.size()> factoryProduction =
+        Parts(FigureField::FactoryProduction, kFactoryOrder);
+    std::array<std::string, kNationalBalanceNames.size()> consumption =
+        Parts(FigureField::Consumption, kNationalBalanceOrder);
+    std::array<std::string, kNationalBalanceNames.size()> production =
+        Parts(FigureField::Production, kNationalBalanceOrder);
+    std::array<std::string, kNationalBalanceNames.size()> result = Parts(FigureField::Result, kNationalBalanceOrder);
     std::array<std::string, kNetworkBalanceNames.size()> networkConsumption =
-        Prefixed("consumption", kNetworkBalanceNames);
+        Parts(FigureField::Consumption, kNetworkBalanceOrder);
     std::array<std::string, kNetworkBalanceNames.size()> networkProduction =
-        Prefixed("production", kNetworkBalanceNames);
-    std::array<std::string, kNetworkBalanceNames.size()> networkResult = Prefixed("result", kNetworkBalanceNames);
-    std::array<std::string, kNetworkBalanceNames.size()> networkNeeded = Prefixed("needed", kNetworkBalanceNames);
+        Parts(FigureField::Production, kNetworkBalanceOrder);
+    std::array<std::string, kNetworkBalanceNames.size()> networkResult =
+        Parts(FigureField::Result, kNetworkBalanceOrder);
+    std::array<std::string, kNetworkBalanceNames.size()> networkNeeded =
+        Parts(FigureField::Needed, kNetworkBalanceOrder);
+    std::string money = FieldPart(NationalFigure(FigureField::Stock, Resource::MONEY));
 };
 
 const FieldNames& Names() {
     static const FieldNames names;
     return names;
 }
+
+// A field without an item, as the catalogue names it.
+std::string_view Named(FigureField field) { return FieldName(field); }
 
 // Where each name of `order` stands in `names`.
 template <std::size_t N>
@@ -94,19 +106,19 @@ std::string NetworkOf(const TurnFacts& facts, const CityFacts& city) {
 void CompareCity(const TurnFacts& earlierTurn, const CityFacts& earlier, const TurnFacts& laterTurn,
                  const CityFacts& later, std::vector<FieldChange>& out) {
     Changes changes(out);
-    changes.Number("AIC", earlier.aic, later.aic);
-    changes.Text("LINK", earlier.link, later.link);
-    changes.Text("NETWORK", NetworkOf(earlierTurn, earlier), NetworkOf(laterTurn, later));
-    changes.Number("IMDL", earlier.imdl, later.imdl);
-    changes.Number("ADL", earlier.adl, later.adl);
-    changes.Number("EMP", earlier.employment, later.employment);
-    changes.Number("POP", earlier.population, later.population);
-    changes.Number("AIR", earlier.airBase, later.airBase);
-    changes.Number("NAV", earlier.navalBase, later.navalBase);
-    changes.Number("SUB", earlier.subBase, later.subBase);
-    changes.Number("PAR", earlier.partisans, later.partisans);
-    changes.Number("SEC", earlier.security, later.security);
-    changes.Number("BUILD", earlier.build, later.build);
+    changes.Number(Named(FigureField::Aic), earlier.aic, later.aic);
+    changes.Text(Named(FigureField::Link), earlier.link, later.link);
+    changes.Text(Named(FigureField::NetworkName), NetworkOf(earlierTurn, earlier), NetworkOf(laterTurn, later));
+    changes.Number(Named(FigureField::Imdl), earlier.imdl, later.imdl);
+    changes.Number(Named(FigureField::Adl), earlier.adl, later.adl);
+    changes.Number(Named(FigureField::Emp), earlier.employment, later.employment);
+    changes.Number(Named(FigureField::Pop), earlier.population, later.population);
+    changes.Number(Named(FigureField::AirBase), earlier.airBase, later.airBase);
+    changes.Number(Named(FigureField::NavalBase), earlier.navalBase, later.navalBase);
+    changes.Number(Named(FigureField::SubBase), earlier.subBase, later.subBase);
+    changes.Number(Named(FigureField::Partisans), earlier.partisans, later.partisans);
+    changes.Number(Named(FigureField::Security), earlier.security, later.security);
+    changes.Number(Named(FigureField::Build), earlier.build, later.build);
     const FieldNames& names = Names();
     for (std::size_t i = 0; i < kCityStockPlaces.size(); ++i) {
         changes.Number(names.stock[i], earlier.stock[kCityStockPlaces[i]], later.stock[kCityStockPlaces[i]]);
@@ -120,12 +132,13 @@ void CompareCity(const TurnFacts& earlierTurn, const CityFacts& earlier, const T
 // Last turn's recommendations against what the later turn shows.
 void CheckRecommendations(const CityFacts& earlier, const CityFacts& later, std::vector<MissedRecommendation>& out) {
     const Figure built = later.security - earlier.security;
-    if (built != earlier.build) out.push_back({later.name, "SEC", earlier.build, built});
+    if (built != earlier.build) out.push_back({later.name, Named(FigureField::Build), earlier.build, built});
     const Figure imdlRaise = later.imdl - earlier.imdl;
     const Figure adlRaise = later.adl - earlier.adl;
     // Where IMDL can rise, ADL may rise instead.
-    if (earlier.canRaiseImdl && imdlRaise <= 0 && adlRaise <= 0) out.push_back({later.name, "IMDL", 1, imdlRaise});
-    if (earlier.canRaiseAdl && adlRaise <= 0) out.push_back({later.name, "ADL", 1, adlRaise});
+    if (earlier.canRaiseImdl && imdlRaise <= 0 && adlRaise <= 0)
+        out.push_back({later.name, Named(FigureField::CanRaiseImdl), 1, imdlRaise});
+    if (earlier.canRaiseAdl && adlRaise <= 0) out.push_back({later.name, Named(FigureField::CanRaiseAdl), 1, adlRaise});
 }
 
 // Matches items by key, among equal keys by order: the n-th item of a key in
@@ -180,19 +193,20 @@ void CompareNational(const TurnFacts& earlier, const TurnFacts& later, std::vect
     const NationalFacts& to = later.national;
     const FieldNames& names = Names();
     Changes changes(out);
-    // The MONEY stock is the treasury, listed once as "money".
+    // The MONEY stock is the treasury, listed after the balances.
     for (std::size_t i = 0; i < names.stock.size(); ++i)
         changes.Number(names.stock[i], from.stock[i + 1], to.stock[i + 1]);
     changes.Balances(names.consumption, from.balance, to.balance, &Balance::consumption);
     changes.Balances(names.production, from.balance, to.balance, &Balance::production);
     changes.Balances(names.result, from.balance, to.balance, &Balance::result);
-    changes.Number("money", earlier.heading.money, later.heading.money);
+    changes.Number(names.money, earlier.heading.money, later.heading.money);
 }
 
 void CompareNetwork(const NetworkFacts& from, const NetworkFacts& to, std::vector<FieldChange>& out) {
     const FieldNames& names = Names();
     Changes changes(out);
-    changes.Number("CITIES", static_cast<Figure>(from.members.size()), static_cast<Figure>(to.members.size()));
+    changes.Number(Named(FigureField::Cities), static_cast<Figure>(from.members.size()),
+                   static_cast<Figure>(to.members.size()));
     changes.Numbers(names.stock, from.stock, to.stock);
     changes.Balances(names.networkConsumption, from.balance, to.balance, &Balance::consumption);
     changes.Balances(names.networkProduction, from.balance, to.balance, &Balance::production);
@@ -238,6 +252,12 @@ TurnComparison CompareTurns(const TurnFacts& earlier, const TurnFacts& later) {
     if (from && to && *from > *to) {
         comparison.warnings.push_back("The earlier report is of turn " + std::to_string(*from) +
                                       ", after the later report's turn " + std::to_string(*to) + ".");
+    }
+    for (const auto& [facts, whose] : {std::pair{&earlier, "earlier"}, std::pair{&later, "later"}}) {
+        if (facts->heading.turn || facts->heading.turnText.empty()) continue;
+        comparison.warnings.push_back("The " + std::string(whose) + " report's turn \"" +
+                                      Cp1252ToUtf8(facts->heading.turnText) +
+                                      "\" is not a number: the recommendations are not checked.");
     }
     // Last turn's advice is for the turn after it only.
     const bool checkRecommendations = from && to && *to > *from;

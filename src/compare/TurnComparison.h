@@ -14,9 +14,11 @@
 
 namespace zm {
 
-// One changed figure. The field names are fixed ("AIC", "stock.HVY", "money",
-// ...), whatever headings a report prints. A few fields are texts (the AIC
-// link, the network a city belongs to): they have no difference.
+// One changed figure, under its name in the figure catalogue without the
+// scope ("aic", "stock.HVY", "stock.MONEY", ...): a city's change is of
+// city.NAME.FIELD, a network's of network.NAME.FIELD, a national one of
+// national.FIELD. A few fields are texts (the AIC link, the name of the
+// network a city belongs to): they have no difference.
 struct FieldChange {
     std::string_view field; // one of the names below, which live for the whole run
     Figure from = 0, to = 0;
@@ -36,9 +38,10 @@ struct NetworkChange {
     std::vector<FieldChange> fields;
 };
 
-// A recommendation of the earlier turn the later one did not follow: kind
-// "SEC" (expected the BUILD, actual the change of security; a BUILD of 0 with
-// security built or disbanded counts too), "IMDL" or "ADL" (a raise of 1 was
+// A recommendation of the earlier turn the later one did not follow, its kind
+// the earlier turn's figure that gave it: "build" (expected the BUILD, actual
+// the change of security; a BUILD of 0 with security built or disbanded
+// counts too), "can_raise_imdl" or "can_raise_adl" (a raise of 1 was
 // possible, actual the change of level).
 struct MissedRecommendation {
     std::string name;

@@ -14,37 +14,35 @@ namespace zm::explain {
 namespace {
 
 struct CityField {
-    std::string_view item;
+    FigureField field;
     std::string_view title;
     Figure CityFacts::*value;
     std::size_t column;
 };
 
 // The fields of the city line the explanations quote.
-constexpr std::array<CityField, 9> kCityFields = {{
-    {"partisans", "partisans", &CityFacts::partisans, column::kPartisans},
-    {"security", "security troops", &CityFacts::security, column::kSecurity},
-    {"imdl", "IMDL level", &CityFacts::imdl, column::kImdl},
-    {"adl", "ADL level", &CityFacts::adl, column::kAdl},
-    {"population", "population", &CityFacts::population, column::kPopulation},
-    {"employment", "employment", &CityFacts::employment, column::kEmployment},
-    {"air-base", "air base", &CityFacts::airBase, column::kAirBase},
-    {"naval-base", "naval base", &CityFacts::navalBase, column::kNavalBase},
-    {"sub-base", "submarine base", &CityFacts::subBase, column::kSubBase},
+constexpr std::array<CityField, 10> kCityFields = {{
+    {FigureField::Aic, "AIC level", &CityFacts::aic, column::kAic},
+    {FigureField::Partisans, "partisans", &CityFacts::partisans, column::kPartisans},
+    {FigureField::Security, "security troops", &CityFacts::security, column::kSecurity},
+    {FigureField::Imdl, "IMDL level", &CityFacts::imdl, column::kImdl},
+    {FigureField::Adl, "ADL level", &CityFacts::adl, column::kAdl},
+    {FigureField::Pop, "population", &CityFacts::population, column::kPopulation},
+    {FigureField::Emp, "employment", &CityFacts::employment, column::kEmployment},
+    {FigureField::AirBase, "air base", &CityFacts::airBase, column::kAirBase},
+    {FigureField::NavalBase, "naval base", &CityFacts::navalBase, column::kNavalBase},
+    {FigureField::SubBase, "submarine base", &CityFacts::subBase, column::kSubBase},
 }};
 
-const CityField* FieldNamed(std::string_view item) {
-    for (const CityField& field : kCityFields)
-        if (field.item == item) return &field;
+const CityField* CityFieldOf(FigureField field) {
+    for (const CityField& entry : kCityFields)
+        if (entry.field == field) return &entry;
     return nullptr;
 }
 
-ExplainedInput FieldInput(const CityFacts& city, std::size_t index, std::string_view item) {
-    const CityField& field = *FieldNamed(item);
-    return {std::string(field.title),
-            Real(city.*field.value),
-            {city.line, field.column},
-            CityFigure(index, std::string(item))};
+ExplainedInput FieldInput(const CityFacts& city, std::size_t index, FigureField which) {
+    const CityField& field = *CityFieldOf(which);
+    return {std::string(field.title), Real(city.*field.value), {city.line, field.column}, CityFigure(index, which)};
 }
 
 Builder& Add(Builder& b, ExplainedInput input) {
@@ -54,11 +52,20 @@ Builder& Add(Builder& b, ExplainedInput input) {
 Explanation Build(const TurnFacts& facts, std::size_t index) {
     const CityFacts& city = facts.cities[index];
     const Figure p = city.partisans, s = city.security, level = facts.heading.securityLevel.value_or(0);
-    Builder b(CityFigure(index, "build"), "BUILD of " + city.name);
-    Add(b, FieldInput(city, index, "partisans"));
-    Add(b, FieldInput(city, index, "security"));
-    b.Input("security training level", Real(level), {facts.heading.securityLine, 0},
-            FigureRef{FigureRef::Scope::National, 0, "security-level", ""});
+    Builder b(CityFigure(index, FigureField::Build), "BUILD of " + city.name);
+    Add(b, FieldInput(city, index, FigureField::Partisans));
+    Add(b, FieldInput(city, index, FigureField::Security));
+    if (!city.onPartisansPage) {
+        b.Step(city.name + " has neither partisans nor security troops: it is not on the Partisans page, and no "
+                           "build is recommended");
+        b.Summary("not on the Partisans page: no build recommended");
+        return b.Done(0);
+    }
+    // Without partisans the rule does not use the level.
+    if (p != 0) {
+        b.Input("security training level", Real(level), {facts.heading.securityLine, 0},
+                NationalFigure(FigureField::SecurityLevel));
+    }
     const Figure raw = UnlimitedBuild(p, s, level);
     std::string rule;
     if (p != 0) {
@@ -66,7 +73,7 @@ Explanation Build(const TurnFacts& facts, std::size_t index) {
         rule = "with partisans: partisans - trunc(((2 x level + 100) x security - 2000) / 1000)";
         b.Step(rule);
         b.Step("= " + Num(p) + " - trunc(((2 x " + Num(level) + " + 100) x " + Num(s) + " - 2000) / 1000) = " + Num(p) +
-               " - trunc(" + Num(strength) + " / 1000) = " + Num(p) + " - " + Num(strength / 1000) + " = " + Num(raw));
+               " - trunc(" + Num(strength) + " / 1000) = " + Minus(p, strength / 1000) + " = " + Num(raw));
     } else {
         rule = "without partisans: -trunc((security - 10) / 10)";
         b.Step(rule);
@@ -92,16 +99,26 @@ Explanation Build(const TurnFacts& facts, std::size_t index) {
     b.Step(meaning);
     b.Summary("BUILD " + rule + "; partisans " + Num(p) + ", security " + Num(s) + ", level " + Num(level) +
               (limit.empty() ? "" : "; " + limit) + "\n" + meaning);
-    return b.Done(Unpadded(BuildText(build)));
+    return b.Done(build, Unpadded(BuildText(build)));
 }
 
-Explanation Raise(const TurnFacts& facts, std::size_t index) {
+// The level to raise (FigureField::Raise, the text the page shows), or whether it
+// is IMDL (FigureField::CanRaiseImdl) or ADL (FigureField::CanRaiseAdl): 1 or 0.
+Explanation Raise(const TurnFacts& facts, std::size_t index, FigureField field) {
     const CityFacts& city = facts.cities[index];
     const Figure imdl = city.imdl, adl = city.adl, population = city.population;
-    Builder b(CityFigure(index, "raise"), "IMDL or ADL to raise in " + city.name);
-    Add(b, FieldInput(city, index, "population"));
-    Add(b, FieldInput(city, index, "imdl"));
-    Add(b, FieldInput(city, index, "adl"));
+    const std::string title = field == FigureField::CanRaiseImdl  ? "Can raise IMDL in "
+                              : field == FigureField::CanRaiseAdl ? "Can raise ADL in "
+                                                                  : "IMDL or ADL to raise in ";
+    Builder b(CityFigure(index, field), title + city.name);
+    Add(b, FieldInput(city, index, FigureField::Pop));
+    Add(b, FieldInput(city, index, FigureField::Imdl));
+    Add(b, FieldInput(city, index, FigureField::Adl));
+    if (population <= 0) {
+        b.Step(city.name + " has no population: it is not on the IMDL and ADL page, and neither level can be raised");
+        b.Summary("no population: neither level can be raised");
+        return b.Done(0);
+    }
     const Figure required = ImdlRequirement(imdl) + AdlRequirement(adl);
     b.Step("IMDL " + Num(imdl) + " needs a population of " + Num(ImdlRequirement(imdl)) + ", ADL " + Num(adl) +
            " needs " + Num(AdlRequirement(adl)) + ": the levels need " + Num(required) + " in all");
@@ -134,35 +151,74 @@ Explanation Raise(const TurnFacts& facts, std::size_t index) {
     }
     b.Summary("population " + Num(population) + ", IMDL " + Num(imdl) + " and ADL " + Num(adl) + " need " +
               Num(required) + "\n" + why);
-    return b.Done(Unpadded(IncreaseText(increase)));
+    if (field == FigureField::Raise) {
+        const std::string text = Unpadded(IncreaseText(increase));
+        return b.Done(text, text);
+    }
+    const bool can = increase == (field == FigureField::CanRaiseImdl ? DefenceIncrease::Imdl : DefenceIncrease::Adl);
+    return b.Done(can ? 1 : 0);
 }
 
 Explanation Copied(const TurnFacts& facts, std::size_t index, const CityField& field) {
     const CityFacts& city = facts.cities[index];
-    return CopiedFigure(CityFigure(index, std::string(field.item)), city.name + " " + std::string(field.title),
-                        city.*field.value, {city.line, field.column});
+    return CopiedFigure(CityFigure(index, field.field), city.name + " " + std::string(field.title), city.*field.value,
+                        {city.line, field.column});
 }
 
-std::optional<Explanation> Stock(const TurnFacts& facts, std::size_t index, std::string_view item) {
+// A text of the city line, or its place in the networks, as it stands.
+Explanation CopiedText(const TurnFacts& facts, std::size_t index, FigureField field) {
     const CityFacts& city = facts.cities[index];
-    const auto at = IndexOfName(kStockNames, item);
+    if (field == FigureField::Link) {
+        Builder b(CityFigure(index, field), city.name + " AIC link");
+        const std::string where = "copied from the report, line " + Num(static_cast<Figure>(city.line)) + ", column " +
+                                  Num(static_cast<Figure>(column::kLink));
+        b.Step(where);
+        b.Summary(where);
+        return b.Done(city.link, city.link.empty() ? "(none)" : city.link);
+    }
+    if (field == FigureField::Occupied) {
+        Builder b(CityFigure(index, field), "Is " + city.name + " occupied");
+        b.Step(city.occupied ? "listed in an occupied section of the city table: 1"
+                             : "listed in the city table outside every occupied section: 0");
+        b.Summary(city.occupied ? "in an occupied section" : "not in an occupied section");
+        return b.Done(city.occupied ? 1 : 0);
+    }
+    const bool placed = city.network >= 0 && static_cast<std::size_t>(city.network) < facts.networks.size();
+    const std::string name = placed ? facts.networks[static_cast<std::size_t>(city.network)].name : "";
+    Builder b(CityFigure(index, field), "Network of " + city.name);
+    if (placed) {
+        b.Step("placed by the AIC network map in the network " + name + ", number " + Num(city.network + 1) +
+               " of the network list");
+    } else {
+        b.Step("placed in no AIC network");
+    }
+    b.Summary(placed ? "the network " + name : "no network");
+    if (field == FigureField::NetworkName) return b.Done(name, placed ? name : "(none)");
+    if (!placed) return b.Done(std::string(), "(none)");
+    return b.Done(Figure{city.network + 1});
+}
+
+std::optional<Explanation> Stock(const TurnFacts& facts, std::size_t index, Resource resource) {
+    const CityFacts& city = facts.cities[index];
+    const auto at = PlaceIn(kCityStockOrder, resource);
     if (!at || !city.hasStock) return std::nullopt;
-    return CopiedFigure(CityFigure(index, std::string(item), "stock"), city.name + " " + std::string(item) + " stock",
+    const std::string item(NameOf(resource));
+    return CopiedFigure(CityFigure(index, FigureField::Stock, resource), city.name + " " + item + " stock",
                         city.stock[*at], {city.stockLine, column::kStock[*at]});
 }
 
-std::optional<Explanation> FactoryCount(const TurnFacts& facts, std::size_t index, std::string_view item) {
+std::optional<Explanation> FactoryCount(const TurnFacts& facts, std::size_t index, FactoryKind kind) {
     const CityFacts& city = facts.cities[index];
-    const auto at = IndexOfName(kCityFactoryNames, item);
+    const auto at = PlaceIn(kCityFactoryOrder, kind);
     if (!at || !city.hasFactories) return std::nullopt;
-    return CopiedFigure(CityFigure(index, std::string(item), "factories"),
-                        city.name + " " + std::string(item) + " factories", city.factories[*at],
-                        {city.factoryLine, column::kFactories[*at]});
+    const std::string item(NameOf(kind));
+    return CopiedFigure(CityFigure(index, FigureField::Factories, kind), city.name + " " + item + " factories",
+                        city.factories[*at], {city.factoryLine, column::kFactories[*at]});
 }
 
 Explanation EnergyUse(const TurnFacts& facts, std::size_t index) {
     const CityFacts& city = facts.cities[index];
-    Builder b(CityFigure(index, "energy-use"), city.name + " energy use");
+    Builder b(CityFigure(index, FigureField::EnergyUse), city.name + " energy use");
     const CityRecord record = RecordOf(city);
     std::string rule = "the energy its factories use:", sum;
     for (std::size_t k = 0; k < kCityFactoryNames.size(); ++k) {
@@ -175,7 +231,7 @@ Explanation EnergyUse(const TurnFacts& facts, std::size_t index) {
         const Figure weight = CityEnergyUse(one);
         const std::string kind(kCityFactoryNames[k]);
         b.Input(kind + " factories", Real(city.factories[k]), {city.factoryLine, column::kFactories[k]},
-                CityFigure(index, kind, "factories"));
+                CityFigure(index, FigureField::Factories, kCityFactoryOrder[k]));
         rule += (k == 0 ? " " : " + ") + Num(weight) + " x " + kind;
         sum += (k == 0 ? "" : " + ") + Num(weight) + " x " + Num(city.factories[k]);
     }
@@ -187,37 +243,40 @@ Explanation EnergyUse(const TurnFacts& facts, std::size_t index) {
     }
     const Figure use = CityEnergyUse(record);
     b.Summary(city.hasFactories ? rule : "no factory line: no energy used");
-    return b.Done(Num(use));
+    return b.Done(use);
 }
 
 struct ResourceOutput {
-    std::string_view item;
+    std::optional<Resource> resource; // none: the alternative energy
     Figure ResourceBases::*base;
     std::size_t column;
     Figure ResourceProduction::*output;
 };
 
 constexpr std::array<ResourceOutput, 6> kOutputs = {{
-    {"HVY", &ResourceBases::hvy, column::kHvyBase, &ResourceProduction::HVY},
-    {"LGT", &ResourceBases::lgt, column::kLgtBase, &ResourceProduction::LGT},
-    {"PET", &ResourceBases::pet, column::kPetBase, &ResourceProduction::PET},
-    {"ENERGY", &ResourceBases::energy, column::kEnergyBase, &ResourceProduction::ENERGY},
-    {"ALT", &ResourceBases::altEnergy, column::kAltEnergyBase, &ResourceProduction::AltEnergy},
-    {"FOOD", &ResourceBases::food, column::kFoodBase, &ResourceProduction::FOOD},
+    {Resource::HVY, &ResourceBases::hvy, column::kHvyBase, &ResourceProduction::HVY},
+    {Resource::LGT, &ResourceBases::lgt, column::kLgtBase, &ResourceProduction::LGT},
+    {Resource::PET, &ResourceBases::pet, column::kPetBase, &ResourceProduction::PET},
+    {Resource::ENERGY, &ResourceBases::energy, column::kEnergyBase, &ResourceProduction::ENERGY},
+    {std::nullopt, &ResourceBases::altEnergy, column::kAltEnergyBase, &ResourceProduction::AltEnergy},
+    {Resource::FOOD, &ResourceBases::food, column::kFoodBase, &ResourceProduction::FOOD},
 }};
 
-std::optional<Explanation> Output(const TurnFacts& facts, std::size_t index, std::string_view item) {
+// A city's production of a resource; no resource: its alternative energy.
+std::optional<Explanation> Output(const TurnFacts& facts, std::size_t index, std::optional<Resource> resource) {
     const CityFacts& city = facts.cities[index];
-    const auto at = std::find_if(kOutputs.begin(), kOutputs.end(), [&](const auto& o) { return o.item == item; });
+    const auto at =
+        std::find_if(kOutputs.begin(), kOutputs.end(), [&](const auto& o) { return o.resource == resource; });
     if (at == kOutputs.end() || !city.hasResources) return std::nullopt;
-    const bool food = item == "FOOD", alt = item == "ALT";
-    const std::string name = alt ? "alternative energy" : std::string(item);
-    Builder b(CityFigure(index, std::string(item), "output"), city.name + " " + name + " output");
+    const bool food = resource == Resource::FOOD, alt = !resource;
+    const std::string name = alt ? "alternative energy" : std::string(NameOf(*resource));
+    Builder b(alt ? CityFigure(index, FigureField::AltEnergy) : CityFigure(index, FigureField::Production, *resource),
+              city.name + " " + name + " output");
     const Figure base = city.bases.*(at->base), p = city.partisans;
     const Figure level = food ? city.adl : city.imdl;
     const std::string levelName = food ? "ADL" : "IMDL";
-    Add(b, FieldInput(city, index, food ? "adl" : "imdl"));
-    Add(b, FieldInput(city, index, "partisans"));
+    Add(b, FieldInput(city, index, food ? FigureField::Adl : FigureField::Imdl));
+    Add(b, FieldInput(city, index, FigureField::Partisans));
     b.Input(name + " base", Real(base), {city.resourceLine, at->column});
     // The real figure before it is cut, shown as the rule works it out.
     const Real m5 = Real(1.0L) - Real(p) * Real(0.05L);
@@ -250,7 +309,7 @@ std::optional<Explanation> Output(const TurnFacts& facts, std::size_t index, std
     std::string summary = rule + " = " + Num(cut);
     if (alt) {
         const Figure use = CityEnergyUse(record);
-        b.Input("energy use", Real(use), {}, CityFigure(index, "energy-use"));
+        b.Input("energy use", Real(use), {}, CityFigure(index, FigureField::EnergyUse));
         if (value != cut) {
             const std::string cap = "capped at the city's energy use, " + Num(use) +
                                     ": alternative energy cannot be "
@@ -261,34 +320,34 @@ std::optional<Explanation> Output(const TurnFacts& facts, std::size_t index, std
             b.Step("within the city's energy use of " + Num(use) + ": not capped");
         }
     }
-    if (item == "ENERGY") {
+    if (resource == Resource::ENERGY) {
         // The city's ENERGY production takes its capped alternative energy too.
         b.Input("alternative energy", Real(made.AltEnergy), {city.resourceLine, column::kAltEnergyBase},
-                CityFigure(index, "ALT", "output"));
+                CityFigure(index, FigureField::AltEnergy));
         b.Step("plus the alternative energy, capped at the city's energy use: " + Num(value) + " + " +
                Num(made.AltEnergy));
         summary += " plus the capped alternative energy " + Num(made.AltEnergy);
         b.Summary(summary);
-        return b.Done(Num(value + made.AltEnergy));
+        return b.Done(value + made.AltEnergy);
     }
     b.Summary(summary);
-    return b.Done(Num(value));
+    return b.Done(value);
 }
 
-std::optional<Explanation> FactoryOutput(const TurnFacts& facts, std::size_t index, std::string_view item) {
+std::optional<Explanation> FactoryOutput(const TurnFacts& facts, std::size_t index, FactoryKind which) {
     const CityFacts& city = facts.cities[index];
-    const auto at = IndexOfName(kFactoryNames, item);
-    const auto cityAt = IndexOfName(kCityFactoryNames, item);
+    const auto at = PlaceIn(kFactoryOrder, which);
+    const auto cityAt = PlaceIn(kCityFactoryOrder, which);
     if (!at || !cityAt || !city.hasFactories) return std::nullopt;
-    const std::string kind(item);
-    Builder b(CityFigure(index, kind, "factory-output"), city.name + " " + kind + " factory production");
+    const std::string kind(NameOf(which));
+    Builder b(CityFigure(index, FigureField::FactoryProduction, which), city.name + " " + kind + " factory production");
     const Figure count = city.factories[*cityAt], p = city.partisans;
     const FactoryFigures rates = FactoryRates(facts.airFactoryProduction);
     const Figure rate = InPageOrder(rates)[*at];
     b.Input(kind + " factories", Real(count), {city.factoryLine, column::kFactories[*cityAt]},
-            CityFigure(index, kind, "factories"));
+            CityFigure(index, FigureField::Factories, which));
     b.Input("production per factory", Real(rate));
-    Add(b, FieldInput(city, index, "partisans"));
+    Add(b, FieldInput(city, index, FigureField::Partisans));
     const Real m2 = FactoryPartisanFactor(p);
     const Real real = FactoryBeforeRound(count, rate, m2);
     const std::string rule = "round((factories x production per factory) x (1 - partisans x 0.02))";
@@ -298,33 +357,35 @@ std::optional<Explanation> FactoryOutput(const TurnFacts& facts, std::size_t ind
     const Figure value = InPageOrder(made)[*at];
     if (Real(value) != real) b.Step("rounded (a half to the even neighbour): " + Num(value));
     b.Summary(rule + " = " + Num(value));
-    return b.Done(Num(value));
+    return b.Done(value);
 }
 
 } // namespace
 
 std::optional<Explanation> ExplainCity(const TurnFacts& facts, const FigureRef& figure) {
-    if (figure.index >= facts.cities.size()) return std::nullopt;
-    const CityFacts& city = facts.cities[figure.index];
-    const std::size_t index = figure.index;
-    if (figure.column.empty()) {
-        if (figure.item == "build") {
-            if (!city.onPartisansPage) return std::nullopt;
-            return Build(facts, index);
-        }
-        if (figure.item == "raise") {
-            if (city.population <= 0) return std::nullopt;
-            return Raise(facts, index);
-        }
-        if (figure.item == "energy-use") return EnergyUse(facts, index);
-        if (const CityField* field = FieldNamed(figure.item)) return Copied(facts, index, *field);
+    if (figure.subject >= facts.cities.size()) return std::nullopt;
+    const std::size_t index = figure.subject;
+    switch (figure.field) {
+    case FigureField::Build: return Build(facts, index);
+    case FigureField::Raise:
+        if (facts.cities[index].population <= 0) return std::nullopt;
+        return Raise(facts, index, figure.field);
+    case FigureField::CanRaiseImdl:
+    case FigureField::CanRaiseAdl: return Raise(facts, index, figure.field);
+    case FigureField::EnergyUse: return EnergyUse(facts, index);
+    case FigureField::AltEnergy: return Output(facts, index, std::nullopt);
+    case FigureField::Production: return Output(facts, index, figure.resource);
+    case FigureField::Stock: return Stock(facts, index, figure.resource);
+    case FigureField::Factories: return FactoryCount(facts, index, figure.kind);
+    case FigureField::FactoryProduction: return FactoryOutput(facts, index, figure.kind);
+    case FigureField::Link:
+    case FigureField::Occupied:
+    case FigureField::Network:
+    case FigureField::NetworkName: return CopiedText(facts, index, figure.field);
+    default:
+        if (const CityField* field = CityFieldOf(figure.field)) return Copied(facts, index, *field);
         return std::nullopt;
     }
-    if (figure.column == "stock") return Stock(facts, index, figure.item);
-    if (figure.column == "factories") return FactoryCount(facts, index, figure.item);
-    if (figure.column == "output") return Output(facts, index, figure.item);
-    if (figure.column == "factory-output") return FactoryOutput(facts, index, figure.item);
-    return std::nullopt;
 }
 
 } // namespace zm::explain

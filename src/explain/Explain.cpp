@@ -10,9 +10,9 @@ namespace zm {
 
 std::optional<Explanation> Explain(const TurnFacts& facts, const FigureRef& figure) {
     switch (figure.scope) {
-    case FigureRef::Scope::City: return explain::ExplainCity(facts, figure);
-    case FigureRef::Scope::National: return explain::ExplainNational(facts, figure);
-    case FigureRef::Scope::Network: return explain::ExplainNetwork(facts, figure);
+    case Scope::City: return explain::ExplainCity(facts, figure);
+    case Scope::National: return explain::ExplainNational(facts, figure);
+    case Scope::Network: return explain::ExplainNetwork(facts, figure);
     }
     return std::nullopt;
 }
@@ -22,10 +22,10 @@ std::vector<FigureRef> CityPageFigures(const TurnFacts& facts, std::size_t city)
     if (city >= facts.cities.size()) return figures;
     const CityFacts& c = facts.cities[city];
     if (c.onPartisansPage) {
-        for (const char* item : kPartisansColumns) figures.push_back(explain::CityFigure(city, item));
+        for (const FigureField field : kPartisansColumns) figures.push_back(CityFigure(city, field));
     }
     if (c.population > 0) {
-        for (const char* item : kDefenceColumns) figures.push_back(explain::CityFigure(city, item));
+        for (const FigureField field : kDefenceColumns) figures.push_back(CityFigure(city, field));
     }
     return figures;
 }

@@ -8,6 +8,8 @@ namespace zm::explain {
 
 std::string Num(Figure value) { return NumberText(value); }
 
+std::string Minus(Figure a, Figure b) { return Num(a) + (b < 0 ? " + " + Num(-b) : " - " + Num(b)); }
+
 std::string Unpadded(std::string_view text) { return std::string(TrimBlanks(text)); }
 
 std::string RealText(Real value) {
@@ -51,10 +53,6 @@ ResourceRecord ResourcesOf(const CityFacts& city) {
     return r;
 }
 
-FigureRef CityFigure(std::size_t city, std::string item, std::string column) {
-    return {FigureRef::Scope::City, city, std::move(item), std::move(column)};
-}
-
 Explanation CopiedFigure(FigureRef figure, std::string title, Figure value, ReportPlace place) {
     Builder b(std::move(figure), title);
     b.Input(title, Real(value), place);
@@ -63,7 +61,7 @@ Explanation CopiedFigure(FigureRef figure, std::string title, Figure value, Repo
     if (place.column != 0) where += ", column " + Num(static_cast<Figure>(place.column));
     b.Step(where);
     b.Summary(where);
-    return b.Done(Num(value));
+    return b.Done(value);
 }
 
 void SortShares(std::vector<Share>& shares) {

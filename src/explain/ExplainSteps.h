@@ -21,6 +21,8 @@ namespace zm::explain {
 
 // A whole number as the pages write it, without padding.
 std::string Num(Figure value);
+// "a - b" as the value works it out: "3 + 2" where b is -2.
+std::string Minus(Figure a, Figure b);
 // A cell's text without its padding on either side.
 std::string Unpadded(std::string_view text);
 // A real figure with as many decimals as it needs, at most four.
@@ -37,8 +39,8 @@ inline std::array<Figure, kFactoryNames.size()> InPageOrder(const FactoryFigures
 
 // Where the fields the explanations quote stand in their report lines.
 namespace column {
-inline constexpr std::size_t kImdl = 50, kAdl = 55, kEmployment = 59, kPopulation = 62, kAirBase = 76, kNavalBase = 82,
-                             kSubBase = 89, kPartisans = 116, kSecurity = 121;
+inline constexpr std::size_t kAic = 23, kLink = 30, kImdl = 50, kAdl = 55, kEmployment = 59, kPopulation = 62,
+                             kAirBase = 76, kNavalBase = 82, kSubBase = 89, kPartisans = 116, kSecurity = 121;
 inline constexpr std::size_t kMoneyStock = 20, kMoneyConsumption = 70, kMoneyProduction = 125;
 // In the order of kStockNames, kCityFactoryNames and ResourceBases.
 inline constexpr std::size_t kStock[] = {18, 27, 35, 44, 52, 59, 67, 77, 84, 91, 98, 105, 115, 126};
@@ -66,18 +68,18 @@ public:
         e_.summary = std::move(text);
         return *this;
     }
-    // The value shown, which ends the steps.
-    Explanation Done(std::string value) {
-        e_.steps.push_back("= " + value);
+    // The value, shown as the page shows it, which ends the steps.
+    Explanation Done(FigureValue value, std::string shown) {
+        e_.steps.push_back("= " + shown);
         e_.value = std::move(value);
+        e_.shown = std::move(shown);
         return std::move(e_);
     }
+    Explanation Done(Figure value) { return Done(value, Num(value)); }
 
 private:
     Explanation e_;
 };
-
-FigureRef CityFigure(std::size_t city, std::string item, std::string column = {});
 
 // A figure read from the report as it stands.
 Explanation CopiedFigure(FigureRef figure, std::string title, Figure value, ReportPlace place);

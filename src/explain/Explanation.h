@@ -4,28 +4,23 @@
 #pragma once
 
 #include "base/Figure.h"
+#include "facts/FigureCatalogue.h"
 #include "facts/TurnFacts.h"
 
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace zm {
 
-// Which figure: a city's (by its position in the facts' city list), the
-// nation's or a network's (by its position in the network list). `item` is a
-// resource, a factory kind or a field; `column` the page's column ("" for a
-// figure that has none).
-struct FigureRef {
-    enum class Scope { City, National, Network };
-    Scope scope = Scope::National;
-    std::size_t index = 0;
-    std::string item;
-    std::string column;
+// Which figure: the catalogue's id (facts/FigureCatalogue.h).
+using FigureRef = FigureId;
 
-    bool operator==(const FigureRef&) const = default;
-};
+// A figure's value as the exports print it: a number, or a text (the AIC
+// link, the level to raise).
+using FigureValue = std::variant<Figure, std::string>;
 
 // Where a figure copied from the report stands: its line and the first column
 // of its field (0 where not known).
@@ -44,7 +39,8 @@ struct ExplainedInput {
 struct Explanation {
     FigureRef figure;
     std::string title;   // "BUILD of xAlisfield", "National HVY consumption"
-    std::string value;   // the text the page shows, without its padding
+    FigureValue value;   // as the CSV files, the trends and the comparison print it
+    std::string shown;   // the text the page shows, without its padding
     std::string summary; // the rule and its inputs in a line or two (a tooltip)
     std::vector<ExplainedInput> inputs;
     std::vector<std::string> steps;

@@ -1,61 +1,15 @@
-// Figures by name.
+// Cities by name, and the names nearest to an unknown one.
 #include "explain/FigureNames.h"
 
-#include "facts/TurnFacts.h"
+#include "base/Encoding.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
+#include <optional>
 #include <utility>
 
 namespace zm {
 namespace {
-
-constexpr std::string_view kCity = "city.", kNational = "national.", kNetwork = "network.";
-
-// A city's items that take no column.
-constexpr std::array<std::string_view, 12> kCityItems = {"partisans", "security",   "build",    "population",
-                                                         "imdl",      "adl",        "raise",    "employment",
-                                                         "air-base",  "naval-base", "sub-base", "energy-use"};
-constexpr std::array<std::string_view, 6> kNationalItems = {"employment",  "employment-percent", "air-bases",
-                                                            "naval-bases", "sub-bases",          "security-level"};
-
-// The "#k" a name takes among the names before it.
-template <typename NameOf>
-std::string Numbered(std::size_t index, NameOf nameOf) {
-    const std::string& name = nameOf(index);
-    std::size_t before = 0;
-    for (std::size_t i = 0; i < index; ++i) before += nameOf(i) == name ? 1 : 0;
-    return before == 0 ? name : name + "#" + std::to_string(before + 1);
-}
-
-// The position of "NAME" or "NAME#k" among names.
-template <typename NameOf>
-std::optional<std::size_t> PositionOfNumbered(std::string_view label, std::size_t size, NameOf nameOf) {
-    auto nth = [&](std::string_view name, std::size_t wanted) -> std::optional<std::size_t> {
-        for (std::size_t i = 0; i < size; ++i) {
-            if (nameOf(i) == name && --wanted == 0) return i;
-        }
-        return std::nullopt;
-    };
-    const std::size_t hash = label.rfind('#');
-    const std::string_view digits = hash == std::string_view::npos ? std::string_view() : label.substr(hash + 1);
-    if (!digits.empty() && digits.size() <= 9 &&
-        std::all_of(digits.begin(), digits.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
-        const std::size_t wanted = std::stoul(std::string(digits));
-        if (wanted > 0) {
-            if (const auto found = nth(label.substr(0, hash), wanted)) return found;
-        }
-    }
-    return nth(label, 1); // a name with a "#" of its own
-}
-
-// "REST.ITEM.COLUMN" or "REST.ITEM" split from the right.
-std::pair<std::string_view, std::string_view> SplitLast(std::string_view text) {
-    const std::size_t dot = text.rfind('.');
-    if (dot == std::string_view::npos) return {{}, text};
-    return {text.substr(0, dot), text.substr(dot + 1)};
-}
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -63,7 +17,20 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
+// The name in the report's code page when it was typed in UTF-8.
+std::string AsTyped(std::string_view name) {
+    const bool ascii =
+        std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii) {
+        if (std::optional<std::string> decoded = Utf8ToCp1252(name)) return *decoded;
+    }
+    return std::string(name);
+}
+
+// The edit distance of the first kComparedLength characters of each.
 std::size_t Distance(std::string_view a, std::string_view b) {
+    a = a.substr(0, kComparedLength);
+    b = b.substr(0, kComparedLength);
     std::vector<std::size_t> row(b.size() + 1);
     for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
     for (std::size_t i = 1; i <= a.size(); ++i) {
@@ -78,89 +45,107 @@ std::size_t Distance(std::string_view a, std::string_view b) {
     return row[b.size()];
 }
 
-std::vector<std::string> NationalNames() {
-    std::vector<std::string> names;
-    for (const auto item : kNationalStockNames) names.push_back(std::string(kNational) + std::string(item) + ".stock");
-    for (const auto item : kNationalBalanceNames)
-        for (const char* column : {".consumption", ".production", ".result"})
-            names.push_back(std::string(kNational) + std::string(item) + column);
-    for (const auto item : kFactoryNames)
-        for (const char* column : {".factories", ".factory-production"})
-            names.push_back(std::string(kNational) + std::string(item) + column);
-    for (const auto item : kNationalItems) names.push_back(std::string(kNational) + std::string(item));
-    return names;
+// The nearest few of the names offered, by their distance to one name.
+class Nearest {
+public:
+    Nearest(std::string_view wanted, std::size_t count)
+        : wanted_(Lower(wanted.substr(0, kComparedLength))), count_(count) {}
+
+    void Offer(std::string_view compared, std::string name) {
+        scored_.emplace_back(Distance(wanted_, Lower(compared.substr(0, kComparedLength))), std::move(name));
+    }
+
+    std::vector<std::string> Best() {
+        const std::size_t kept = std::min(count_, scored_.size());
+        std::partial_sort(scored_.begin(), scored_.begin() + static_cast<std::ptrdiff_t>(kept), scored_.end());
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < kept; ++i) names.push_back(std::move(scored_[i].second));
+        return names;
+    }
+    std::size_t BestDistance() {
+        const auto best = std::min_element(scored_.begin(), scored_.end());
+        return best == scored_.end() ? kComparedLength : best->first;
+    }
+
+private:
+    std::string wanted_;
+    std::size_t count_;
+    std::vector<std::pair<std::size_t, std::string>> scored_;
+};
+
+// The field parts of one subject's figures ("build", "stock.HVY", ...).
+std::vector<std::string> FieldPartsOf(const TurnFacts& facts, Scope scope, std::size_t subject) {
+    std::vector<std::string> parts;
+    ForEachFigure(facts, [&](const FigureId& figure) {
+        if (figure.scope == scope && figure.subject == subject) parts.push_back(FieldPart(figure));
+    });
+    return parts;
 }
 
-std::vector<std::string> NetworkNames(const TurnFacts& facts, std::size_t network) {
-    const std::string prefix =
-        std::string(kNetwork) +
-        Numbered(network, [&](std::size_t i) -> const std::string& { return facts.networks[i].name; }) + ".";
-    std::vector<std::string> names;
-    for (const auto item : kNetworkStockNames) names.push_back(prefix + std::string(item) + ".stock");
-    for (const auto item : kNetworkBalanceNames)
-        for (const char* column : {".consumption", ".production", ".result", ".needed"})
-            names.push_back(prefix + std::string(item) + column);
-    for (const auto item : kFactoryNames)
-        for (const char* column : {".factories", ".factory-production"})
-            names.push_back(prefix + std::string(item) + column);
-    return names;
+// Every field part a scope has, whatever its subject lacks.
+std::vector<std::string> FieldPartsOf(Scope scope) {
+    TurnFacts one;
+    one.cities.emplace_back();
+    one.cities.back().hasStock = one.cities.back().hasFactories = one.cities.back().hasResources = true;
+    one.cities.back().population = 1;
+    one.networks.emplace_back();
+    one.heading.securityLevel = 0;
+    return FieldPartsOf(one, scope, 0);
+}
+
+// "SUBJECT.FIELD" split where the field part is nearest to one of the
+// scope's: after the last dot, or the last but one, its two parts either way
+// round (the item written before its field, "ENERGY.needed").
+std::pair<std::string_view, std::string> SplitSubject(std::string_view rest, const std::vector<std::string>& parts) {
+    std::pair<std::string_view, std::string> best{rest, parts.empty() ? "" : parts.front()};
+    std::size_t bestDistance = kComparedLength + 1;
+    auto offer = [&](std::string_view subject, std::string_view tail) {
+        Nearest nearest(tail, 1);
+        for (const std::string& part : parts) nearest.Offer(part, part);
+        const std::size_t distance = nearest.BestDistance();
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = {subject, nearest.Best().front()};
+        }
+    };
+    const std::size_t last = rest.rfind('.');
+    if (last == std::string_view::npos) return best;
+    offer(rest.substr(0, last), rest.substr(last + 1));
+    const std::size_t before = last == 0 ? std::string_view::npos : rest.rfind('.', last - 1);
+    if (before == std::string_view::npos) return best;
+    const std::string_view first = rest.substr(before + 1, last - before - 1), second = rest.substr(last + 1);
+    offer(rest.substr(0, before), std::string(first) + "." + std::string(second));
+    offer(rest.substr(0, before), std::string(second) + "." + std::string(first));
+    return best;
+}
+
+std::vector<std::string> ClosestInScope(const FigureCatalogue& catalogue, Scope scope, std::string_view rest,
+                                        std::size_t count) {
+    const std::string prefix = std::string(ScopeName(scope)) + ".";
+    const std::vector<std::string> parts = FieldPartsOf(scope);
+    if (scope == Scope::National) {
+        Nearest nearest(rest, count);
+        for (const std::string& part : parts) nearest.Offer(part, prefix + part);
+        return nearest.Best();
+    }
+    const auto [subject, field] = SplitSubject(rest, parts);
+    const std::vector<std::string>& labels = scope == Scope::City ? catalogue.CityLabels() : catalogue.NetworkLabels();
+    Nearest subjects(subject, count);
+    for (const std::string& label : labels) subjects.Offer(label, prefix + label + "." + field);
+    // The subject is right and only its field is not: the subject's nearest fields.
+    if (subjects.BestDistance() == 0) {
+        const std::string label(subject);
+        Nearest fields(field, count);
+        for (const std::string& part : parts) fields.Offer(part, prefix + label + "." + part);
+        return fields.Best();
+    }
+    return subjects.Best();
 }
 
 } // namespace
 
-std::string FigureName(const TurnFacts& facts, const FigureRef& figure) {
-    std::string name;
-    switch (figure.scope) {
-    case FigureRef::Scope::City:
-        name = std::string(kCity) +
-               Numbered(figure.index, [&](std::size_t i) -> const std::string& { return facts.cities[i].name; });
-        break;
-    case FigureRef::Scope::National: name = std::string(kNational).substr(0, kNational.size() - 1); break;
-    case FigureRef::Scope::Network:
-        name = std::string(kNetwork) +
-               Numbered(figure.index, [&](std::size_t i) -> const std::string& { return facts.networks[i].name; });
-        break;
-    }
-    name += "." + figure.item;
-    if (!figure.column.empty()) name += "." + figure.column;
-    return name;
-}
-
-std::optional<FigureRef> FigureNamed(const TurnFacts& facts, std::string_view name) {
-    std::optional<FigureRef> figure;
-    if (name.starts_with(kNational)) {
-        const std::string_view rest = name.substr(kNational.size());
-        if (IndexOfName(kNationalItems, rest)) {
-            figure = FigureRef{FigureRef::Scope::National, 0, std::string(rest), ""};
-        } else {
-            const auto [item, column] = SplitLast(rest);
-            figure = FigureRef{FigureRef::Scope::National, 0, std::string(item), std::string(column)};
-        }
-    } else if (name.starts_with(kNetwork)) {
-        const auto [front, column] = SplitLast(name.substr(kNetwork.size()));
-        const auto [label, item] = SplitLast(front);
-        const auto network = PositionOfNumbered(
-            label, facts.networks.size(), [&](std::size_t i) -> const std::string& { return facts.networks[i].name; });
-        if (network) figure = FigureRef{FigureRef::Scope::Network, *network, std::string(item), std::string(column)};
-    } else if (name.starts_with(kCity)) {
-        auto cityOf = [&](std::string_view label) {
-            return PositionOfNumbered(label, facts.cities.size(),
-                                      [&](std::size_t i) -> const std::string& { return facts.cities[i].name; });
-        };
-        const auto [front, last] = SplitLast(name.substr(kCity.size()));
-        if (IndexOfName(kCityItems, last)) {
-            if (const auto city = cityOf(front))
-                figure = FigureRef{FigureRef::Scope::City, *city, std::string(last), ""};
-        } else {
-            const auto [label, item] = SplitLast(front);
-            if (const auto city = cityOf(label))
-                figure = FigureRef{FigureRef::Scope::City, *city, std::string(item), std::string(last)};
-        }
-    }
-    return figure;
-}
-
-std::vector<std::size_t> CitiesNamed(const TurnFacts& facts, std::string_view name) {
+std::vector<std::size_t> CitiesNamed(const TurnFacts& facts, std::string_view typed) {
+    const std::string name = AsTyped(typed);
     std::vector<std::size_t> cities;
     for (std::size_t c = 0; c < facts.cities.size(); ++c) {
         if (facts.cities[c].name == name || facts.cities[c].key == name) cities.push_back(c);
@@ -173,27 +158,24 @@ std::vector<std::size_t> CitiesNamed(const TurnFacts& facts, std::string_view na
     return cities;
 }
 
-std::vector<std::string> ClosestNames(const TurnFacts& facts, std::string_view name, std::size_t count) {
-    // Every name a run could have meant: a mistyped prefix still finds its figure.
-    std::vector<std::string> candidates = NationalNames();
-    for (std::size_t n = 0; n < facts.networks.size(); ++n) {
-        std::vector<std::string> names = NetworkNames(facts, n);
-        candidates.insert(candidates.end(), names.begin(), names.end());
+std::vector<std::string> ClosestNames(const FigureCatalogue& catalogue, std::string_view typed, std::size_t count) {
+    const std::string name = AsTyped(typed);
+    const std::string lower = Lower(std::string_view(name).substr(0, kComparedLength));
+    for (const Scope scope : {Scope::City, Scope::National, Scope::Network}) {
+        const std::string prefix = std::string(ScopeName(scope)) + ".";
+        if (lower.starts_with(prefix))
+            return ClosestInScope(catalogue, scope, std::string_view(name).substr(prefix.size()), count);
     }
+    // No scope: a city's name, a national figure or a network.
+    Nearest nearest(name, count);
     std::vector<std::string> cities;
-    for (const CityFacts& city : facts.cities) cities.push_back(city.name);
+    for (const CityFacts& city : catalogue.Facts().cities) cities.push_back(city.name);
     std::sort(cities.begin(), cities.end());
     cities.erase(std::unique(cities.begin(), cities.end()), cities.end());
-    candidates.insert(candidates.end(), cities.begin(), cities.end());
-    const std::string wanted = Lower(name);
-    std::vector<std::pair<std::size_t, std::size_t>> scored; // distance, candidate
-    scored.reserve(candidates.size());
-    for (std::size_t i = 0; i < candidates.size(); ++i) scored.emplace_back(Distance(wanted, Lower(candidates[i])), i);
-    const std::size_t kept = std::min(count, scored.size());
-    std::partial_sort(scored.begin(), scored.begin() + static_cast<std::ptrdiff_t>(kept), scored.end());
-    std::vector<std::string> closest;
-    for (std::size_t i = 0; i < kept; ++i) closest.push_back(candidates[scored[i].second]);
-    return closest;
+    for (std::string& city : cities) nearest.Offer(city, city);
+    for (const std::string& part : FieldPartsOf(Scope::National)) nearest.Offer(part, "national." + part);
+    for (const std::string& label : catalogue.NetworkLabels()) nearest.Offer(label, "network." + label + ".cities");
+    return nearest.Best();
 }
 
 } // namespace zm

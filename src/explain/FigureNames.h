@@ -1,30 +1,29 @@
-// Figures by name, for the command line and the links of an explanation:
-// "national.HVY.consumption", "network.NAME.ENERGY.needed", "city.NAME.build";
-// a name that several cities or networks share takes "#2", "#3", ... after it
-// for the second, third, ... of them.
+// What --explain and the desktop's Find take besides a figure's name: a city by
+// its name, and the names nearest to one that the turn does not have. Names
+// may be given in the report's Windows-1252 or in UTF-8, as a terminal types
+// them.
 #pragma once
 
-#include "explain/Explanation.h"
+#include "facts/FigureCatalogue.h"
 
-#include <optional>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace zm {
 
-std::string FigureName(const TurnFacts& facts, const FigureRef& figure);
-
-// The figure a name gives; empty for a name of no city, network or form the
-// names take. Explain says whether the facts hold that figure.
-std::optional<FigureRef> FigureNamed(const TurnFacts& facts, std::string_view name);
-
 // The cities of a name, as printed ("xAlisfield") or without its marker
 // ("Alisfield"); letter case counts only when it tells cities apart.
 std::vector<std::size_t> CitiesNamed(const TurnFacts& facts, std::string_view name);
 
+// Names are short: the suggestions compare this many characters of a name.
+inline constexpr std::size_t kComparedLength = 64;
+
 // Up to `count` names of figures or cities nearest to a name no figure or city
-// has, the nearest first.
-std::vector<std::string> ClosestNames(const TurnFacts& facts, std::string_view name, std::size_t count = 5);
+// has, the nearest first (Windows-1252, as the catalogue names them). The
+// name's subject is compared with each city's or network's name once and its
+// field with the fields, never with every figure's name.
+std::vector<std::string> ClosestNames(const FigureCatalogue& catalogue, std::string_view name, std::size_t count = 5);
 
 } // namespace zm

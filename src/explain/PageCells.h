@@ -14,8 +14,10 @@ namespace zm {
 
 // The city figures of the Partisans and IMDL & ADL grids, column by column
 // after the name.
-inline constexpr std::array<const char*, 3> kPartisansColumns = {"partisans", "security", "build"};
-inline constexpr std::array<const char*, 4> kDefenceColumns = {"population", "imdl", "adl", "raise"};
+inline constexpr std::array<FigureField, 3> kPartisansColumns = {FigureField::Partisans, FigureField::Security,
+                                                                 FigureField::Build};
+inline constexpr std::array<FigureField, 4> kDefenceColumns = {FigureField::Pop, FigureField::Imdl, FigureField::Adl,
+                                                               FigureField::Raise};
 
 // By row of a city grid ("StringGrid1", "StringGrid2"): the city the row shows,
 // or -1 for a heading, a blank row or an occupied section's title. Worked out
@@ -38,5 +40,9 @@ std::optional<FigureRef> FigureOfLabel(const Pages& pages, std::string_view labe
 
 // The legend of the page at `page` (0..4, the notebook's order).
 std::string_view PageLegend(int page);
+
+// The part of a page's legend that is about the figure ("" for none): the
+// note on results under a balance figure, not under every figure of its page.
+std::string_view FigureNote(const FigureRef& figure);
 
 } // namespace zm

@@ -30,15 +30,19 @@ public:
     bool Produces(const CityFacts& city) const { return city.hasResources && (!network_ || city.hasFactories); }
     bool IsNetwork() const { return network_.has_value(); }
 
-    FigureRef Ref(std::string item, std::string column = {}) const {
-        return network_ ? FigureRef{FigureRef::Scope::Network, *network_, std::move(item), std::move(column)}
-                        : FigureRef{FigureRef::Scope::National, 0, std::move(item), std::move(column)};
+    FigureRef Ref(FigureField field) const {
+        return network_ ? NetworkFigure(*network_, field) : NationalFigure(field);
+    }
+    FigureRef Ref(FigureField field, Resource resource) const {
+        return network_ ? NetworkFigure(*network_, field, resource) : NationalFigure(field, resource);
+    }
+    FigureRef Ref(FigureField field, FactoryKind kind) const {
+        return network_ ? NetworkFigure(*network_, field, kind) : NationalFigure(field, kind);
     }
     std::string Title(std::string_view what) const {
         return network_ ? "Network " + facts_.networks[*network_].name + ": " + std::string(what)
                         : "National " + std::string(what);
     }
-    std::string Whose() const { return network_ ? "the network's" : "the nation's"; }
     const TurnFacts& Facts() const { return facts_; }
 
 private:
@@ -82,25 +86,34 @@ Totals SumOf(const Cities& cities) {
     return t;
 }
 
-Figure ConsumptionIn(const Totals& t, std::string_view resource) {
+Figure ConsumptionIn(const Totals& t, Resource resource) {
     const FactoryConsumption c = ConsumptionOf(t.quantities);
-    if (resource == "HVY") return c.HVY;
-    if (resource == "LGT") return c.LGT;
-    if (resource == "PET") return c.PET;
-    if (resource == "ENERGY") return c.ENERGY;
-    return t.populationFood + c.FoodGen; // FOOD
+    switch (resource) {
+    case Resource::HVY: return c.HVY;
+    case Resource::LGT: return c.LGT;
+    case Resource::PET: return c.PET;
+    case Resource::ENERGY: return c.ENERGY;
+    default: return t.populationFood + c.FoodGen; // FOOD
+    }
 }
 
-Figure ProductionIn(const Totals& t, std::string_view resource) {
-    const ResourceProduction& p = t.production;
-    if (resource == "HVY") return p.HVY;
-    if (resource == "LGT") return p.LGT;
-    if (resource == "PET") return p.PET;
-    if (resource == "ENERGY") return p.ENERGY + p.AltEnergy;
-    return p.FOOD;
+// A city's (or a sum's) production of one of the balance's resources; ENERGY
+// takes the alternative energy with it.
+Figure ProductionOf(const ResourceProduction& p, Resource resource) {
+    switch (resource) {
+    case Resource::HVY: return p.HVY;
+    case Resource::LGT: return p.LGT;
+    case Resource::PET: return p.PET;
+    case Resource::ENERGY: return p.ENERGY + p.AltEnergy;
+    default: return p.FOOD;
+    }
 }
 
-Figure StockIn(const Totals& t, std::string_view resource) { return t.stock[*IndexOfName(kStockNames, resource)]; }
+Figure ProductionIn(const Totals& t, Resource resource) { return ProductionOf(t.production, resource); }
+
+Figure StockIn(const Totals& t, Resource resource) { return t.stock[*PlaceIn(kCityStockOrder, resource)]; }
+
+bool InBalance(Resource resource) { return PlaceIn(kNetworkBalanceOrder, resource).has_value(); }
 
 // The shares of a city figure, the largest first.
 std::vector<Share> SharesOf(const Cities& cities, const std::function<std::optional<Figure>(const CityFacts&)>& of,
@@ -118,10 +131,10 @@ std::vector<Share> SharesOf(const Cities& cities, const std::function<std::optio
     return shares;
 }
 
-Explanation StockSum(const Cities& cities, std::string_view item) {
-    const std::size_t k = *IndexOfName(kStockNames, item);
-    const std::string what(item);
-    Builder b(cities.Ref(what, "stock"), cities.Title(what + " stock"));
+Explanation StockSum(const Cities& cities, Resource resource) {
+    const std::size_t k = *PlaceIn(kCityStockOrder, resource);
+    const std::string what(NameOf(resource));
+    Builder b(cities.Ref(FigureField::Stock, resource), cities.Title(what + " stock"));
     Figure total;
     std::size_t counted;
     std::vector<Share> shares = SharesOf(
@@ -132,19 +145,19 @@ Explanation StockSum(const Cities& cities, std::string_view item) {
     b.Step("sum of " + over + ":");
     AddShares(
         b, cities.Facts(), std::move(shares), what + " stock",
-        [&](std::size_t c) { return std::optional(CityFigure(c, what, "stock")); },
+        [&](std::size_t c) { return std::optional(CityFigure(c, FigureField::Stock, resource)); },
         [&](std::size_t c) {
             return ReportPlace{cities.Facts().cities[c].stockLine, column::kStock[k]};
         });
     b.Summary("sum of " + over);
-    return b.Done(Num(total));
+    return b.Done(total);
 }
 
-std::optional<Explanation> FactoryQuantity(const Cities& cities, std::string_view item) {
-    const auto at = IndexOfName(kCityFactoryNames, item);
+std::optional<Explanation> FactoryQuantity(const Cities& cities, FactoryKind which) {
+    const auto at = PlaceIn(kCityFactoryOrder, which);
     if (!at) return std::nullopt;
-    const std::string kind(item);
-    Builder b(cities.Ref(kind, "factories"), cities.Title(kind + " factories"));
+    const std::string kind(NameOf(which));
+    Builder b(cities.Ref(FigureField::Factories, which), cities.Title(kind + " factories"));
     Figure total;
     std::size_t counted;
     std::vector<Share> shares = SharesOf(
@@ -155,20 +168,20 @@ std::optional<Explanation> FactoryQuantity(const Cities& cities, std::string_vie
     b.Step("sum of " + over + ":");
     AddShares(
         b, cities.Facts(), std::move(shares), kind + " factories",
-        [&](std::size_t c) { return std::optional(CityFigure(c, kind, "factories")); },
+        [&](std::size_t c) { return std::optional(CityFigure(c, FigureField::Factories, which)); },
         [&](std::size_t c) {
             return ReportPlace{cities.Facts().cities[c].factoryLine, column::kFactories[*at]};
         });
     b.Summary("sum of " + over);
-    return b.Done(Num(total));
+    return b.Done(total);
 }
 
-std::optional<Explanation> FactoryProductionSum(const Cities& cities, std::string_view item) {
-    const auto at = IndexOfName(kFactoryNames, item);
+std::optional<Explanation> FactoryProductionSum(const Cities& cities, FactoryKind which) {
+    const auto at = PlaceIn(kFactoryOrder, which);
     if (!at) return std::nullopt;
     const TurnFacts& facts = cities.Facts();
-    const std::string kind(item);
-    Builder b(cities.Ref(kind, "factory-production"), cities.Title(kind + " factory production"));
+    const std::string kind(NameOf(which));
+    Builder b(cities.Ref(FigureField::FactoryProduction, which), cities.Title(kind + " factory production"));
     const Figure rate = InPageOrder(FactoryRates(facts.airFactoryProduction))[*at];
     Figure lost = 0;
     Figure total;
@@ -189,15 +202,15 @@ std::optional<Explanation> FactoryProductionSum(const Cities& cities, std::strin
     b.Step(rule + "; the " + CountOf(counted, "city", "cities") + " with a factory line:");
     AddShares(
         b, facts, std::move(shares), kind + " factory production",
-        [&](std::size_t c) { return std::optional(CityFigure(c, kind, "factory-output")); },
+        [&](std::size_t c) { return std::optional(CityFigure(c, FigureField::FactoryProduction, which)); },
         [](std::size_t) { return ReportPlace{}; });
     if (lost != 0) b.Step("partisans cost " + Num(lost) + " (" + Num(total + lost) + " without them)");
     b.Summary("sum over the cities: " + rule + (lost != 0 ? "; partisans cost " + Num(lost) : ""));
-    return b.Done(Num(total));
+    return b.Done(total);
 }
 
 // The weight of each factory kind in a consumption, from the rule itself.
-Figure Weight(std::size_t kind, std::string_view resource) {
+Figure Weight(std::size_t kind, Resource resource) {
     FactoryFigures one;
     Figure* kinds[] = {&one.AIR, &one.ARM, &one.HVY, &one.SHIP, &one.GEN, &one.MUN, &one.OIL};
     *kinds[kind] = 1;
@@ -206,10 +219,10 @@ Figure Weight(std::size_t kind, std::string_view resource) {
     return ConsumptionIn(t, resource);
 }
 
-std::optional<Explanation> Consumption(const Cities& cities, std::string_view resource) {
-    if (!IndexOfName(kNetworkBalanceNames, resource)) return std::nullopt;
-    const std::string what(resource);
-    Builder b(cities.Ref(what, "consumption"), cities.Title(what + " consumption"));
+std::optional<Explanation> Consumption(const Cities& cities, Resource resource) {
+    if (!InBalance(resource)) return std::nullopt;
+    const std::string what(NameOf(resource));
+    Builder b(cities.Ref(FigureField::Consumption, resource), cities.Title(what + " consumption"));
     const Totals t = SumOf(cities);
     const auto quantities = InPageOrder(t.quantities);
     std::string rule, numbers;
@@ -217,7 +230,7 @@ std::optional<Explanation> Consumption(const Cities& cities, std::string_view re
         const Figure weight = Weight(k, resource);
         if (weight == 0) continue;
         const std::string kind(kFactoryNames[k]);
-        b.Input(kind + " factories", Real(quantities[k]), {}, cities.Ref(kind, "factories"));
+        b.Input(kind + " factories", Real(quantities[k]), {}, cities.Ref(FigureField::Factories, kFactoryOrder[k]));
         rule += (rule.empty() ? "" : " + ") + Num(weight) + " x " + kind;
         numbers += (numbers.empty() ? "" : " + ") + Num(weight) + " x " + Num(quantities[k]);
     }
@@ -225,7 +238,7 @@ std::optional<Explanation> Consumption(const Cities& cities, std::string_view re
     std::string summary = what + " used by the factories: " + rule;
     b.Step(summary);
     b.Step("= " + numbers);
-    if (resource == "FOOD") {
+    if (resource == Resource::FOOD) {
         CityRecord head;
         head.Population = 1;
         const Figure perHead = PopulationFoodNeed(head);
@@ -239,31 +252,29 @@ std::optional<Explanation> Consumption(const Cities& cities, std::string_view re
         summary += "; " + people;
     }
     b.Summary(summary);
-    return b.Done(Num(value));
+    return b.Done(value);
 }
 
-std::optional<Explanation> Production(const Cities& cities, std::string_view resource) {
-    if (!IndexOfName(kNetworkBalanceNames, resource)) return std::nullopt;
+Figure BaseOf(const ResourceBases& bases, Resource resource) {
+    switch (resource) {
+    case Resource::HVY: return bases.hvy;
+    case Resource::LGT: return bases.lgt;
+    case Resource::PET: return bases.pet;
+    case Resource::ENERGY: return bases.energy;
+    default: return bases.food;
+    }
+}
+
+std::optional<Explanation> Production(const Cities& cities, Resource resource) {
+    if (!InBalance(resource)) return std::nullopt;
     const TurnFacts& facts = cities.Facts();
-    const std::string what(resource);
-    const bool energy = resource == "ENERGY", food = resource == "FOOD";
-    Builder b(cities.Ref(what, "production"), cities.Title(what + " production"));
+    const std::string what(NameOf(resource));
+    const bool energy = resource == Resource::ENERGY, food = resource == Resource::FOOD;
+    Builder b(cities.Ref(FigureField::Production, resource), cities.Title(what + " production"));
     Figure lost = 0, uncapped = 0, capped = 0, fromBase = 0;
     Real dropped = Real(0);
-    auto figureOf = [&](const ResourceProduction& p) {
-        if (resource == "HVY") return p.HVY;
-        if (resource == "LGT") return p.LGT;
-        if (resource == "PET") return p.PET;
-        if (energy) return p.ENERGY + p.AltEnergy;
-        return p.FOOD;
-    };
-    auto baseOf = [&](const CityFacts& c) {
-        if (resource == "HVY") return c.bases.hvy;
-        if (resource == "LGT") return c.bases.lgt;
-        if (resource == "PET") return c.bases.pet;
-        if (energy) return c.bases.energy;
-        return c.bases.food;
-    };
+    auto figureOf = [&](const ResourceProduction& p) { return ProductionOf(p, resource); };
+    auto baseOf = [&](const CityFacts& c) { return BaseOf(c.bases, resource); };
     Figure total;
     std::size_t counted;
     std::vector<Share> shares = SharesOf(
@@ -308,149 +319,192 @@ std::optional<Explanation> Production(const Cities& cities, std::string_view res
     b.Step(rule + "; over the " + Num(static_cast<Figure>(counted)) + " " + over + ":");
     AddShares(
         b, facts, std::move(shares), what + " output",
-        [&](std::size_t c) { return std::optional(CityFigure(c, what, "output")); },
+        [&](std::size_t c) { return std::optional(CityFigure(c, FigureField::Production, resource)); },
         [&](std::size_t c) {
             return ReportPlace{facts.cities[c].resourceLine, 0};
         });
     std::string summary = rule;
     if (energy) {
-        b.Step("from the ENERGY base: " + Num(fromBase));
-        std::string alt = "alternative energy: " + Num(capped);
+        b.Step("made from the cities' ENERGY bases: " + Num(fromBase));
+        std::string alt = "their alternative energy: " + Num(capped);
         if (capped != uncapped) {
-            alt += ", capped from " + Num(uncapped) +
-                   " (each city's at the energy its own factories use: it cannot "
-                   "be stocked)";
+            alt += " (" + Num(uncapped) +
+                   " before each city's is capped at the energy its own factories use: it cannot be stocked)";
         }
         b.Step(alt);
-        b.Step(Num(fromBase) + " + " + Num(capped));
+        b.Step("ENERGY base output + alternative energy = " + Num(fromBase) + " + " + Num(capped));
         summary += "; plus the alternative energy, each city's capped at its factories' use" +
                    (capped != uncapped ? " (" + Num(uncapped) + " -> " + Num(capped) + ")" : std::string());
     }
     if (dropped >= Real(0.005L)) {
-        b.Step("cutting each city's figure toward zero dropped " + RealText(dropped) + " in all");
+        b.Step("(each city's figure is cut toward zero: " + RealText(dropped) + " in all is left out)");
     }
     if (lost != 0) {
-        b.Step("partisans cost " + Num(lost));
+        b.Step("(partisans cost " + Num(lost) + ", already left out of each city's figure)");
         summary += "; partisans cost " + Num(lost);
     }
     b.Summary(summary);
-    return b.Done(Num(total));
+    return b.Done(total);
 }
 
-Explanation Copied(const Cities& cities, std::string item, std::string column, std::string title, Figure value,
-                   ReportPlace place) {
-    return CopiedFigure(cities.Ref(std::move(item), std::move(column)), cities.Title(title), value, place);
+Explanation Copied(const Cities& cities, FigureRef figure, std::string title, Figure value, ReportPlace place) {
+    return CopiedFigure(figure, cities.Title(title), value, place);
 }
 
-std::optional<Explanation> Result(const Cities& cities, std::string_view resource) {
+std::optional<Explanation> Result(const Cities& cities, Resource resource) {
     const TurnFacts& facts = cities.Facts();
-    const std::string what(resource);
+    const std::string what(NameOf(resource));
     Figure production, consumption;
-    if (resource == "MONEY") {
+    if (resource == Resource::MONEY) {
         consumption = facts.national.balance[0].consumption;
         production = facts.national.balance[0].production;
     } else {
-        if (!IndexOfName(kNetworkBalanceNames, resource)) return std::nullopt;
+        if (!InBalance(resource)) return std::nullopt;
         const Totals t = SumOf(cities);
         production = ProductionIn(t, resource);
         consumption = ConsumptionIn(t, resource);
     }
-    Builder b(cities.Ref(what, "result"), cities.Title(what + " result"));
-    b.Input(what + " production", Real(production), {}, cities.Ref(what, "production"));
-    b.Input(what + " consumption", Real(consumption), {}, cities.Ref(what, "consumption"));
+    Builder b(cities.Ref(FigureField::Result, resource), cities.Title(what + " result"));
+    b.Input(what + " production", Real(production), {}, cities.Ref(FigureField::Production, resource));
+    b.Input(what + " consumption", Real(consumption), {}, cities.Ref(FigureField::Consumption, resource));
     b.Step("production - consumption");
-    b.Step("= " + Num(production) + " - " + Num(consumption));
+    b.Step("= " + Minus(production, consumption));
     const Figure result = production - consumption;
     b.Summary("production " + Num(production) + " - consumption " + Num(consumption) +
               (result < 0 ? " (negative: a shortfall)" : ""));
-    return b.Done(Num(result));
+    return b.Done(result);
 }
 
-std::optional<Explanation> Needed(const Cities& cities, std::string_view resource) {
-    if (!IndexOfName(kNetworkBalanceNames, resource)) return std::nullopt;
-    const std::string what(resource);
+std::optional<Explanation> Needed(const Cities& cities, Resource resource) {
+    if (!InBalance(resource)) return std::nullopt;
+    const std::string what(NameOf(resource));
     const Totals t = SumOf(cities);
-    Builder b(cities.Ref(what, "needed"), cities.Title(what + " needed"));
+    Builder b(cities.Ref(FigureField::Needed, resource), cities.Title(what + " needed"));
     const Figure consumption = ConsumptionIn(t, resource);
-    b.Input(what + " consumption", Real(consumption), {}, cities.Ref(what, "consumption"));
+    b.Input(what + " consumption", Real(consumption), {}, cities.Ref(FigureField::Consumption, resource));
     Figure needed;
     std::string rule;
-    if (resource == "ENERGY") {
+    if (resource == Resource::ENERGY) {
         // ENERGY is made from PET and COAL: their stocks count against it.
-        const Figure pet = ConsumptionIn(t, "PET"), petStock = StockIn(t, "PET"), coal = StockIn(t, "COAL");
-        b.Input("PET consumption", Real(pet), {}, cities.Ref("PET", "consumption"));
-        b.Input("PET stock", Real(petStock), {}, cities.Ref("PET", "stock"));
-        b.Input("COAL stock", Real(coal), {}, cities.Ref("COAL", "stock"));
+        const Figure pet = ConsumptionIn(t, Resource::PET), petStock = StockIn(t, Resource::PET),
+                     coal = StockIn(t, Resource::COAL);
+        b.Input("PET consumption", Real(pet), {}, cities.Ref(FigureField::Consumption, Resource::PET));
+        b.Input("PET stock", Real(petStock), {}, cities.Ref(FigureField::Stock, Resource::PET));
+        b.Input("COAL stock", Real(coal), {}, cities.Ref(FigureField::Stock, Resource::COAL));
         rule = "ENERGY consumption + PET consumption - PET stock - COAL stock (ENERGY is made from PET and COAL)";
         b.Step(rule);
-        b.Step("= " + Num(consumption) + " + " + Num(pet) + " - " + Num(petStock) + " - " + Num(coal));
+        b.Step("= " + Num(consumption) + " + " + Minus(pet, petStock) + (coal < 0 ? " + " : " - ") +
+               Num(coal < 0 ? -coal : coal));
         needed = consumption + pet - petStock - coal;
     } else {
         const Figure stock = StockIn(t, resource);
-        b.Input(what + " stock", Real(stock), {}, cities.Ref(what, "stock"));
+        b.Input(what + " stock", Real(stock), {}, cities.Ref(FigureField::Stock, resource));
         rule = "consumption - stock";
         b.Step(rule);
-        b.Step("= " + Num(consumption) + " - " + Num(stock));
+        b.Step("= " + Minus(consumption, stock));
         needed = consumption - stock;
     }
     const std::string sign = needed < 0 ? "negative: the stock covers the turn's use with " + Num(-needed) + " to spare"
                                         : "to be brought in or made beyond the stock";
     b.Step(sign);
     b.Summary(rule + "\n" + sign);
-    return b.Done(Num(needed));
+    return b.Done(needed);
 }
 
 std::optional<Explanation> Balance(const Cities& cities, const FigureRef& figure) {
-    const std::string& item = figure.item;
-    const std::string& column = figure.column;
-    if (item == "MONEY" && !cities.IsNetwork()) {
+    const Resource resource = figure.resource;
+    if (resource == Resource::MONEY && !cities.IsNetwork()) {
         const NationalFacts& n = cities.Facts().national;
         const LineNumber line = cities.Facts().heading.moneyLine;
-        if (column == "consumption")
-            return Copied(cities, item, column, "MONEY consumption", n.balance[0].consumption,
+        if (figure.field == FigureField::Consumption)
+            return Copied(cities, figure, "MONEY consumption", n.balance[0].consumption,
                           {line, column::kMoneyConsumption});
-        if (column == "production")
-            return Copied(cities, item, column, "MONEY production", n.balance[0].production,
+        if (figure.field == FigureField::Production)
+            return Copied(cities, figure, "MONEY production", n.balance[0].production,
                           {line, column::kMoneyProduction});
     }
-    if (column == "consumption") return Consumption(cities, item);
-    if (column == "production") return Production(cities, item);
-    if (column == "result") return Result(cities, item);
-    if (column == "needed" && cities.IsNetwork()) return Needed(cities, item);
-    return std::nullopt;
+    switch (figure.field) {
+    case FigureField::Consumption: return Consumption(cities, resource);
+    case FigureField::Production: return Production(cities, resource);
+    case FigureField::Result: return Result(cities, resource);
+    case FigureField::Needed: return cities.IsNetwork() ? Needed(cities, resource) : std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
+// The sum of one city figure over the cities, the largest shares first.
+Explanation CitySum(const Cities& cities, FigureRef figure, std::string_view title, FigureField field,
+                    Figure CityFacts::*value, std::size_t column) {
+    Builder b(std::move(figure), cities.Title(title));
+    Figure total;
+    std::size_t counted;
+    std::vector<Share> shares = SharesOf(
+        cities, [&](const CityFacts& c) { return std::optional(c.*value); }, total, counted);
+    const std::string over = "the " + std::string(title) + " of the " + CountOf(counted, "city", "cities");
+    b.Step("sum of " + over + ":");
+    AddShares(
+        b, cities.Facts(), std::move(shares), FieldName(field),
+        [&](std::size_t c) { return std::optional(CityFigure(c, field)); },
+        [&](std::size_t c) {
+            return ReportPlace{cities.Facts().cities[c].line, column};
+        });
+    b.Summary("sum of " + over);
+    return b.Done(total);
+}
+
+// How many cities meet a condition, among the nation's or a network's.
+template <typename Counts>
+Explanation CityCount(const Cities& cities, FigureRef figure, std::string_view title, std::string_view rule,
+                      Counts counts) {
+    Builder b(std::move(figure), cities.Title(title));
+    Figure count = 0;
+    cities.ForEach([&](std::size_t, const CityFacts& city) { count += counts(city) ? 1 : 0; });
+    b.Step(std::string(rule) + ": " + Num(count));
+    b.Summary(std::string(rule));
+    return b.Done(count);
 }
 
 std::optional<Explanation> Sum(const Cities& cities, const FigureRef& figure) {
-    if (figure.column == "stock") {
-        if (!IndexOfName(kStockNames, figure.item)) return std::nullopt;
-        return StockSum(cities, figure.item);
+    switch (figure.field) {
+    case FigureField::Stock:
+        if (!PlaceIn(kCityStockOrder, figure.resource)) return std::nullopt;
+        return StockSum(cities, figure.resource);
+    case FigureField::Factories: return FactoryQuantity(cities, figure.kind);
+    case FigureField::FactoryProduction: return FactoryProductionSum(cities, figure.kind);
+    case FigureField::Cities:
+        return CityCount(cities, figure, "cities",
+                         cities.IsNetwork() ? "the cities the AIC map placed in the network"
+                                            : "the cities of the city table",
+                         [](const CityFacts&) { return true; });
+    default: break;
     }
-    if (figure.column == "factories") return FactoryQuantity(cities, figure.item);
-    if (figure.column == "factory-production") return FactoryProductionSum(cities, figure.item);
-    if (cities.IsNetwork() ? IndexOfName(kNetworkBalanceNames, figure.item).has_value()
-                           : IndexOfName(kNationalBalanceNames, figure.item).has_value()) {
-        return Balance(cities, figure);
-    }
-    return std::nullopt;
+    const bool inBalance = cities.IsNetwork() ? PlaceIn(kNetworkBalanceOrder, figure.resource).has_value()
+                                              : PlaceIn(kNationalBalanceOrder, figure.resource).has_value();
+    return inBalance ? Balance(cities, figure) : std::nullopt;
 }
 
-Explanation Employment(const Cities& cities, bool percent) {
+Explanation Employment(const Cities& cities, FigureField field) {
     const TurnFacts& facts = cities.Facts();
     Figure employment = 0, population = 0;
     for (const CityFacts& city : facts.cities) {
         employment += city.employment;
         population += city.population;
     }
-    Builder b(cities.Ref(percent ? "employment-percent" : "employment"),
-              cities.Title(percent ? "employment percentage" : "employment"));
+    const std::string_view what = field == FigureField::EmploymentPercent ? "employment percentage"
+                                  : field == FigureField::Population      ? "population"
+                                                                          : "employment";
+    Builder b(cities.Ref(field), cities.Title(what));
     b.Input("employment", Real(employment));
     b.Input("population", Real(population));
     const std::string over = "over the " + CountOf(facts.cities.size(), "city", "cities") + " of the city table";
-    if (!percent) {
+    const std::string percent = EmploymentPercentText(employment, population);
+    if (field != FigureField::EmploymentPercent) {
         b.Step("employment summed " + over + ": " + Num(employment));
         b.Step("population summed " + over + ": " + Num(population));
-        b.Summary("employment / population, summed " + over);
-        return b.Done(Num(employment) + "/" + Num(population));
+        b.Summary("employment / population, summed " + over + ", with the employment percentage beside them");
+        // The page shows the two as one figure, its percentage beside it.
+        return b.Done(field == FigureField::Population ? population : employment,
+                      Num(employment) + "/" + Num(population) + " " + percent);
     }
     if (population == 0) {
         b.Step("no population: shown as 0%");
@@ -461,36 +515,52 @@ Explanation Employment(const Cities& cities, bool percent) {
         b.Step("rounded to a whole percentage (a half to the even neighbour)");
     }
     b.Summary("round(employment / population x 100): " + Num(employment) + " of " + Num(population));
-    return b.Done(EmploymentPercentText(employment, population));
+    // "(88%)": the whole percentage between its signs.
+    const Figure whole = std::stoll(percent.substr(1, percent.size() - 3));
+    return b.Done(whole, percent);
 }
 
-std::optional<Explanation> Bases(const Cities& cities, std::string_view item) {
+std::optional<Explanation> CityFigureSum(const Cities& cities, FigureField field) {
     static const struct {
-        std::string_view item, field, title;
+        FigureField field, cityField;
+        std::string_view title;
         Figure CityFacts::*value;
         std::size_t column;
-    } kBases[] = {{"air-bases", "air-base", "air bases", &CityFacts::airBase, column::kAirBase},
-                  {"naval-bases", "naval-base", "naval bases", &CityFacts::navalBase, column::kNavalBase},
-                  {"sub-bases", "sub-base", "submarine bases", &CityFacts::subBase, column::kSubBase}};
-    for (const auto& base : kBases) {
-        if (base.item != item) continue;
-        Builder b(cities.Ref(std::string(item)), cities.Title(std::string(base.title)));
-        Figure total;
-        std::size_t counted;
-        std::vector<Share> shares = SharesOf(
-            cities, [&](const CityFacts& c) { return std::optional(c.*base.value); }, total, counted);
-        const std::string over = "the " + std::string(base.title) + " of the " + CountOf(counted, "city", "cities");
-        b.Step("sum of " + over + ":");
-        AddShares(
-            b, cities.Facts(), std::move(shares), std::string(base.field),
-            [&](std::size_t c) { return std::optional(CityFigure(c, std::string(base.field))); },
-            [&](std::size_t c) {
-                return ReportPlace{cities.Facts().cities[c].line, base.column};
-            });
-        b.Summary("sum of " + over);
-        return b.Done(Num(total));
+    } kSums[] = {
+        {FigureField::AirBases, FigureField::AirBase, "air bases", &CityFacts::airBase, column::kAirBase},
+        {FigureField::NavalBases, FigureField::NavalBase, "naval bases", &CityFacts::navalBase, column::kNavalBase},
+        {FigureField::SubBases, FigureField::SubBase, "submarine bases", &CityFacts::subBase, column::kSubBase},
+        {FigureField::Partisans, FigureField::Partisans, "partisans", &CityFacts::partisans, column::kPartisans},
+        {FigureField::Security, FigureField::Security, "security troops", &CityFacts::security, column::kSecurity}};
+    for (const auto& sum : kSums) {
+        if (sum.field == field)
+            return CitySum(cities, cities.Ref(field), sum.title, sum.cityField, sum.value, sum.column);
     }
     return std::nullopt;
+}
+
+std::optional<Explanation> NationalCount(const Cities& nation, FigureField field) {
+    const FigureRef figure = nation.Ref(field);
+    switch (field) {
+    case FigureField::CitiesNetworked:
+        return CityCount(nation, figure, "cities in the AIC networks", "the cities the AIC map placed in a network",
+                         [](const CityFacts& c) { return c.network >= 0; });
+    case FigureField::CitiesOutside:
+        return CityCount(nation, figure, "cities outside the AIC networks",
+                         "the cities the AIC map placed in no network",
+                         [](const CityFacts& c) { return c.network < 0; });
+    case FigureField::CitiesBuild:
+        return CityCount(nation, figure, "cities with a build", "the cities whose recommended security build is not 0",
+                         [](const CityFacts& c) { return c.build != 0; });
+    case FigureField::Networks: {
+        Builder b(figure, nation.Title("AIC networks"));
+        const auto count = static_cast<Figure>(nation.Facts().networks.size());
+        b.Step("the networks of the network list, each started by an AIC1 city: " + Num(count));
+        b.Summary("the networks of the network list");
+        return b.Done(count);
+    }
+    default: return std::nullopt;
+    }
 }
 
 } // namespace
@@ -498,26 +568,33 @@ std::optional<Explanation> Bases(const Cities& cities, std::string_view item) {
 std::optional<Explanation> ExplainNational(const TurnFacts& facts, const FigureRef& figure) {
     const Cities nation(facts, std::nullopt);
     const HeadingFacts& heading = facts.heading;
-    if (figure.column.empty()) {
-        if (figure.item == "employment") return Employment(nation, false);
-        if (figure.item == "employment-percent") return Employment(nation, true);
-        if (figure.item == "security-level") {
-            if (!heading.securityLevel) return std::nullopt;
-            return Copied(nation, figure.item, "", "security training level", *heading.securityLevel,
-                          {heading.securityLine, 0});
-        }
-        return Bases(nation, figure.item);
-    }
-    if (figure.item == "MONEY" && figure.column == "stock") {
-        return Copied(nation, figure.item, figure.column, "MONEY stock", facts.national.stock[0],
+    switch (figure.field) {
+    case FigureField::Employment:
+    case FigureField::Population:
+    case FigureField::EmploymentPercent: return Employment(nation, figure.field);
+    case FigureField::SecurityLevel:
+        if (!heading.securityLevel) return std::nullopt;
+        return Copied(nation, figure, "security training level", *heading.securityLevel, {heading.securityLine, 0});
+    case FigureField::Stock:
+        if (figure.resource != Resource::MONEY) break;
+        return Copied(nation, figure, "MONEY stock", facts.national.stock[0],
                       {heading.moneyStockLine, column::kMoneyStock});
+    case FigureField::Cities:
+    case FigureField::Factories:
+    case FigureField::FactoryProduction:
+    case FigureField::Consumption:
+    case FigureField::Production:
+    case FigureField::Result: break;
+    default:
+        if (auto sum = CityFigureSum(nation, figure.field)) return sum;
+        return NationalCount(nation, figure.field);
     }
     return Sum(nation, figure);
 }
 
 std::optional<Explanation> ExplainNetwork(const TurnFacts& facts, const FigureRef& figure) {
-    if (figure.index >= facts.networks.size()) return std::nullopt;
-    return Sum(Cities(facts, figure.index), figure);
+    if (figure.subject >= facts.networks.size()) return std::nullopt;
+    return Sum(Cities(facts, figure.subject), figure);
 }
 
 } // namespace zm::explain

@@ -55,8 +55,9 @@ void WriteCsvTable(const TurnFacts& facts, const TurnTable& table, std::ostream&
 }
 
 // The files go as a set: every one is written to its temporary file before
-// any is renamed, so a full disk or a name that cannot be replaced leaves the
-// old files of the folder as they were, never a mix of two turns.
+// any takes its name, and a name that cannot be replaced puts back the old
+// files that were already replaced, so a full disk or a failing rename leaves
+// the old files of the folder as they were, never a mix of two turns.
 void WriteCsvFiles(const TurnFacts& facts, const std::string& directory, bool byteOrderMark) {
     std::vector<std::unique_ptr<AtomicFile>> files;
     for (const TurnTable& table : kTurnTables) {
@@ -64,7 +65,9 @@ void WriteCsvFiles(const TurnFacts& facts, const std::string& directory, bool by
         files.push_back(std::make_unique<AtomicFile>(path, "Cannot write the CSV file"));
         WriteThrough(*files.back(), [&](std::ostream& out) { WriteCsvTable(facts, table, out, byteOrderMark); });
     }
-    for (const auto& file : files) file->Commit();
+    std::vector<AtomicFile*> set;
+    for (const auto& file : files) set.push_back(file.get());
+    AtomicFile::CommitAll(set);
 }
 
 } // namespace zm

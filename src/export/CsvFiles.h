@@ -20,9 +20,8 @@ inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 void WriteCsvTable(const TurnFacts& facts, const TurnTable& table, std::ostream& out, bool byteOrderMark);
 
 // cities.csv, national.csv, networks.csv and network-members.csv in the
-// existing folder `directory`, as a set: each is written under a temporary
-// name and all are renamed over their targets once every one is written, so a
-// failure leaves the old files and no temporary one. Throws LoadError with the
+// existing folder `directory`, as a set (AtomicFile::CommitAll): a failure
+// leaves the old files and no temporary one. Throws LoadError with the
 // file and the system's reason.
 void WriteCsvFiles(const TurnFacts& facts, const std::string& directory, bool byteOrderMark);
 

@@ -55,10 +55,6 @@ private:
     bool afterKey_ = false;
 };
 
-// A JSON string with its quotes, escaped as nlohmann escapes it: quote,
-// backslash and control characters; everything else as it is.
-std::string JsonString(std::string_view utf8);
-
 // A double as nlohmann writes it: the fewest digits that read back as the
 // same double, with ".0" after a whole one.
 std::string JsonFraction(double value);

@@ -2,6 +2,7 @@
 #include "export/TurnTables.h"
 
 #include "base/Encoding.h"
+#include "facts/FigureCatalogue.h"
 
 #include <algorithm>
 #include <optional>
@@ -16,12 +17,6 @@ TableCell Text(std::string_view cp1252) { return Cp1252ToUtf8(cp1252); }
 // A network's number in the list, counted from 1, so that two networks of one
 // name stay apart.
 TableCell NetworkNumber(int index) { return index < 0 ? TableCell{} : Number(index + 1); }
-
-template <std::size_t N>
-void AddNames(std::vector<std::string>& columns, std::string_view prefix,
-              const std::array<std::string_view, N>& names) {
-    for (std::string_view name : names) columns.push_back(std::string(prefix) + std::string(name));
-}
 
 template <std::size_t N>
 void AddFigures(std::vector<TableCell>& cells, bool present, const std::array<Figure, N>& figures) {
@@ -56,12 +51,20 @@ std::vector<std::string> Strings(std::initializer_list<std::string_view> names) 
 } // namespace
 
 void EmitCities(const TurnFacts& facts, TableSink& sink) {
-    std::vector<std::string> columns =
-        Strings({"name", "aic", "link", "network", "imdl", "adl", "emp", "pop", "air_base", "naval_base", "sub_base",
-                 "partisans", "security", "build", "can_raise_imdl", "can_raise_adl"});
-    AddNames(columns, "stock.", kStockNames);
-    AddNames(columns, "factories.", kCityFactoryNames);
-    columns.insert(columns.end(), {"occupied", "line"});
+    // The figures' columns are named as the catalogue names a city's figures.
+    std::vector<std::string> columns = {"name"};
+    for (const FigureField field :
+         {FigureField::Aic, FigureField::Link, FigureField::Network, FigureField::Imdl, FigureField::Adl,
+          FigureField::Emp, FigureField::Pop, FigureField::AirBase, FigureField::NavalBase, FigureField::SubBase,
+          FigureField::Partisans, FigureField::Security, FigureField::Build, FigureField::CanRaiseImdl,
+          FigureField::CanRaiseAdl})
+        columns.emplace_back(FieldName(field));
+    for (const Resource resource : kCityStockOrder)
+        columns.push_back(FieldPart(CityFigure(0, FigureField::Stock, resource)));
+    for (const FactoryKind kind : kCityFactoryOrder)
+        columns.push_back(FieldPart(CityFigure(0, FigureField::Factories, kind)));
+    columns.emplace_back(FieldName(FigureField::Occupied));
+    columns.emplace_back("line");
     sink.Columns(columns);
 
     std::vector<TableCell> cells;
@@ -79,7 +82,8 @@ void EmitCities(const TurnFacts& facts, TableSink& sink) {
 }
 
 void EmitNational(const TurnFacts& facts, TableSink& sink) {
-    sink.Columns(Strings({"resource", "stock", "consumption", "production", "result"}));
+    sink.Columns(Strings({"resource", FieldName(FigureField::Stock), FieldName(FigureField::Consumption),
+                          FieldName(FigureField::Production), FieldName(FigureField::Result)}));
     std::vector<TableCell> cells;
     for (std::string_view resource : ResourcesOf(kNationalStockNames)) {
         cells = {std::string(resource)};
@@ -90,8 +94,9 @@ void EmitNational(const TurnFacts& facts, TableSink& sink) {
 }
 
 void EmitNetworks(const TurnFacts& facts, TableSink& sink) {
-    sink.Columns(
-        Strings({"network", "network_name", "resource", "stock", "consumption", "production", "result", "needed"}));
+    sink.Columns(Strings({"network", "network_name", "resource", FieldName(FigureField::Stock),
+                          FieldName(FigureField::Consumption), FieldName(FigureField::Production),
+                          FieldName(FigureField::Result), FieldName(FigureField::Needed)}));
     std::vector<TableCell> cells;
     for (std::size_t n = 0; n < facts.networks.size(); ++n) {
         const NetworkFacts& network = facts.networks[n];

@@ -6,6 +6,7 @@
 
 #include "base/Figure.h"
 #include "base/Real.h"
+#include "facts/Resources.h"
 
 #include <algorithm>
 #include <array>
@@ -17,21 +18,15 @@
 
 namespace zm {
 
-// The resources of a city's line of the stock table, in the table's order.
-inline constexpr std::array<std::string_view, 14> kStockNames = {"AIR",  "ARM",  "CP",  "FUEL", "MUN", "GEN", "SHIP",
-                                                                 "COAL", "FOOD", "HVY", "LGT",  "PET", "AR",  "IR"};
-// The factories of a city's line of the factory table, in the table's order.
-inline constexpr std::array<std::string_view, 7> kCityFactoryNames = {"AIR", "ARM", "GEN", "HVY", "MUN", "OIL", "SHIP"};
-
-// The national and network pages' rows, in the pages' order.
-inline constexpr std::array<std::string_view, 15> kNationalStockNames = {
-    "MONEY", "HVY", "LGT", "PET", "COAL", "FUEL", "MUN", "GEN", "AIR", "ARM", "SHIP", "CP", "FOOD", "AR", "IR"};
-inline constexpr std::array<std::string_view, 6> kNationalBalanceNames = {"MONEY", "HVY",    "LGT",
-                                                                          "PET",   "ENERGY", "FOOD"};
-inline constexpr std::array<std::string_view, 7> kFactoryNames = {"AIR", "ARM", "HVY", "SHIP", "GEN", "MUN", "OIL"};
-inline constexpr std::array<std::string_view, 14> kNetworkStockNames = {
-    "HVY", "LGT", "PET", "COAL", "FUEL", "MUN", "GEN", "AIR", "ARM", "SHIP", "CP", "FOOD", "AR", "IR"};
-inline constexpr std::array<std::string_view, 5> kNetworkBalanceNames = {"HVY", "LGT", "PET", "ENERGY", "FOOD"};
+// The names of the orders in facts/Resources.h, for the records and tables
+// that are indexed by them.
+inline constexpr auto kStockNames = NamesOf(kCityStockOrder);
+inline constexpr auto kCityFactoryNames = NamesOf(kCityFactoryOrder);
+inline constexpr auto kNationalStockNames = NamesOf(kNationalStockOrder);
+inline constexpr auto kNationalBalanceNames = NamesOf(kNationalBalanceOrder);
+inline constexpr auto kFactoryNames = NamesOf(kFactoryOrder);
+inline constexpr auto kNetworkStockNames = NamesOf(kNetworkStockOrder);
+inline constexpr auto kNetworkBalanceNames = NamesOf(kNetworkBalanceOrder);
 
 // Where `name` stands in one of the name lists above; none when it is not there.
 template <std::size_t N>

@@ -62,6 +62,45 @@ std::string Hex(Figure byte) {
 
 const char* AicOutside = ": the city is outside the AIC networks.";
 
+// A finding's line is the line of the file; where a repair joined lines, the
+// first file line of the report line.
+constexpr std::string_view kJoinedLines =
+    " A finding's line is the first line of the file that its report line stands on.";
+
+std::string RepairMessage(const Finding& f) {
+    switch (static_cast<Repair>(f.a)) {
+    case Repair::Utf8:
+        return "The report was saved as UTF-8, probably by a mail program or an editor: its letters were read "
+               "back as the game wrote them.";
+    case Repair::Utf8WithBom:
+        return "The report was saved as UTF-8 with a byte order mark, probably by an editor: its letters were "
+               "read back as the game wrote them.";
+    case Repair::Utf16Le:
+    case Repair::Utf16Be:
+        return std::string("The report was saved as UTF-16 (\"Unicode\" in a Windows editor, ") +
+               (static_cast<Repair>(f.a) == Repair::Utf16Le ? "little" : "big") +
+               "-endian): it was read back as the game wrote it.";
+    case Repair::MailHeaders:
+        return "The file is a saved mail message: its " + Number(f.b) +
+               " lines of mail headers before the report were left out. Lines are counted as in the file.";
+    case Repair::QuotedPrintable:
+        return "The report is the raw body of a mail (quoted-printable: \"=E5\" for a letter, lines ending in "
+               "\"=\"): it was decoded as the mail program would." +
+               std::string(kJoinedLines) + " Columns are those of the decoded line.";
+    case Repair::QuotePrefix:
+        return "Every line starts with the quote mark \">\" of a reply or a forward" +
+               (f.b > 1 ? " (" + Number(f.b) + " deep)" : std::string()) +
+               ": the marks were left out. Columns are counted without them.";
+    case Repair::Tabs:
+        return "Blanks of the report were turned into tabs, probably by an editor: the tabs were expanded at 8 "
+               "columns.";
+    case Repair::Wrap:
+        return "The report's long lines were cut at column " + Number(f.b) +
+               ", probably by a mail program: the cut lines were joined again." + std::string(kJoinedLines);
+    }
+    return "";
+}
+
 } // namespace
 
 Severity SeverityOf(FindingKind kind) {
@@ -73,12 +112,32 @@ Severity SeverityOf(FindingKind kind) {
     case FindingKind::StockLineUnmatched:
     case FindingKind::FactoryLineUnmatched:
     case FindingKind::Aic1WithoutStock:
-    case FindingKind::CtrlZBeforeEnd: return Severity::Error;
+    case FindingKind::CtrlZBeforeEnd:
+    case FindingKind::LineLooksWrapped:
+    case FindingKind::TabsNotExpandable:
+    case FindingKind::CityTableEndsEarly: return Severity::Error;
     case FindingKind::NetworkWithoutPeople:
     case FindingKind::MixedLineEnds: return Severity::Note;
     default: return Severity::Warning;
     }
 }
+
+int FamilyOf(FindingKind kind) {
+    switch (kind) {
+    case FindingKind::CityWithoutLines:
+    case FindingKind::DuplicateCity:
+    case FindingKind::Aic1WithoutStock:
+    case FindingKind::AicLevelUnknown:
+    case FindingKind::LinkNotInReport:
+    case FindingKind::LinkLevelMismatch:
+    case FindingKind::LinkOutsideNetworks:
+    case FindingKind::NetworkWithoutPeople:
+    case FindingKind::PopulationBelowLevels: return -1;
+    default: return static_cast<int>(kind);
+    }
+}
+
+bool IsRepair(const Finding& finding) { return finding.kind == FindingKind::ReportRepaired; }
 
 std::string_view SeverityName(Severity severity) {
     switch (severity) {
@@ -145,6 +204,25 @@ std::string FindingMessage(const Finding& f) {
     case FindingKind::NotTextBytes:
         return "The byte " + Hex(f.a) + " is no text (" + Number(f.b) + (f.b == 1 ? " line holds" : " lines hold") +
                " such bytes).";
+    case FindingKind::ReportRepaired: return RepairMessage(f);
+    case FindingKind::LineLooksWrapped:
+        return "The line looks wrapped at column " + Number(f.a) +
+               " by a mail program: the rest of it stands on the next line, so its figures are not read as the "
+               "game wrote them.";
+    case FindingKind::TabsNotExpandable:
+        return "The line holds a tab where the report has blanks, and tabs at 8 columns do not put its fields "
+               "back in place: figures may be read from the wrong columns (" +
+               Number(f.a) + (f.a == 1 ? " line holds" : " lines hold") + " tabs).";
+    case FindingKind::StrayTableLine:
+        return "This line inside " + TableNames(f.a) +
+               " is none of its rows (a mail footer, a signature or a page-break line?): it is skipped.";
+    case FindingKind::CityTableEndsEarly:
+        return "The city table stops here: this line has no \"/\" at column 61 between EMP and POP, and the " +
+               (f.a == 1 ? std::string("city line after it is") : Number(f.a) + " city lines after it are") +
+               " not read.";
+    case FindingKind::TurnNotNumber:
+        return "The turn " + Quoted(f.text) +
+               " (columns 38-39) is not a number: a comparison or the trends cannot put this report in order.";
     }
     return "";
 }
@@ -169,12 +247,19 @@ std::vector<Finding> FindingsCollector::Take() {
         order.push_back({findings_[i].line, SeverityOf(findings_[i].kind), i});
     }
     std::sort(order.begin(), order.end());
-    // One a line: the most severe, which the sort put first.
+    // One of a family a line: the first noted of its severity, which the sort
+    // put first. A line's findings are few.
     std::vector<Finding> kept;
     kept.reserve(findings_.size());
+    std::size_t lineStart = 0; // where the kept findings of the current line start
     for (const Key& key : order) {
-        if (key.line != 0 && !kept.empty() && kept.back().line == key.line) continue;
-        kept.push_back(std::move(findings_[key.noted]));
+        Finding& f = findings_[key.noted];
+        if (kept.empty() || kept.back().line != key.line) lineStart = kept.size();
+        if (key.line != 0) {
+            const auto same = [&f](const Finding& k) { return FamilyOf(k.kind) == FamilyOf(f.kind); };
+            if (std::any_of(kept.begin() + static_cast<std::ptrdiff_t>(lineStart), kept.end(), same)) continue;
+        }
+        kept.push_back(std::move(f));
     }
     findings_.clear();
     return kept;
@@ -190,6 +275,21 @@ FindingCounts CountFindings(const std::vector<Finding>& findings) {
         }
     }
     return counts;
+}
+
+std::string ErrorsSummary(const std::vector<Finding>& findings, std::string_view whose) {
+    const auto first = std::find_if(findings.begin(), findings.end(),
+                                    [](const Finding& f) { return SeverityOf(f.kind) == Severity::Error; });
+    if (first == findings.end()) return "";
+    const std::size_t errors = CountFindings(findings).errors;
+    std::string message = FindingMessage(*first);
+    // "The report ends ..." goes on as "the report ends ...", "AIC1 city ..." stays.
+    const bool word = message.size() > 1 && message[1] >= 'a' && message[1] <= 'z';
+    if (word && message[0] >= 'A' && message[0] <= 'Z') message[0] = static_cast<char>(message[0] - 'A' + 'a');
+    std::string text = std::string(whose) + " has " + Number(static_cast<Figure>(errors)) +
+                       (errors == 1 ? " error: " : " errors, the first: ");
+    if (first->line != 0) text += "line " + Number(static_cast<Figure>(first->line)) + ": ";
+    return text + message;
 }
 
 } // namespace zm

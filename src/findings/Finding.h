@@ -49,6 +49,26 @@ enum class FindingKind : std::uint8_t {
     LongLines,      // a: how many lines are longer than 255 characters
     MixedLineEnds,  // a: the first line's end, b: this line's end (LineEnd values)
     NotTextBytes,   // a: the byte, b: how many lines hold such bytes
+    // What travelling did to the report (the repair step before the passes).
+    ReportRepaired,     // a: the Repair made, b: its figure (header lines, quote depth, wrap width)
+    LineLooksWrapped,   // a: the column the line ends at
+    TabsNotExpandable,  // a: how many lines hold tabs
+    StrayTableLine,     // a: the Table the line stands in
+    CityTableEndsEarly, // a: the city lines after it that are not read
+    TurnNotNumber,      // text: the turn as printed
+};
+
+// What the repair step made of a travelled report, as the game wrote it.
+enum class Repair : std::uint8_t {
+    Utf8,        // saved as UTF-8
+    Utf8WithBom, // the same with a byte order mark
+    Utf16Le,     // saved as UTF-16 with a byte order mark
+    Utf16Be,
+    MailHeaders,     // b: the header lines (with the blank line after them) left out
+    QuotedPrintable, // the raw body of a mail
+    QuotePrefix,     // b: how many quote marks each line began with
+    Tabs,            // tabs expanded at 8 columns
+    Wrap,            // b: the width the lines were cut at
 };
 
 // The tables a load reads, as bits of a set.
@@ -69,6 +89,13 @@ struct Finding {
 };
 
 Severity SeverityOf(FindingKind kind);
+// What a finding is about, of which a line shows one finding: what a city
+// lacks or how it hangs in the networks is one family (the most severe
+// says it), and every other kind (the line's shape, its bytes, how it reads)
+// is a family of its own.
+int FamilyOf(FindingKind kind);
+// A warning of the whole report that says what the repair step did.
+bool IsRepair(const Finding& finding);
 std::string_view SeverityName(Severity severity); // "error", "warning", "note"
 
 // The message in plain words (Windows-1252, as the report's names are).
@@ -93,8 +120,9 @@ public:
     // The finding noted last, for its further figures.
     Finding& back() { return findings_.back(); }
     bool empty() const { return findings_.empty(); }
-    // The findings in line order, at most one a line (the most severe, the first
-    // noted among equals); those about the whole report first, all kept.
+    // The findings in line order, at most one of a family a line (the most
+    // severe, the first noted among equals; see FamilyOf); those about the
+    // whole report first, all kept.
     std::vector<Finding> Take();
 
 private:
@@ -106,5 +134,11 @@ struct FindingCounts {
     std::size_t errors = 0, warnings = 0, notes = 0;
 };
 FindingCounts CountFindings(const std::vector<Finding>& findings);
+
+// A report's errors in one sentence, for what reads a report beside the pages
+// (a comparison, the trends): "The earlier report has 1 error: line 51: the
+// report ends before the factory table: their figures are missing." Empty
+// without an error. `whose`: "The earlier report".
+std::string ErrorsSummary(const std::vector<Finding>& findings, std::string_view whose);
 
 } // namespace zm

@@ -4,17 +4,26 @@
 
 #include "base/Encoding.h"
 #include "base/LoadError.h"
+
+#include "history/TrendTable.h"
 #include "history/WorkerThreads.h"
+#include "report/Messages.h"
 
 #include <algorithm>
-#include <atomic>
+#include <climits>
 #include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <exception>
 #include <map>
 #include <mutex>
 #include <new>
 #include <optional>
+#include <set>
 #include <system_error>
 #include <thread>
+
+#include <sys/stat.h>
 
 namespace zm {
 namespace {
@@ -33,6 +42,9 @@ struct Outcome {
     std::optional<LoadedReport> report;
     std::string error;
     std::vector<std::string> warnings;
+    // The load ran out of memory or was refused for want of it, no fault of
+    // the file: what the history load ends with if it happens to a load alone.
+    std::exception_ptr memoryShort;
 };
 
 Outcome LoadOne(const std::string& file, const HistoryOptions& options, MemoryProbe& memory) {
@@ -40,16 +52,25 @@ Outcome LoadOne(const std::string& file, const HistoryOptions& options, MemoryPr
     WarningList observer;
     LoadServices services{observer, memory};
     try {
+        // Only the figures are kept: the pages and the turn facts go here, so
+        // that memory grows with a few hundred bytes a network and turn.
         LoadedTurn loaded = LoadTurnFile(file, options.load, services);
+        const std::size_t errors = CountFindings(loaded.findings).errors;
+        std::string errorsSummary = Cp1252ToUtf8(ErrorsSummary(loaded.findings, "The report"));
+        TurnFigures figures = TrendFiguresOf(loaded.facts);
         std::error_code ec;
         const fs::file_time_type modified = fs::last_write_time(file, ec);
-        // Only the facts are kept: the pages go here, so that memory grows with
-        // the facts of the reports, not their pages.
-        outcome.report = LoadedReport{file, std::move(loaded.facts), ec ? fs::file_time_type::min() : modified};
+        outcome.report = LoadedReport{file, std::move(figures), ec ? fs::file_time_type::min() : modified};
+        outcome.report->errors = errors;
+        outcome.report->errorsSummary = std::move(errorsSummary);
+    } catch (const MemoryExhaustedError&) {
+        outcome.memoryShort = std::current_exception();
+    } catch (const NotEnoughMemoryError& e) {
+        outcome.memoryShort = std::make_exception_ptr(LoadError(file + ": " + e.what()));
     } catch (const LoadError& e) {
         outcome.error = e.what();
     } catch (const std::bad_alloc&) {
-        outcome.error = "there was not enough memory to load it";
+        outcome.memoryShort = std::make_exception_ptr(MemoryExhaustedError(std::string(kMemoryExhausted)));
     } catch (const std::exception& e) {
         outcome.error = e.what();
     }
@@ -57,57 +78,173 @@ Outcome LoadOne(const std::string& file, const HistoryOptions& options, MemoryPr
     return outcome;
 }
 
-// Runs LoadOne over the files on `threads` threads; the caller's thread hears
-// of each file as it is done and may stop the rest.
+// Hands the files to the loads, as many at once as memory allows: a load that
+// ran short of memory beside others goes back to the front of the queue, and
+// fewer run at once from then on, down to one.
+class LoadQueue {
+public:
+    LoadQueue(std::size_t files, unsigned atOnce) : outcomes_(files), startedAt_(files), atOnce_(atOnce) {
+        for (std::size_t i = 0; i < files; ++i) waiting_.push_back(i);
+    }
+
+    // The next file to load, once there is room for its load; none when every
+    // file is done, the loads were stopped or one ran out of memory alone.
+    // With `wait` false it never waits (for a caller that loads one at a time).
+    std::optional<std::size_t> Take(bool wait) {
+        std::unique_lock lock(mutex_);
+        if (wait) {
+            changed_.wait(lock, [&] {
+                return Over() || (waiting_.empty() && running_ == 0) || (!waiting_.empty() && running_ < atOnce_);
+            });
+        }
+        if (Over() || waiting_.empty()) return std::nullopt;
+        const std::size_t i = waiting_.front();
+        waiting_.pop_front();
+        startedAt_[i] = {++started_, running_++ == 0};
+        return i;
+    }
+
+    void Done(std::size_t i, Outcome outcome) {
+        const std::lock_guard lock(mutex_);
+        --running_;
+        // Alone: no other load ran beside it, from its start to its end.
+        const bool alone = startedAt_[i].second && startedAt_[i].first == started_;
+        if (outcome.memoryShort && !alone) {
+            waiting_.push_front(i);
+            atOnce_ = std::max(1u, std::min(atOnce_ - 1, running_));
+        } else {
+            if (outcome.memoryShort && !memoryShort_) memoryShort_ = outcome.memoryShort;
+            outcomes_[i] = std::move(outcome);
+            finished_.push_back(i);
+        }
+        changed_.notify_all();
+    }
+
+    // No further file is begun.
+    void Stop() {
+        const std::lock_guard lock(mutex_);
+        stopped_ = true;
+        changed_.notify_all();
+    }
+
+    // The files finished since the last call. With `wait`, waits for one, and
+    // is empty only when no load runs and none will.
+    std::vector<std::size_t> Finished(bool wait) {
+        std::unique_lock lock(mutex_);
+        if (wait) {
+            changed_.wait(lock, [&] { return !finished_.empty() || (running_ == 0 && (Over() || waiting_.empty())); });
+        }
+        std::vector<std::size_t> ready;
+        ready.swap(finished_);
+        return ready;
+    }
+
+    bool Stopped() {
+        const std::lock_guard lock(mutex_);
+        return stopped_;
+    }
+    // What a load that ran short of memory alone ended with; null when none did.
+    std::exception_ptr MemoryShort() const { return memoryShort_; }
+    std::vector<std::optional<Outcome>> TakeOutcomes() { return std::move(outcomes_); }
+
+private:
+    bool Over() const { return stopped_ || memoryShort_ != nullptr; }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<std::size_t> waiting_;
+    std::vector<std::size_t> finished_;
+    std::vector<std::optional<Outcome>> outcomes_;
+    std::vector<std::pair<std::uint64_t, bool>> startedAt_; // a file's load: its start's count, begun alone
+    std::uint64_t started_ = 0;                             // loads begun so far
+    unsigned atOnce_;
+    unsigned running_ = 0;
+    bool stopped_ = false;
+    std::exception_ptr memoryShort_;
+};
+
+
+// What a loading thread reserves beside its load: its stack and the heap the
+// C library gives each thread (64 MB of address space on 64-bit Linux).
+constexpr std::uint64_t kThreadReserve = std::uint64_t{72} << 20;
+
+// As many loads at once as the memory left holds, each the need of the largest
+// report and its thread's reserve; one at the least.
+unsigned LoadsThatFit(const std::vector<std::string>& files, const HistoryOptions& options) {
+    std::uint64_t largest = 0;
+    for (const std::string& file : files) {
+        std::error_code ec;
+        const std::uintmax_t size = fs::file_size(file, ec);
+        if (!ec) largest = std::max<std::uint64_t>(largest, size);
+    }
+    const std::uint64_t each = MemoryToLoad(largest) + kThreadReserve;
+    return static_cast<unsigned>(std::clamp<std::uint64_t>(options.memoryLeft() / each, 1, UINT_MAX));
+}
+
+// Runs LoadOne over the files on the loading threads; the caller's thread
+// hears of each file as it is done and may stop the rest. Without a loading
+// thread the caller's thread loads them itself, one by one.
 std::vector<std::optional<Outcome>> LoadAll(const std::vector<std::string>& files, const HistoryOptions& options,
                                             HistoryProgress& progress, bool& cancelled) {
-    std::vector<std::optional<Outcome>> outcomes(files.size());
-    unsigned threads = options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency());
-    threads = static_cast<unsigned>(std::min<std::size_t>(threads, files.size()));
-
-    std::atomic<std::size_t> next{0};
-    std::atomic<bool> stop{false};
-    std::mutex mutex;
-    std::condition_variable changed;
-    std::vector<std::size_t> finished;
-    unsigned running = threads;
-
-    auto work = [&] {
-        const std::unique_ptr<MemoryProbe> memory = options.memoryProbe();
-        for (std::size_t i; !stop && (i = next++) < files.size();) {
-            Outcome outcome = LoadOne(files[i], options, *memory);
-            const std::lock_guard lock(mutex);
-            outcomes[i] = std::move(outcome);
-            finished.push_back(i);
-            changed.notify_one();
-        }
-        const std::lock_guard lock(mutex);
-        --running;
-        changed.notify_one();
+    unsigned wanted = options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency());
+    wanted = static_cast<unsigned>(std::min<std::size_t>(wanted, files.size()));
+    wanted = std::min(wanted, LoadsThatFit(files, options));
+    LoadQueue queue(files.size(), std::max(1u, wanted));
+    const auto loadOne = [&](std::size_t i, MemoryProbe& memory) {
+        Outcome outcome = LoadOne(files[i], options, memory);
+        if (outcome.memoryShort) options.releaseMemory();
+        queue.Done(i, std::move(outcome));
     };
-    const WorkerThreads workers(threads, work);
+    WorkerThreads threads(wanted, [&] {
+        const std::unique_ptr<MemoryProbe> memory = options.memoryProbe();
+        while (const std::optional<std::size_t> i = queue.Take(true)) loadOne(*i, *memory);
+    });
+    const std::unique_ptr<MemoryProbe> ownMemory = threads.empty() ? options.memoryProbe() : nullptr;
 
     std::size_t done = 0;
     for (;;) {
         std::vector<std::size_t> ready;
-        bool over = false;
-        {
-            std::unique_lock lock(mutex);
-            changed.wait(lock, [&] { return !finished.empty() || running == 0; });
-            ready.swap(finished);
-            over = running == 0;
+        if (ownMemory) {
+            const std::optional<std::size_t> i = queue.Take(false);
+            if (!i) break;
+            loadOne(*i, *ownMemory);
+            ready = queue.Finished(false);
+        } else {
+            ready = queue.Finished(true);
+            if (ready.empty()) break;
         }
         for (std::size_t i : ready) {
             progress.FileLoaded(++done, files.size(), files[i]);
-            if (!stop && progress.Cancelled()) stop = true;
+            if (!queue.Stopped() && progress.Cancelled()) queue.Stop();
         }
-        if (over) break;
     }
-    cancelled = stop && done < files.size();
-    return outcomes;
+    threads.Join();
+    if (const std::exception_ptr memoryShort = queue.MemoryShort()) std::rethrow_exception(memoryShort);
+    cancelled = queue.Stopped() && done < files.size();
+    return queue.TakeOutcomes();
 }
 
 std::string Display(const std::string& reportText) { return Cp1252ToUtf8(reportText); }
+
+// The files without a second naming of one of them (the same file under the
+// same or another path), which is skipped: its report would only stand beside
+// itself as another report of its turn.
+// `twice` gets each with its place among the files (counted from 1).
+std::vector<std::string> OnceEach(const std::vector<std::string>& files,
+                                  std::vector<std::pair<std::size_t, SkippedFile>>& twice) {
+    std::vector<std::string> once;
+    std::set<std::pair<dev_t, ino_t>> seen;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        struct stat st {};
+        // A file that cannot be looked at is loaded, which says why.
+        if (::stat(files[i].c_str(), &st) == 0 && !seen.insert({st.st_dev, st.st_ino}).second) {
+            twice.push_back({i + 1, {files[i], "given twice"}});
+            continue;
+        }
+        once.push_back(files[i]);
+    }
+    return once;
+}
 
 } // namespace
 
@@ -137,7 +274,9 @@ std::vector<std::string> HistoryFiles(const std::vector<std::string>& paths, std
 
 History LoadHistory(const std::vector<std::string>& paths, const HistoryOptions& options, HistoryProgress& progress) {
     std::vector<SkippedFile> skipped;
-    const std::vector<std::string> files = HistoryFiles(paths, skipped);
+    const std::vector<std::string> named = HistoryFiles(paths, skipped);
+    std::vector<std::pair<std::size_t, SkippedFile>> twice;
+    const std::vector<std::string> files = OnceEach(named, twice);
     bool cancelled = false;
     std::vector<std::optional<Outcome>> outcomes = LoadAll(files, options, progress, cancelled);
 
@@ -155,12 +294,16 @@ History LoadHistory(const std::vector<std::string>& paths, const HistoryOptions&
     History history = ChooseHistory(std::move(reports), std::move(skipped));
     // Named in the order the files were given (a folder that could not be read first).
     std::map<std::string, std::size_t> place;
-    for (std::size_t i = 0; i < files.size(); ++i) place.try_emplace(files[i], i + 1);
-    std::stable_sort(history.skipped.begin(), history.skipped.end(), [&](const SkippedFile& a, const SkippedFile& b) {
-        const auto at = [&](const SkippedFile& s) { return place.contains(s.file) ? place[s.file] : 0; };
-        return at(a) < at(b);
-    });
-    history.warnings = std::move(warnings);
+    for (std::size_t i = 0; i < named.size(); ++i) place.try_emplace(named[i], i + 1);
+    std::vector<std::pair<std::size_t, SkippedFile>> inOrder = std::move(twice);
+    for (SkippedFile& file : history.skipped) {
+        const auto at = place.find(file.file);
+        inOrder.push_back({at == place.end() ? 0 : at->second, std::move(file)});
+    }
+    std::stable_sort(inOrder.begin(), inOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    history.skipped.clear();
+    for (auto& entry : inOrder) history.skipped.push_back(std::move(entry.second));
+    history.warnings.insert(history.warnings.begin(), warnings.begin(), warnings.end());
     history.cancelled = cancelled;
     return history;
 }
@@ -171,20 +314,25 @@ History ChooseHistory(std::vector<LoadedReport> reports, std::vector<SkippedFile
     const auto drop = [&](std::size_t i, std::string reason) {
         dropped.push_back({i, {reports[i].file, std::move(reason)}});
     };
-    const auto turnOf = [&](std::size_t i) { return *reports[i].facts.heading.turn; };
-    const auto countryOf = [&](std::size_t i) -> const std::string& { return reports[i].facts.heading.country; };
+    const auto turnOf = [&](std::size_t i) { return *reports[i].figures.heading.turn; };
+    const auto countryOf = [&](std::size_t i) -> const std::string& { return reports[i].figures.heading.country; };
     const auto newer = [&](std::size_t a, std::size_t b) {
         if (turnOf(a) != turnOf(b)) return turnOf(a) > turnOf(b);
         return reports[a].modified > reports[b].modified;
+    };
+    // Of two reports of a turn, the one that counts: without errors, then the newer.
+    const auto better = [&](std::size_t a, std::size_t b) {
+        if ((reports[a].errors == 0) != (reports[b].errors == 0)) return reports[a].errors == 0;
+        return reports[a].modified >= reports[b].modified;
     };
 
     // Reports without a turn number cannot be put in order.
     std::vector<std::size_t> numbered;
     for (std::size_t i = 0; i < reports.size(); ++i) {
-        if (reports[i].facts.heading.turn)
+        if (reports[i].figures.heading.turn)
             numbered.push_back(i);
         else
-            drop(i, "its turn \"" + Display(reports[i].facts.heading.turnText) + "\" is not a number");
+            drop(i, "its turn \"" + Display(reports[i].figures.heading.turnText) + "\" is not a number");
     }
 
     // The country of most reports; on a tie, that of the newest report.
@@ -212,15 +360,22 @@ History ChooseHistory(std::vector<LoadedReport> reports, std::vector<SkippedFile
         const auto [place, fresh] = byTurn.try_emplace(turnOf(i), i);
         if (fresh) continue;
         std::size_t older = i;
-        if (reports[i].modified >= reports[place->second].modified) std::swap(older, place->second);
-        drop(older,
-             "another report of turn " + std::to_string(turnOf(i)) + " is newer: " + reports[place->second].file);
+        if (better(i, place->second)) std::swap(older, place->second);
+        const bool cleaner = reports[older].errors > 0 && reports[place->second].errors == 0;
+        drop(older, "another report of turn " + std::to_string(turnOf(i)) +
+                        (cleaner ? " has no errors: " : " is newer: ") + reports[place->second].file);
     }
 
     std::sort(dropped.begin(), dropped.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& [i, file] : dropped) skipped.push_back(std::move(file));
     history.skipped = std::move(skipped);
-    for (const auto& [turn, i] : byTurn) history.turns.push_back({reports[i].file, std::move(reports[i].facts)});
+    for (const auto& [turn, i] : byTurn) {
+        history.turns.push_back({reports[i].file, std::move(reports[i].figures), reports[i].errors});
+        if (reports[i].errors > 0) {
+            history.warnings.push_back(reports[i].file + ": turn " + std::to_string(turn) +
+                                       " is read from a report with errors: " + reports[i].errorsSummary);
+        }
+    }
     return history;
 }
 

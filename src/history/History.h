@@ -8,6 +8,7 @@
 #include "report/LoadServices.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -16,9 +17,21 @@
 
 namespace zm {
 
+// What a turn's row of the trend table is made of: its heading and the figures
+// of the nation and of each network, taken from the turn facts as soon as the
+// report is loaded (TrendFiguresOf in TrendTable.h). A history of many turns
+// keeps these and never a turn's cities.
+struct TurnFigures {
+    HeadingFacts heading;
+    std::vector<Figure> national;       // in the order of the trend table's national columns
+    std::vector<std::string> networks;  // each network's name as the table names it (UTF-8)
+    std::vector<Figure> networkFigures; // every network's figures, one network after another
+};
+
 struct HistoryTurn {
     std::string file;
-    TurnFacts facts;
+    TurnFigures figures;
+    std::size_t errors = 0; // the report check's errors: figures of the turn may be wrong or missing
 };
 
 // A file that is not part of the history, and why, as the user is told.
@@ -48,8 +61,16 @@ public:
 
 struct HistoryOptions {
     LoadOptions load;
-    // Reports loaded at once; 0: one a processor core.
+    // Loading threads; 0: one a processor core. Fewer run when the system
+    // starts no more, and fewer loads at once when memory runs short (see
+    // LoadHistory).
     unsigned threads = 0;
+    // The memory the loads at once may fill among them (SystemMemoryLeft in a
+    // program): as many run at once as it holds.
+    std::function<std::uint64_t()> memoryLeft = [] { return UINT64_MAX; };
+    // Called when a load ran short of memory beside others, before it is tried
+    // again (ReleaseFreeLoadMemory in a program).
+    std::function<void()> releaseMemory = [] {};
     // A memory probe for each loading thread (a probe is used by one load at a time).
     std::function<std::unique_ptr<MemoryProbe>()> memoryProbe = [] { return std::make_unique<PlentyOfMemory>(); };
 };
@@ -59,21 +80,33 @@ struct HistoryOptions {
 // named in `skipped`.
 std::vector<std::string> HistoryFiles(const std::vector<std::string>& paths, std::vector<SkippedFile>& skipped);
 
-// Loads every file the paths name, several at once, keeping only the turn facts
-// of each, and makes them one country's history (see ChooseHistory). A file the
-// load refuses is skipped with the load's message.
+// Loads every file the paths name, several at once, keeping only the figures of
+// each, and makes them one country's history (see ChooseHistory). A file the
+// load refuses is skipped with the load's message, a file named a second time
+// (under any path) with "given twice".
+//
+// Memory that runs short is never a file's fault: a load that ran out of it
+// (or was refused for want of it) while other loads ran is tried again with
+// fewer at once, alone at the last. One that runs out alone ends the history
+// load: MemoryExhaustedError, or LoadError with the file's name and the
+// refusal, and no turn is quietly left out. With no loading thread to be had,
+// the calling thread loads the files itself.
 History LoadHistory(const std::vector<std::string>& paths, const HistoryOptions& options, HistoryProgress& progress);
 
 // A report that loaded, before the history is chosen among them.
 struct LoadedReport {
     std::string file;
-    TurnFacts facts;
+    TurnFigures figures;
     std::filesystem::file_time_type modified;
+    std::size_t errors = 0;    // the report check's errors
+    std::string errorsSummary; // "The report has 1 error: line 51: ..." (UTF-8); empty without one
 };
 
 // The history among loaded reports (given in the order of their files): the
 // country most reports belong to (on a tie, that of the report of the highest
-// turn, then of the newest file); of two reports of one turn, the newer file.
+// turn, then of the newest file); of two reports of one turn, the one without
+// errors, then the newer file. A turn read from a report with errors is named
+// in `warnings`.
 // Reports without a turn number, of other countries and older duplicates are
 // added to `skipped`, in file order after those already there.
 History ChooseHistory(std::vector<LoadedReport> reports, std::vector<SkippedFile> skipped);

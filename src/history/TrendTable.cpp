@@ -2,9 +2,11 @@
 #include "history/TrendTable.h"
 
 #include "base/Encoding.h"
+#include "facts/FigureCatalogue.h"
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace zm {
 namespace {
@@ -14,28 +16,21 @@ struct Named {
     Figure value;
 };
 
-std::string Join(std::string_view a, std::string_view b) { return std::string(a) + "." + std::string(b); }
+Named Of(const FigureId& figure, Figure value) { return {FieldPart(figure), value}; }
 
 std::vector<Named> NationalFigures(const TurnFacts& facts) {
     const NationalFacts& nation = facts.national;
-    std::vector<Named> figures{{"money", facts.heading.money}};
-    // MONEY stands first among the stocks: it is `money`.
-    for (std::size_t i = 1; i < kNationalStockNames.size(); ++i)
-        figures.push_back({Join("stock", kNationalStockNames[i]), nation.stock[i]});
-    for (std::size_t i = 0; i < kNationalBalanceNames.size(); ++i)
-        figures.push_back({Join("consumption", kNationalBalanceNames[i]), nation.balance[i].consumption});
-    for (std::size_t i = 0; i < kNationalBalanceNames.size(); ++i)
-        figures.push_back({Join("production", kNationalBalanceNames[i]), nation.balance[i].production});
-    for (std::size_t i = 0; i < kNationalBalanceNames.size(); ++i)
-        figures.push_back({Join("result", kNationalBalanceNames[i]), nation.balance[i].result});
-    for (std::size_t i = 0; i < kFactoryNames.size(); ++i)
-        figures.push_back({Join("factories", kFactoryNames[i]), nation.factories[i]});
-    figures.push_back({"employment", nation.employment});
-    figures.push_back({"population", nation.population});
-    figures.push_back({"bases.air", nation.airBases});
-    figures.push_back({"bases.naval", nation.navalBases});
-    figures.push_back({"bases.sub", nation.subBases});
-
+    std::vector<Named> figures;
+    for (std::size_t i = 0; i < kNationalStockOrder.size(); ++i)
+        figures.push_back(Of(NationalFigure(FigureField::Stock, kNationalStockOrder[i]), nation.stock[i]));
+    for (const auto& [field, figure] :
+         {std::pair{FigureField::Consumption, &Balance::consumption},
+          std::pair{FigureField::Production, &Balance::production}, std::pair{FigureField::Result, &Balance::result}}) {
+        for (std::size_t i = 0; i < kNationalBalanceOrder.size(); ++i)
+            figures.push_back(Of(NationalFigure(field, kNationalBalanceOrder[i]), nation.balance[i].*figure));
+    }
+    for (std::size_t i = 0; i < kFactoryOrder.size(); ++i)
+        figures.push_back(Of(NationalFigure(FigureField::Factories, kFactoryOrder[i]), nation.factories[i]));
     Figure networked = 0, partisans = 0, security = 0, build = 0;
     for (const CityFacts& city : facts.cities) {
         networked += city.network >= 0;
@@ -44,34 +39,35 @@ std::vector<Named> NationalFigures(const TurnFacts& facts) {
         build += city.build != 0;
     }
     const auto cities = static_cast<Figure>(facts.cities.size());
-    figures.push_back({"cities.total", cities});
-    figures.push_back({"cities.networked", networked});
-    figures.push_back({"cities.outside", cities - networked});
-    figures.push_back({"partisans.total", partisans});
-    figures.push_back({"security.total", security});
-    figures.push_back({"cities.build", build});
-    figures.push_back({"networks", static_cast<Figure>(facts.networks.size())});
+    for (const auto& [field, value] :
+         {std::pair{FigureField::Employment, nation.employment}, std::pair{FigureField::Population, nation.population},
+          std::pair{FigureField::AirBases, nation.airBases}, std::pair{FigureField::NavalBases, nation.navalBases},
+          std::pair{FigureField::SubBases, nation.subBases}, std::pair{FigureField::Cities, cities},
+          std::pair{FigureField::CitiesNetworked, networked}, std::pair{FigureField::CitiesOutside, cities - networked},
+          std::pair{FigureField::Partisans, partisans}, std::pair{FigureField::Security, security},
+          std::pair{FigureField::CitiesBuild, build},
+          std::pair{FigureField::Networks, static_cast<Figure>(facts.networks.size())}}) {
+        figures.push_back(Of(NationalFigure(field), value));
+    }
     return figures;
 }
 
 std::vector<Named> NetworkFigures(const NetworkFacts& network) {
     std::vector<Named> figures;
-    for (std::size_t i = 0; i < kNetworkStockNames.size(); ++i)
-        figures.push_back({Join("stock", kNetworkStockNames[i]), network.stock[i]});
-    for (std::size_t i = 0; i < kNetworkBalanceNames.size(); ++i)
-        figures.push_back({Join("result", kNetworkBalanceNames[i]), network.balance[i].result});
+    for (std::size_t i = 0; i < kNetworkStockOrder.size(); ++i)
+        figures.push_back(Of(NetworkFigure(0, FigureField::Stock, kNetworkStockOrder[i]), network.stock[i]));
+    for (std::size_t i = 0; i < kNetworkBalanceOrder.size(); ++i)
+        figures.push_back(
+            Of(NetworkFigure(0, FigureField::Result, kNetworkBalanceOrder[i]), network.balance[i].result));
     return figures;
 }
 
-// The networks of a turn under names that differ: the second of a name is "N#2".
+// The networks of a turn as the catalogue names them (the second of a name
+// "N#2"), in UTF-8.
 std::vector<std::string> NetworkNames(const TurnFacts& facts) {
-    std::vector<std::string> names;
-    std::map<std::string, int> seen;
-    for (const NetworkFacts& network : facts.networks) {
-        std::string name = Cp1252ToUtf8(network.name);
-        const int count = ++seen[name];
-        names.push_back(count == 1 ? name : name + "#" + std::to_string(count));
-    }
+    std::vector<std::string> names = NumberedNames(
+        facts.networks.size(), [&](std::size_t i) -> const std::string& { return facts.networks[i].name; });
+    for (std::string& name : names) name = Cp1252ToUtf8(name);
     return names;
 }
 
@@ -83,31 +79,48 @@ std::size_t TrendTable::Column(std::string_view name) const {
     return std::string_view::npos;
 }
 
+TurnFigures TrendFiguresOf(const TurnFacts& facts) {
+    TurnFigures figures;
+    figures.heading = facts.heading;
+    const std::vector<Named> national = NationalFigures(facts);
+    figures.national.reserve(national.size());
+    for (const Named& figure : national) figures.national.push_back(figure.value);
+    figures.networks = NetworkNames(facts);
+    // Sized once: a history keeps these for every turn.
+    figures.networkFigures.reserve(facts.networks.size() * NetworkFigures(NetworkFacts{}).size());
+    for (const NetworkFacts& network : facts.networks)
+        for (const Named& figure : NetworkFigures(network)) figures.networkFigures.push_back(figure.value);
+    return figures;
+}
+
 TrendTable TrendsOf(const std::vector<HistoryTurn>& turns) {
     TrendTable table;
-    static const TurnFacts kEmpty;
-    for (const Named& figure : NationalFigures(kEmpty)) table.columns.push_back({figure.figure, "", figure.figure});
+    for (const Named& figure : NationalFigures(TurnFacts{}))
+        table.columns.push_back({figure.figure, "", figure.figure});
+    const std::vector<Named> networkFigures = NetworkFigures(NetworkFacts{});
     std::map<std::string, std::size_t> firstColumnOf; // network -> its first column
 
     for (const HistoryTurn& turn : turns) {
+        const TurnFigures& figures = turn.figures;
         TrendRow row;
-        row.turn = turn.facts.heading.turn.value_or(0);
-        row.country = Cp1252ToUtf8(turn.facts.heading.country);
-        row.season = Cp1252ToUtf8(turn.facts.heading.season);
+        row.turn = figures.heading.turn.value_or(0);
+        row.country = Cp1252ToUtf8(figures.heading.country);
+        row.season = Cp1252ToUtf8(figures.heading.season);
+        row.errors = turn.errors;
         row.values.reserve(table.columns.size());
-        for (const Named& figure : NationalFigures(turn.facts)) row.values.push_back(figure.value);
+        row.values.assign(figures.national.begin(), figures.national.end());
 
-        const std::vector<std::string> names = NetworkNames(turn.facts);
-        for (std::size_t n = 0; n < names.size(); ++n) {
-            const std::vector<Named> figures = NetworkFigures(turn.facts.networks[n]);
-            auto [first, fresh] = firstColumnOf.try_emplace(names[n], table.columns.size());
+        for (std::size_t n = 0; n < figures.networks.size(); ++n) {
+            const std::string& name = figures.networks[n];
+            auto [first, fresh] = firstColumnOf.try_emplace(name, table.columns.size());
             if (fresh) {
-                table.networks.push_back(names[n]);
-                for (const Named& figure : figures)
-                    table.columns.push_back({"network." + names[n] + "." + figure.figure, names[n], figure.figure});
+                table.networks.push_back(name);
+                for (const Named& figure : networkFigures)
+                    table.columns.push_back({"network." + name + "." + figure.figure, name, figure.figure});
             }
             row.values.resize(table.columns.size());
-            for (std::size_t f = 0; f < figures.size(); ++f) row.values[first->second + f] = figures[f].value;
+            for (std::size_t f = 0; f < networkFigures.size(); ++f)
+                row.values[first->second + f] = figures.networkFigures[n * networkFigures.size() + f];
         }
         table.rows.push_back(std::move(row));
     }

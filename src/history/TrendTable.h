@@ -1,17 +1,12 @@
-// The figures of a history, turn by turn, each under a stable name:
-//   money                          the treasury (the MONEY stock)
-//   stock.X                        the national stocks but MONEY (HVY, LGT, PET, COAL, ...)
-//   consumption.X production.X result.X   the national balances (MONEY HVY LGT PET ENERGY FOOD)
-//   factories.X                    the factories by kind (AIR ARM HVY SHIP GEN MUN OIL)
-//   employment population          the nation's
-//   bases.air bases.naval bases.sub
-//   cities.total cities.networked cities.outside   all cities, in and outside the AIC networks
-//   partisans.total security.total
-//   cities.build                   cities whose recommended security build is not 0
-//   networks                       the number of AIC networks
-//   network.N.stock.X network.N.result.X   for every network N of any turn (X as on the
-//                                  network page); no value in a turn without the network
-// A second network of the same name in one turn is named "N#2", and so on.
+// The figures of a history, turn by turn, each under its name in the figure
+// catalogue without the scope: a column without a network is the nation's
+// ("consumption.HVY" is national.consumption.HVY), and "network.N.result.X"
+// is the network N's. The national columns are the National page's stocks,
+// consumptions, productions and results, factories by kind, employment,
+// population, bases, the counts of cities (all, networked, outside, with a
+// build), the partisans and security troops summed, and the networks; each
+// network of any turn has its stocks and results, with no value in a turn
+// without it. A second network of the same name in one turn is "N#2".
 #pragma once
 
 #include "base/Figure.h"
@@ -34,6 +29,7 @@ struct TrendColumn {
 struct TrendRow {
     Figure turn = 0;
     std::string country, season;               // UTF-8
+    std::size_t errors = 0;                    // the report check's errors in the turn's report
     std::vector<std::optional<Figure>> values; // one a column; empty where the figure has no value
 };
 
@@ -45,6 +41,10 @@ struct TrendTable {
     // The column of the name; npos for none.
     std::size_t Column(std::string_view name) const;
 };
+
+// What a turn's row is worked out from: the heading and every figure above, of
+// the nation and of each network.
+TurnFigures TrendFiguresOf(const TurnFacts& facts);
 
 TrendTable TrendsOf(const std::vector<HistoryTurn>& turns);
 

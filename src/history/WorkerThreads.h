@@ -1,7 +1,7 @@
-// WorkerThreads: one piece of work run on several threads at once, for the
-// history load. WorkerThreads.cpp starts threads; where there are none (the
-// web edition), WorkerThreadsInline.cpp runs the work on the caller's thread.
-// src/history/CMakeLists.txt chooses.
+// WorkerThreads: the history load's loading threads. WorkerThreads.cpp starts
+// them; where there are none (the web edition), WorkerThreadsInline.cpp starts
+// none, and the caller does the loading itself. src/history/CMakeLists.txt
+// chooses.
 #pragma once
 
 #include <functional>
@@ -11,16 +11,21 @@ namespace zm {
 
 class WorkerThreads {
 public:
-    // Runs `work` on each of `threads` threads; the destructor waits for them
-    // all.
-    WorkerThreads(unsigned threads, const std::function<void()>& work);
+    // Starts up to `count` threads running `work`, as many as the system gives.
+    WorkerThreads(unsigned count, const std::function<void()>& work);
+    // Waits for them all.
     ~WorkerThreads();
     WorkerThreads(const WorkerThreads&) = delete;
     WorkerThreads& operator=(const WorkerThreads&) = delete;
 
+    // No thread was started.
+    bool empty() const;
+    // Waits for every thread started.
+    void Join();
+
 private:
-    struct Running;
-    std::unique_ptr<Running> running_;
+    struct Threads;
+    std::unique_ptr<Threads> threads_;
 };
 
 } // namespace zm

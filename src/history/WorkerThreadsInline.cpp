@@ -1,16 +1,17 @@
-// WorkerThreads without threads (the web edition): the work runs as often as
-// there would be threads, one after the other on the caller's thread, before
-// the caller goes on; a caller that waits for them finds them done.
+// WorkerThreads without threads (the web edition): none is started, so the
+// history load does its loading on the caller's thread.
 #include "history/WorkerThreads.h"
 
 namespace zm {
 
-struct WorkerThreads::Running {};
+struct WorkerThreads::Threads {};
 
-WorkerThreads::WorkerThreads(unsigned threads, const std::function<void()>& work) {
-    for (unsigned t = 0; t < threads; ++t) work();
-}
+WorkerThreads::WorkerThreads(unsigned, const std::function<void()>&) {}
 
 WorkerThreads::~WorkerThreads() = default;
+
+bool WorkerThreads::empty() const { return true; }
+
+void WorkerThreads::Join() {}
 
 } // namespace zm

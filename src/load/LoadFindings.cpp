@@ -43,7 +43,7 @@ void CheckTables(Figure found, std::size_t lastLine, FindingsCollector& findings
     Figure afterLast = 0;
     for (Figure bit = kResourceLines; bit != 0 && (found & bit) == 0; bit >>= 1) afterLast |= bit;
     if ((missing & afterLast) != 0)
-        findings.NoteAt(FindingKind::ReportEndsBefore, lastLine, 0, {}, missing & afterLast);
+        findings.NoteAt(FindingKind::ReportEndsBefore, lastLine, lastLine == 0 ? 0 : 1, {}, missing & afterLast);
     if ((missing & ~afterLast) != 0) findings.NoteAt(FindingKind::TablesMissing, 0, 0, {}, missing & ~afterLast);
 }
 
@@ -159,7 +159,13 @@ void CheckHeading(const HeadingLines& heading, FindingsCollector& findings) {
     if (heading.techLine == 0) {
         findings.NoteAt(FindingKind::NoTechLine, 0, 0);
     } else {
-        if (TrimBlanks(heading.turnText).empty()) findings.NoteAt(FindingKind::NoTurn, heading.techLine, 38);
+        Figure turn = 0;
+        if (TrimBlanks(heading.turnText).empty()) {
+            findings.NoteAt(FindingKind::NoTurn, heading.techLine, 38);
+        } else if (!TryToInteger(TrimName(heading.turnText), turn)) {
+            findings.NoteAt(FindingKind::TurnNotNumber, heading.techLine, 38);
+            findings.back().text = heading.turnText;
+        }
         if (TrimBlanks(heading.country).empty()) findings.NoteAt(FindingKind::NoCountry, heading.techLine + 1, 9);
         if (!KnownSeason(heading.seasonText)) {
             findings.NoteAt(FindingKind::UnknownSeason, heading.techLine + 2, 1);
@@ -179,12 +185,20 @@ void CheckLineShapes(const LineShapes& shapes, FindingsCollector& findings) {
                         static_cast<Figure>(shapes.longLines));
     }
     if (shapes.otherEndLine != 0) {
-        findings.NoteAt(FindingKind::MixedLineEnds, shapes.otherEndLine, 0, {}, shapes.firstEnd, shapes.otherEnd);
+        findings.NoteAt(FindingKind::MixedLineEnds, shapes.otherEndLine, 1, {}, shapes.firstEnd, shapes.otherEnd);
     }
     if (shapes.controlLines > 0) {
         findings.NoteAt(FindingKind::NotTextBytes, shapes.firstControlLine, shapes.firstControlColumn, {},
                         shapes.firstControlByte, static_cast<Figure>(shapes.controlLines));
     }
+}
+
+void CheckCityTable(const CityTableResult& table, FindingsCollector& findings) {
+    if (table.CityLinesAfterEnd > 0) {
+        findings.NoteAt(FindingKind::CityTableEndsEarly, table.EndLine, 61, {},
+                        static_cast<Figure>(table.CityLinesAfterEnd));
+    }
+    for (std::size_t line : table.StrayLines) findings.NoteAt(FindingKind::StrayTableLine, line, 1, {}, kCityTable);
 }
 
 void CheckPassResults(const PassResults& results, std::size_t lastLine, FindingsCollector& findings) {

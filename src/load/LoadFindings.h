@@ -6,6 +6,7 @@
 
 #include "aicmap/AicMapPass.h"
 #include "cities/CityRecord.h"
+#include "cities/CityTablePass.h"
 #include "findings/Finding.h"
 #include "national/CityIndexPass.h"
 #include "national/ResourceRecord.h"
@@ -37,6 +38,8 @@ struct PassResults {
 
 void CheckHeading(const HeadingLines& heading, FindingsCollector& findings);
 void CheckLineShapes(const LineShapes& shapes, FindingsCollector& findings);
+// Where the city table stopped early, and the lines inside it that are none of its rows.
+void CheckCityTable(const CityTableResult& table, FindingsCollector& findings);
 // `lastLine`: the number of the report's last line.
 void CheckPassResults(const PassResults& results, std::size_t lastLine, FindingsCollector& findings);
 

@@ -15,11 +15,14 @@
 #include "national/ResourcePass.h"
 #include "networks/NetworkAccounting.h"
 #include "networks/NetworkPageFill.h"
+#include "repair/ReportRepair.h"
 #include "report/Messages.h"
 #include "report/ReportFile.h"
 #include "report/TextRules.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <new>
 #include <optional>
 #include <utility>
@@ -76,19 +79,23 @@ void ReadTechLines(ReportFile& file, Heading& heading, Pages& pages) {
 // gigabytes without a line end would otherwise be read whole first).
 constexpr std::size_t kHeadingLineLimit = 4096;
 
-// Reads the heading lines from the whole file. Returns false when the file is
-// not a result file (line 1 is too long, or line 2 lacks the marker). Any error inside the scan only
-// ends it: what was read so far is kept and the load goes on.
-bool HeaderScan(ReportFile& file, Heading& heading, Pages& pages) {
+// Why a file is no result file, as the header scan found it.
+enum class NotAResultFile { No, Empty, LongFirstLine, NoMarker };
+
+// Reads the heading lines from the whole file. Says why when the file is not
+// a result file (it is empty, line 1 is too long, or line 2 lacks the marker).
+// Any error inside the scan only ends it: what was read so far is kept and the
+// load goes on.
+NotAResultFile HeaderScan(ReportFile& file, Heading& heading, Pages& pages) {
     bool validated = false;
     try {
         while (!file.AtEnd()) {
-            if (!validated && !file.LineEndsWithin(kHeadingLineLimit)) return false;
+            if (!validated && !file.LineEndsWithin(kHeadingLineLimit)) return NotAResultFile::LongFirstLine;
             file.ReadLine();
             if (!validated) {
                 // The first line is skipped unexamined; the second carries the
                 // marker, looked for before the rest of a long line is read.
-                if (!Contains(file.PeekLine(), kResultFileMarker)) return false;
+                if (!Contains(file.PeekLine(), kResultFileMarker)) return NotAResultFile::NoMarker;
                 file.ReadLine();
                 validated = true;
             }
@@ -110,7 +117,60 @@ bool HeaderScan(ReportFile& file, Heading& heading, Pages& pages) {
         // rather than that the file is no result file.
         if (!validated) throw;
     }
-    return validated;
+    return validated ? NotAResultFile::No : NotAResultFile::Empty;
+}
+
+// The refusal of a file that is no result file: the message the player knows,
+// and where and why.
+[[noreturn]] void RefuseAsNoResultFile(NotAResultFile why, const RepairedReport& repair) {
+    std::size_t line = 0;
+    std::string reason;
+    switch (why) {
+    case NotAResultFile::Empty: reason = "the file is empty"; break;
+    case NotAResultFile::LongFirstLine:
+        line = 1;
+        reason = "line 1 does not end within " + std::to_string(kHeadingLineLimit) + " bytes";
+        break;
+    default:
+        line = 2;
+        reason = "line 2 has no \"" + std::string(kResultFileMarker) + "\"";
+        break;
+    }
+    if (!repair.notAReportHint.empty()) reason += "; " + repair.notAReportHint;
+    const std::string message = std::string(kNotAResultFile) + " (" + reason + ")";
+    line = repair.FileLine(line);
+    throw ReportRefusal(message, line, line == 0 ? 0 : 1, message);
+}
+
+// A city line's last field ends at this column.
+constexpr std::size_t kCityLineEnd = 129;
+
+// Why a field did not convert, as far as its line and the repair step show it.
+std::string FieldErrorCause(std::string_view line, std::size_t column, const RepairedReport& repair) {
+    const bool cityLine = BeginsWith(line, "x") && CharAtColumn(line, 61, '/');
+    const std::string what = cityLine ? "the city line" : "the line";
+    const auto wrapped = std::find_if(repair.findings.begin(), repair.findings.end(),
+                                      [](const Finding& f) { return f.kind == FindingKind::LineLooksWrapped; });
+    if (wrapped != repair.findings.end()) {
+        return " (" + what + " ends at column " + std::to_string(line.size()) +
+               ": the report looks wrapped at column " + std::to_string(wrapped->a) + " by a mail program, from line " +
+               std::to_string(wrapped->line) + " on)";
+    }
+    if (column > line.size() || (cityLine && line.size() < kCityLineEnd)) {
+        return " (" + what + " ends at column " + std::to_string(line.size()) + ": it looks cut in two)";
+    }
+    const std::size_t tab = line.find('\t');
+    if (tab != std::string_view::npos) return " (" + what + " holds a tab at column " + std::to_string(tab + 1) + ")";
+    return "";
+}
+
+// A pass's refusal of a field, with the line of the file, the column and why.
+[[noreturn]] void RefuseAtLine(const FieldError& error, ReportFile& file, const RepairedReport& repair) {
+    const std::size_t line = repair.FileLine(file.LineNumber());
+    const std::string reason = error.what() + FieldErrorCause(file.ReportLine(), error.column, repair);
+    std::string place = "Line " + std::to_string(line);
+    if (error.column != 0) place += ", column " + std::to_string(error.column);
+    throw ReportRefusal(place + ": " + reason, line, error.column, reason);
 }
 
 // Everything one load builds, passed from pass to pass.
@@ -140,6 +200,7 @@ void CheckReport(LoadRun& run, const AicMap& aicMap, const std::vector<std::size
     CheckHeading({h.facts.turnLine, h.TurnText, h.CountryName, h.SeasonText, run.cityTable.SecurityLevelLine},
                  run.findings);
     CheckLineShapes(run.file.Shapes(), run.findings);
+    CheckCityTable(run.cityTable, run.findings);
     const PassResults results{run.cityTable.cities, run.resources, run.cityIndex, aicMap, networkOfCity, run.networks};
     CheckPassResults(results, run.file.KnownLineCount(), run.findings);
 }
@@ -209,18 +270,29 @@ std::string Megabytes(std::uint64_t bytes) { return std::to_string((bytes + (1 <
 // before the passes fill it, instead of meeting the system's own end of the
 // program part-way.
 void CheckRoomForReport(const ReportFile& file, MemoryProbe& memory) {
-    const std::uint64_t needed = std::uint64_t{file.SizeHint()} * kMemoryPerReportByte;
+    const std::uint64_t needed = MemoryToLoad(file.SizeHint());
     if (needed < kSmallestNeedChecked) return;
     const std::uint64_t available = memory.AvailableBytes();
     if (needed <= available) return;
     std::string message(kNotEnoughMemory);
     message.replace(message.find("%1"), 2, Megabytes(needed));
     message.replace(message.find("%2"), 2, std::to_string(available >> 20));
-    throw LoadError(message);
+    throw NotEnoughMemoryError(message);
+}
+
+// The findings of the passes at the lines of the file, with those of the
+// repair step: its repairs first among those of the whole report.
+std::vector<Finding> WithRepairFindings(std::vector<Finding> findings, const RepairedReport& repair) {
+    for (Finding& f : findings) f.line = repair.FileLine(f.line);
+    if (repair.findings.empty()) return findings;
+    std::vector<Finding> all = repair.findings;
+    all.insert(all.end(), std::make_move_iterator(findings.begin()), std::make_move_iterator(findings.end()));
+    std::stable_sort(all.begin(), all.end(), [](const Finding& a, const Finding& b) { return a.line < b.line; });
+    return all;
 }
 
 LoadedTurn Load(ReportFile& file, const std::string& fileName, const LoadOptions& options, LoadServices& services,
-                Pages pages, bool keepCityFacts) {
+                Pages pages, bool keepCityFacts, const RepairedReport& repair) {
     LoadObserver& observer = services.observer;
     services.observer.FileOpened();
     observer.ProgressGauge(5);
@@ -228,9 +300,9 @@ LoadedTurn Load(ReportFile& file, const std::string& fileName, const LoadOptions
     LoadRun run{file, pages, services, options, {}, {}};
     run.facts.airFactoryProduction = options.AirFactoryProduction;
     run.keepCityFacts = keepCityFacts;
-    if (!HeaderScan(file, run.heading, pages)) {
+    if (const NotAResultFile why = HeaderScan(file, run.heading, pages); why != NotAResultFile::No) {
         observer.ProgressShown(false);
-        throw LoadError(std::string(kNotAResultFile));
+        RefuseAsNoResultFile(why, repair);
     }
     pages.ReportFileName = fileName;
     pages.CountryName = run.heading.CountryName;
@@ -238,7 +310,11 @@ LoadedTurn Load(ReportFile& file, const std::string& fileName, const LoadOptions
 
     try {
         CheckRoomForReport(file, services.memory);
-        RunAnalysisPasses(run);
+        try {
+            RunAnalysisPasses(run);
+        } catch (const FieldError& error) {
+            RefuseAtLine(error, file, repair);
+        }
     } catch (...) {
         observer.ProgressShown(false);
         throw;
@@ -246,7 +322,7 @@ LoadedTurn Load(ReportFile& file, const std::string& fileName, const LoadOptions
     ShowFirstNetwork(pages);
     run.facts.heading = HeadingFactsOf(run);
     run.facts.seasonFactor = SeasonFactor(run.heading.SeasonText);
-    std::vector<Finding> findings = FinishFindings(run.findings, file);
+    std::vector<Finding> findings = WithRepairFindings(FinishFindings(run.findings, file), repair);
     return {std::move(pages), std::move(run.facts), std::move(findings)};
 }
 
@@ -293,19 +369,34 @@ Pages PreparedPages() {
 
 namespace {
 
+// The load of the report as the repair step leaves it: the file's own bytes
+// when there was nothing to repair, otherwise the repaired ones.
+LoadedTurn LoadRepaired(ReportFile& file, std::string_view bytes, const std::string& fileName,
+                        const LoadOptions& options, LoadServices& services, Pages pages, bool keepCityFacts) {
+    const RepairedReport repair = RepairReport(bytes);
+    if (!repair.repaired) return Load(file, fileName, options, services, std::move(pages), keepCityFacts, repair);
+    ReportFile repaired = ReportFile::FromBytes(repair.bytes, options.read);
+    return Load(repaired, fileName, options, services, std::move(pages), keepCityFacts, repair);
+}
+
 LoadedTurn LoadFile(const std::string& fileName, const LoadOptions& options, LoadServices& services,
                     bool keepCityFacts) {
     return WithMemoryExhaustionAsMessage(services.observer, [&] {
         Pages pages = PreparedPages();
         ShowProgressWindow(services.observer);
         std::optional<ReportFile> file;
+        std::string_view bytes;
+        bool kept = false;
         try {
             file.emplace(ReportFile::Open(fileName, options.read));
+            kept = file->KeptBytes(bytes);
         } catch (...) {
             services.observer.ProgressShown(false);
             throw;
         }
-        return Load(*file, fileName, options, services, std::move(pages), keepCityFacts);
+        // A report too large to keep is read as it stands.
+        if (!kept) return Load(*file, fileName, options, services, std::move(pages), keepCityFacts, {});
+        return LoadRepaired(*file, bytes, fileName, options, services, std::move(pages), keepCityFacts);
     });
 }
 
@@ -315,11 +406,13 @@ LoadedTurn LoadBytes(std::string_view bytes, const std::string& fileName, const 
         Pages pages = PreparedPages();
         ShowProgressWindow(services.observer);
         ReportFile file = ReportFile::FromBytes(bytes, options.read);
-        return Load(file, fileName, options, services, std::move(pages), keepCityFacts);
+        return LoadRepaired(file, bytes, fileName, options, services, std::move(pages), keepCityFacts);
     });
 }
 
 } // namespace
+
+std::uint64_t MemoryToLoad(std::uint64_t reportBytes) { return reportBytes * kMemoryPerReportByte; }
 
 LoadedTurn LoadTurnFile(const std::string& fileName, const LoadOptions& options, LoadServices& services) {
     return LoadFile(fileName, options, services, true);

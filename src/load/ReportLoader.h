@@ -39,6 +39,10 @@ struct LoadedTurn {
     std::vector<Finding> findings; // the report check's, in line order
 };
 
+// The memory a load of a report of this many bytes is taken to need, as the
+// load's own check before the passes takes it.
+std::uint64_t MemoryToLoad(std::uint64_t reportBytes);
+
 // The same loads, keeping the turn facts too.
 LoadedTurn LoadTurnFile(const std::string& fileName, const LoadOptions& options, LoadServices& services);
 LoadedTurn LoadTurnBytes(std::string_view bytes, const std::string& fileName, const LoadOptions& options,

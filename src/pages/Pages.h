@@ -6,6 +6,7 @@
 
 #include "base/TextLines.h"
 #include "pages/CellText.h"
+#include "report/Messages.h"
 
 #include <algorithm>
 #include <array>
@@ -86,7 +87,7 @@ struct NetworkPage {
 
 struct Pages {
     // Window caption.
-    std::string Caption = "Zolmark! Manager";
+    std::string Caption = std::string(kApplicationTitle);
 
     // "&Partisans && Sec."
     Grid StringGrid1{4, 2};

@@ -4,7 +4,7 @@
 
 #include "printing/Canvas.h"
 
-#include <optional>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -13,9 +13,12 @@ namespace zm {
 // Lines, one per operation:
 //   begin | end | newpage | pen W | font NAME SIZE regular|bold
 //   rect X1 Y1 X2 Y2 | text X Y "TEXT" (JSON-escaped, Windows-1252 decoded)
-class RecordingCanvas final : public Canvas {
+class RecordingCanvas : public Canvas {
 public:
     RecordingCanvas(int pageWidth = 2336, int pageHeight = 3389);
+    // Writes each line to `out` as it is drawn, keeping none (Lines() stays
+    // empty): a report of many pages is never held whole.
+    RecordingCanvas(int pageWidth, int pageHeight, std::ostream& out);
 
     int PageWidth() const override { return pageWidth_; }
     int PageHeight() const override { return pageHeight_; }
@@ -31,16 +34,12 @@ public:
     // The lines joined, each ended by a newline.
     std::string Text() const;
 
-    // For the failure paths: BeginJob throws this message, or the n-th
-    // NewPage (from 1) throws it.
-    std::optional<std::string> FailBeginJob;
-    int FailNewPage = 0;
-    std::string FailureMessage = "The device failed.";
-
 private:
+    void Record(std::string line);
+
+    std::ostream* out_ = nullptr;
     int pageWidth_;
     int pageHeight_;
-    int newPages_ = 0;
     std::vector<std::string> lines_;
 };
 

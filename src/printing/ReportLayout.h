@@ -65,7 +65,6 @@ public:
     void EndReport(ReportId report);
 
     void EndJob();
-    bool JobOpen() const { return jobOpen_; }
     void NewPage();
     void ShowClosingMessage(ReportId report);
 
@@ -84,7 +83,6 @@ public:
     void SetPenWidth(int width);
 
     const std::string& ReportTitle() const { return reportTitle_; }
-    Canvas& GetCanvas() { return canvas_; }
     ReportHost& Host() { return host_; }
 
     // Vertical position of the next row, in design units.

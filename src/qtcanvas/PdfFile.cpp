@@ -95,7 +95,9 @@ std::string WritePdfSet(std::size_t count, const std::function<std::unique_ptr<P
             if (std::string error = print(i, *files.back()); !error.empty()) return error;
             files.back()->Finish();
         }
-        for (const auto& file : files) file->Commit();
+        std::vector<AtomicFile*> set;
+        for (const auto& file : files) set.push_back(file->File());
+        AtomicFile::CommitAll(set);
     } catch (const LoadError& e) {
         return e.what();
     }

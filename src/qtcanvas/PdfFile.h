@@ -51,6 +51,9 @@ public:
     void Finish();
     // Finishes the document and renames it over the file's name.
     void Commit();
+    // The file the document goes into, for a set committed together; made by
+    // the job's start (null before).
+    AtomicFile* File() const { return file_.get(); }
 
 private:
     class Device;
@@ -68,8 +71,9 @@ private:
 
 // PDF files written as a set: `open(i)` makes the i-th file's canvas and
 // `print(i, canvas)` draws into it, returning its error ("" when it ran
-// through). Only once every file is complete are they renamed over their
-// names, so a failure leaves the old files. Returns the first error, or "".
+// through). Only once every file is complete do they take their names, as a
+// set (AtomicFile::CommitAll), so a failure leaves the old files. Returns the
+// first error, or "".
 std::string WritePdfSet(std::size_t count, const std::function<std::unique_ptr<PdfFileCanvas>(std::size_t)>& open,
                         const std::function<std::string(std::size_t, Canvas&)>& print);
 

@@ -19,4 +19,10 @@ void KeepLoadMemoryBetweenLoads() {
 #endif
 }
 
+void ReleaseFreeLoadMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 } // namespace zm

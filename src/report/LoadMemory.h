@@ -9,4 +9,8 @@ namespace zm {
 
 void KeepLoadMemoryBetweenLoads();
 
+// Hands the memory that finished loads left free back to the system (every
+// thread's heap), for a program whose next load ran short of it.
+void ReleaseFreeLoadMemory();
+
 } // namespace zm

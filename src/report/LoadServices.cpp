@@ -3,11 +3,13 @@
 
 #include "report/Messages.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <fcntl.h>
 #include <string>
 #include <string_view>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace zm {
@@ -41,7 +43,25 @@ std::uint64_t ReadMemAvailable() {
     return kib * 1024;
 }
 
+// The address space the process may still map (its limit less its size now);
+// UINT64_MAX without a limit.
+std::uint64_t AddressSpaceLeft() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return UINT64_MAX;
+    const int fd = ::open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return UINT64_MAX;
+    char text[256];
+    const ssize_t n = ::read(fd, text, sizeof text);
+    ::close(fd);
+    std::uint64_t pages = 0;
+    if (n <= 0 || std::from_chars(text, text + n, pages).ec != std::errc()) return UINT64_MAX;
+    const std::uint64_t size = pages * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+    return size < limit.rlim_cur ? limit.rlim_cur - size : 0;
+}
+
 } // namespace
+
+std::uint64_t SystemMemoryLeft() { return std::min(ReadMemAvailable(), AddressSpaceLeft()); }
 
 std::uint64_t SystemMemoryProbe::AvailableBytes() {
     if (callsUntilRefresh_ == 0) {

@@ -48,6 +48,11 @@ private:
     unsigned callsUntilRefresh_ = 0;
 };
 
+// The memory this process may still fill: the system's available memory, or
+// what is left of the process's address space when that is limited (ulimit -v)
+// and leaves less. For a program that plans how many loads to run at once.
+std::uint64_t SystemMemoryLeft();
+
 struct LoadServices {
     LoadObserver& observer;
     MemoryProbe& memory;

@@ -144,6 +144,14 @@ bool ReportFile::FillMore() {
     return ReadChunk();
 }
 
+bool ReportFile::KeptBytes(std::string_view& bytes) {
+    if (!keepAll_) return false;
+    while (FillMore()) {
+    }
+    bytes = std::string_view(data_.get(), size_);
+    return true;
+}
+
 std::string_view ReportFile::Ahead(std::size_t count) {
     while (size_ - pos_ < count && !physicalEnd_) {
         if (!keepAll_) {

@@ -109,6 +109,10 @@ public:
         const LineSpan& span = lines_[number - 1];
         return {data_.get() + span.start, span.keptLength};
     }
+    // The whole report, read to its end now, when it is kept in memory (for
+    // the repair step before the passes); false for a report read afresh by
+    // every pass, which has no bytes to give.
+    bool KeptBytes(std::string_view& bytes);
     // The source's size as it was opened (0 when it was not known).
     std::size_t SizeHint() const { return sizeHint_; }
 

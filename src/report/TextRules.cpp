@@ -76,7 +76,19 @@ bool TryToInteger(std::string_view text, std::int64_t& value) {
     return true;
 }
 
-void ThrowConversionError(std::string_view text) { throw LoadError(ConversionErrorMessage(text)); }
+void ThrowConversionError(std::string_view text) { throw FieldError(ConversionErrorMessage(text), 0); }
+
+void ThrowFieldError(std::string_view text, std::size_t column) {
+    throw FieldError(ConversionErrorMessage(text), column);
+}
+
+std::int64_t CleanedIntegerOfFieldAt(std::string_view field, std::size_t column) {
+    try {
+        return CleanedIntegerOfAnyField(field);
+    } catch (const FieldError& e) {
+        throw FieldError(e.what(), column);
+    }
+}
 
 std::string ConversionErrorMessage(std::string_view text) {
     std::string message = "'";
@@ -101,7 +113,7 @@ std::int64_t CleanedIntegerOfAnyField(std::string_view field) {
         if (n < sizeof cleaned && (IsDigitChar(c) || IsLetterChar(c) || c == '-')) cleaned[n++] = c;
     }
     if (n == sizeof cleaned) return ToInteger(CleanField(field)); // longer than any line: the slow way
-    if (!TryToInteger(std::string_view(cleaned, n), value)) throw LoadError(ConversionErrorMessage({cleaned, n}));
+    if (!TryToInteger(std::string_view(cleaned, n), value)) throw FieldError(ConversionErrorMessage({cleaned, n}), 0);
     return value;
 }
 

@@ -101,9 +101,15 @@ inline std::int64_t ToInteger(std::string_view text) {
     if (!TryToDecimal(text, value) && !TryToInteger(text, value)) ThrowConversionError(text);
     return value;
 }
+// Throws the conversion error of a field that starts at `column`, which a
+// refusal names.
+[[noreturn]] void ThrowFieldError(std::string_view text, std::size_t column);
 // The field at column p, width w, converted as it stands (no cleaning).
 inline std::int64_t IntegerField(std::string_view line, std::size_t column, std::size_t width) {
-    return ToInteger(Field(line, column, width));
+    const std::string_view text = Field(line, column, width);
+    std::int64_t value = 0;
+    if (!TryToDecimal(text, value) && !TryToInteger(text, value)) ThrowFieldError(text, column);
+    return value;
 }
 // ToInteger(CleanField(field)), the whole rule with its message, building the
 // cleaned text on the stack (fields hold at most a line's 255 characters).
@@ -137,9 +143,14 @@ inline std::int64_t CleanedInteger(std::string_view field) {
     if (TryCleanedDecimal(field, value)) return value;
     return CleanedIntegerOfAnyField(field);
 }
+// CleanedIntegerOfAnyField for a field that starts at `column`.
+std::int64_t CleanedIntegerOfFieldAt(std::string_view field, std::size_t column);
 // The field at column p, width w, cleaned and converted.
 inline std::int64_t CleanedIntegerField(std::string_view line, std::size_t column, std::size_t width) {
-    return CleanedInteger(Field(line, column, width));
+    const std::string_view field = Field(line, column, width);
+    std::int64_t value;
+    if (TryCleanedDecimal(field, value)) return value;
+    return CleanedIntegerOfFieldAt(field, column);
 }
 // The conversion error's message for a text.
 std::string ConversionErrorMessage(std::string_view text);

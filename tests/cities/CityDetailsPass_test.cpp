@@ -123,7 +123,8 @@ TEST(CityDetailsPass, ABadMatchedFieldStopsTheLoad) {
     lines.push_back(test::CityLine(city));
     lines.push_back("");
     lines.push_back(stock);
-    EXPECT_EQ(test::LoadFailure(test::Report(lines)), "'' is not a valid integer value");
+    // The refusal names the stock line and the field: "  .  " cleans to nothing.
+    EXPECT_EQ(test::LoadFailure(test::Report(lines)), "Line 8, column 84: '' is not a valid integer value");
 }
 
 } // namespace

@@ -132,12 +132,15 @@ TEST(CityTablePass, ASecondOccupiedLineReplacesTheHeading) {
 TEST(CityTablePass, BadFieldsStopTheLoadWithTheFieldShown) {
     std::string trailingBlank = CityLine(City("A", 1, 5));
     trailingBlank.replace(115, 2, "4 ");
-    EXPECT_EQ(test::LoadFailure(ReportOf({trailingBlank})), "'4 ' is not a valid integer value");
+    // Each refusal names the line and the field's column; a line cut short says so.
+    EXPECT_EQ(test::LoadFailure(ReportOf({trailingBlank})), "Line 6, column 116: '4 ' is not a valid integer value");
     std::string shortLine = CityLine(City("A", 1, 5)).substr(0, 104);
-    EXPECT_EQ(test::LoadFailure(ReportOf({shortLine})), "'' is not a valid integer value");
+    EXPECT_EQ(test::LoadFailure(ReportOf({shortLine})),
+              "Line 6, column 116: '' is not a valid integer value (the city line ends at column 104: it looks cut in "
+              "two)");
     // A security level that is not a number fails when the first row needs it.
     EXPECT_EQ(test::LoadFailure(ReportOf({test::SecurityLevelLine('?'), CityLine(City("A", 1, 5))})),
-              "'?' is not a valid integer value");
+              "Line 7: '?' is not a valid integer value");
     EXPECT_EQ(test::LoadFailure(ReportOf({test::SecurityLevelLine('?'), CityLine(City("A", 0, 0, 5))})), "");
 }
 

@@ -64,8 +64,10 @@ TEST(CheckMode, ExitStatuses) {
     EXPECT_EQ(RunCli({"--check", sample}).status, 3);
     const CliRun refusedRun = RunCli({"--check", refused});
     EXPECT_EQ(refusedRun.status, 1);
-    EXPECT_EQ(refusedRun.out, "");
-    EXPECT_NE(refusedRun.err.find("not a Zolmark! result file"), std::string::npos);
+    // A refusal is the check's error line, at the place it names.
+    EXPECT_EQ(refusedRun.out, "2:1: error: Sorry, this file is not a Zolmark! result file. Is the file unpacked "
+                              "already ? (line 2 has no \"ZOLMARK\")\n");
+    EXPECT_EQ(refusedRun.err, "");
     for (const auto& args : std::vector<std::vector<std::string>>{
              {"--check"}, {"--check", "a", "b"}, {"--check", "--pdf", "dir", sample}, {"--check", "--bogus", sample}}) {
         const CliRun run = RunCli(args);

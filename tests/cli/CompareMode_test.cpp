@@ -60,17 +60,21 @@ TEST(CompareMode, JsonFollowsTheContract) {
                                                     "networks"}));
     EXPECT_EQ(json["from"], nlohmann::ordered_json({{"country", "Gr\xc3\xbcnland"}, {"turn", 11}}));
     EXPECT_EQ(json["to"]["turn"], 12);
-    EXPECT_EQ(json["warnings"], nlohmann::ordered_json::array());
+    // The two reports end after their stock tables: the comparison says so first.
+    const std::string endsEarly =
+        " report has 1 error: line 13: the report ends before the factory table and the resource lines: their "
+        "figures are missing.";
+    EXPECT_EQ(json["warnings"], nlohmann::ordered_json({"The earlier" + endsEarly, "The later" + endsEarly}));
     EXPECT_EQ(json["cities"]["gained"], nlohmann::ordered_json({"xGained"}));
     EXPECT_EQ(json["cities"]["lost"], nlohmann::ordered_json({"xLost"}));
     const auto& changed = json["cities"]["changed"];
     ASSERT_EQ(changed.size(), 2u);
     EXPECT_EQ(changed[0]["name"], "xK\xc3\xb6ln");
-    EXPECT_EQ(Keys(changed[0]["fields"]), (std::vector<std::string>{"POP", "SEC"}));
-    EXPECT_EQ(changed[0]["fields"]["POP"], nlohmann::ordered_json({{"from", 4}, {"to", 6}}));
+    EXPECT_EQ(Keys(changed[0]["fields"]), (std::vector<std::string>{"pop", "security"}));
+    EXPECT_EQ(changed[0]["fields"]["pop"], nlohmann::ordered_json({{"from", 4}, {"to", 6}}));
     EXPECT_EQ(changed[1]["fields"]["stock.HVY"], nlohmann::ordered_json({{"from", 10}, {"to", 20}}));
-    EXPECT_EQ(json["recommendations"],
-              nlohmann::ordered_json::parse(R"([{"name": "xK\u00f6ln", "kind": "SEC", "expected": 0, "actual": 2}])"));
+    EXPECT_EQ(json["recommendations"], nlohmann::ordered_json::parse(
+                                           R"([{"name": "xK\u00f6ln", "kind": "build", "expected": 0, "actual": 2}])"));
     EXPECT_EQ(json["national"]["stock.HVY"], nlohmann::ordered_json({{"from", 20}, {"to", 30}}));
     EXPECT_EQ(json["networks"]["gained"], nlohmann::ordered_json::array());
     ASSERT_EQ(json["networks"]["changed"].size(), 1u);
@@ -81,7 +85,10 @@ TEST(CompareMode, AReportAgainstItselfGivesNoChange) {
     const CliRun json = RunCli({"--compare", kSample, "--json", kSample});
     ASSERT_EQ(json.status, 0) << json.err;
     const auto parsed = nlohmann::ordered_json::parse(json.out);
-    EXPECT_EQ(parsed["warnings"], nlohmann::ordered_json::array());
+    // The sample's one error is named for each side.
+    const std::string aic1 = " report has 1 error: line 49: AIC1 city without a stock line: it starts no network, and "
+                             "the 14 cities linked under it are counted in the network \"Faloora\".";
+    EXPECT_EQ(parsed["warnings"], nlohmann::ordered_json({"The earlier" + aic1, "The later" + aic1}));
     EXPECT_EQ(parsed["cities"], nlohmann::ordered_json::parse(R"({"gained": [], "lost": [], "changed": []})"));
     EXPECT_EQ(parsed["recommendations"], nlohmann::ordered_json::array());
     EXPECT_EQ(parsed["national"], nlohmann::ordered_json::object());
@@ -103,7 +110,7 @@ TEST(CompareMode, TextTablesUnderTheirHeadings) {
     EXPECT_TRUE(run.out.starts_with("Freedonia: turn 4 compared with turn 3\n")) << run.out;
     EXPECT_NE(run.out.find("Changed cities\n"
                            "  City    Field  Earlier  Later  Difference\n"
-                           "  xAlpha  IMDL         0      2          +2\n"),
+                           "  xAlpha  imdl         0      2          +2\n"),
               std::string::npos)
         << run.out;
 }
@@ -113,7 +120,8 @@ TEST(CompareMode, RefusalsGiveStatusOneAndOneLine) {
     const std::string sylvania = Turn("zm-compare-s.txt", "Sylvania", "4", {{.city = City("Alpha")}});
     const std::string refused = WriteReport("zm-compare-refused.txt", "one line only\r\n");
     const std::string missing = (test::ProcessFolder() / "zm-compare-none.txt").string();
-    const std::string notResult = "Sorry, this file is not a Zolmark! result file. Is the file unpacked already ?";
+    const std::string notResult =
+        "Sorry, this file is not a Zolmark! result file. Is the file unpacked already ? (line 2 has no \"ZOLMARK\")";
     const struct {
         std::string earlier, later, message;
     } cases[] = {

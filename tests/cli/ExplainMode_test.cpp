@@ -16,14 +16,15 @@ using test::RunCli;
 const std::string kSample = (std::filesystem::path(ZM_TEST_DATA_DIR) / "golden" / "sample" / "report.txt").string();
 
 TEST(ExplainMode, OneFigureAsJsonFollowsTheContract) {
-    const CliRun run = RunCli({"--explain", "national.HVY.consumption", "--json", kSample});
+    const CliRun run = RunCli({"--explain", "national.consumption.HVY", "--json", kSample});
     ASSERT_EQ(run.status, 0) << run.err;
     const auto json = nlohmann::ordered_json::parse(run.out);
     std::vector<std::string> keys;
     for (const auto& [key, value] : json.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"figure", "value", "inputs", "steps"}));
-    EXPECT_EQ(json["figure"], "national.HVY.consumption");
-    EXPECT_EQ(json["value"], "6186");
+    EXPECT_EQ(keys, (std::vector<std::string>{"figure", "value", "shown", "inputs", "steps"}));
+    EXPECT_EQ(json["figure"], "national.consumption.HVY");
+    EXPECT_EQ(json["value"], 6186);
+    EXPECT_EQ(json["shown"], "6186");
     EXPECT_EQ(json["steps"].back(), "= 6186");
     ASSERT_FALSE(json["inputs"].empty());
     for (const auto& input : json["inputs"]) {
@@ -35,15 +36,28 @@ TEST(ExplainMode, OneFigureAsJsonFollowsTheContract) {
 
 // The season factor is the one input that is no whole figure.
 TEST(ExplainMode, TheSeasonFactorIsAFraction) {
-    const CliRun json = RunCli({"--explain", "network.Doraora.FOOD.production", "--json", kSample});
+    const CliRun json = RunCli({"--explain", "network.Doraora.production.FOOD", "--json", kSample});
     ASSERT_EQ(json.status, 0) << json.err;
     const auto parsed = nlohmann::ordered_json::parse(json.out);
     EXPECT_EQ(json.out, parsed.dump(2) + "\n"); // laid out as the pages' JSON is
     EXPECT_EQ(parsed["inputs"][0],
               nlohmann::ordered_json::parse(R"({"name": "season factor", "value": 0.75, "line": 6})"));
 
-    const CliRun text = RunCli({"--explain", "network.Doraora.FOOD.production", kSample});
+    const CliRun text = RunCli({"--explain", "network.Doraora.production.FOOD", kSample});
     EXPECT_NE(text.out.find("\n    season factor 0.75 (line 6)\n"), std::string::npos) << text.out;
+}
+
+// The value is the figure as the exports print it; the page's text is "shown".
+TEST(ExplainMode, TheValueIsTheFigureTheShownTextThePages) {
+    const CliRun run = RunCli({"--explain", "city.xAlisfield.build", "--json", kSample});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto json = nlohmann::ordered_json::parse(run.out);
+    EXPECT_EQ(json["value"], 2);
+    EXPECT_EQ(json["shown"], "=>  2");
+    // A text figure's value is its text.
+    const CliRun typed = RunCli({"--explain", "city.xAlisfield.link", "--json", kSample});
+    ASSERT_EQ(typed.status, 0) << typed.err;
+    EXPECT_EQ(nlohmann::ordered_json::parse(typed.out)["value"], "xMarenburg");
 }
 
 TEST(ExplainMode, ACityGivesEveryFigureItShows) {
@@ -53,7 +67,7 @@ TEST(ExplainMode, ACityGivesEveryFigureItShows) {
     ASSERT_TRUE(list.is_array());
     std::vector<std::string> figures;
     for (const auto& e : list) figures.push_back(e["figure"]);
-    EXPECT_EQ(figures, (std::vector<std::string>{"city.xHavenmouth.population", "city.xHavenmouth.imdl",
+    EXPECT_EQ(figures, (std::vector<std::string>{"city.xHavenmouth.pop", "city.xHavenmouth.imdl",
                                                  "city.xHavenmouth.adl", "city.xHavenmouth.raise"}));
 
     // As text, the name without its marker does too, with its line and why it has no partisans row.
@@ -68,9 +82,12 @@ TEST(ExplainMode, UnknownNamesListTheClosest) {
     const struct {
         std::string what, closest;
     } cases[] = {
-        {"natonal.HVY.consumption", "national.HVY.consumption"},
+        {"natonal.consumption.HVY", "national.consumption.HVY"},
         {"xHavenmuth", "xHavenmouth"},
-        {"network.Ederford.ENERGY.neede", "network.Ederford.ENERGY.needed"},
+        {"network.Ederford.needed.ENERG", "network.Ederford.needed.ENERGY"},
+        // The names of the last version, the item before its column, find their new names.
+        {"national.HVY.consumption", "national.consumption.HVY"},
+        {"network.Ederford.ENERGY.neede", "network.Ederford.needed.ENERGY"},
     };
     for (const auto& c : cases) {
         const CliRun run = RunCli({"--explain", c.what, kSample});

@@ -110,7 +110,8 @@ TEST(ReportCli, RefusedReportGivesStatusOneAndTheMessage) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err,
-              "zolmark-report: Sorry, this file is not a Zolmark! result file. Is the file unpacked already ?\n");
+              "zolmark-report: Sorry, this file is not a Zolmark! result file. Is the file unpacked already ? (line 2 "
+              "has no \"ZOLMARK\")\n");
 }
 
 TEST(ReportCli, JsonFollowsTheContract) {

@@ -52,16 +52,16 @@ TEST(TrendsMode, CsvByDefaultSkippedFilesOnStandardError) {
     ASSERT_EQ(run.status, 0);
     const std::vector<std::string> lines = Lines(run.out);
     ASSERT_EQ(lines.size(), 6u);
-    EXPECT_EQ(lines[0].rfind("turn,country,season,money,stock.HVY,", 0), 0u);
+    EXPECT_EQ(lines[0].rfind("turn,country,season,errors,stock.MONEY,stock.HVY,", 0), 0u);
     EXPECT_EQ(lines[1].rfind("1,Bravonia,Spring,", 0), 0u);
     EXPECT_EQ(lines[5].rfind("5,Bravonia,Spring,", 0), 0u);
-    EXPECT_EQ(run.err,
-              "zolmark-report: " + folder.File(HistoryFolder::kOlderTurn4) +
-                  ": skipped: another report of turn 4 is newer: " + folder.File("d.txt") +
-                  "\nzolmark-report: " + folder.File(HistoryFolder::kOtherCountry) +
-                  ": skipped: a report of Vostrania, not of Bravonia\nzolmark-report: " +
-                  folder.File(HistoryFolder::kNotAReport) +
-                  ": skipped: Sorry, this file is not a Zolmark! result file. Is the file unpacked already ?\n");
+    EXPECT_EQ(run.err, "zolmark-report: " + folder.File(HistoryFolder::kOlderTurn4) +
+                           ": skipped: another report of turn 4 is newer: " + folder.File("d.txt") +
+                           "\nzolmark-report: " + folder.File(HistoryFolder::kOtherCountry) +
+                           ": skipped: a report of Vostrania, not of Bravonia\nzolmark-report: " +
+                           folder.File(HistoryFolder::kNotAReport) +
+                           ": skipped: Sorry, this file is not a Zolmark! result file. Is the file unpacked already ? "
+                           "(line 2 has no \"ZOLMARK\")\n");
 }
 
 TEST(TrendsMode, JsonAndTextHoldTheSameTable) {
@@ -75,7 +75,7 @@ TEST(TrendsMode, JsonAndTextHoldTheSameTable) {
     for (std::size_t k = 0; k < 5; ++k) {
         EXPECT_EQ(turns[k]["turn"], k + 1);
         EXPECT_EQ(turns[k]["country"], "Bravonia");
-        EXPECT_TRUE(turns[k]["money"].is_number_integer());
+        EXPECT_TRUE(turns[k]["stock.MONEY"].is_number_integer());
         EXPECT_EQ(turns[k][onlyTurn3].is_null(), k != 2) << k;
     }
 
@@ -90,11 +90,11 @@ TEST(TrendsMode, JsonAndTextHoldTheSameTable) {
     std::string joined;
     for (const std::string& word : words) joined += (joined.empty() ? "" : ",") + word;
     EXPECT_EQ(joined, csvLines[0]);
-    const std::size_t moneyEnd = textLines[0].find("money") + 5;
+    const std::size_t moneyEnd = textLines[0].find("stock.MONEY") + 11;
     for (std::size_t k = 1; k < 6; ++k) {
         std::istringstream fields(csvLines[k]);
         std::string money;
-        for (int f = 0; f < 4; ++f) std::getline(fields, money, ',');
+        for (int f = 0; f < 5; ++f) std::getline(fields, money, ',');
         ASSERT_GE(moneyEnd, money.size());
         EXPECT_EQ(textLines[k].substr(moneyEnd - money.size(), money.size()), money) << textLines[k];
     }

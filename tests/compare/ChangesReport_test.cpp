@@ -15,10 +15,10 @@ TurnComparison SmallComparison() {
     comparison.from = {"Freedonia", "11", 11};
     comparison.to = {"Freedonia", "12", 12};
     comparison.citiesGained = {"xNewport"};
-    comparison.citiesChanged = {{"xHome", {{"SEC", 3, 5}, {"LINK", 0, 0, true, "xFar", ""}}},
+    comparison.citiesChanged = {{"xHome", {{"security", 3, 5}, {"link", 0, 0, true, "xFar", ""}}},
                                 {"xGr\xfcnstadt", {{"stock.HVY", 120, 95}}}};
-    comparison.recommendations = {{"xHome", "SEC", -1, 2}};
-    comparison.national = {{"money", 1000, 1250}};
+    comparison.recommendations = {{"xHome", "build", -1, 2}};
+    comparison.national = {{"stock.MONEY", 1000, 1250}};
     return comparison;
 }
 
@@ -40,17 +40,17 @@ TEST(ChangesText, SectionsAsAlignedTables) {
                                                           "",
                                                           "Changed cities",
                                                           "  City        Field      Earlier  Later  Difference",
-                                                          "  xHome       SEC              3      5          +2",
-                                                          "  xHome       LINK          xFar",
+                                                          "  xHome       security         3      5          +2",
+                                                          "  xHome       link          xFar",
                                                           "  xGr\xfcnstadt  stock.HVY      120     95         -25",
                                                           "",
                                                           "Recommendations not followed",
                                                           "  City   Check  Expected  Actual",
-                                                          "  xHome  SEC          -1      +2",
+                                                          "  xHome  build        -1      +2",
                                                           "",
                                                           "National changes",
-                                                          "  Item   Earlier  Later  Difference",
-                                                          "  money     1000   1250        +250",
+                                                          "  Item         Earlier  Later  Difference",
+                                                          "  stock.MONEY     1000   1250        +250",
                                                           "",
                                                           "Networks gained",
                                                           "  (none)",
@@ -96,7 +96,7 @@ TEST(ChangesReport, PrintsEverySectionUnderTheTitle) {
 
 TEST(ChangesReport, APageItGoesOnToRepeatsTheTablesColumnHeadings) {
     TurnComparison comparison = SmallComparison();
-    for (int i = 0; i < 60; ++i) comparison.citiesChanged.push_back({"xCity" + std::to_string(i), {{"POP", i, i + 1}}});
+    for (int i = 0; i < 60; ++i) comparison.citiesChanged.push_back({"xCity" + std::to_string(i), {{"pop", i, i + 1}}});
     RecordingCanvas canvas;
     test::RecordingHost host(canvas);
     ReportLayout layout = ChangesReportLayout(canvas, host, comparison);

@@ -110,15 +110,15 @@ TEST_P(OneFieldOfOneCity, IsTheOneChangeListed) {
 }
 
 const OneChange kOneChanges[] = {
-    {"imdl", [](EconomyCity& c) { c.city.imdl = 3; }, {"IMDL"}, 2, 3},
-    {"adl", [](EconomyCity& c) { c.city.adl = 4; }, {"ADL"}, 1, 4},
-    {"employment", [](EconomyCity& c) { c.city.employment = 6; }, {"EMP"}, 4, 6},
-    {"air base", [](EconomyCity& c) { c.city.airBase = 0; }, {"AIR"}, 1, 0},
-    {"naval base", [](EconomyCity& c) { c.city.navalBase = 3; }, {"NAV"}, 0, 3},
-    {"submarine base", [](EconomyCity& c) { c.city.subsBase = 1; }, {"SUB"}, 0, 1},
+    {"imdl", [](EconomyCity& c) { c.city.imdl = 3; }, {"imdl"}, 2, 3},
+    {"adl", [](EconomyCity& c) { c.city.adl = 4; }, {"adl"}, 1, 4},
+    {"employment", [](EconomyCity& c) { c.city.employment = 6; }, {"emp"}, 4, 6},
+    {"air base", [](EconomyCity& c) { c.city.airBase = 0; }, {"air_base"}, 1, 0},
+    {"naval base", [](EconomyCity& c) { c.city.navalBase = 3; }, {"naval_base"}, 0, 3},
+    {"submarine base", [](EconomyCity& c) { c.city.subsBase = 1; }, {"sub_base"}, 0, 1},
     // The recommended BUILD follows the partisans and the security troops.
-    {"partisans", [](EconomyCity& c) { c.city.partisans = 1; }, {"PAR", "BUILD"}, 0, 1},
-    {"security", [](EconomyCity& c) { c.city.security = 30; }, {"SEC", "BUILD"}, 0, 30},
+    {"partisans", [](EconomyCity& c) { c.city.partisans = 1; }, {"partisans", "build"}, 0, 1},
+    {"security", [](EconomyCity& c) { c.city.security = 30; }, {"security", "build"}, 0, 30},
     // National page order: HVY is the first stock; AIR the first factory.
     {"HVY stock", [](EconomyCity& c) { (*c.stock)[9] = 99; }, {"stock.HVY"}, 10, 99},
     {"SHIP factories", [](EconomyCity& c) { (*c.factories)[6] = 0; }, {"factories.SHIP"}, 7, 0},
@@ -142,7 +142,7 @@ TEST(TurnComparison, CitiesGainedLostAndOfTheSameName) {
     const TurnComparison both =
         Compare({{{.city = City("Dupe")}, {.city = second}}}, {{{.city = City("Dupe")}, {.city = secondLater}}});
     ASSERT_EQ(both.citiesChanged.size(), 1u);
-    ASSERT_EQ(FieldsOf(both.citiesChanged[0]), std::vector<std::string_view>{"IMDL"});
+    ASSERT_EQ(FieldsOf(both.citiesChanged[0]), std::vector<std::string_view>{"imdl"});
     EXPECT_EQ(both.citiesChanged[0].fields[0].from, 7);
 }
 
@@ -153,19 +153,19 @@ TEST(TurnComparison, ACityMovingToAnotherNetworkSaysFromWhereToWhere) {
     ASSERT_EQ(comparison.citiesChanged.size(), 1u);
     const CityChange& near = comparison.citiesChanged[0];
     EXPECT_EQ(near.name, "xNear");
-    const FieldChange* link = Find(near.fields, "LINK");
+    const FieldChange* link = Find(near.fields, "link");
     ASSERT_NE(link, nullptr);
     EXPECT_TRUE(link->isText);
     EXPECT_EQ(link->fromText, "xHome");
     EXPECT_EQ(link->toText, "xFar");
-    const FieldChange* network = Find(near.fields, "NETWORK");
+    const FieldChange* network = Find(near.fields, "network_name");
     ASSERT_NE(network, nullptr);
     EXPECT_EQ(network->fromText, "Home");
     EXPECT_EQ(network->toText, "Far");
     // Both networks' figures moved: one city and its stocks less, one more.
     ASSERT_EQ(comparison.networksChanged.size(), 2u);
     EXPECT_EQ(comparison.networksChanged[0].name, "Home");
-    const FieldChange* cities = Find(comparison.networksChanged[1].fields, "CITIES");
+    const FieldChange* cities = Find(comparison.networksChanged[1].fields, "cities");
     ASSERT_NE(cities, nullptr);
     EXPECT_EQ(cities->from, 1);
     EXPECT_EQ(cities->to, 2);
@@ -208,7 +208,7 @@ TEST(TurnComparison, TheTreasuryIsListedAsMoney) {
     // The treasury is the MONEY stock too: listed once.
     const TurnComparison comparison = CompareTurns(report("  1,000"), report("  1,250"));
     ASSERT_EQ(comparison.national.size(), 1u);
-    EXPECT_EQ(comparison.national[0].field, "money");
+    EXPECT_EQ(comparison.national[0].field, "stock.MONEY");
     EXPECT_EQ(comparison.national[0].from, 1000);
     EXPECT_EQ(comparison.national[0].Difference(), 250);
 }
@@ -248,15 +248,15 @@ TEST_P(Recommendations, AreCheckedAgainstTheNextTurn) {
 // IMDL 1 only ADL; IMDL 9 and ADL 1 nothing.
 const RecommendationCase kRecommendations[] = {
     {"build carried out", Defence(0, 40, 9, 1, 10), Defence(0, 37, 9, 1, 10), {}},
-    {"build not carried out", Defence(0, 40, 9, 1, 10), Defence(0, 40, 9, 1, 10), {"SEC"}, -3, 0},
-    {"too much built", Defence(5, 0, 9, 1, 10), Defence(5, 5, 9, 1, 10), {"SEC"}, 3, 5},
-    {"built where none was recommended", Defence(0, 10, 9, 1, 10), Defence(0, 12, 9, 1, 10), {"SEC"}, 0, 2},
+    {"build not carried out", Defence(0, 40, 9, 1, 10), Defence(0, 40, 9, 1, 10), {"build"}, -3, 0},
+    {"too much built", Defence(5, 0, 9, 1, 10), Defence(5, 5, 9, 1, 10), {"build"}, 3, 5},
+    {"built where none was recommended", Defence(0, 10, 9, 1, 10), Defence(0, 12, 9, 1, 10), {"build"}, 0, 2},
     {"IMDL raised", Defence(0, 10, 0, 0, 10), Defence(0, 10, 1, 0, 10), {}},
     {"ADL raised where IMDL could be", Defence(0, 10, 0, 0, 10), Defence(0, 10, 0, 1, 10), {}},
-    {"IMDL not raised", Defence(0, 10, 0, 0, 10), Defence(0, 10, 0, 0, 10), {"IMDL"}, 1, 0},
-    {"ADL not raised", Defence(0, 10, 1, 0, 4), Defence(0, 10, 1, 0, 4), {"ADL"}, 1, 0},
+    {"IMDL not raised", Defence(0, 10, 0, 0, 10), Defence(0, 10, 0, 0, 10), {"can_raise_imdl"}, 1, 0},
+    {"ADL not raised", Defence(0, 10, 1, 0, 4), Defence(0, 10, 1, 0, 4), {"can_raise_adl"}, 1, 0},
     {"ADL raised", Defence(0, 10, 1, 0, 4), Defence(0, 10, 1, 1, 4), {}},
-    {"both missed", Defence(0, 40, 0, 0, 10), Defence(0, 40, 0, 0, 10), {"SEC", "IMDL"}, -3, 0},
+    {"both missed", Defence(0, 40, 0, 0, 10), Defence(0, 40, 0, 0, 10), {"build", "can_raise_imdl"}, -3, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, Recommendations, testing::ValuesIn(kRecommendations), NameOf<RecommendationCase>);
 

@@ -61,7 +61,7 @@ int CheckGrid(const LoadedTurn& turn, std::string_view name, const Grid& grid, i
             const std::optional<Explanation> why = Explain(turn.facts, *figure);
             EXPECT_TRUE(why) << FigureName(turn.facts, *figure);
             if (!why) continue;
-            EXPECT_EQ(why->value, cell) << FigureName(turn.facts, *figure);
+            EXPECT_EQ(why->shown, cell) << FigureName(turn.facts, *figure);
             EXPECT_EQ(why->steps.back(), "= " + cell);
             EXPECT_FALSE(why->summary.empty());
             ++explained;
@@ -98,7 +98,9 @@ TEST_P(EndValues, EveryDerivedCellEndsInItsFigure) {
         if (!figure) continue;
         const std::optional<Explanation> why = Explain(turn.facts, *figure);
         ASSERT_TRUE(why) << label;
-        EXPECT_EQ(why->value, Trimmed(text)) << label;
+        // The employment is shown with its percentage beside it.
+        const std::string shown = label == std::string_view("Label8") ? text + " " + pages.Label10 : Trimmed(text);
+        EXPECT_EQ(why->shown, shown) << label;
     }
     EXPECT_GT(explained, 0);
 }
@@ -125,9 +127,8 @@ TEST_P(EndValues, EveryLinkedInputIsExplainedAndNamed) {
             const std::optional<Explanation> inner = Explain(turn.facts, *input.figure);
             ASSERT_TRUE(inner) << FigureName(turn.facts, figure) << " -> " << FigureName(turn.facts, *input.figure);
             // The input's value is the figure it links to (the season factor and the like link nowhere).
-            Figure value = 0;
-            if (TryToInteger(inner->value, value)) {
-                EXPECT_EQ(Real(value), input.value)
+            if (const auto* value = std::get_if<Figure>(&inner->value)) {
+                EXPECT_EQ(Real(*value), input.value)
                     << FigureName(turn.facts, figure) << " -> " << FigureName(turn.facts, *input.figure);
             }
             EXPECT_EQ(FigureNamed(turn.facts, FigureName(turn.facts, *input.figure)), input.figure);

@@ -54,6 +54,8 @@ TEST(ExplainRules, SecurityBuildEveryBranch) {
         {9, 0, 4, "=>  3", {"limited to 3, was 11", "raise 3 security troops"}},
         {0, 80, 4, "-3", {"limited to -3, was -7"}},
         {1, 28, 4, "0", {"= 1 - trunc(((2 x 4 + 100) x 28 - 2000) / 1000) = 1 - trunc(1024 / 1000) = 1 - 1 = 0"}},
+        // Less than 2000 of strength subtracts a negative: it reads as the addition it is.
+        {3, 0, 4, "=>  3", {"= 3 - trunc(((2 x 4 + 100) x 0 - 2000) / 1000) = 3 - trunc(-2000 / 1000) = 3 + 2 = 5"}},
     };
     for (const BuildCase& c : cases) {
         CityFacts city;
@@ -62,18 +64,23 @@ TEST(ExplainRules, SecurityBuildEveryBranch) {
         city.onPartisansPage = true;
         TurnFacts facts = OneCity(city);
         facts.heading.securityLevel = c.level;
-        const auto why = Explain(facts, {FigureRef::Scope::City, 0, "build", ""});
+        const auto why = Explain(facts, CityFigure(0, FigureField::Build));
         ASSERT_TRUE(why);
-        EXPECT_EQ(why->value, c.value) << c.partisans << "/" << c.security;
+        EXPECT_EQ(why->shown, c.value) << c.partisans << "/" << c.security;
         for (const std::string& step : c.steps) EXPECT_TRUE(HasStep(*why, step)) << step << "\n" << Steps(*why);
-        // The inputs name their report lines.
-        ASSERT_EQ(why->inputs.size(), 3u);
+        // The inputs name their report lines; the level is one only where the rule uses it.
+        ASSERT_EQ(why->inputs.size(), c.partisans != 0 ? 3u : 2u);
         EXPECT_EQ(why->inputs[0].place.line, 57u);
         EXPECT_EQ(why->inputs[0].place.column, 116u);
-        EXPECT_EQ(why->inputs[2].place.line, 12u);
+        if (c.partisans != 0) {
+            EXPECT_EQ(why->inputs[2].place.line, 12u);
+        }
     }
-    // A city without a row on the Partisans page has no BUILD to explain.
-    EXPECT_FALSE(Explain(OneCity({}), {FigureRef::Scope::City, 0, "build", ""}));
+    // A city without a row on the Partisans page has no build recommended: 0, as cities.csv has it.
+    const auto none = Explain(OneCity({}), CityFigure(0, FigureField::Build));
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->value, FigureValue(Figure{0}));
+    EXPECT_TRUE(HasStep(*none, "xAlisfield has neither partisans nor security troops")) << Steps(*none);
     EXPECT_NE(WhyNotListed(OneCity({}).cities[0]).find("neither partisans nor security troops"), std::string::npos);
 }
 
@@ -107,12 +114,19 @@ TEST(ExplainRules, DefenceLevelEveryBranch) {
         city.population = c.population;
         city.imdl = c.imdl;
         city.adl = c.adl;
-        const auto why = Explain(OneCity(city), {FigureRef::Scope::City, 0, "raise", ""});
+        const auto why = Explain(OneCity(city), CityFigure(0, FigureField::Raise));
         ASSERT_TRUE(why);
-        EXPECT_EQ(why->value, c.value) << c.population << "/" << c.imdl << "/" << c.adl;
+        EXPECT_EQ(why->shown, c.value) << c.population << "/" << c.imdl << "/" << c.adl;
         for (const std::string& step : c.steps) EXPECT_TRUE(HasStep(*why, step)) << step << "\n" << Steps(*why);
+        // The flags of cities.csv follow the same rule.
+        const auto imdl = Explain(OneCity(city), CityFigure(0, FigureField::CanRaiseImdl));
+        const auto adl = Explain(OneCity(city), CityFigure(0, FigureField::CanRaiseAdl));
+        ASSERT_TRUE(imdl && adl);
+        EXPECT_EQ(imdl->value, FigureValue(Figure{c.value == "IMDL" ? 1 : 0}));
+        EXPECT_EQ(adl->value, FigureValue(Figure{c.value == "ADL" ? 1 : 0}));
     }
-    EXPECT_FALSE(Explain(OneCity({}), {FigureRef::Scope::City, 0, "raise", ""})); // no population, no row
+    EXPECT_FALSE(Explain(OneCity({}), CityFigure(0, FigureField::Raise))); // no population, no row
+    EXPECT_EQ(Explain(OneCity({}), CityFigure(0, FigureField::CanRaiseImdl))->value, FigureValue(Figure{0}));
 }
 
 CityFacts Producer(Figure imdl, Figure partisans, ResourceBases bases, bool factories) {
@@ -130,7 +144,7 @@ CityFacts Producer(Figure imdl, Figure partisans, ResourceBases bases, bool fact
 struct NationalCase {
     const char* what;
     std::vector<CityFacts> cities;
-    std::string item;
+    Resource resource;
     std::string value;
     std::vector<std::string> steps;
 };
@@ -140,18 +154,22 @@ TEST(ExplainRules, NationalFiguresDecidedByCuttingAndTheCap) {
         // (0.4 x 99) x 0.95 = 37.62, cut to 37; without the partisan 39.
         {"cutting",
          {Producer(4, 1, {.hvy = 99}, false)},
-         "HVY",
+         Resource::HVY,
          "37",
-         {"dropped 0.62 in all", "partisans cost 2", "xAlisfield: 37"}},
+         {"(each city's figure is cut toward zero: 0.62 in all is left out)",
+          "(partisans cost 2, already left out of each city's figure)", "xAlisfield: 37"}},
         // 100 alternative energy, but the city's factories use only 5; a city
         // without a factory line uses none, so its 40 count nothing.
         {"cap",
          {Producer(10, 0, {.altEnergy = 100, .energy = 20}, true), Producer(10, 0, {.altEnergy = 40}, false)},
-         "ENERGY",
+         Resource::ENERGY,
          "25",
-         {"from the ENERGY base: 20", "alternative energy: 5, capped from 140", "20 + 5"}},
+         {"made from the cities' ENERGY bases: 20",
+          "their alternative energy: 5 (140 before each city's is capped at the energy its own factories use: it "
+          "cannot be stocked)",
+          "ENERGY base output + alternative energy = 20 + 5"}},
         // Autumn doubles the FOOD: (2 x (0.5 x 10)) x 1 = 10.
-        {"season", {Producer(5, 0, {.food = 10}, false)}, "FOOD", "10", {"season Autumn: factor 2"}},
+        {"season", {Producer(5, 0, {.food = 10}, false)}, Resource::FOOD, "10", {"season Autumn: factor 2"}},
     };
     for (const NationalCase& c : cases) {
         TurnFacts facts;
@@ -161,9 +179,9 @@ TEST(ExplainRules, NationalFiguresDecidedByCuttingAndTheCap) {
             city.name = "xAlisfield";
             facts.cities.push_back(city);
         }
-        const auto why = Explain(facts, {FigureRef::Scope::National, 0, c.item, "production"});
+        const auto why = Explain(facts, NationalFigure(FigureField::Production, c.resource));
         ASSERT_TRUE(why) << c.what;
-        EXPECT_EQ(why->value, c.value) << c.what;
+        EXPECT_EQ(why->shown, c.value) << c.what;
         for (const std::string& step : c.steps)
             EXPECT_TRUE(HasStep(*why, step)) << c.what << ": " << step << "\n" << Steps(*why);
     }
@@ -182,9 +200,9 @@ TEST(ExplainRules, SharesLargestFirstTheRestInOneLine) {
     CityFacts none; // no stock line: not counted
     none.name = "xNone";
     facts.cities.push_back(none);
-    const auto why = Explain(facts, {FigureRef::Scope::National, 0, "HVY", "stock"});
+    const auto why = Explain(facts, NationalFigure(FigureField::Stock, Resource::HVY));
     ASSERT_TRUE(why);
-    EXPECT_EQ(why->value, "97");
+    EXPECT_EQ(why->value, FigureValue(Figure{97}));
     const std::vector<std::string> expected = {"sum of the HVY stock of the 8 cities with a stock line:",
                                                "  x40: 40",
                                                "  x30: 30",
@@ -208,14 +226,14 @@ TEST(ExplainRules, NeedCountsPetAndCoalAgainstEnergy) {
     city.stock[7] = 50;    // COAL
     facts.cities.push_back(city);
     facts.networks.push_back({.name = "Doraora", .members = {0}});
-    const auto energy = Explain(facts, {FigureRef::Scope::Network, 0, "ENERGY", "needed"});
+    const auto energy = Explain(facts, NetworkFigure(0, FigureField::Needed, Resource::ENERGY));
     ASSERT_TRUE(energy);
-    EXPECT_EQ(energy->value, "-12");
+    EXPECT_EQ(energy->shown, "-12");
     EXPECT_TRUE(HasStep(*energy, "= 8 + 40 - 10 - 50")) << Steps(*energy);
     EXPECT_TRUE(HasStep(*energy, "negative: the stock covers the turn's use with 12 to spare"));
-    const auto pet = Explain(facts, {FigureRef::Scope::Network, 0, "PET", "needed"});
+    const auto pet = Explain(facts, NetworkFigure(0, FigureField::Needed, Resource::PET));
     ASSERT_TRUE(pet);
-    EXPECT_EQ(pet->value, "30");
+    EXPECT_EQ(pet->shown, "30");
 }
 
 } // namespace

@@ -1,6 +1,5 @@
-// The streaming JSON writer against nlohmann's: every character escaped as
-// nlohmann escapes it, and a document laid out as nlohmann's dump(2) lays out
-// the same tree.
+// The streaming JSON writer against nlohmann's: a document laid out as
+// nlohmann's dump(2) lays out the same tree.
 #include "export/JsonWriter.h"
 
 #include <gtest/gtest.h>
@@ -11,18 +10,6 @@
 
 namespace zm {
 namespace {
-
-TEST(JsonWriter, EscapesEveryCharacterAsNlohmannDoes) {
-    std::string everyAscii;
-    for (int c = 1; c < 0x80; ++c) everyAscii += static_cast<char>(c);
-    const std::string texts[] = {
-        "", everyAscii, "K\xc3\xb6ln \xe2\x82\xac \xf0\x9f\x8c\x8d", std::string("nul\0byte", 8), "\"\\/\b\f\n\r\t\x1f",
-    };
-    for (const std::string& text : texts) {
-        EXPECT_EQ(JsonString(text), nlohmann::json(text).dump()) << text;
-        EXPECT_EQ(nlohmann::json::parse(JsonString(text)).get<std::string>(), text);
-    }
-}
 
 // Writes the tree through the writer, as the exports walk their data.
 void Write(JsonWriter& json, const nlohmann::ordered_json& value) {

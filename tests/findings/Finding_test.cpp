@@ -18,7 +18,10 @@ std::vector<Finding> PlainTake(std::vector<Finding> findings) {
     });
     std::vector<Finding> kept;
     for (Finding& f : findings) {
-        if (f.line != 0 && !kept.empty() && kept.back().line == f.line) continue;
+        const bool seen = std::any_of(kept.begin(), kept.end(), [&f](const Finding& k) {
+            return k.line == f.line && FamilyOf(k.kind) == FamilyOf(f.kind);
+        });
+        if (f.line != 0 && seen) continue;
         kept.push_back(std::move(f));
     }
     return kept;

@@ -3,12 +3,16 @@
 // its cancelling.
 #include "history/History.h"
 
+#include "base/LoadError.h"
 #include "support/HistoryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <latch>
 #include <map>
+#include <new>
 
 namespace zm {
 namespace {
@@ -33,7 +37,7 @@ TEST(History, FolderGivesOneCountryInTurnOrderAndNamesTheRest) {
     EXPECT_EQ(history.country, HistoryFolder::kCountry);
     ASSERT_EQ(history.turns.size(), 5u);
     for (std::size_t k = 0; k < 5; ++k) {
-        EXPECT_EQ(history.turns[k].facts.heading.turn, static_cast<Figure>(k + 1));
+        EXPECT_EQ(history.turns[k].figures.heading.turn, static_cast<Figure>(k + 1));
         EXPECT_EQ(history.turns[k].file, folder.File(HistoryFolder::kTurnFiles[k]));
     }
 
@@ -44,7 +48,8 @@ TEST(History, FolderGivesOneCountryInTurnOrderAndNamesTheRest) {
     EXPECT_EQ(skipped.at(folder.File(HistoryFolder::kOlderTurn4)),
               "another report of turn 4 is newer: " + folder.File(HistoryFolder::kTurnFiles[3]));
     EXPECT_EQ(skipped.at(folder.File(HistoryFolder::kNotAReport)),
-              "Sorry, this file is not a Zolmark! result file. Is the file unpacked already ?");
+              "Sorry, this file is not a Zolmark! result file. Is the file unpacked already ? (line 2 has no "
+              "\"ZOLMARK\")");
     EXPECT_TRUE(std::is_sorted(history.skipped.begin(), history.skipped.end(),
                                [](const SkippedFile& a, const SkippedFile& b) { return a.file < b.file; }))
         << "skipped files are named in the order they were given";
@@ -54,8 +59,8 @@ TEST(History, FilesGivenOneByOneAndMissingPaths) {
     const HistoryFolder folder;
     const History history = Load({folder.File("b.txt"), folder.File("e.txt"), folder.File("missing.txt")});
     ASSERT_EQ(history.turns.size(), 2u);
-    EXPECT_EQ(history.turns[0].facts.heading.turn, 1);
-    EXPECT_EQ(history.turns[1].facts.heading.turn, 5);
+    EXPECT_EQ(history.turns[0].figures.heading.turn, 1);
+    EXPECT_EQ(history.turns[1].figures.heading.turn, 5);
     ASSERT_EQ(history.skipped.size(), 1u);
     EXPECT_EQ(history.skipped[0].reason.rfind("Cannot open file", 0), 0u) << history.skipped[0].reason;
 
@@ -66,9 +71,9 @@ TEST(History, FilesGivenOneByOneAndMissingPaths) {
 
 LoadedReport Report(const std::string& file, const std::string& country, std::optional<Figure> turn, int minute) {
     LoadedReport report{file, {}, std::filesystem::file_time_type() + std::chrono::minutes(minute)};
-    report.facts.heading.country = country;
-    report.facts.heading.turn = turn;
-    report.facts.heading.turnText = turn ? std::to_string(*turn) : "?";
+    report.figures.heading.country = country;
+    report.figures.heading.turn = turn;
+    report.figures.heading.turnText = turn ? std::to_string(*turn) : "?";
     return report;
 }
 
@@ -144,7 +149,7 @@ TEST(History, ParallelLoadReportsEveryFileAndMatchesOneThread) {
         ASSERT_EQ(history.turns.size(), 5u);
         for (std::size_t k = 0; k < 5; ++k) {
             EXPECT_EQ(history.turns[k].file, folder.File(HistoryFolder::kTurnFiles[k]));
-            EXPECT_EQ(history.turns[k].facts.heading.money, history.turns[k].facts.national.stock[0]);
+            EXPECT_EQ(history.turns[k].figures.heading.money, history.turns[k].figures.national.at(0));
         }
         EXPECT_EQ(history.skipped.size(), 3u);
     }
@@ -163,6 +168,72 @@ TEST(History, CancelStartsNoFurtherFile) {
     EXPECT_EQ(progress.calls.size(), loaded);
     EXPECT_EQ(history.cancelled, loaded < 8);
     EXPECT_GE(loaded, 1u);
+}
+
+TEST(History, AFileGivenTwiceIsLoadedOnce) {
+    const HistoryFolder folder;
+    // The same file by another path, and inside its folder given after it.
+    const History history =
+        Load({folder.File("b.txt"), folder.Path() + "/./b.txt", folder.Path(), folder.File("c.txt")});
+    ASSERT_EQ(history.turns.size(), 5u);
+    std::vector<std::string> twice;
+    for (const SkippedFile& file : history.skipped)
+        if (file.reason == "given twice") twice.push_back(file.file);
+    EXPECT_EQ(twice,
+              (std::vector<std::string>{folder.Path() + "/./b.txt", folder.File("b.txt"), folder.File("c.txt")}));
+}
+
+// Memory that runs short for the first `failures` loads, once that many run
+// at once: each waits for the others before it fails.
+struct MemoryShortAtOnce {
+    explicit MemoryShortAtOnce(int failures) : left(failures), together(failures) {}
+    std::atomic<int> left;
+    std::latch together;
+    std::atomic<int> released{0};
+};
+
+class ShortWhileOthersLoad final : public MemoryProbe {
+public:
+    explicit ShortWhileOthersLoad(MemoryShortAtOnce& shared) : shared_(shared) {}
+    std::uint64_t AvailableBytes() override {
+        if (shared_.left.fetch_sub(1) > 0) {
+            shared_.together.arrive_and_wait();
+            throw std::bad_alloc();
+        }
+        return UINT64_MAX;
+    }
+
+private:
+    MemoryShortAtOnce& shared_;
+};
+
+class NeverEnough final : public MemoryProbe {
+public:
+    std::uint64_t AvailableBytes() override { throw std::bad_alloc(); }
+};
+
+TEST(History, MemoryShortBesideOtherLoadsIsTriedAgainAndAloneEndsTheLoad) {
+    const HistoryFolder folder;
+    MemoryShortAtOnce shared(2);
+    HistoryOptions options;
+    options.threads = 4;
+    options.memoryProbe = [&] { return std::make_unique<ShortWhileOthersLoad>(shared); };
+    options.releaseMemory = [&] { ++shared.released; };
+    CountingProgress progress;
+    const History history = LoadHistory({folder.Path()}, options, progress);
+    // Both loads ran again, with fewer at once: nothing is missing.
+    EXPECT_EQ(history.turns.size(), 5u);
+    EXPECT_EQ(history.skipped.size(), 3u);
+    EXPECT_EQ(progress.calls.size(), 8u);
+    EXPECT_EQ(shared.released, 2);
+
+    for (unsigned threads : {1u, 4u}) {
+        HistoryOptions alone;
+        alone.threads = threads;
+        alone.memoryProbe = [] { return std::make_unique<NeverEnough>(); };
+        HistoryProgress quiet;
+        EXPECT_THROW(LoadHistory({folder.Path()}, alone, quiet), MemoryExhaustedError) << threads << " threads";
+    }
 }
 
 } // namespace

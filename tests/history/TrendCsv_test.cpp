@@ -5,9 +5,10 @@
 #include "base/Encoding.h"
 
 #include "history/TrendTable.h"
+#include "support/CsvRecords.h"
 #include "support/HistoryFolder.h"
+#include "support/TestServices.h"
 
-#include <csv.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,26 +19,8 @@ namespace zm {
 namespace {
 
 using test::HistoryFolder;
-using Record = std::vector<std::string>;
-
-// The records of the CSV text, as libcsv reads them (strictly).
-std::vector<Record> ParseCsv(const std::string& text) {
-    struct Reader {
-        std::vector<Record> records{1};
-    } reader;
-    csv_parser parser;
-    csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI);
-    const auto field = [](void* bytes, std::size_t size, void* data) {
-        static_cast<Reader*>(data)->records.back().emplace_back(static_cast<const char*>(bytes), size);
-    };
-    const auto record = [](int, void* data) { static_cast<Reader*>(data)->records.emplace_back(); };
-    const bool parsed = csv_parse(&parser, text.data(), text.size(), field, record, &reader) == text.size() &&
-                        csv_fini(&parser, field, record, &reader) == 0;
-    csv_free(&parser);
-    EXPECT_TRUE(parsed) << csv_strerror(csv_error(&parser));
-    reader.records.pop_back();
-    return reader.records;
-}
+using test::ParseCsv;
+using test::Record;
 
 History LoadFolder(const HistoryFolder& folder) {
     HistoryProgress quiet;
@@ -59,10 +42,19 @@ TEST(TrendCsv, ReadBackEqualsTheFacts) {
     const std::vector<Record> records = ParseCsv(csv.str());
     ASSERT_EQ(records.size(), 6u);
     const Record& header = records[0];
-    ASSERT_GE(header.size(), 4u);
-    EXPECT_EQ(Record(header.begin(), header.begin() + 4), (Record{"turn", "country", "season", "money"}));
+    ASSERT_GE(header.size(), 5u);
+    EXPECT_EQ(Record(header.begin(), header.begin() + 5),
+              (Record{"turn", "country", "season", "errors", "stock.MONEY"}));
 
-    const std::string someNetwork = history.turns[0].facts.networks.at(0).name;
+    // The rules hold each figure to the turn facts of a load of the turn's file.
+    std::vector<TurnFacts> turnFacts;
+    for (const HistoryTurn& turn : history.turns) {
+        test::RecordingObserver observer;
+        PlentyOfMemory memory;
+        LoadServices services{observer, memory};
+        turnFacts.push_back(LoadTurnFile(turn.file, {}, services).facts);
+    }
+    const std::string someNetwork = turnFacts[0].networks.at(0).name;
     using Rule = std::function<std::optional<Figure>(const TurnFacts&)>;
     const auto count = [](auto test) {
         return [test](const TurnFacts& f) {
@@ -71,7 +63,7 @@ TEST(TrendCsv, ReadBackEqualsTheFacts) {
     };
     const std::map<std::string, Rule> rules = {
         {"turn", [](const TurnFacts& f) { return f.heading.turn; }},
-        {"money", [](const TurnFacts& f) { return f.national.stock[0]; }},
+        {"stock.MONEY", [](const TurnFacts& f) { return f.national.stock[0]; }},
         {"stock.HVY", [](const TurnFacts& f) { return f.national.stock[1]; }},
         {"stock.IR", [](const TurnFacts& f) { return f.national.stock[14]; }},
         {"consumption.MONEY", [](const TurnFacts& f) { return f.national.balance[0].consumption; }},
@@ -79,12 +71,12 @@ TEST(TrendCsv, ReadBackEqualsTheFacts) {
         {"result.FOOD", [](const TurnFacts& f) { return f.national.balance[5].result; }},
         {"factories.OIL", [](const TurnFacts& f) { return f.national.factories[6]; }},
         {"population", [](const TurnFacts& f) { return f.national.population; }},
-        {"bases.sub", [](const TurnFacts& f) { return f.national.subBases; }},
-        {"cities.total", [](const TurnFacts& f) { return static_cast<Figure>(f.cities.size()); }},
-        {"cities.networked", count([](const CityFacts& c) { return c.network >= 0; })},
-        {"cities.outside", count([](const CityFacts& c) { return c.network < 0; })},
-        {"cities.build", count([](const CityFacts& c) { return c.build != 0; })},
-        {"partisans.total",
+        {"sub_bases", [](const TurnFacts& f) { return f.national.subBases; }},
+        {"cities", [](const TurnFacts& f) { return static_cast<Figure>(f.cities.size()); }},
+        {"cities_networked", count([](const CityFacts& c) { return c.network >= 0; })},
+        {"cities_outside", count([](const CityFacts& c) { return c.network < 0; })},
+        {"cities_build", count([](const CityFacts& c) { return c.build != 0; })},
+        {"partisans",
          [](const TurnFacts& f) {
              Figure sum = 0;
              for (const CityFacts& c : f.cities) sum += c.partisans;
@@ -97,7 +89,7 @@ TEST(TrendCsv, ReadBackEqualsTheFacts) {
          [&folder](const TurnFacts& f) { return NetworkResult(f, folder.turn3Network, 0); }},
     };
     for (std::size_t k = 0; k < 5; ++k) {
-        const TurnFacts& facts = history.turns[k].facts;
+        const TurnFacts& facts = turnFacts[k];
         const Record& record = records[k + 1];
         ASSERT_EQ(record.size(), header.size());
         EXPECT_EQ(record[1], "Bravonia");
@@ -120,17 +112,17 @@ TEST(TrendCsv, ReadBackEqualsTheFacts) {
 }
 
 TEST(TrendCsv, TextsWithCommasAndQuotesReadBackWhole) {
-    std::vector<HistoryTurn> turns(2);
-    turns[0].facts.heading.turn = 1;
-    turns[0].facts.heading.country = "Foo, \"the\" Bar";
-    turns[0].facts.heading.season = "Spring";
-    turns[1].facts.heading.turn = 2;
-    turns[1].facts.heading.country = "Caf\xE9";
+    std::vector<TurnFacts> facts(2);
+    facts[0].heading.turn = 1;
+    facts[0].heading.country = "Foo, \"the\" Bar";
+    facts[0].heading.season = "Spring";
+    facts[1].heading.turn = 2;
+    facts[1].heading.country = "Caf\xE9";
     // Two networks of one name in a turn are told apart.
-    turns[1].facts.networks.resize(2);
-    turns[1].facts.networks[0].name = "North,East";
-    turns[1].facts.networks[1].name = "North,East";
-    const TrendTable table = TrendsOf(turns);
+    facts[1].networks.resize(2);
+    facts[1].networks[0].name = "North,East";
+    facts[1].networks[1].name = "North,East";
+    const TrendTable table = TrendsOf({{"a", TrendFiguresOf(facts[0])}, {"b", TrendFiguresOf(facts[1])}});
     EXPECT_EQ(table.networks, (std::vector<std::string>{"North,East", "North,East#2"}));
     ASSERT_NE(table.Column("network.North,East#2.result.FOOD"), std::string::npos);
     EXPECT_EQ(table.columns[table.Column("network.North,East#2.result.FOOD")].figure, "result.FOOD");

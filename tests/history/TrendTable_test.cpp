@@ -9,22 +9,24 @@ namespace {
 
 // Turns 1, 2 and 4; network "N" in turns 1 and 4 only, "M" in turn 2.
 TrendTable ThreeTurns() {
-    std::vector<HistoryTurn> turns(3);
+    std::vector<HistoryTurn> turns;
     const Figure turnNumbers[] = {1, 2, 4};
     const Figure money[] = {100, 80, 80};
     for (std::size_t k = 0; k < 3; ++k) {
-        turns[k].facts.heading.turn = turnNumbers[k];
-        turns[k].facts.heading.money = money[k];
-        turns[k].facts.networks.resize(1);
-        turns[k].facts.networks[0].name = k == 1 ? "M" : "N";
-        turns[k].facts.networks[0].stock[0] = 10 * Figure(k);
+        TurnFacts facts;
+        facts.heading.turn = turnNumbers[k];
+        facts.national.stock[0] = money[k]; // the treasury
+        facts.networks.resize(1);
+        facts.networks[0].name = k == 1 ? "M" : "N";
+        facts.networks[0].stock[0] = 10 * Figure(k);
+        turns.push_back({"turn", TrendFiguresOf(facts)});
     }
     return TrendsOf(turns);
 }
 
 TEST(TrendTable, ChangeFromTheTurnBeforeOnlyWhereBothHaveAValue) {
     const TrendTable table = ThreeTurns();
-    const std::size_t money = table.Column("money"), n = table.Column("network.N.stock.HVY");
+    const std::size_t money = table.Column("stock.MONEY"), n = table.Column("network.N.stock.HVY");
     ASSERT_NE(n, std::string::npos);
     const struct {
         std::size_t row, column;

@@ -206,7 +206,7 @@ const Case kCases[] = {
          lines.resize(8);
          return test::Report(lines);
      },
-     {"8:0: error: The report ends before the stock table, the factory table and the resource lines: their "
+     {"8:1: error: The report ends before the stock table, the factory table and the resource lines: their "
       "figures are missing."}},
     {"no factory table",
      [](SmallReport& r) {
@@ -225,7 +225,7 @@ const Case kCases[] = {
          std::string text = r.Text();
          return text.replace(text.find("\r\n", text.find("Security")), 2, "\n");
      },
-     {"6:0: note: This line ends with LF, the first one with CR LF: the line ends are mixed."}},
+     {"6:1: note: This line ends with LF, the first one with CR LF: the line ends are mixed."}},
     {"bytes that are no text",
      [](SmallReport& r) {
          r.after = {"ab\x01"
@@ -312,7 +312,7 @@ TEST(LoadFindings, AFileOfTwoLines) {
                   "0:0: error: The report has no heading line with the turn (\"Tech\" at column 26): the country, the "
                   "turn and the season are missing, and the season factor 0 is used.",
                   "0:0: warning: The report has no security training level line: the recommended builds use level 0.",
-                  "2:0: error: The report ends before the city table, the stock table, the factory table and the "
+                  "2:1: error: The report ends before the city table, the stock table, the factory table and the "
                   "resource lines: their figures are missing."}));
 }
 

@@ -21,15 +21,22 @@ std::vector<std::string> With(std::vector<std::string> lines, const std::vector<
 }
 
 TEST(ReportLoader, RejectsFilesWithoutTheMarkerOnLineTwo) {
-    const std::string cases[] = {
-        "",
-        "ZOLMARK\r\n",
-        "ZOLMARK\r\nsecond\r\n",
-        "first\r\nsecond\r\nZOLMARK\r\n",
-        "first\r\nzolmark\r\n",
-        "first\nsecond ZOLMAR\nK\n",
+    const std::string noMarker = std::string(kRejected) + " (line 2 has no \"ZOLMARK\")";
+    const std::pair<std::string, std::string> cases[] = {
+        {"", std::string(kRejected) + " (the file is empty)"},
+        {"ZOLMARK\r\n", noMarker},
+        {"ZOLMARK\r\nsecond\r\n", noMarker},
+        {"first\r\nsecond\r\nZOLMARK\r\n", noMarker},
+        {"first\r\nzolmark\r\n", noMarker},
+        {"first\nsecond ZOLMAR\nK\n", noMarker},
+        // What the file looks like instead, where that is known.
+        {"PK\x03\x04 packed",
+         noMarker.substr(0, noMarker.size() - 1) + "; the file is a ZIP archive: unpack it first)"},
+        {"From: a@b\r\nSubject: turn\r\nTurn result\r\nZOLMARK\r\n",
+         noMarker.substr(0, noMarker.size() - 1) +
+             "; the file starts with mail headers, but no blank line ends them before the report)"},
     };
-    for (const auto& text : cases) EXPECT_EQ(test::LoadFailure(text), kRejected) << text;
+    for (const auto& [text, message] : cases) EXPECT_EQ(test::LoadFailure(text), message) << text;
 }
 
 TEST(ReportLoader, AcceptsTheMarkerAnywhereInLineTwo) {
@@ -140,7 +147,7 @@ TEST(ReportLoader, AFailedPassClosesTheProgressWindowAndShowsItsMessage) {
         LoadReportBytes(Report(With(test::HeadingLines(), {line})), "r", {}, services);
         FAIL();
     } catch (const LoadError& e) {
-        EXPECT_EQ(std::string(e.what()), "'  ' is not a valid integer value");
+        EXPECT_EQ(std::string(e.what()), "Line 6, column 50: '  ' is not a valid integer value");
     }
     EXPECT_EQ(observer.events.back(), "close");
 }

@@ -52,10 +52,12 @@ TEST(ResourcePass, FiguresAreConvertedUncleaned) {
     // A blank figure, or one with a thousands separator, stops the load.
     std::string blank = test::ResourceLine({});
     blank.replace(51, 4, "    "); // HVY, columns 52-55
-    EXPECT_EQ(test::LoadFailure(test::Report({"banner", "ZOLMARK", blank})), "'    ' is not a valid integer value");
+    EXPECT_EQ(test::LoadFailure(test::Report({"banner", "ZOLMARK", blank})),
+              "Line 3, column 52: '    ' is not a valid integer value");
     std::string separated = test::ResourceLine({});
     separated.replace(74, 4, "1,00"); // a figure no analysis reads still counts
-    EXPECT_EQ(test::LoadFailure(test::Report({"banner", "ZOLMARK", separated})), "'1,00' is not a valid integer value");
+    EXPECT_EQ(test::LoadFailure(test::Report({"banner", "ZOLMARK", separated})),
+              "Line 3, column 75: '1,00' is not a valid integer value");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The network summary report and its print loop on a recording canvas.
 #include "networks/NetworkReport.h"
 
+#include "support/FailingCanvas.h"
 #include "support/PrintTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ Pages NetworkPages(const std::vector<std::string>& names) {
 }
 
 struct LoopRun {
-    RecordingCanvas canvas;
+    test::FailingCanvas canvas;
     std::vector<test::RecordingHost::Event> events;
     std::vector<int> shown;
     std::vector<ReportId> checked;
@@ -131,7 +132,7 @@ TEST(NetworkReport, AnErrorStopsTheLoopHandsOverThePagesAndRestoresTheSelection)
 
 TEST(NetworkReport, AJobThatCannotBeOpenedStillRestoresTheSelection) {
     Pages pages = NetworkPages({"Doraora", "Ederford"});
-    RecordingCanvas canvas;
+    test::FailingCanvas canvas;
     canvas.FailBeginJob = "No printer is installed.";
     test::RecordingHost host(canvas);
     ReportLayout layout(canvas, host, pages);

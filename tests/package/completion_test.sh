@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The bash completion of zolmark-report, through bash's own completion calls:
-#   completion_test.sh COMPLETION-FILE ZOLMARK-REPORT
+#   completion_test.sh COMPLETION-FILE ZOLMARK-REPORT SAMPLE-REPORT
 # Each case is the words typed so far and the answers expected among (or, with
 # "only", exactly) the completions.
 set -u
 source "$1"
 tool=$2
+sample=$3
 cd "$(mktemp -d)"
+cp "$sample" report.txt
 mkdir folder-a folder-b
 touch file-a.txt
 
@@ -49,5 +51,8 @@ expect_only "--air-factory-production " 10 20
 expect_only "--pdf folder" folder-a folder-b
 expect_only "file" file-a.txt
 expect "--json f" file-a.txt folder-a folder-b
+# --explain completes the figure names of the report on the line.
+expect_only "report.txt --explain city.xAlisfield.bu" city.xAlisfield.build
+expect "report.txt --explain national.consumption." national.consumption.HVY national.consumption.FOOD
 
 if [ "$failures" -eq 0 ]; then echo "completion: all cases passed"; else exit 1; fi

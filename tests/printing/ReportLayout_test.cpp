@@ -4,6 +4,7 @@
 
 #include "base/LoadError.h"
 #include "printing/RecordingCanvas.h"
+#include "support/FailingCanvas.h"
 #include "support/PrintTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -141,7 +142,7 @@ TEST(ReportLayout, AnErrorWhileDrawingStillEndsTheJobAndShowsTheClosingMessageFi
 }
 
 TEST(ReportLayout, AJobThatCannotBeOpenedPrintsNothingAndShowsOnlyItsError) {
-    RecordingCanvas canvas;
+    test::FailingCanvas canvas;
     canvas.FailBeginJob = "No printer is installed.";
     test::RecordingHost host(canvas);
     const Pages pages = TitlePages();

@@ -310,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ModeCase{"compare_json", {"--compare", "EARLIER", "--json", "LATER"}},
                     ModeCase{"compare_text", {"--compare", "EARLIER", "--text", "LATER"}},
                     ModeCase{"explain_city_json", {"--explain", "xAbingfield", "--json", kSample}},
-                    ModeCase{"explain_figure_json", {"--explain", "national.HVY.consumption", "--json", kSample}}),
+                    ModeCase{"explain_figure_json", {"--explain", "national.consumption.HVY", "--json", kSample}}),
     [](const testing::TestParamInfo<ModeCase>& mode) { return std::string(mode.param.name); });
 
 } // namespace

@@ -90,6 +90,17 @@ BaseReport Base() {
     return r;
 }
 
+std::size_t LineOf(std::vector<std::string> BaseReport::*part, std::size_t index) {
+    const BaseReport r = Base();
+    std::size_t line = 1;
+    for (auto each : {&BaseReport::heading, &BaseReport::cities, &BaseReport::stocks, &BaseReport::factories,
+                      &BaseReport::resources}) {
+        if (each == part) return line + index;
+        line += (r.*each).size();
+    }
+    return 0;
+}
+
 std::string JoinWith(const std::vector<std::string>& lines, const std::vector<std::string>& ends) {
     std::string text;
     for (std::size_t i = 0; i < lines.size(); ++i) text += lines[i] + ends[i % ends.size()];
@@ -122,6 +133,15 @@ std::string Blanked(const std::string& line, std::size_t column, std::size_t wid
 
 Outcome Loads(std::function<void(const Pages&)> check) { return {"", std::move(check)}; }
 Outcome Fails(std::string message) { return {std::move(message), {}}; }
+// The refusal of a file that is no result file, with why.
+Outcome Refused(const std::string& why) { return Fails(std::string(kRejected) + " (" + why + ")"); }
+constexpr const char* kNoMarker = "line 2 has no \"ZOLMARK\"";
+// A refusal at a line and a column of the base report.
+Outcome FailsAt(std::size_t line, std::size_t column, const std::string& message) {
+    return Fails("Line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + message);
+}
+// The report line of line `index` of one part of the base report.
+std::size_t LineOf(std::vector<std::string> BaseReport::*part, std::size_t index);
 // Loads to exactly the pages of the base report.
 Outcome LoadsAsBase();
 
@@ -191,15 +211,15 @@ void PrintTo(const HostileCase& row, std::ostream* os) { *os << row.name; }
 std::vector<HostileCase> HostileCases() {
     std::vector<HostileCase> cases = {
         {"BaseReport", [] { return Base().Text(); }, LoadsAsBase()},
-        {"Empty", [] { return std::string(); }, Fails(kRejected)},
-        {"RandomBytes", [] { return RandomBytes(1 << 20, 7); }, Fails(kRejected)},
+        {"Empty", [] { return std::string(); }, Refused("the file is empty")},
+        {"RandomBytes", [] { return RandomBytes(1 << 20, 7); }, Refused(kNoMarker)},
         {"RandomBytesAfterTheMarker", [] { return "banner\r\nZOLMARK\r\n" + RandomBytes(1 << 20, 11); },
          Loads([](const Pages& pages) {
              // Not one city, stock or resource line among them.
              EXPECT_EQ(pages.StringGrid1.RowCount(), 1);
              EXPECT_TRUE(pages.Memo3.empty());
          })},
-        {"NulBytesOnly", [] { return std::string(1 << 20, '\0'); }, Fails(kRejected)},
+        {"NulBytesOnly", [] { return std::string(1 << 20, '\0'); }, Refused("line 1 does not end within 4096 bytes")},
         {"NulBytesInACityName",
          [] {
              BaseReport r = Base();
@@ -234,7 +254,7 @@ std::vector<HostileCase> HostileCases() {
              r.heading[1] = std::string(255, ' ') + "ZOLMARK";
              return r.Text();
          },
-         Fails(kRejected)},
+         Refused(kNoMarker)},
         {"MillionEmptyLinesBeforeTheCities",
          [] {
              BaseReport r = Base();
@@ -257,7 +277,7 @@ std::vector<HostileCase> HostileCases() {
              return JoinWith(Base().Lines(), {"\r\n", "\n", "\r", "\n", "\r\n", "\r"});
          },
          LoadsAsBase()},
-        {"CtrlZAtByteZero", [] { return "\x1a" + Base().Text(); }, Fails(kRejected)},
+        {"CtrlZAtByteZero", [] { return "\x1a" + Base().Text(); }, Refused("the file is empty")},
         {"CtrlZAtTheEnd", [] { return Base().Text() + "\x1a" + RandomBytes(4096, 3); }, LoadsAsBase()},
         {"CtrlZInTheCityTable",
          [] {
@@ -285,7 +305,8 @@ std::vector<HostileCase> HostileCases() {
              EXPECT_EQ(pages.Label8, "20/24");
          })},
         {"CutInTheStockTable", [] { return Cut(Base().Text(), "City stocks", "xGamma", 50); },
-         Fails("'' is not a valid integer value")},
+         FailsAt(LineOf(&BaseReport::stocks, 3), 52,
+                 "'' is not a valid integer value (the line ends at column 49: it looks cut in two)")},
         {"CutInTheFactoryTable", [] { return Cut(Base().Text(), "City factories", "xGamma", 80); },
          Loads([](const Pages& pages) {
              // The cut line is no factory line any more; Gamma and Delta have no factories.
@@ -294,7 +315,8 @@ std::vector<HostileCase> HostileCases() {
              EXPECT_EQ(pages.StringGrid5.Cell(2, 2), "          0"); // no resource lines
          })},
         {"CutInTheResourceTable", [] { return Cut(Base().Text(), "City resources", "Gamma", 50); },
-         Fails("'' is not a valid integer value")},
+         FailsAt(LineOf(&BaseReport::resources, 4), 52,
+                 "'' is not a valid integer value (the line ends at column 49: it looks cut in two)")},
         {"NegativeFigures",
          [] {
              BaseReport r = Base();
@@ -468,9 +490,11 @@ std::vector<HostileCase> HostileCases() {
          LoadsAsBase(),
          {},
          FileFault{25, [](const std::string& path) { fs::resize_file(path, 300); }}},
+        // A report kept in memory is read whole once opened, for the repair
+        // step: what it held then is loaded.
         {"ShrinksToNothingOnceOpened",
          [] { return Base().Text(); },
-         Fails(kRejected),
+         LoadsAsBase(),
          {},
          FileFault{-1, [](const std::string& path) { fs::resize_file(path, 0); }}},
     };
@@ -485,7 +509,8 @@ std::vector<HostileCase> HostileCases() {
                          [column, width] {
                              return WithLine(&BaseReport::cities, 1, Blanked(Base().cities[1], column, width)).Text();
                          },
-                         Fails("'" + std::string(width, ' ') + "' is not a valid integer value")});
+                         FailsAt(LineOf(&BaseReport::cities, 1), column,
+                                 "'" + std::string(width, ' ') + "' is not a valid integer value")});
     }
     // Stock and factory fields are cleaned first: a blank one is empty.
     // Blank at column 22 or 31, the line is no stock line any more: Beta has no stocks.
@@ -494,7 +519,7 @@ std::vector<HostileCase> HostileCases() {
         cases.push_back(
             {"BlankStockField" + std::to_string(column),
              [column] { return WithLine(&BaseReport::stocks, 2, Blanked(Base().stocks[2], column, 5)).Text(); },
-             stillAStockLine ? Fails("'' is not a valid integer value")
+             stillAStockLine ? FailsAt(LineOf(&BaseReport::stocks, 2), column, "'' is not a valid integer value")
                              : Loads([](const Pages& pages) { EXPECT_EQ(pages.StringGrid4.Cell(1, 2), "    3000"); })});
     }
     for (std::size_t column : {24, 33, 43, 51, 59, 67, 102, 108, 115, 121, 128}) {
@@ -504,13 +529,13 @@ std::vector<HostileCase> HostileCases() {
                  const std::size_t width = column >= 108 ? 4 : 2;
                  return WithLine(&BaseReport::factories, 2, Blanked(Base().factories[2], column, width)).Text();
              },
-             Fails("'' is not a valid integer value")});
+             FailsAt(LineOf(&BaseReport::factories, 2), column, "'' is not a valid integer value")});
     }
     for (std::size_t column : {52, 59, 67, 75, 82, 88, 94, 100}) {
         cases.push_back(
             {"BlankResourceField" + std::to_string(column),
              [column] { return WithLine(&BaseReport::resources, 3, Blanked(Base().resources[3], column, 4)).Text(); },
-             Fails("'    ' is not a valid integer value")});
+             FailsAt(LineOf(&BaseReport::resources, 3), column, "'    ' is not a valid integer value")});
     }
     return cases;
 }

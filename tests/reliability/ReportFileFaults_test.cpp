@@ -115,9 +115,9 @@ TEST_F(ReportFileFaults, ALoadedRefusedOrFailedReportIsLeftAsItWas) {
     } reports[] = {
         {"loads", GoodReport(), ""},
         {"refused", "not a report\r\nat all\r\n",
-         "Sorry, this file is not a Zolmark! result file. Is the file unpacked already ?"},
+         "Sorry, this file is not a Zolmark! result file. Is the file unpacked already ? (line 2 has no \"ZOLMARK\")"},
         {"fails", test::Report({"banner", "ZOLMARK", "x" + std::string(59, ' ') + "/"}),
-         "' ' is not a valid integer value"},
+         "Line 3, column 23: ' ' is not a valid integer value (the city line ends at column 61: it looks cut in two)"},
     };
     for (const auto& report : reports) {
         const fs::path path = Report(report.name, report.bytes);

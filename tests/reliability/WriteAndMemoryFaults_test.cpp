@@ -5,6 +5,7 @@
 // would, or the load or the settings commands in-process, and states the
 // outcome: exit status, the message, and what is left on the disk.
 #include "base/LoadError.h"
+#include "cli/PrintExport.h"
 #include "load/ReportLoader.h"
 #include "settings/SettingsSession.h"
 #include "support/TestServices.h"
@@ -16,16 +17,22 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
+#include <sstream>
+#include <string_view>
+#include <thread>
 
 namespace zm {
 namespace {
@@ -66,6 +73,16 @@ struct ProgramOptions {
     // The largest file it may write: a disk that fills up once this much is
     // written, without mounting one.
     rlim_t fileSize = RLIM_INFINITY;
+    // A write past the file size limit ends the program (SIGXFSZ), as a shell's
+    // `ulimit -f` does, instead of failing with EFBIG.
+    bool fileSizeEndsProgram = false;
+    // The processes and threads its user may have (`ulimit -u`): 1 starts no thread.
+    rlim_t processes = RLIM_INFINITY;
+    // Runs as an ordinary user (nobody) when the suite runs as the superuser,
+    // whom no process limit or sticky folder stops.
+    bool asOrdinaryUser = false;
+    // Called with the program's process while it runs.
+    std::function<void(pid_t)> whileRunning;
 };
 
 // Runs zolmark-report in `dir` with a time limit: a run that hangs is killed
@@ -82,9 +99,21 @@ Run RunProgram(const fs::path& dir, const std::vector<std::string>& args, const 
         if (options.addressSpace != RLIM_INFINITY) ::setrlimit(RLIMIT_AS, &limit);
         if (options.fileSize != RLIM_INFINITY) {
             // A write past the limit then fails with EFBIG instead of ending the program.
-            ::signal(SIGXFSZ, SIG_IGN);
+            if (!options.fileSizeEndsProgram) ::signal(SIGXFSZ, SIG_IGN);
             const rlimit size{options.fileSize, options.fileSize};
             ::setrlimit(RLIMIT_FSIZE, &size);
+            const rlimit noCore{0, 0};
+            ::setrlimit(RLIMIT_CORE, &noCore);
+        }
+        if (options.asOrdinaryUser && ::geteuid() == 0) {
+            ::setenv("XDG_CACHE_HOME", "/tmp", 1);
+            if (::setgroups(0, nullptr) != 0 || ::setgid(test::kNobody) != 0 || ::setuid(test::kNobody) != 0) {
+                ::_exit(123);
+            }
+        }
+        if (options.processes != RLIM_INFINITY) {
+            const rlimit processes{options.processes, options.processes};
+            ::setrlimit(RLIMIT_NPROC, &processes);
         }
         ::alarm(60);
         std::vector<char*> argv{const_cast<char*>(ZM_REPORT_PROGRAM)};
@@ -94,6 +123,7 @@ Run RunProgram(const fs::path& dir, const std::vector<std::string>& args, const 
         ::execv(ZM_REPORT_PROGRAM, argv.data());
         ::_exit(122);
     }
+    if (options.whileRunning) options.whileRunning(child);
     int wstatus = 0;
     ::waitpid(child, &wstatus, 0);
     Run run;
@@ -123,8 +153,8 @@ struct FaultCase {
 };
 
 // Messages, as zolmark-report writes them.
-const std::string kNotAResultFile =
-    "zolmark-report: Sorry, this file is not a Zolmark! result file. Is the file unpacked already ?\n";
+const std::string kLineOneTooLong = "zolmark-report: Sorry, this file is not a Zolmark! result file. Is the file "
+                                    "unpacked already ? (line 1 does not end within 4096 bytes)\n";
 
 class FileMessages final : public SettingsMessages {
 public:
@@ -160,6 +190,59 @@ constexpr bool kAddressSanitizer = true;
 constexpr bool kAddressSanitizer = false;
 #endif
 
+// Turns 1 to `turns` of one country in `folder`, a report each.
+void WriteSeries(const fs::path& folder, int turns, int cities) {
+    fs::create_directories(folder);
+    tools::GeneratorOptions first;
+    first.cities = cities;
+    first.networks = std::max(1, cities / 10);
+    first.turn = 1;
+    const std::vector<std::string> reports = tools::GenerateSeries(first, {turns, 30});
+    for (std::size_t k = 0; k < reports.size(); ++k) {
+        WriteBytes(folder / ("turn-" + std::to_string(k + 1) + ".txt"), reports[k]);
+    }
+}
+
+std::string LineCount(const fs::path& path) {
+    const std::string text = ReadBytes(path);
+    return std::to_string(std::count(text.begin(), text.end(), '\n')) + " lines";
+}
+
+// A folder anyone may write to but only remove their own files from (as /tmp):
+// `others` is the superuser's, the rest are nobody's, each holding "old". A
+// file of someone else's there cannot be replaced by the ordinary user.
+void WriteStickyFolder(const fs::path& folder, const std::vector<std::string>& own, const std::string& others) {
+    fs::create_directory(folder);
+    ::chmod(folder.c_str(), 01777);
+    for (const std::string& name : own) {
+        WriteBytes(folder / name, "old");
+        EXPECT_EQ(::chown((folder / name).c_str(), test::kNobody, test::kNobody), 0);
+    }
+    WriteBytes(folder / others, "old");
+    ::chmod((folder / others).c_str(), 0666);
+}
+
+// Ends the program with SIGTERM once it holds a file open in `folder`: the
+// moment a file it writes there is part-way.
+std::function<void(pid_t)> TerminateWhileWritingIn(const fs::path& folder) {
+    return [folder](pid_t pid) {
+        const std::string prefix = folder.string() + "/";
+        const fs::path fds = "/proc/" + std::to_string(pid) + "/fd";
+        for (int tries = 0; tries < 20000; ++tries) {
+            std::error_code ec;
+            for (fs::directory_iterator it(fds, ec), end; !ec && it != end; it.increment(ec)) {
+                std::error_code linkError;
+                if (fs::read_symlink(it->path(), linkError).string().starts_with(prefix)) {
+                    ::kill(pid, SIGTERM);
+                    return;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ADD_FAILURE() << "the program never wrote in " << folder;
+    };
+}
+
 const FaultCase kFaults[] = {
     {"MemoryRunsShortOutsideThePasses",
      [](const fs::path& dir) {
@@ -179,7 +262,7 @@ const FaultCase kFaults[] = {
          const Run run = RunProgram(dir, {"--json", "/proc/self/pagemap"});
          return Outcome{run.status, run.err, {}};
      },
-     {1, kNotAResultFile, {}}},
+     {1, kLineOneTooLong, {}}},
     {"StandardOutputOnAFullDisk",
      [](const fs::path& dir) {
          const Run run = RunProgram(dir, {"--json", kSample}, {.stdoutPath = "/dev/full"});
@@ -336,8 +419,101 @@ const FaultCase kFaults[] = {
          const Run run = RunProgram(dir, {"--json", "F"});
          return Outcome{run.status, run.err, {}};
      },
-     {1, kNotAResultFile, {}}},
+     {1, kLineOneTooLong, {}}},
+    {"TrendsWhenNoLoadingThreadStarts",
+     [](const fs::path& dir) {
+         WriteSeries(dir / "hist", 3, 60);
+         const Run run = RunProgram(dir, {"--trends", "hist"},
+                                    {.stdoutPath = "trends.csv", .processes = 1, .asOrdinaryUser = true});
+         return Outcome{run.status, run.err, {LineCount(dir / "trends.csv")}};
+     },
+     // The calling thread loads them all.
+     {0, "", {"4 lines"}}},
+    {"TrendsOfLargeReportsInLittleAddressSpace",
+     [](const fs::path& dir) {
+         // Eight loads of 71 MB at once do not fit: fewer run at once, and no
+         // turn is left out.
+         WriteSeries(dir / "hist", 8, 30000);
+         const Run run =
+             RunProgram(dir, {"--trends", "hist"}, {.stdoutPath = "trends.csv", .addressSpace = rlim_t{500} << 20});
+         // Each generated turn has errors of its own (AIC1 cities without a
+         // stock line), named one a line: only the other lines count here.
+         std::string err;
+         std::istringstream lines(run.err);
+         for (std::string line; std::getline(lines, line);) {
+             if (line.find(" is read from a report with errors: ") == std::string::npos) err += line + "\n";
+         }
+         return Outcome{run.status, err, {LineCount(dir / "trends.csv")}};
+     },
+     {0, "", {"9 lines"}}},
+    {"TrendsGivenOneFileTwice",
+     [](const fs::path& dir) {
+         WriteSeries(dir / "hist", 2, 60);
+         const Run run = RunProgram(dir, {"--trends", "hist/turn-1.txt", "hist", "./hist/turn-2.txt"},
+                                    {.stdoutPath = "trends.csv"});
+         return Outcome{run.status, run.err, {LineCount(dir / "trends.csv")}};
+     },
+     {0,
+      "zolmark-report: hist/turn-1.txt: skipped: given twice\n"
+      "zolmark-report: ./hist/turn-2.txt: skipped: given twice\n",
+      {"3 lines"}}},
+    {"CompareWithStandardInputForTheEarlierReport",
+     [](const fs::path& dir) {
+         const Run run = RunProgram(dir, {"--compare", "-", kSample});
+         return Outcome{run.status, run.err.substr(0, run.err.find('\n') + 1), {}};
+     },
+     {2,
+      "zolmark-report: REPORT - (standard input) is not read: the report is read more than once, so it must be a "
+      "file (./- names a file called -)\n",
+      {}}},
+    {"CsvFilesWhenARenameFailsAfterOthers",
+     [](const fs::path& dir) {
+         // cities.csv is replaced first; national.csv cannot be.
+         WriteStickyFolder(dir / "out", {"cities.csv", "networks.csv"}, "national.csv");
+         const Run run = RunProgram(dir, {"--csv", "out", kSample}, {.asOrdinaryUser = true});
+         return Outcome{run.status, run.err, ListingWithContents(dir / "out")};
+     },
+     // The replaced file is put back: the folder holds the old turn alone.
+     {1,
+      "zolmark-report: Cannot write the CSV file \"out/national.csv\": Operation not permitted\n",
+      {"cities.csv: old", "national.csv: old", "networks.csv: old"}}},
+    {"PdfFilesWhenARenameFailsAfterOthers",
+     [](const fs::path& dir) {
+         WriteStickyFolder(dir / "out", {"partisans-security.pdf"}, "imdl-adl.pdf");
+         const Run run = RunProgram(dir, {"--pdf", "out", kSample}, {.asOrdinaryUser = true});
+         return Outcome{run.status, run.err, ListingWithContents(dir / "out")};
+     },
+     {1,
+      "zolmark-report: Cannot write the PDF file \"out/imdl-adl.pdf\": Operation not permitted\n",
+      {"imdl-adl.pdf: old", "partisans-security.pdf: old"}}},
+    {"CsvFilesWhenTheFileSizeLimitEndsTheProgram",
+     [](const fs::path& dir) {
+         fs::create_directory(dir / "out");
+         WriteBytes(dir / "out/cities.csv", "old");
+         const Run run = RunProgram(dir, {"--csv", "out", kSample}, {.fileSize = 2 << 10, .fileSizeEndsProgram = true});
+         return Outcome{run.status, run.err, ListingWithContents(dir / "out")};
+     },
+     // Ended by SIGXFSZ (status -1): the part-way file had no name.
+     {-1, "", {"cities.csv: old"}}},
+    {"PdfFilesWhenTerminatedWhileWriting",
+     [](const fs::path& dir) {
+         tools::GeneratorOptions generated;
+         generated.cities = 3000;
+         generated.networks = 300;
+         WriteBytes(dir / "R", tools::GenerateReport(generated));
+         fs::create_directory(dir / "out");
+         WriteBytes(dir / "out/partisans-security.pdf", "old");
+         const Run run = RunProgram(dir, {"--pdf", "out", "R"}, {.whileRunning = TerminateWhileWritingIn(dir / "out")});
+         return Outcome{run.status, run.err, ListingWithContents(dir / "out")};
+     },
+     {-1, "", {"partisans-security.pdf: old"}}},
 };
+
+// The rows that need zolmark-report to write PDF files, which a build without
+// Qt does not.
+const std::set<std::string_view> kPdfRows = {"PdfFilesOnAFullDisk", "PdfNameIsALinkToAnotherFile",
+                                             "AReportThatFailsWhilePrinting", "PdfFilesWhenARenameFailsAfterOthers",
+                                             "PdfFilesWhenTerminatedWhileWriting"};
 
 class WriteAndMemoryFaults : public testing::TestWithParam<FaultCase> {
 protected:
@@ -355,8 +531,16 @@ protected:
 
 TEST_P(WriteAndMemoryFaults, EndsAsItShould) {
     const FaultCase& fault = GetParam();
-    if (kAddressSanitizer && std::string_view(fault.name) == "MemoryRunsShortOutsideThePasses") {
+    const std::string_view name = fault.name;
+    if (kAddressSanitizer &&
+        (name == "MemoryRunsShortOutsideThePasses" || name == "TrendsOfLargeReportsInLittleAddressSpace")) {
         GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+    }
+    if (!PdfExportBuiltIn() && kPdfRows.contains(fault.name)) {
+        GTEST_SKIP() << "built without Qt: zolmark-report writes no PDF files";
+    }
+    if (::geteuid() != 0 && name.ends_with("WhenARenameFailsAfterOthers")) {
+        GTEST_SKIP() << "a file of another user's is made only by the superuser";
     }
     Outcome outcome = fault.run(dir_);
     // The temporary folder's name varies from run to run.

@@ -9,6 +9,8 @@
 #include "shell/print/PrintingHandlerQt.h"
 #include "support/TestServices.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,15 +112,15 @@ TEST_F(ChangesTest, TheChangesPageFollowsTheFiveWithEverySection) {
     const GridTexts changed = Grid("ChangedCities");
     ASSERT_GE(changed.size(), 4u);
     EXPECT_EQ(changed[0], (std::vector<std::string>{"City", "Field", "Earlier", "Later", "Difference"}));
-    EXPECT_EQ(changed[1], (std::vector<std::string>{"xHome", "EMP", "4", "6", "+2"}));
-    EXPECT_EQ(changed[2], (std::vector<std::string>{"xHome", "POP", "4", "6", "+2"}));
-    EXPECT_EQ(changed[3], (std::vector<std::string>{"xHome", "SEC", "0", "2", "+2"}));
+    EXPECT_EQ(changed[1], (std::vector<std::string>{"xHome", "emp", "4", "6", "+2"}));
+    EXPECT_EQ(changed[2], (std::vector<std::string>{"xHome", "pop", "4", "6", "+2"}));
+    EXPECT_EQ(changed[3], (std::vector<std::string>{"xHome", "security", "0", "2", "+2"}));
     EXPECT_NE(
         std::find(changed.begin(), changed.end(), std::vector<std::string>{"xKeep", "stock.HVY", "10", "20", "+10"}),
         changed.end());
-    EXPECT_EQ(Grid("Recommendations"),
-              (GridTexts{
-                  {"City", "Check", "Expected", "Actual"}, {"xHome", "SEC", "0", "+2"}, {"xKeep", "IMDL", "+1", "0"}}));
+    EXPECT_EQ(Grid("Recommendations"), (GridTexts{{"City", "Check", "Expected", "Actual"},
+                                                  {"xHome", "build", "0", "+2"},
+                                                  {"xKeep", "can_raise_imdl", "+1", "0"}}));
     const GridTexts national = Grid("NationalChanges");
     EXPECT_NE(std::find(national.begin(), national.end(), std::vector<std::string>{"stock.HVY", "20", "30", "+10"}),
               national.end());
@@ -126,6 +128,45 @@ TEST_F(ChangesTest, TheChangesPageFollowsTheFiveWithEverySection) {
     // The five pages and the window's title are those of the loaded report still.
     EXPECT_EQ(Grid("StringGrid1"), partisansBefore);
     EXPECT_EQ(Form1().windowTitle(), titleBefore);
+}
+
+// Copy page gives the Changes page as it reads: the turns, then each part
+// under its title, in the page's order.
+TEST_F(ChangesTest, CopyPageGivesEveryPartUnderItsTitleInThePagesOrder) {
+    Start();
+    LoadTurnTwelve();
+    CompareWith(TurnEleven());
+    ASSERT_EQ(Notebook()->currentIndex(), ChangesTab());
+    Action("Copypage1")->trigger();
+    const QString page = QApplication::clipboard()->text();
+    const QStringList titles = {
+        "Freedonia: turn 12 compared with turn 11",
+        "Cities gained (1)\nCity\nxGained\n",
+        "Cities lost (1)\nCity\nxLost\n",
+        "Networks gained (0)\nNetwork\n",
+        "Networks lost (0)\nNetwork\n",
+        "Changed cities (2 cities, ",
+        "Recommendations not followed (2)\nCity\tCheck\tExpected\tActual\nxHome\tbuild\t0\t+2\n",
+        "National changes (",
+        "Changed networks (0 networks, 0 fields)\nNetwork\tField\tEarlier\tLater\tDifference\n"};
+    qsizetype at = 0;
+    for (const QString& title : titles) {
+        const qsizetype next = page.indexOf(title, at);
+        EXPECT_GE(next, at) << Utf8(title) << " in\n" << Utf8(page);
+        if (next >= 0) at = next;
+    }
+    EXPECT_TRUE(page.contains("\nxHome\temp\t4\t6\t+2\n")) << Utf8(page);
+    EXPECT_TRUE(page.contains("\nstock.HVY\t20\t30\t+10\n")) << Utf8(page);
+}
+
+// A report compared with itself says so over the (empty) changes.
+TEST_F(ChangesTest, AReportComparedWithItselfGetsANote) {
+    Start();
+    LoadTurnTwelve();
+    CompareWith(QString::fromStdString(startupDir + "/turn12.txt"));
+    EXPECT_EQ(LabelText("ChangesTurns"),
+              QStringLiteral("Freedonia: turn 12 compared with turn 12\nNote: both reports are of the same turn and "
+                             "hold the same figures (a report compared with itself)."));
 }
 
 TEST_F(ChangesTest, TheChangedCitiesSortByValueAndNarrowByName) {
@@ -152,7 +193,7 @@ TEST_F(ChangesTest, TheChangedCitiesSortByValueAndNarrowByName) {
     // The report's order comes back with no heading chosen.
     Control<QLineEdit>("ChangesFind")->clear();
     table->sortByColumn(-1, Qt::AscendingOrder);
-    EXPECT_EQ(Grid("ChangedCities")[1], (std::vector<std::string>{"xHome", "EMP", "4", "6", "+2"}));
+    EXPECT_EQ(Grid("ChangedCities")[1], (std::vector<std::string>{"xHome", "emp", "4", "6", "+2"}));
 }
 
 TEST_F(ChangesTest, ASecondComparisonReplacesTheFirst) {
@@ -204,7 +245,8 @@ TEST_F(ChangesTest, ARefusedComparisonShowsItsMessageAndKeepsThePageAsItWas) {
         {"another country", Turn("sylvania.txt", "Sylvania", "11", {{.city = City("Home")}}),
          QStringLiteral("error: The two reports are of different countries: Sylvania and Freedonia.")},
         {"not a report", WriteReport("junk.txt", "one line only\r\n"),
-         QStringLiteral("error: Sorry, this file is not a Zolmark! result file. Is the file unpacked already ?")},
+         QStringLiteral("error: Sorry, this file is not a Zolmark! result file. Is the file unpacked already ? "
+                        "(line 2 has no \"ZOLMARK\")")},
         {"cancelled", QString(), QString()},
     };
     for (bool afterAComparison : {false, true}) {

@@ -56,8 +56,13 @@ TEST_F(ExportTest, PagesAsCsvWritesTheTurnsFilesIntoTheChosenFolder) {
     const fs::path folder = FreshFolder("zm-shell-csv");
     dialogs.folderAnswers.push_back(QString::fromStdString(folder.string()));
     item->trigger();
-    ASSERT_TRUE(dialogs.Messages().isEmpty()) << Utf8(dialogs.Messages().join(QLatin1Char('\n')));
-    ASSERT_EQ(dialogs.shown.back().kind, ScriptedDialogs::Kind::OpenFolder);
+    // The folder dialog opened on the report's folder, and a message says where the files went.
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    EXPECT_EQ(dialogs.shown[1].kind, ScriptedDialogs::Kind::OpenFolder);
+    EXPECT_EQ(dialogs.Messages(),
+              QStringList{"information: The pages are in the files cities.csv, national.csv, networks.csv and "
+                          "network-members.csv in " +
+                          QString::fromStdString(folder.string()) + "."});
     const TurnFacts facts = SampleFacts();
     for (const TurnTable& table : kTurnTables) {
         std::ostringstream expected;
@@ -69,7 +74,7 @@ TEST_F(ExportTest, PagesAsCsvWritesTheTurnsFilesIntoTheChosenFolder) {
     const fs::path untouched = FreshFolder("zm-shell-csv-cancel");
     item->trigger();
     EXPECT_TRUE(fs::is_empty(untouched));
-    EXPECT_TRUE(dialogs.Messages().isEmpty());
+    EXPECT_EQ(dialogs.Messages().size(), 1);
 }
 
 TEST_F(ExportTest, AFolderThatCannotTakeTheFilesShowsWhy) {

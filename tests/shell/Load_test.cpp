@@ -26,7 +26,7 @@ namespace zm::shell::test {
 namespace {
 
 constexpr const char* kRejected =
-    "error: Sorry, this file is not a Zolmark! result file. Is the file unpacked already ?";
+    "error: Sorry, this file is not a Zolmark! result file. Is the file unpacked already ? (line 2 has no \"ZOLMARK\")";
 constexpr const char* kTwentyNoRecent = "[AIR FACTORIES]\r\n20\r\n[FILES]\r\n(empty)\r\n(empty)\r\n";
 
 // A report that passes the header scan and fails in the partisans and security pass.
@@ -61,7 +61,10 @@ TEST_F(LoadTest, TheSampleShowsTheSameTextsAsTheCommandLineTool) {
     EXPECT_TRUE(PagesVisible());
     EXPECT_FALSE(Control<QLabel>("Label21")->isVisible());
     EXPECT_EQ(Control<QTabWidget>("TabbedNotebook1")->currentIndex(), 0);
-    EXPECT_EQ(Utf8(Form1().windowTitle()), expected["caption"].get<std::string>());
+    // The caption as the command-line tool gives it ("turn  7", the report's
+    // blanks), shown with one blank between its words.
+    EXPECT_EQ(expected["caption"].get<std::string>(), "Zolmark! Manager - Bravonia, turn  7");
+    EXPECT_EQ(Utf8(Form1().windowTitle()), "Zolmark! Manager - Bravonia, turn 7");
     for (const auto& [name, text] : expected["labels"].items()) {
         EXPECT_EQ(Utf8(LabelText(name.c_str())), text.get<std::string>()) << name;
     }
@@ -123,12 +126,12 @@ TEST_F(LoadTest, AfterALoadOpenAndTheRecentItemsAreDisabledAndTheFileIsListed) {
     EXPECT_FALSE(program->Form2().isVisible());
 }
 
-TEST_F(LoadTest, TheOpenDialogOffersDataFilesAndAllFiles) {
+TEST_F(LoadTest, TheOpenDialogOffersReportsAndAllFiles) {
     Start();
     OpenFile(QString());
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].kind, ScriptedDialogs::Kind::OpenFile);
-    EXPECT_EQ(dialogs.shown[0].filter, QStringLiteral("Zolmark! data files (*.);;All files (*)"));
+    EXPECT_EQ(dialogs.shown[0].filter, QStringLiteral("Zolmark! reports (*. *.txt);;All files (*)"));
     // Cancelled: nothing changed.
     ExpectNotLoaded(*this);
     EXPECT_FALSE(Action("Printreport1")->isEnabled());
@@ -156,7 +159,8 @@ TEST_F(LoadTest, ARejectedFileKeepsThePagesHiddenAndOpenAvailable) {
 TEST_F(LoadTest, ALoadFailingInAPassShowsItsMessage) {
     Start();
     OpenFile(WriteReport("broken", FailingReport()));
-    EXPECT_EQ(dialogs.Messages(), QStringList{QStringLiteral("error: '  ' is not a valid integer value")});
+    EXPECT_EQ(dialogs.Messages(),
+              QStringList{QStringLiteral("error: Line 6, column 50: '  ' is not a valid integer value")});
     EXPECT_EQ(dialogs.shown.back().parent, &Form1());
     ExpectNotLoaded(*this);
     EXPECT_EQ(Config(), kTwentyNoRecent);

@@ -57,7 +57,7 @@ protected:
 
     QTabWidget* Notebook() { return Control<QTabWidget>("TabbedNotebook1"); }
     QTableView* Table() { return Control<QTableView>("ReportCheckTable"); }
-    QString StatusText() { return Form1().statusBar()->currentMessage(); }
+    QString StatusText() { return Control<QLabel>("CheckSummary1")->text(); }
 
     void ShowCheckPage() {
         Notebook()->setCurrentIndex(kCheckPage);

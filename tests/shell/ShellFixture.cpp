@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -49,12 +50,16 @@ GridTexts TextsOf(const QTableView& grid) {
 ShellTest::ShellTest() {
     std::string pattern = (std::filesystem::temp_directory_path() / "zm-shell-XXXXXX").string();
     startupDir = ::mkdtemp(pattern.data());
+    std::string settingsPattern = (std::filesystem::temp_directory_path() / "zm-shell-qt-XXXXXX").string();
+    qtSettingsDir = ::mkdtemp(settingsPattern.data());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(qtSettingsDir));
 }
 
 ShellTest::~ShellTest() {
     program.reset();
     std::error_code ec;
     std::filesystem::remove_all(startupDir, ec);
+    std::filesystem::remove_all(qtSettingsDir, ec);
 }
 
 std::string ShellTest::ConfigPath() const { return startupDir + "/config.zol"; }
@@ -71,8 +76,9 @@ std::string ShellTest::Config() const {
 bool ShellTest::ConfigExists() const { return std::filesystem::exists(ConfigPath()); }
 
 void ShellTest::Start(const std::string& report) {
-    program = std::make_unique<ZolmarkManager>(
-        ShellServices{dialogs, printingHandler, *memory, QString::fromStdString(startupDir), settingsWrite});
+    program = std::make_unique<ZolmarkManager>(ShellServices{dialogs, printingHandler, *memory,
+                                                             QString::fromStdString(startupDir), settingsWrite,
+                                                             [this] { ++memoryGivenBack; }});
     program->Start(report);
 }
 

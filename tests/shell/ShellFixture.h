@@ -96,6 +96,10 @@ public:
     RecordingPrinting printing;
     PrintingHandler* printingHandler = &printing;
     WriteFunction settingsWrite = WriteAllToDescriptor;
+    // How often the program asked the allocator to give freed memory back.
+    int memoryGivenBack = 0;
+    // Qt's settings store (the window's place) of this test only, never the user's.
+    std::string qtSettingsDir;
     std::unique_ptr<ZolmarkManager> program;
 };
 

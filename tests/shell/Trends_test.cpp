@@ -21,6 +21,7 @@
 #include <QLineSeries>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableView>
@@ -104,7 +105,7 @@ TEST_F(TrendsTest, AFolderChartsEachTickedFigureWithAPointATurnAndTablesEveryFig
     ASSERT_EQ(lines.size(), 2);
     // One axis of turns and one of values, whatever was charted before.
     EXPECT_EQ(In<QChartView>(window, "TrendChart")->chart()->axes().size(), 2);
-    for (const auto& [line, name] : {std::pair{lines[0], "money"}, std::pair{lines[1], "population"}}) {
+    for (const auto& [line, name] : {std::pair{lines[0], "stock.MONEY"}, std::pair{lines[1], "population"}}) {
         EXPECT_EQ(Utf8(line->name()), name);
         const std::size_t column = table.Column(name);
         ASSERT_EQ(line->count(), 5) << name;
@@ -118,8 +119,8 @@ TEST_F(TrendsTest, AFolderChartsEachTickedFigureWithAPointATurnAndTablesEveryFig
     const GridTexts grid = TextsOf(*In<QTableView>(window, "TrendTable"));
     ASSERT_EQ(grid.size(), 6u);
     EXPECT_EQ(grid[0][0], "turn");
-    EXPECT_EQ(grid[0][1], "money");
-    const std::size_t money = table.Column("money");
+    EXPECT_EQ(grid[0][1], "stock.MONEY");
+    const std::size_t money = table.Column("stock.MONEY");
     for (std::size_t k = 0; k < 5; ++k) {
         EXPECT_EQ(grid[k + 1][0], std::to_string(k + 1));
         EXPECT_EQ(grid[k + 1][1],
@@ -132,6 +133,29 @@ TEST_F(TrendsTest, AFolderChartsEachTickedFigureWithAPointATurnAndTablesEveryFig
     const QString skipped = In<QPlainTextEdit>(window, "SkippedFiles")->toPlainText();
     for (const char* file : {HistoryFolder::kOlderTurn4, HistoryFolder::kOtherCountry, HistoryFolder::kNotAReport})
         EXPECT_TRUE(skipped.contains(QString::fromUtf8(file) + QStringLiteral(": skipped: "))) << file;
+}
+
+// Closing the window lets go of its history and asks the allocator to give
+// the freed memory back; the next opening starts afresh, in the report's folder.
+TEST_F(TrendsTest, ClosingTheWindowGivesItsMemoryBack) {
+    QPointer<TrendsWindow> window = &OpenHistory();
+    EXPECT_EQ(memoryGivenBack, 0);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull()) << "the window and its figures are gone";
+    EXPECT_EQ(memoryGivenBack, 1);
+
+    OpenFile(SampleReport());
+    dialogs.shown.clear();
+    dialogs.folderAnswers = {QString::fromStdString(folder.Path())};
+    Action("Openhistory1")->trigger();
+    window = Form1().findChild<TrendsWindow*>(QStringLiteral("TrendsWindow"));
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(LoadEnds(*window));
+    EXPECT_EQ(window->Table().rows.size(), 5u);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(memoryGivenBack, 2);
 }
 
 TEST_F(TrendsTest, NetworkFiguresFollowTheChosenNetworkAndHaveNoPointWhereItIsAbsent) {
@@ -184,9 +208,13 @@ TEST_F(TrendsTest, SavesTheChartAsPngAndSvgAndTheTableAsTheCommandLinesCsv) {
     EXPECT_TRUE(svgText.contains("<svg")) << svgText.left(200).toStdString();
     EXPECT_TRUE(svgText.contains("Trends - Bravonia"));
     EXPECT_EQ(Bytes(csv).toStdString(), TrendsCsvOfCli(folder.Path()));
-    EXPECT_TRUE(dialogs.Messages().isEmpty()) << Utf8(dialogs.Messages().join("\n"));
+    // Each save says where the file went.
+    EXPECT_EQ(dialogs.Messages(),
+              (QStringList{"information: Saved as " + png + ".", "information: Saved as " + svg + ".",
+                           "information: Saved as " + csv + "."}));
 
     // A file that cannot be written is said, and nothing else happens.
+    dialogs.shown.clear();
     In<QPushButton>(window, "SaveTableCsv")->click();
     ASSERT_EQ(dialogs.Messages().size(), 1);
     EXPECT_TRUE(dialogs.Messages()[0].startsWith(QStringLiteral("error: ") + out.filePath("no-such-folder/t.csv") +
@@ -308,7 +336,7 @@ TEST(TrendsWindowSave, ALinkAtTheNameIsReplacedAndAFailedWriteKeepsTheOldFile) {
                           QStringList("error: " + path + " could not be written: No space left on device"));
                 EXPECT_EQ(Bytes(path), "old");
             } else {
-                EXPECT_TRUE(dialogs.Messages().isEmpty()) << Utf8(dialogs.Messages().join("\n"));
+                EXPECT_EQ(dialogs.Messages(), QStringList("information: Saved as " + path + "."));
                 EXPECT_FALSE(QFileInfo(path).isSymLink());
                 EXPECT_TRUE(Bytes(path).startsWith(save.begins)) << Bytes(path).left(40).toStdString();
                 EXPECT_EQ(Bytes(victim), "old");

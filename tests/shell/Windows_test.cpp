@@ -208,6 +208,11 @@ TEST(QtDialogsTest, DataFilesAreTheNamesWithoutAnExtension) {
     for (const auto& [name, noExtension] : names) {
         EXPECT_EQ(HasNoExtension(QString::fromLatin1(name)), noExtension) << name;
     }
+    // A report is listed with no extension or as a ".txt" copy; nothing else the folder holds.
+    const std::pair<const char*, bool> reports[] = {
+        {"TURN12", true},         {"turn12.txt", true},  {"TURN12.TXT", true},     {"config.zol", false},
+        {"a-turn-12.pdf", false}, {"cities.csv", false}, {"turn12.txt.bak", false}};
+    for (const auto& [name, report] : reports) EXPECT_EQ(IsReportName(QString::fromLatin1(name)), report) << name;
 }
 
 } // namespace
@@ -217,9 +222,9 @@ namespace zm::shell::test {
 namespace {
 
 // The real open dialog in a directory of three files: the first filter lists
-// the names without an extension, "All files" every file; the choice is the
-// whole path.
-TEST_F(WindowsTest, TheOpenDialogsFirstFilterListsTheNamesWithoutAnExtension) {
+// the reports (the names without an extension and the ".txt" copies), "All
+// files" every file; the choice is the whole path.
+TEST_F(WindowsTest, TheOpenDialogsFirstFilterListsTheReports) {
     for (const char* name : {"turn12", "notes.txt", "TURN13"}) WriteReport(name, "");
     QStringList listed[2];
     WhenModal([&](QWidget& window) {
@@ -229,7 +234,7 @@ TEST_F(WindowsTest, TheOpenDialogsFirstFilterListsTheNamesWithoutAnExtension) {
         for (int filter = 0; filter < 2; ++filter) {
             dialog.selectNameFilter(dialog.nameFilters()[filter]);
             emit dialog.filterSelected(dialog.nameFilters()[filter]);
-            const int expected = filter == 0 ? 2 : 4; // config.zol is there too
+            const int expected = filter == 0 ? 3 : 4; // config.zol is there too
             EXPECT_TRUE(QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) == expected; }));
             for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row) {
                 listed[filter] << view->model()->index(row, 0, view->rootIndex()).data().toString();
@@ -250,8 +255,9 @@ TEST_F(WindowsTest, TheOpenDialogsFirstFilterListsTheNamesWithoutAnExtension) {
     });
     QtDialogs real;
     const QString chosen = real.OpenFileName(nullptr, QStringLiteral("Open"), QString::fromStdString(startupDir),
-                                             QStringLiteral("Zolmark! data files (*.);;All files (*)"));
-    EXPECT_EQ(listed[0], (QStringList{QStringLiteral("TURN13"), QStringLiteral("turn12")}));
+                                             QStringLiteral("Zolmark! reports (*. *.txt);;All files (*)"));
+    EXPECT_EQ(listed[0],
+              (QStringList{QStringLiteral("TURN13"), QStringLiteral("notes.txt"), QStringLiteral("turn12")}));
     EXPECT_EQ(listed[1], (QStringList{QStringLiteral("TURN13"), QStringLiteral("config.zol"),
                                       QStringLiteral("notes.txt"), QStringLiteral("turn12")}));
     EXPECT_EQ(chosen, QString::fromStdString(startupDir + "/TURN13"));

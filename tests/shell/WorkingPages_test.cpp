@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -304,6 +305,8 @@ TEST_F(WorkingPagesTest, FindShowsARowTheFilterHidesAndSaysWhenThereIsNoSuchCity
     EXPECT_EQ(preset->currentIndex(), 0);
     auto* grid = Control<QTableView>("StringGrid1");
     EXPECT_EQ(Trim(Utf8(grid->currentIndex().data().toString())), "xHavenberg");
+    // The player is told why the rows came back.
+    EXPECT_EQ(Utf8(Form1().statusBar()->currentMessage()), "The filter was cleared to show the city found");
 
     text->clear();
     QTest::keyClicks(text, QStringLiteral("Atlantis"));
@@ -343,7 +346,16 @@ TEST_F(WorkingPagesTest, CopyPutsTheSelectionOnTheClipboardAsATable) {
     QStringList firstRow;
     for (const auto& cell : stock[0]) firstRow << QString::fromStdString(Trim(cell.get<std::string>()));
     EXPECT_TRUE(page.startsWith(firstRow.join(QLatin1Char('\t')) + QLatin1Char('\n'))) << Utf8(page.left(80));
-    EXPECT_EQ(page.count(QLatin1Char('\n')), static_cast<int>(stock.size() + balance.size() + factories.size()) + 2);
+    // Everything the page shows, in its order: the three grids, then the
+    // employment, the country and turn, and the bases with their headings.
+    const auto label = [&](const char* name) { return LabelText(name).trimmed(); };
+    const QString frames = QStringLiteral("\nEmployment:\n") + label("Label8") + "\n" + label("Label10") + "\n\n" +
+                           label("Label18") + "\n" + label("Label19") + "\n\nBases:\tAir\tNaval\tSubs\n" +
+                           label("Label14") + "\t" + label("Label15") + "\t" + label("Label16") + "\n";
+    EXPECT_TRUE(page.endsWith(frames)) << Utf8(page.right(300));
+    EXPECT_FALSE(label("Label18").isEmpty());
+    EXPECT_EQ(page.count(QLatin1Char('\n')),
+              static_cast<int>(stock.size() + balance.size() + factories.size()) + 2 + frames.count(QLatin1Char('\n')));
 }
 
 TEST_F(WorkingPagesTest, TheWholeWindowWorksFromTheKeyboard) {

@@ -399,22 +399,28 @@ TEST_F(PrintHandlerTest, ThePreviewShowsTheReportsPages) {
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
-TEST_F(PrintHandlerTest, PrintedFromThePreviewIntoAPdfFileALinkAtTheNameIsReplaced) {
+// The preview's Print into a PDF file goes where File, "Print report" would
+// put it: the folder of the last PDF file, the report's own name (not the
+// last file's), and says so; a link at the name is replaced.
+TEST_F(PrintHandlerTest, PrintedFromThePreviewIntoAPdfFileTheReportGetsItsOwnNameAndAMessage) {
     if (!PrintsToPdf()) GTEST_SKIP() << "a system printer is installed";
-    const QString target = PathOf("preview.pdf"), victim = PathOf("victim");
-    {
-        QFile file(victim);
+    const QString earlier = PathOf("changes.pdf"), victim = PathOf("victim");
+    const QString target = PathOf(SuggestedPdfName(pages, ReportId::ImdlAdl).toUtf8().constData());
+    for (const QString& name : {victim, earlier}) {
+        QFile file(name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("victim");
     }
     ASSERT_TRUE(QFile::link(victim, target));
-    handler.Printer().setOutputFileName(target);
+    handler.Printer().setOutputFileName(earlier); // the Changes report went there before
     // The preview's Print, then the print dialog's OK (to the file the printer names).
     bool printDialog = false;
+    QString proposed;
     WhenModalOpens([&](QWidget* preview) {
         ASSERT_EQ(preview->objectName(), "PrintPreview1");
         WhenModalOpens([&](QWidget* dialog) {
             printDialog = qobject_cast<QPrintDialog*>(dialog) != nullptr;
+            proposed = handler.Printer().outputFileName();
             static_cast<QDialog*>(dialog)->accept();
         });
         for (QAction* action : preview->findChildren<QAction*>()) {
@@ -423,10 +429,16 @@ TEST_F(PrintHandlerTest, PrintedFromThePreviewIntoAPdfFileALinkAtTheNameIsReplac
     });
     handler.PreviewReport(ReportId::ImdlAdl, Request());
     EXPECT_TRUE(printDialog);
-    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('\n').toStdString();
+    EXPECT_EQ(proposed, target);
+    ASSERT_EQ(dialogs.messages.size(), 1) << dialogs.messages.join('\n').toStdString();
+    EXPECT_TRUE(dialogs.messages[0].startsWith("information: The IMDL & ADL overview"))
+        << dialogs.messages[0].toStdString();
+    EXPECT_TRUE(dialogs.messages[0].endsWith(" is in the PDF file " + target + "."))
+        << dialogs.messages[0].toStdString();
     EXPECT_FALSE(QFileInfo(target).isSymLink());
     EXPECT_EQ(PdfPages(target), 2);
     EXPECT_EQ(ReadFile(victim.toStdString()), "victim");
+    EXPECT_EQ(ReadFile(earlier.toStdString()), "victim");
 }
 
 TEST(SuggestedPdfName, CountryTurnAndReport) {

@@ -4,6 +4,7 @@
 #include "compare/ChangesText.h"
 #include "shell/changes/ChangesModel.h"
 #include "shell/common/DisplayText.h"
+#include "shell/common/Messages.h"
 #include "shell/common/PageWidgets.h"
 
 #include <QHeaderView>
@@ -184,6 +185,10 @@ void ChangesPage::ShowCount(SectionId id, const QString& count) {
 void ChangesPage::Fill(const TurnComparison& shown) {
     QStringList turns{DisplayText(ComparedTurnsText(shown))};
     for (const std::string& warning : shown.warnings) turns << Text("Warning: ") + QString::fromStdString(warning);
+    // The same report twice (or two copies of one turn): nothing is a change.
+    if (shown.from.turn && shown.to.turn && *shown.from.turn == *shown.to.turn) {
+        turns << Text(shown.Empty() ? kSameTurnNothingChanged : kSameTurn);
+    }
     turns_->setText(turns.join(QLatin1Char('\n')));
 
     const std::pair<SectionId, const std::vector<std::string>*> lists[] = {{kCitiesGained, &shown.citiesGained},

@@ -1,6 +1,8 @@
 // The grids and pages as tab-separated text.
 #include "shell/common/GridCopy.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -8,6 +10,9 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
 
 namespace zm::shell {
 namespace {
@@ -28,6 +33,71 @@ QString Rows(const QAbstractItemModel& model, int firstRow, int lastRow, int fir
         lines << cells.join(QLatin1Char('\t'));
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+// A piece of a page as copied: a grid, or the lines of labels shown together.
+struct PagePart {
+    bool grid;
+    QString text;
+};
+
+// The labels of one frame as lines: a line each, side by side in a row of a
+// grid or a horizontal layout.
+QString LabelLines(const QWidget& frame, const std::vector<const QLabel*>& labels) {
+    std::map<int, QStringList> rows;
+    const QLayout* layout = frame.layout();
+    const auto* grid = qobject_cast<const QGridLayout*>(layout);
+    const bool sideBySide = qobject_cast<const QHBoxLayout*>(layout) != nullptr;
+    int next = 0;
+    for (const QLabel* label : labels) {
+        int row = sideBySide ? 0 : next++;
+        if (grid != nullptr) {
+            int column = 0, rowSpan = 0, columnSpan = 0;
+            const int at = grid->indexOf(label);
+            if (at >= 0) grid->getItemPosition(at, &row, &column, &rowSpan, &columnSpan);
+        }
+        rows[row] << label->text().trimmed();
+    }
+    QString text;
+    for (const auto& [row, cells] : rows) text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    return text;
+}
+
+// The widgets shown inside `parent` in reading order: top to bottom, left to
+// right (in the order they were made where they share a place).
+std::vector<const QWidget*> InReadingOrder(const QWidget& page, const QWidget& parent) {
+    std::vector<const QWidget*> shown;
+    for (const QObject* child : parent.children()) {
+        const auto* widget = qobject_cast<const QWidget*>(child);
+        if (widget != nullptr && widget->isVisibleTo(&page)) shown.push_back(widget);
+    }
+    std::stable_sort(shown.begin(), shown.end(), [](const QWidget* a, const QWidget* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    return shown;
+}
+
+// What the page shows inside `parent`, in reading order: each grid, and each
+// frame's labels that show a text of their own (not the caption of a control
+// beside them).
+void AddParts(const QWidget& page, const QWidget& parent, std::vector<PagePart>& parts) {
+    std::vector<const QLabel*> labels;
+    const auto flushLabels = [&] {
+        if (!labels.empty()) parts.push_back({false, LabelLines(parent, labels)});
+        labels.clear();
+    };
+    for (const QWidget* widget : InReadingOrder(page, parent)) {
+        if (const auto* grid = qobject_cast<const QTableView*>(widget)) {
+            flushLabels();
+            parts.push_back({true, GridAsTsv(*grid)});
+        } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            if (label->buddy() == nullptr && !label->text().trimmed().isEmpty()) labels.push_back(label);
+        } else {
+            flushLabels();
+            AddParts(page, *widget, parts);
+        }
+    }
+    flushLabels();
 }
 
 } // namespace
@@ -63,9 +133,15 @@ QString PageAsText(const QWidget& page) {
         return (headings ? headings->text() + QLatin1Char('\n') : QString()) + text +
                (text.isEmpty() ? QString() : QStringLiteral("\n"));
     }
-    QStringList grids;
-    for (const QTableView* grid : page.findChildren<QTableView*>()) grids << GridAsTsv(*grid);
-    return grids.join(QLatin1Char('\n'));
+    std::vector<PagePart> parts;
+    AddParts(page, page, parts);
+    QString text;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        // An empty line before each titled part and between two grids: a title stays over its grid.
+        if (i > 0 && (!parts[i].grid || parts[i - 1].grid)) text += QLatin1Char('\n');
+        text += parts[i].text;
+    }
+    return text;
 }
 
 } // namespace zm::shell

@@ -14,8 +14,9 @@ namespace zm::shell {
 QString SelectionAsTsv(const QTableView& grid);
 // Every row the view shows, headings first.
 QString GridAsTsv(const QTableView& grid);
-// A whole page: each grid in turn, an empty line between them, or the map
-// memo's lines under their headings.
+// A whole page in the order it shows: each grid and the labels that show a
+// text (a grid's title right above it), an empty line between the parts; or
+// the map memo's lines under their headings.
 QString PageAsText(const QWidget& page);
 
 } // namespace zm::shell

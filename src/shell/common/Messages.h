@@ -5,14 +5,17 @@
 
 namespace zm::shell {
 
-// The main window; "&" marks an access key, "&&" a literal "&".
-inline constexpr const char* kTitleLabel = "Zolmark! Manager";
+// The main window (its title label is the application title); "&" marks an
+// access key, "&&" a literal "&".
 
 inline constexpr const char* kFileMenu = "&File";
 inline constexpr const char* kOpenFile = "&Open file";
 inline constexpr const char* kCompareWithEarlier = "Co&mpare with earlier turn\u2026";
 inline constexpr const char* kCompareDialogCaption = "Compare with earlier turn";
 inline constexpr const char* kPrintChanges = "&Changes";
+inline constexpr const char* kSameTurn = "Note: both reports are of the same turn.";
+inline constexpr const char* kSameTurnNothingChanged =
+    "Note: both reports are of the same turn and hold the same figures (a report compared with itself).";
 inline constexpr const char* kChangesPage = "C&hanges";
 inline constexpr const char* kPrintReport = "&Print report";
 inline constexpr const char* kPrintPartisansSec = "&Partisans && Sec.";
@@ -27,6 +30,8 @@ inline constexpr const char* kPrintsReportOrder =
 inline constexpr const char* kExportMenu = "E&xport";
 inline constexpr const char* kPagesAsCsv = "Pages as &CSV...";
 inline constexpr const char* kCsvFolderCaption = "Pages as CSV: the folder of the files";
+inline constexpr const char* kCsvWritten =
+    "The pages are in the files cities.csv, national.csv, networks.csv and network-members.csv in %1.";
 inline constexpr const char* kPrinterSetup = "Printer &setup";
 inline constexpr const char* kConfigure = "&Configure";
 inline constexpr const char* kConfigureShortcut = "Ctrl+F3";
@@ -84,6 +89,9 @@ inline constexpr const char* kInNetwork = "In network %1";
 inline constexpr const char* kFindCaption = "Find cit&y:";
 inline constexpr const char* kFindPlace = "%1 of %2: %3";
 inline constexpr const char* kFindNothing = "No city of that name";
+// A place of one of several cities whose names hold the text typed.
+inline constexpr const char* kFindCityOnPage = "%1 on %2";
+inline constexpr const char* kFindClearedFilter = "The filter was cleared to show the city found";
 inline constexpr const char* kFindPartisans = "Partisans & Sec.";
 inline constexpr const char* kFindMap = "AIC network map";
 inline constexpr const char* kFindImdlAdl = "IMDL & ADL";
@@ -93,11 +101,11 @@ inline constexpr const char* kFindNetwork = "Network summary";
 inline constexpr const char* kErrorCaption = "Error";
 inline constexpr const char* kInformationCaption = "Information";
 
-// The open dialog. The first filter is "names without an extension".
+// The open dialogs. The first filter lists the reports: the names without an
+// extension, as the game names them, and the ".txt" copies a mail program saves.
 inline constexpr const char* kOpenDialogCaption = "Open";
-inline constexpr const char* kDataFilesFilter = "Zolmark! data files (*.)";
-inline constexpr const char* kAllFilesFilter = "All files (*)";
-inline constexpr const char* kNoExtensionPattern = "*.";
+inline constexpr const char* kReportsPattern = "*. *.txt";
+inline constexpr const char* kReportFilesFilters = "Zolmark! reports (*. *.txt);;All files (*)";
 
 // The Configure dialog.
 inline constexpr const char* kConfigureCaption = "Configure";
@@ -112,8 +120,8 @@ inline constexpr const char* kCancel = "Cancel";
 
 // The About box.
 inline constexpr const char* kAboutCaption = "About";
-inline constexpr const char* kProductName = "Zolmark! Manager";
-inline constexpr const char* kVersion = "version 1.05";
+// The product name is the application title; %1 the version number.
+inline constexpr const char* kVersion = "version %1";
 inline constexpr const char* kCredit = "Written by the Zolmark! Manager developers";
 inline constexpr const char* kDevelopmentTool = "Built in C++20 with the Qt 6 toolkit.";
 inline constexpr const char* kContact = "Questions and ideas are welcome in the project's issue tracker.";
@@ -130,6 +138,5 @@ inline constexpr const char* kCommandLineDescription =
 inline constexpr const char* kReportArgument = "REPORT";
 inline constexpr const char* kReportArgumentHelp = "A turn result file to open at start-up.";
 inline constexpr const char* kOneReport = "only one REPORT can be opened";
-inline constexpr const char* kVersionNumber = "1.05";
 
 } // namespace zm::shell

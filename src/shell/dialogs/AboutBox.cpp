@@ -1,6 +1,8 @@
 // The About box.
 #include "shell/dialogs/AboutBox.h"
 
+#include "base/Version.h"
+#include "report/Messages.h"
 #include "shell/common/DisplayText.h"
 #include "shell/common/Messages.h"
 #include "shell/common/PageWidgets.h"
@@ -31,11 +33,11 @@ TAboutBox::TAboutBox(QWidget* mainWindow)
     icon->setPixmap(ProgramIcon().pixmap(iconSize, iconSize));
     icon->setFixedSize(iconSize, iconSize);
 
-    QLabel* product = NewLabel(panel, "ProductName", QString::fromUtf8(kProductName), Bold | Blue);
+    QLabel* product = NewLabel(panel, "ProductName", Text(kApplicationTitle), Bold | Blue);
     QFont productFont = product->font();
     productFont.setPointSizeF(productFont.pointSizeF() * 1.2);
     product->setFont(productFont);
-    QLabel* version = NewLabel(panel, "Version", QString::fromUtf8(kVersion), Bold);
+    QLabel* version = NewLabel(panel, "Version", Text(kVersion).arg(Text(kVersionNumber)), Bold);
     QLabel* credit = NewLabel(panel, "Copyright", QString::fromUtf8(kCredit), Bold);
     QLabel* comments = NewLabel(panel, "Comments", QString::fromUtf8(kDevelopmentTool), Bold | Wrapped);
     comments->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

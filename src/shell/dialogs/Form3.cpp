@@ -1,6 +1,7 @@
 // The README viewer.
 #include "shell/dialogs/Form3.h"
 
+#include "base/Version.h"
 #include "shell/common/DisplayText.h"
 #include "shell/common/Messages.h"
 #include "shell/common/PageWidgets.h"
@@ -22,7 +23,7 @@ TForm3::TForm3(QWidget* mainWindow) : QDialog(mainWindow) {
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The banner and the command lines are laid out in columns.
     Memo1->setFont(FixedFont());
-    Memo1->setPlainText(QString::fromUtf8(kReadmeText));
+    Memo1->setPlainText(Text(kReadmeText).arg(Text(kVersionNumber)));
     Memo1->installEventFilter(this);
     Button1 = new QPushButton(QString::fromUtf8(kReadmeOk), this);
     Button1->setObjectName(QStringLiteral("Button1"));

@@ -11,7 +11,8 @@ class QtDialogs final : public Dialogs {
 public:
     void Error(QWidget* parent, const QString& message) override;
     void Information(QWidget* parent, const QString& message) override;
-    // A filter entry whose pattern is "*." lists the names without an extension.
+    // A filter entry whose patterns are the reports' lists the names without an
+    // extension and those ending in ".txt".
     QString OpenFileName(QWidget* parent, const QString& caption, const QString& directory,
                          const QString& filter) override;
     QString SaveFileName(QWidget* parent, const QString& caption, const QString& suggestedPath,
@@ -24,5 +25,7 @@ public:
 // Whether a file name has no extension: no "." after its first character (a
 // leading "." marks a hidden file, not an extension).
 bool HasNoExtension(const QString& fileName);
+// Whether a file name may be a report's: no extension, or ".txt" in any case.
+bool IsReportName(const QString& fileName);
 
 } // namespace zm::shell

@@ -1,11 +1,12 @@
-// The text of the README viewer (Help, "View README.ZOL").
+// The text of the README viewer (Help, "View README.ZOL"); %1 is the version
+// number.
 #pragma once
 
 namespace zm::shell {
 
 inline constexpr const char* kReadmeText = R"(=================================================================
                       Z O L M A R K !   M A N A G E R
-                               version 1.05
+                               version %1
 =================================================================
 
 WELCOME

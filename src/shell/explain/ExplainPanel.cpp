@@ -36,10 +36,9 @@ QString ValueText(Real value) {
     return QString::fromStdString(FixedText(value, 4));
 }
 
-QString Legend(int page) {
-    const std::string_view legend = PageLegend(page);
-    return QString::fromUtf8(legend.data(), static_cast<qsizetype>(legend.size()));
-}
+QString FromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QString Legend(int page) { return FromView(PageLegend(page)); }
 
 // The model index of the page's grid under any sorting or filtering proxy.
 QModelIndex SourceIndex(QModelIndex index) {
@@ -53,12 +52,14 @@ QModelIndex SourceIndex(QModelIndex index) {
 
 ExplainPanel::ExplainPanel(QMainWindow& window, QMenu& view, QTabWidget& notebook, const Pages& pages,
                            const TurnFacts& facts, std::function<int()> shownNetwork)
-    : QDockWidget(shell::Text(kExplainTitle), &window), notebook_(notebook), pages_(pages), facts_(facts),
-      shownNetwork_(std::move(shownNetwork)) {
+    : QDockWidget(shell::Text(kExplainTitle), &window), window_(window), notebook_(notebook), pages_(pages),
+      facts_(facts), shownNetwork_(std::move(shownNetwork)) {
     setObjectName(QStringLiteral("ExplainPanel"));
     text_ = new QTextBrowser(this);
     text_->setObjectName(QStringLiteral("ExplainText"));
     text_->setOpenLinks(false);
+    // A word is never broken: the steps' names and figures stay readable.
+    text_->setWordWrapMode(QTextOption::WordWrap);
     connect(text_, &QTextBrowser::anchorClicked, this, &ExplainPanel::FollowLink);
     setWidget(text_);
     window.addDockWidget(Qt::RightDockWidgetArea, this);
@@ -92,6 +93,13 @@ ExplainPanel::ExplainPanel(QMainWindow& window, QMenu& view, QTabWidget& noteboo
             label->installEventFilter(this);
         }
     }
+}
+
+void ExplainPanel::showEvent(QShowEvent* event) {
+    QDockWidget::showEvent(event);
+    if (sized_ || isFloating()) return;
+    sized_ = true;
+    window_.resizeDocks({this}, {ShareOf(window_.width())}, Qt::Horizontal);
 }
 
 void ExplainPanel::Watch(QTableView* grid) {
@@ -128,7 +136,7 @@ std::optional<FigureRef> ExplainPanel::FigureAt(const QTableView& grid, const QM
 QString ExplainPanel::ToolTipOf(const FigureRef& figure) const {
     const std::optional<Explanation> e = Explain(facts_, figure);
     if (!e) return {};
-    return DisplayText(e->title + ": " + e->value + "\n" + e->summary);
+    return DisplayText(e->title + ": " + e->shown + "\n" + e->summary);
 }
 
 void ExplainPanel::ShowFigure(const FigureRef& figure) {
@@ -141,6 +149,8 @@ void ExplainPanel::ShowFigure(const FigureRef& figure) {
 }
 
 void ExplainPanel::ExplainCurrentCell() {
+    // Before a load F1 has no figure to explain.
+    if (pages_.ReportFileName.empty()) return;
     QTableView* grid = nullptr;
     for (QTableView* candidate : grids_) {
         if (candidate->hasFocus()) grid = candidate;
@@ -218,7 +228,7 @@ void ExplainPanel::CurrentCellChanged(QTableView* grid, const QModelIndex& index
 void ExplainPanel::ShowExplanation(const Explanation& e) {
     links_.clear();
     QString html = QStringLiteral("<h3>%1</h3><p>Shows <b>%2</b>: %3</p>")
-                       .arg(Html(e.title), Html(e.value), Html(e.summary).replace(QLatin1Char('\n'), "<br>"));
+                       .arg(Html(e.title), Html(e.shown), Html(e.summary).replace(QLatin1Char('\n'), "<br>"));
     if (!e.inputs.empty()) {
         html += QStringLiteral("<p><b>Inputs</b></p><ul>");
         for (const ExplainedInput& input : e.inputs) {
@@ -238,17 +248,24 @@ void ExplainPanel::ShowExplanation(const Explanation& e) {
         }
         html += QStringLiteral("</ul>");
     }
-    html += QStringLiteral("<p><b>Steps</b></p><pre>");
-    for (const std::string& step : e.steps) html += Html(step) + QLatin1Char('\n');
-    html += QStringLiteral("</pre>");
+    // Each step on its lines, in the fixed font, wrapped at blanks where the panel is narrower.
+    html += QStringLiteral("<p><b>Steps</b></p><p style=\"white-space: pre-wrap; font-family: monospace\">");
+    QStringList steps;
+    for (const std::string& step : e.steps) steps << Html(step);
+    html += steps.join(QLatin1Char('\n')) + QStringLiteral("</p>");
     if (shown_.size() > 1) html += QStringLiteral("<p><a href=\"back:\">Back</a></p>");
-    const int page = notebook_.currentIndex();
-    if (page < kPagesWithLegends) html += QStringLiteral("<p><i>%1</i></p>").arg(Legend(page).toHtmlEscaped());
+    if (const std::string_view note = FigureNote(e.figure); !note.empty())
+        html += QStringLiteral("<p><i>%1</i></p>").arg(FromView(note).toHtmlEscaped());
     text_->setHtml(html);
 }
 
 void ExplainPanel::ShowLegend() {
     links_.clear();
+    if (pages_.ReportFileName.empty()) {
+        // No report yet: no page's marks to explain.
+        text_->setHtml(QStringLiteral("<p>%1</p>").arg(shell::Text(kExplainNoReport).toHtmlEscaped()));
+        return;
+    }
     const int page = notebook_.currentIndex();
     QString html;
     if (page >= 0 && page < kPagesWithLegends) html = QStringLiteral("<p>%1</p>").arg(Legend(page).toHtmlEscaped());

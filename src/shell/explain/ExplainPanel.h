@@ -31,6 +31,7 @@ namespace zm::shell {
 inline constexpr const char* kExplainPanel = "&Explain";
 inline constexpr const char* kExplainCell = "&Why this figure?";
 inline constexpr const char* kExplainTitle = "Why?";
+inline constexpr const char* kExplainNoReport = "Open a report to see how its figures were worked out.";
 
 class ExplainPanel final : public QDockWidget {
     Q_OBJECT
@@ -61,10 +62,13 @@ public:
     void FollowLink(const QUrl& link);
 
     QTextBrowser* Text() const { return text_; }
+    // The width the panel takes when first shown: its share of the window.
+    static int ShareOf(int windowWidth) { return windowWidth / 3; }
     QAction* ExplainCellAction() const { return explainCell_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void CurrentCellChanged(QTableView* grid, const QModelIndex& index);
@@ -74,7 +78,9 @@ private:
     void UpdateLabelTips();
     const std::vector<int>& CityOfRows(const std::string& grid);
 
+    QMainWindow& window_;
     QTabWidget& notebook_;
+    bool sized_ = false; // given its share of the window when first shown
     const Pages& pages_;
     const TurnFacts& facts_;
     std::function<int()> shownNetwork_;

@@ -4,6 +4,7 @@
 #include "shell/common/Messages.h"
 #include "shell/common/PageWidgets.h"
 
+#include <QAbstractItemView>
 #include <QCompleter>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -19,11 +20,13 @@ FindBar::FindBar(QWidget* parent, std::function<void(const QString&)> find) : QW
     edit_->setObjectName(QStringLiteral("FindText1"));
     edit_->setClearButtonEnabled(true);
     names_ = new QStringListModel(this);
-    auto* completer = new QCompleter(names_, this);
-    completer->setCaseSensitivity(Qt::CaseInsensitive);
-    completer->setFilterMode(Qt::MatchContains);
-    completer->setCompletionMode(QCompleter::PopupCompletion);
-    edit_->setCompleter(completer);
+    completer_ = new QCompleter(names_, this);
+    completer_->setCaseSensitivity(Qt::CaseInsensitive);
+    completer_->setFilterMode(Qt::MatchContains);
+    completer_->setCompletionMode(QCompleter::PopupCompletion);
+    edit_->setCompleter(completer_);
+    // Before the completer's own: Enter in its open list finds, not only closes it.
+    completer_->popup()->installEventFilter(this);
     QLabel* caption = NewLabel(this, "FindLabel1", QString::fromUtf8(kFindCaption), Bold);
     caption->setBuddy(edit_);
     result_ = NewLabel(this, "FindResult1", QString(), Plain);
@@ -34,7 +37,7 @@ FindBar::FindBar(QWidget* parent, std::function<void(const QString&)> find) : QW
     layout->addWidget(result_, 1);
     connect(edit_, &QLineEdit::returnPressed, this, [this] { find_(edit_->text()); });
     // A name picked from the list is found at once.
-    connect(completer, qOverload<const QString&>(&QCompleter::activated), this,
+    connect(completer_, qOverload<const QString&>(&QCompleter::activated), this,
             [this](const QString& name) { find_(name); });
     hide();
 }
@@ -58,6 +61,19 @@ void FindBar::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+bool FindBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != completer_->popup() || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return QWidget::eventFilter(watched, event);
+    const QModelIndex current = completer_->popup()->currentIndex();
+    const QString name = current.isValid() ? current.data().toString() : edit_->text();
+    completer_->popup()->hide();
+    edit_->setText(name);
+    find_(name);
+    return true;
 }
 
 } // namespace zm::shell

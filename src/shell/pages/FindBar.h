@@ -1,6 +1,7 @@
 // The find bar under the pages: a city name with completion over every city
-// of the report. Enter finds the city's first place, F3 (in the main window)
-// the next; Escape closes the bar.
+// of the report. Enter finds the city's first place (the completion's current
+// choice while its list is open), F3 (in the main window) the next; Escape
+// closes the bar.
 #pragma once
 
 #include <QStringList>
@@ -31,8 +32,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QCompleter* completer_;
     std::function<void(const QString&)> find_;
     QLineEdit* edit_;
     QStringListModel* names_;

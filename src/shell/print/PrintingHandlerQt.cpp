@@ -173,12 +173,23 @@ void PrintingHandlerQt::PrinterSetup(QWidget* parent, Dialogs& dialogs) {
     dialog.exec();
 }
 
+QString PrintingHandlerQt::SuggestedPdfPath(ReportId report, const Pages& pages) {
+    const QString last = Printer().outputFileName();
+    // Each report is suggested its own file, so that none overwrites another.
+    const QString directory = last.isEmpty() ? ReportFolder(pages) : QFileInfo(last).absolutePath();
+    return QDir(directory).filePath(SuggestedPdfName(pages, report));
+}
+
+void PrintingHandlerQt::SayPdfWritten(ReportId report, const PrintRequest& request, const QString& file) {
+    static_assert(std::size(kReportNames) == static_cast<std::size_t>(ReportId::Changes) + 1);
+    request.dialogs->Information(
+        request.parent,
+        QString::fromUtf8(kPdfWritten).arg(QString::fromUtf8(kReportNames[static_cast<int>(report)]), Native(file)));
+}
+
 QString PrintingHandlerQt::AskPdfFile(ReportId report, const PrintRequest& request) {
     QPrinter& printer = Printer();
-    // Each report asks for its own file, so that none overwrites another.
-    QString directory = QFileInfo(printer.outputFileName()).absolutePath();
-    if (printer.outputFileName().isEmpty()) directory = ReportFolder(*request.pages);
-    const QString suggested = QDir(directory).filePath(SuggestedPdfName(*request.pages, report));
+    const QString suggested = SuggestedPdfPath(report, *request.pages);
     const QString file = request.dialogs->SaveFileName(request.parent, QString::fromUtf8(kSavePdfCaption), suggested,
                                                        QString::fromUtf8(kPdfFilter));
     // Kept for the next suggestion and for Printer setup; the pages never go
@@ -226,12 +237,7 @@ void PrintingHandlerQt::PrintOnPrinter(ReportId report, const PrintRequest& requ
     }
     // Said only once the file is complete and in its place; a report that
     // failed leaves the old file as it was.
-    static_assert(std::size(kReportNames) == static_cast<std::size_t>(ReportId::Changes) + 1);
-    if (printed && toPdf && RunReportCommand(host, [&] { pdf->Commit(); })) {
-        request.dialogs->Information(request.parent,
-                                     QString::fromUtf8(kPdfWritten)
-                                         .arg(QString::fromUtf8(kReportNames[static_cast<int>(report)]), Native(file)));
-    }
+    if (printed && toPdf && RunReportCommand(host, [&] { pdf->Commit(); })) SayPdfWritten(report, request, file);
 }
 
 std::string PrintingHandlerQt::PrintAllOn(Canvas& canvas, Pages& pages) {
@@ -311,11 +317,18 @@ void PrintingHandlerQt::PrintAllReports(const PrintRequest& request) {
 
 void PrintingHandlerQt::PreviewReport(ReportId report, const PrintRequest& request) {
     if (request.pages == nullptr) return;
-    QPrintPreviewDialog preview(&Printer(), request.parent);
+    Pages& pages = *request.pages;
+    QPrinter& shared = Printer();
+    // Printed from the preview into a PDF file, the report goes where File,
+    // "Print report" would put it, under its own name.
+    const QString suggested = SuggestedPdfPath(report, pages);
+    if (shared.outputFormat() == QPrinter::PdfFormat) shared.setOutputFileName(suggested);
+    shared.setDocName(QFileInfo(suggested).completeBaseName());
+    QPrintPreviewDialog preview(&shared, request.parent);
     preview.setObjectName(QStringLiteral("PrintPreview1"));
     preview.setWindowTitle(Display(std::string(TextsOf(report).NameText)).trimmed());
-    Pages& pages = *request.pages;
     std::string error;
+    QString written;
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* printer) {
         // Printed from the preview into a PDF file (the preview itself draws on
         // a picture engine): written whole, as every PDF file is.
@@ -324,6 +337,7 @@ void PrintingHandlerQt::PreviewReport(ReportId report, const PrintRequest& reque
             const std::unique_ptr<PdfFileCanvas> pdf = PdfFile(printer->outputFileName(), printer);
             error = PrintReportOn(report, *pdf, pages);
             if (error.empty()) error = ErrorOf([&] { pdf->Commit(); });
+            if (error.empty()) written = printer->outputFileName();
             return;
         }
         QtCanvas canvas(*printer, PrinterOpenFailure(printer->printerName()));
@@ -331,8 +345,11 @@ void PrintingHandlerQt::PreviewReport(ReportId report, const PrintRequest& reque
     });
     preview.exec();
     if (request.showNetwork && pages.ComboBox1Index >= 0) request.showNetwork(pages.ComboBox1Index);
-    if (!error.empty() && request.dialogs != nullptr) {
+    if (request.dialogs == nullptr) return;
+    if (!error.empty()) {
         request.dialogs->Error(request.parent, QString::fromStdString(error));
+    } else if (!written.isEmpty()) {
+        SayPdfWritten(report, request, written);
     }
 }
 

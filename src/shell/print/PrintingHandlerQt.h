@@ -46,6 +46,12 @@ public:
 private:
     // The PDF file one report goes to, asked of the user; "" when declined.
     QString AskPdfFile(ReportId report, const PrintRequest& request);
+    // Where a report's PDF file is first suggested, from File, "Print report"
+    // and from the preview alike: the folder of the last PDF file written (the
+    // report's at first) and the report's own name.
+    QString SuggestedPdfPath(ReportId report, const Pages& pages);
+    // The message after a report went into a PDF file.
+    static void SayPdfWritten(ReportId report, const PrintRequest& request, const QString& file);
     // A PDF file at `file`, written whole or not at all, with the page of `printer`
     // (A4 without one).
     std::unique_ptr<PdfFileCanvas> PdfFile(const QString& file, const QPrinter* printer = nullptr) const;

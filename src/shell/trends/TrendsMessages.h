@@ -12,7 +12,6 @@ inline constexpr const char* kOpenFolder = "Open &folder\u2026";
 inline constexpr const char* kOpenFiles = "Open fi&les\u2026";
 inline constexpr const char* kOpenFolderCaption = "Open history: a folder of reports";
 inline constexpr const char* kOpenFilesCaption = "Open history: reports";
-inline constexpr const char* kReportFilesFilter = "All files (*)";
 inline constexpr const char* kNetworkChooser = "&Network:";
 inline constexpr const char* kNoNetwork = "(no network)";
 inline constexpr const char* kFigures = "Figures to chart:";
@@ -40,5 +39,6 @@ inline constexpr const char* kSkippedFile = "%1: skipped: %2";
 inline constexpr const char* kHoverValue = "%1, turn %2: %3";
 inline constexpr const char* kHoverNoValue = "%1, turn %2: no value";
 inline constexpr const char* kNotSaved = "%1 could not be written: %2";
+inline constexpr const char* kSaved = "Saved as %1.";
 
 } // namespace zm::shell

@@ -3,8 +3,10 @@
 
 #include "base/AtomicFile.h"
 #include "history/TrendCsv.h"
+#include "report/LoadMemory.h"
 #include "shell/common/Dialogs.h"
 #include "shell/common/DisplayText.h"
+#include "shell/common/Messages.h"
 #include "shell/trends/HistoryLoadJob.h"
 #include "shell/trends/TrendTableModel.h"
 #include "shell/trends/TrendsMessages.h"
@@ -180,7 +182,7 @@ void TrendsWindow::ChooseFolder() {
 
 void TrendsWindow::ChooseFiles() {
     const QStringList files =
-        services_.dialogs.OpenFileNames(this, Text(kOpenFilesCaption), lastDir_, Text(kReportFilesFilter));
+        services_.dialogs.OpenFileNames(this, Text(kOpenFilesCaption), lastDir_, Text(kReportFilesFilters));
     if (files.isEmpty()) return;
     lastDir_ = QFileInfo(files.front()).absolutePath();
     Open(files);
@@ -195,6 +197,9 @@ void TrendsWindow::Open(const QStringList& paths) {
     HistoryOptions options;
     options.load = services_.loadOptions ? services_.loadOptions() : LoadOptions{};
     options.memoryProbe = services_.memoryProbe;
+    // As many loads at once as memory holds, as the command line's trends.
+    options.memoryLeft = SystemMemoryLeft;
+    options.releaseMemory = ReleaseFreeLoadMemory;
     options.threads = services_.threads;
     job_ = std::make_unique<HistoryLoadJob>(std::move(files), std::move(options));
     connect(job_.get(), &HistoryLoadJob::FileLoaded, this, &TrendsWindow::FileLoaded);
@@ -282,7 +287,7 @@ void TrendsWindow::FillFigureList() {
     std::set<QString> ticked;
     for (int i = 0; i < figures_->count(); ++i)
         if (figures_->item(i)->checkState() == Qt::Checked) ticked.insert(figures_->item(i)->text());
-    if (figures_->count() == 0) ticked.insert(QStringLiteral("money"));
+    if (figures_->count() == 0) ticked.insert(QStringLiteral("stock.MONEY"));
 
     const QSignalBlocker quiet(figures_);
     figures_->clear();
@@ -354,7 +359,9 @@ void TrendsWindow::SaveFile(const QString& caption, const QString& name, const c
                             kCannotWriteFile, {}, services_.write);
     } catch (const FileWriteError& e) {
         services_.dialogs.Error(this, Text(kNotSaved).arg(path, QString::fromStdString(e.Reason())));
+        return;
     }
+    services_.dialogs.Information(this, Text(kSaved).arg(QDir::toNativeSeparators(path)));
 }
 
 void TrendsWindow::SaveChartPng() {

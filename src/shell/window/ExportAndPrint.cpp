@@ -10,19 +10,10 @@
 #include "shell/window/BusyPointer.h"
 
 #include <QAction>
+#include <QDir>
 #include <QWidget>
 
-#include <filesystem>
-
 namespace zm::shell {
-namespace {
-
-// The folder of the report file as the file system names it; "" when the
-// name has none.
-std::string FolderOf(const std::string& fileName) { return std::filesystem::path(fileName).parent_path().string(); }
-
-} // namespace
-
 ExportAndPrint::ExportAndPrint(Sources sources) : sources_(std::move(sources)) {}
 
 PrintRequest ExportAndPrint::MakePrintRequest(QAction* item) {
@@ -58,11 +49,9 @@ void ExportAndPrint::PrinterSetup() {
     if (sources_.printing != nullptr) sources_.printing->PrinterSetup(&sources_.window, sources_.dialogs);
 }
 
-void ExportAndPrint::ExportPagesAsCsv(const TurnFacts& facts, const std::string& reportFileName,
-                                      const std::string& startupDir) {
-    const std::string reportFolder = FolderOf(reportFileName);
-    const QString folder = sources_.dialogs.ExistingFolder(&sources_.window, Text(kCsvFolderCaption),
-                                                           FileNameText(reportFolder.empty() ? startupDir : reportFolder));
+void ExportAndPrint::ExportPagesAsCsv(const TurnFacts& facts, const std::string& startFolder) {
+    const QString folder =
+        sources_.dialogs.ExistingFolder(&sources_.window, Text(kCsvFolderCaption), FileNameText(startFolder));
     if (folder.isEmpty()) return;
     try {
         BusyPointer busy(sources_.window);
@@ -70,7 +59,9 @@ void ExportAndPrint::ExportPagesAsCsv(const TurnFacts& facts, const std::string&
         WriteCsvFiles(facts, FileNameBytes(folder), false);
     } catch (const LoadError& e) {
         sources_.dialogs.Error(&sources_.window, QString::fromUtf8(e.what()));
+        return;
     }
+    sources_.dialogs.Information(&sources_.window, Text(kCsvWritten).arg(QDir::toNativeSeparators(folder)));
 }
 
 } // namespace zm::shell

@@ -46,8 +46,8 @@ public:
     void PreviewReport(int page);
     void PrinterSetup();
     // The CSV files of `facts` into a folder chosen in the dialog, which opens
-    // on the report's folder (or `startupDir` when the name has none).
-    void ExportPagesAsCsv(const TurnFacts& facts, const std::string& reportFileName, const std::string& startupDir);
+    // on `startFolder`; a message says where they went.
+    void ExportPagesAsCsv(const TurnFacts& facts, const std::string& startFolder);
 
 private:
     PrintRequest MakePrintRequest(QAction* item);

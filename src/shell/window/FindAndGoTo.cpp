@@ -15,6 +15,23 @@
 #include <QTableView>
 
 namespace zm::shell {
+namespace {
+
+// The cities a name typed in the find bar means: the one of that name in any
+// case, else every city whose name holds it, as the completion offers them.
+QStringList CitiesMeant(const QStringList& cities, const QString& typed) {
+    const QString name = typed.trimmed();
+    if (name.isEmpty()) return {};
+    QStringList exact, holding;
+    for (const QString& city : cities) {
+        const QString trimmed = city.trimmed();
+        if (trimmed.compare(name, Qt::CaseInsensitive) == 0) exact << city;
+        if (trimmed.contains(name, Qt::CaseInsensitive)) holding << city;
+    }
+    return exact.isEmpty() ? holding : exact;
+}
+
+} // namespace
 
 FindAndGoTo::FindAndGoTo(QWidget& client, PageControls pages) : pages_(std::move(pages)) {
     FindBar1 = new FindBar(&client, [this](const QString& name) { FindCity(name); });
@@ -22,6 +39,7 @@ FindAndGoTo::FindAndGoTo(QWidget& client, PageControls pages) : pages_(std::move
 
 void FindAndGoTo::PagesFilled(const QStringList& cities) {
     FindBar1->SetNames(cities);
+    cities_ = cities;
     places_.clear();
     place_ = -1;
 }
@@ -31,8 +49,13 @@ void FindAndGoTo::Open() {
 }
 
 void FindAndGoTo::FindCity(const QString& name) {
-    places_ = PlacesOf(pages_.pages, Cp1252Bytes(name));
+    places_.clear();
     place_ = -1;
+    const QStringList meant = CitiesMeant(cities_, name);
+    for (const QString& city : meant) {
+        for (const FoundPlace& place : PlacesOf(pages_.pages, Cp1252Bytes(city))) places_.push_back({place, city});
+    }
+    severalCities_ = meant.size() > 1;
     if (places_.empty()) {
         FindBar1->SetResult(Text(kFindNothing));
         return;
@@ -46,11 +69,12 @@ void FindAndGoTo::Next() {
         return;
     }
     place_ = (place_ + 1) % static_cast<int>(places_.size());
-    const FoundPlace& place = places_[static_cast<std::size_t>(place_)];
-    GoToPlace(place);
+    const CityPlace& found = places_[static_cast<std::size_t>(place_)];
+    GoToPlace(found.place);
     const char* pageNames[] = {kFindPartisans, kFindMap, kFindImdlAdl, kFindNetwork};
-    FindBar1->SetResult(
-        Text(kFindPlace).arg(place_ + 1).arg(places_.size()).arg(Text(pageNames[static_cast<int>(place.page)])));
+    const QString page = Text(pageNames[static_cast<int>(found.place.page)]);
+    const QString where = severalCities_ ? Text(kFindCityOnPage).arg(found.city.trimmed(), page) : page;
+    FindBar1->SetResult(Text(kFindPlace).arg(place_ + 1).arg(places_.size()).arg(where));
 }
 
 bool FindAndGoTo::GoToCityOn(std::string_view city, FoundPlace::Page page) {
@@ -75,7 +99,10 @@ void FindAndGoTo::GoToPlace(const FoundPlace& place) {
         QTableView* grid = partisans ? pages_.partisans.StringGrid1 : pages_.imdlAdl.StringGrid2;
         GridView& view = ViewOf(*grid);
         // A row the filter hides is shown again with all the others.
-        if (view.ViewRow(place.index) < 0) (partisans ? pages_.partisans.FilterBar1 : pages_.imdlAdl.FilterBar2)->ShowAll();
+        if (view.ViewRow(place.index) < 0) {
+            (partisans ? pages_.partisans.FilterBar1 : pages_.imdlAdl.FilterBar2)->ShowAll();
+            pages_.say(Text(kFindClearedFilter));
+        }
         const int row = view.ViewRow(place.index);
         grid->setCurrentIndex(view.index(row, 0));
         grid->selectRow(row);

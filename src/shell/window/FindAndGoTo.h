@@ -7,6 +7,7 @@
 #include "shell/pages/CityPlaces.h"
 #include "shell/pages/PageBuilders.h"
 
+#include <QString>
 #include <QStringList>
 
 #include <functional>
@@ -32,6 +33,8 @@ public:
         AicMapEditor& map;
         // Fills the network page for network `index` of ComboBox1.
         std::function<void(int)> showNetwork;
+        // A line in the window's status bar.
+        std::function<void(const QString&)> say;
     };
 
     // The find bar goes under the pages on `client`.
@@ -44,20 +47,29 @@ public:
 
     // Edit, "Find city...": the find bar, while the pages show.
     void Open();
-    // Edit, "Find next": the next place of the city looked for.
+    // Edit, "Find next": the next place of the city looked for (of the cities,
+    // when the name typed is part of several).
     void Next();
     // A city on that page, or on the map when the page does not list it; false when on none.
     bool GoToCityOn(std::string_view city, FoundPlace::Page page);
 
 private:
+    // A found place and the city it is a place of.
+    struct CityPlace {
+        FoundPlace place;
+        QString city;
+    };
+
     void FindCity(const QString& name);
     void GoToPlace(const FoundPlace& place);
 
     PageControls pages_;
     FindBar* FindBar1 = nullptr;
-    // The places of the city last looked for, and the one shown.
-    std::vector<FoundPlace> places_;
+    QStringList cities_; // every city of the pages, as the completion offers them
+    // The places of the cities last looked for, and the one shown.
+    std::vector<CityPlace> places_;
     int place_ = -1;
+    bool severalCities_ = false;
 };
 
 } // namespace zm::shell

@@ -35,11 +35,34 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 
+#include <algorithm>
+
+#include <malloc.h>
+
 namespace zm::shell {
+
+void GiveFreedMemoryBack() { malloc_trim(0); }
+
+namespace {
+
+// Qt's own settings store holds the window's place; config.zol keeps its five lines.
+constexpr const char* kWindowPlaceKey = "MainWindow/geometry";
+QSettings WindowPlaceSettings() { return QSettings(QStringLiteral("zolmark"), QStringLiteral("zolmark-manager")); }
+
+// A caption as it shows: each "&" that marks an access key gone, "&&" one "&".
+QString ShownCaption(QString caption) {
+    return caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+        .remove(QLatin1Char('&'))
+        .replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+} // namespace
 
 TForm1::TForm1(ShellServices services)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -60,7 +83,7 @@ TForm1::TForm1(ShellServices services)
     auto* client = new QWidget(this);
     auto* clientLayout = new QGridLayout(client);
     clientLayout->setContentsMargins(0, 0, 0, 0);
-    Label21 = new QLabel(Text(kTitleLabel), client);
+    Label21 = new QLabel(Text(kApplicationTitle), client);
     Label21->setObjectName(QStringLiteral("Label21"));
     QFont title(QStringLiteral("Arial"));
     title.setPixelSize(Scaled(*this, 32));
@@ -78,7 +101,8 @@ TForm1::TForm1(ShellServices services)
     clientLayout->addWidget(TabbedNotebook1, 0, 0);
     find_ = std::make_unique<FindAndGoTo>(
         *client, FindAndGoTo::PageControls{*TabbedNotebook1, pages_, partisans_, imdlAdl_, network_, *map_,
-                                           [this](int index) { ShowNetwork(index); }});
+                                           [this](int index) { ShowNetwork(index); },
+                                           [this](const QString& line) { statusBar()->showMessage(line); }});
     clientLayout->addWidget(&find_->Bar(), 1, 0);
     clientLayout->setRowStretch(0, 1);
     connect(TabbedNotebook1, &QTabWidget::currentChanged, this,
@@ -88,7 +112,32 @@ TForm1::TForm1(ShellServices services)
     Explain1 = new ExplainPanel(*this, menu_->View(), *TabbedNotebook1, pages_, facts_,
                                 [this] { return network_.ComboBox1->currentIndex(); });
     for (const auto& grid : grids_) Explain1->Watch(grid.first);
-    resize(QSize(Scaled(*this, 640), Scaled(*this, 480)).expandedTo(minimumSizeHint()));
+    CheckSummary1 = new QLabel(statusBar());
+    CheckSummary1->setObjectName(QStringLiteral("CheckSummary1"));
+    // Permanent: a menu's status tips and the finder's notes do not take it away.
+    statusBar()->addPermanentWidget(CheckSummary1);
+    resize(DefaultSize().expandedTo(minimumSizeHint()));
+}
+
+QSize TForm1::DefaultSize() const {
+    const QTabBar& tabs = *TabbedNotebook1->tabBar();
+    QStringList captions;
+    for (int i = 0; i < tabs.count(); ++i) captions << tabs.tabText(i);
+    // The Changes tab comes with the first comparison.
+    captions << Text(kChangesPage);
+    const QFontMetrics metrics = tabs.fontMetrics();
+    const int padding = Scaled(*this, 32); // a tab's frame beside its caption
+    int tabsWidth = 0;
+    for (const QString& caption : captions) tabsWidth += metrics.horizontalAdvance(ShownCaption(caption)) + padding;
+    const int margins = Scaled(*this, 48);
+    // The pages keep two thirds when the "Why?" panel takes its share.
+    const int width = std::max(Scaled(*this, 1024), (tabsWidth + margins) * 3 / 2);
+    return {width, Scaled(*this, 720)};
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    WindowPlaceSettings().setValue(QString::fromLatin1(kWindowPlaceKey), saveGeometry());
+    QMainWindow::closeEvent(event);
 }
 
 TForm1::~TForm1() {
@@ -153,7 +202,9 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::FormShow() {
-    CenterForm(*this);
+    // Where the last run left the window, else its default size centred.
+    const QByteArray place = WindowPlaceSettings().value(QString::fromLatin1(kWindowPlaceKey)).toByteArray();
+    if (place.isEmpty() || !restoreGeometry(place)) CenterForm(*this);
     menu_->FormShow();
     load_->ReadSettings(services_.startupDir);
     if (ConfigureForm != nullptr) ConfigureForm->SetTenPerTurn(load_->Settings()->TenPerTurn());
@@ -171,22 +222,28 @@ void TForm1::PrepareLoad() {
     FillPages();
     CheckPage->Clear();
     statusBar()->clearMessage();
+    CheckSummary1->clear();
     if (Explain1 != nullptr) Explain1->TurnChanged();
 }
 
 void TForm1::Open1Click() {
-    PrepareLoad();
-    const QString filter = Text(kDataFilesFilter) + QStringLiteral(";;") + Text(kAllFilesFilter);
-    const QString chosen =
-        services_.dialogs.OpenFileName(this, Text(kOpenDialogCaption), FileNameText(load_->StartupDir()), filter);
+    const QString chosen = services_.dialogs.OpenFileName(this, Text(kOpenDialogCaption),
+                                                          FileNameText(load_->DialogFolder(pages_.ReportFileName)),
+                                                          Text(kReportFilesFilters));
     if (chosen.isEmpty()) return;
+    PrepareLoad();
     LoadReportFile(FileNameBytes(chosen));
 }
 
 void TForm1::OpenHistory() {
     if (trends_ == nullptr) {
         const auto options = [this] { return load_->Options(); };
-        trends_ = new TrendsWindow({services_.dialogs, options, FileNameText(load_->StartupDir())}, this);
+        trends_ = new TrendsWindow(
+            {services_.dialogs, options, FileNameText(load_->DialogFolder(pages_.ReportFileName))}, this);
+        // A history of many large reports is hundreds of megabytes: closing the
+        // window gives them back, the next opening loads afresh.
+        trends_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(trends_, &QObject::destroyed, this, [this] { services_.giveFreedMemoryBack(); });
     }
     trends_->ChooseFolder();
 }
@@ -212,16 +269,16 @@ void TForm1::LoadReportFile(const std::string& fileName) {
     facts_ = std::move(loaded->facts);
     ShowLoadedPages(std::move(loaded->pages));
     Explain1->TurnChanged();
-    statusBar()->showMessage(FindingsSummary(loaded->findings));
+    CheckSummary1->setText(FindingsSummary(loaded->findings));
     CheckPage->Show(std::move(loaded->findings), fileName);
 }
 
-void TForm1::ExportPagesAsCsv() { print_->ExportPagesAsCsv(facts_, pages_.ReportFileName, load_->StartupDir()); }
+void TForm1::ExportPagesAsCsv() { print_->ExportPagesAsCsv(facts_, load_->DialogFolder(pages_.ReportFileName)); }
 
 void TForm1::ChooseEarlierTurn() {
-    const QString filter = Text(kDataFilesFilter) + QStringLiteral(";;") + Text(kAllFilesFilter);
-    const QString chosen =
-        services_.dialogs.OpenFileName(this, Text(kCompareDialogCaption), FileNameText(load_->StartupDir()), filter);
+    const QString chosen = services_.dialogs.OpenFileName(this, Text(kCompareDialogCaption),
+                                                          FileNameText(load_->DialogFolder(pages_.ReportFileName)),
+                                                          Text(kReportFilesFilters));
     if (!chosen.isEmpty()) CompareWithEarlierTurn(FileNameBytes(chosen));
 }
 
@@ -293,7 +350,8 @@ void TForm1::FillPages() {
     for (const std::string& name : pages_.ComboBox1) names << DisplayText(name);
     comboBox1->addItems(names);
     comboBox1->setCurrentIndex(pages_.ComboBox1Index);
-    setWindowTitle(DisplayText(pages_.Caption));
+    // The caption's fields keep the report's blanks ("turn  8"); the title shows one.
+    setWindowTitle(DisplayText(pages_.Caption).simplified());
     partisans_.FilterBar1->Reset();
     imdlAdl_.FilterBar2->Reset();
     QStringList cities;

@@ -17,7 +17,9 @@
 #include "shell/pages/PageBuilders.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -45,6 +47,10 @@ class TForm2;
 class TForm3;
 class TrendsWindow;
 
+// Asks the allocator to give the memory freed so far back to the system
+// (glibc keeps freed pages for the next allocation otherwise).
+void GiveFreedMemoryBack();
+
 // What the desktop program is given from outside.
 struct ShellServices {
     Dialogs& dialogs;
@@ -56,6 +62,8 @@ struct ShellServices {
     QString startupDir;
     // How the settings file's bytes are written (tests make it fail like a full disk).
     WriteFunction settingsWrite = WriteAllToDescriptor;
+    // Runs once a closed window that held a large load (Trends) is gone.
+    std::function<void()> giveFreedMemoryBack = GiveFreedMemoryBack;
 };
 
 class TForm1 final : public QMainWindow {
@@ -118,8 +126,14 @@ public:
     // The running program's settings; null until the window was first shown.
     const SettingsSession* Settings() const;
 
+    // The window's size when no earlier run left one: every tab shows beside
+    // the "Why?" panel at its share.
+    QSize DefaultSize() const;
+
 protected:
     void showEvent(QShowEvent* event) override;
+    // Remembers the window's size and place for the next run.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Runs when the window is first shown: centring, the print menu, the
@@ -147,7 +161,7 @@ private:
     TAboutBox* AboutBox = nullptr;
     TConfigureForm* ConfigureForm = nullptr;
     TForm3* Form3 = nullptr;
-    TrendsWindow* trends_ = nullptr; // made when first asked for
+    QPointer<TrendsWindow> trends_; // made when asked for, gone when closed
 
     std::unique_ptr<MainMenu> menu_;
     std::unique_ptr<ReportLoad> load_;
@@ -156,6 +170,7 @@ private:
     std::unique_ptr<FindAndGoTo> find_;
 
     QLabel* Label21 = nullptr;
+    QLabel* CheckSummary1 = nullptr; // the report check's count, in the status bar
     QTabWidget* TabbedNotebook1 = nullptr;
     PartisansPage partisans_{};
     AicMapPage aicMap_{};

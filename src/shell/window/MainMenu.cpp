@@ -59,6 +59,10 @@ void MainMenu::BuildFileMenu() {
     QMenu* exportMenu = NewSubmenu(file, "Export1", kExportMenu);
     PagesasCSV1 = NewAction(exportMenu, "PagesasCSV1", kPagesAsCsv);
     PagesasCSV1->setEnabled(false);
+    // The submenu is as available as its one entry.
+    exportMenu->menuAction()->setEnabled(false);
+    QObject::connect(PagesasCSV1, &QAction::changed, exportMenu,
+                     [exportMenu, item = PagesasCSV1] { exportMenu->menuAction()->setEnabled(item->isEnabled()); });
     QObject::connect(PagesasCSV1, &QAction::triggered, &form_, &TForm1::ExportPagesAsCsv);
 
     QAction* printerSetup = NewAction(file, "Printersetup1", kPrinterSetup);

@@ -62,6 +62,11 @@ void ReportLoad::ReadSettings(const QString& startupDir) {
     UpdateRecentItems();
 }
 
+std::string ReportLoad::DialogFolder(const std::string& reportFileName) const {
+    const std::string folder = std::filesystem::path(reportFileName).parent_path().string();
+    return folder.empty() ? startupDir_ : folder;
+}
+
 LoadOptions ReportLoad::Options() const {
     LoadOptions options;
     options.AirFactoryProduction = settings_ ? settings_->AirFactoryProduction() : 0;

@@ -50,6 +50,9 @@ public:
     // The running program's settings; null until the window was first shown.
     const SettingsSession* Settings() const { return settings_ ? &*settings_ : nullptr; }
     const std::string& StartupDir() const { return startupDir_; }
+    // Where the file dialogs open: the folder of the report shown (its name as
+    // the file system holds it), else the start-up directory.
+    std::string DialogFolder(const std::string& reportFileName) const;
     // The AIR factory production the settings give (0 before they are read).
     LoadOptions Options() const;
 

@@ -1,6 +1,7 @@
 // Start-up of the desktop program.
 #include "shell/window/ZolmarkManager.h"
 
+#include "base/Version.h"
 #include "report/Messages.h"
 #include "shell/common/DisplayText.h"
 #include "shell/common/Messages.h"
@@ -75,7 +76,7 @@ int RunZolmarkManager(int argc, char** argv, Dialogs& dialogs, const PrintingFac
             QCommandLineParser parser;
             Describe(parser);
             if (arg == "-v" || arg == "--version") {
-                std::printf("zolmark-manager %s\n", kVersionNumber);
+                std::printf("zolmark-manager %.*s\n", static_cast<int>(kVersionNumber.size()), kVersionNumber.data());
             } else {
                 std::fputs(qPrintable(HelpText(parser)), stdout);
             }
@@ -93,7 +94,7 @@ int RunZolmarkManager(int argc, char** argv, Dialogs& dialogs, const PrintingFac
         return 2;
     }
     QApplication::setApplicationName(Text(kApplicationTitle));
-    QApplication::setApplicationVersion(QString::fromUtf8(kVersionNumber));
+    QApplication::setApplicationVersion(Text(kVersionNumber));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zolmark.Manager"));
     QApplication::setWindowIcon(ProgramIcon());
 
