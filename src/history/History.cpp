@@ -163,7 +163,6 @@ private:
     std::exception_ptr memoryShort_;
 };
 
-
 // What a loading thread reserves beside its load: its stack and the heap the
 // C library gives each thread (64 MB of address space on 64-bit Linux).
 constexpr std::uint64_t kThreadReserve = std::uint64_t{72} << 20;
