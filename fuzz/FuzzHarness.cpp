@@ -1,7 +1,7 @@
 // The bodies of the fuzz targets.
 #include "FuzzHarness.h"
 
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "cli/CheckMode.h"
 #include "cli/CompareMode.h"
 #include "cli/PagesExport.h"
@@ -17,6 +17,7 @@
 #include "load/ReportLoader.h"
 #include "printing/Canvas.h"
 #include "printing/RecordingCanvas.h"
+#include "repair/ReportRepair.h"
 #include "report/LoadServices.h"
 #include "report/ReportFile.h"
 #include "report/TextRules.h"
@@ -217,7 +218,7 @@ std::optional<TurnFacts> LoadFacts(std::string_view bytes) {
     LoadServices services{observer, memory};
     try {
         return LoadTurnBytes(bytes, "fuzz-report", LoadOptions{}, services).facts;
-    } catch (const LoadError&) {
+    } catch (const UserError&) {
         return std::nullopt; // the load target checks refusals
     }
 }
@@ -263,7 +264,7 @@ void FuzzLoad(std::string_view bytes) {
         Check(!observer.Shown(), "progress window left open after a load");
         CheckPages(pages, observer.warnings);
         CheckPrinting(pages);
-    } catch (const LoadError& e) {
+    } catch (const UserError& e) {
         Check(!observer.Shown(), "progress window left open after a failed load");
         const std::string message = e.what();
         Check(!message.empty(), "a load failed without a message");
@@ -278,7 +279,7 @@ void FuzzExport(std::string_view bytes) {
     LoadedTurn turn;
     try {
         turn = LoadTurnBytes(bytes, "fuzz-report", LoadOptions{}, services);
-    } catch (const LoadError&) {
+    } catch (const UserError&) {
         return; // the load target checks refusals
     }
     const Pages& pages = turn.pages;
@@ -323,7 +324,7 @@ void FuzzCompare(std::string_view bytes) {
     TurnComparison comparison;
     try {
         comparison = CompareTurns(*earlier, *later);
-    } catch (const LoadError& e) {
+    } catch (const UserError& e) {
         // Only reports of two countries are refused.
         Check(std::string_view(e.what()).starts_with("The two reports are of different countries"),
               std::string("comparison refused: ") + e.what());
@@ -339,12 +340,14 @@ void FuzzCheck(std::string_view bytes) {
     std::vector<Finding> findings;
     try {
         findings = LoadTurnBytes(bytes, "fuzz-report", LoadOptions{}, services).findings;
-    } catch (const LoadError&) {
+    } catch (const UserError&) {
         return; // the load target checks refusals
     }
     for (std::size_t i = 1; i < findings.size(); ++i) {
         Check(findings[i - 1].line <= findings[i].line, "findings out of line order");
-        Check(findings[i].line == 0 || findings[i - 1].line != findings[i].line, "two findings on one line");
+        Check(findings[i].line == 0 || findings[i - 1].line != findings[i].line ||
+                  FamilyOf(findings[i - 1].kind) != FamilyOf(findings[i].kind),
+              "two findings of one family on one line");
     }
     std::ostringstream json;
     JsonWriter writer(json);
@@ -375,7 +378,7 @@ void FuzzSettings(std::string_view bytes) {
     try {
         const Figure value = settings.AirFactoryProduction();
         Check(value >= INT32_MIN && value <= INT32_MAX, "AIR factory production beyond 32 bits");
-    } catch (const LoadError& e) {
+    } catch (const UserError& e) {
         // what() ends at a NUL byte of the offending text.
         const std::string full = ConversionErrorMessage(ShownText(settings.Lines[1]));
         Check(e.what() == full.substr(0, full.find('\0')), "unexpected message");
@@ -397,6 +400,44 @@ void FuzzLineReader(std::string_view bytes) {
     CheckReader(streamedSmall, expected, "streamed in a small buffer");
 }
 
+void FuzzRepair(std::string_view bytes) {
+    const RepairedReport repaired = RepairReport(bytes);
+    std::size_t repairs = 0;
+    for (const Finding& f : repaired.findings) {
+        if (IsRepair(f)) {
+            ++repairs;
+            Check(f.line == 0 && SeverityOf(f.kind) == Severity::Warning, "a repair that is no warning of the report");
+        } else {
+            Check(f.line >= 1 && f.column >= 1, "damage found at no line or column");
+            Check(SeverityOf(f.kind) == Severity::Error, "damage that is no error");
+        }
+        Check(!FindingMessage(f).empty(), "a repair finding without its message");
+    }
+    Check(repaired.repaired == (repairs > 0), "a repair made without its finding, or the other way round");
+    if (!repaired.repaired) {
+        Check(repaired.bytes.empty() && repaired.fileLines.empty(), "an unrepaired report with repaired bytes");
+        return;
+    }
+    // Every repaired line stands on a line of the file, in the file's order.
+    const std::size_t fileLines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n') +
+                                                           std::count(bytes.begin(), bytes.end(), '\r')) +
+                                  1;
+    for (std::size_t i = 0; i < repaired.fileLines.size(); ++i) {
+        Check(repaired.fileLines[i] >= 1 && repaired.fileLines[i] <= fileLines, "a repaired line of no file line");
+        Check(i == 0 || repaired.fileLines[i - 1] < repaired.fileLines[i], "repaired lines out of the file's order");
+    }
+    // The repaired report loads or is refused like any other, its findings at lines of the file.
+    ProgressTracker observer;
+    PlentyOfMemory memory;
+    LoadServices services{observer, memory};
+    try {
+        const LoadedTurn turn = LoadTurnBytes(bytes, "fuzz-report", LoadOptions{}, services);
+        for (const Finding& f : turn.findings) Check(f.line <= fileLines, "a finding past the file's last line");
+    } catch (const UserError&) {
+    }
+    Check(!observer.Shown(), "the progress window stayed open");
+}
+
 Target TargetNamed(std::string_view name) {
     if (name == "load") return FuzzLoad;
     if (name == "export") return FuzzExport;
@@ -404,6 +445,7 @@ Target TargetNamed(std::string_view name) {
     if (name == "check") return FuzzCheck;
     if (name == "settings") return FuzzSettings;
     if (name == "line_reader") return FuzzLineReader;
+    if (name == "repair") return FuzzRepair;
     return nullptr;
 }
 

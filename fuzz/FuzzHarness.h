@@ -44,8 +44,13 @@ void FuzzSettings(std::string_view bytes);
 // partial pass and rewind, all read the lines a plain splitter cuts.
 void FuzzLineReader(std::string_view bytes);
 
+// The repair step: a repair is a warning of the whole report and damage an
+// error at a line; repaired lines stand on lines of the file in its order; the
+// repaired report loads or is refused, its findings at lines of the file.
+void FuzzRepair(std::string_view bytes);
+
 // The target of that name ("load", "export", "compare", "check", "settings",
-// "line_reader"); nullptr for none.
+// "line_reader", "repair"); nullptr for none.
 using Target = void (*)(std::string_view);
 Target TargetNamed(std::string_view name);
 

@@ -1,6 +1,7 @@
 // Writes the starting corpus of a fuzz target into a folder: generated reports
 // of many shapes for the load and the line reader, settings texts for the
 // settings reader. Built without instrumentation; fuzz/run uses it.
+#include "tools/ReportDamage.h"
 #include "tools/ReportGenerator.h"
 
 #include <fstream>
@@ -65,6 +66,19 @@ int main(int argc, char** argv) {
             // Half of the pairs draw new cities, half only move the turn on.
             if (n % 2 == 1) shape.seed += 1000;
             Write(dir, "turns-" + std::to_string(n++), earlier + "\f" + zm::tools::GenerateReport(shape));
+        }
+        return 0;
+    }
+    if (target == "repair") {
+        // Every damage kind, on small generated reports and a larger one.
+        int n = 0;
+        for (const auto& shape : ReportShapes()) {
+            if (shape.cities > 40 || n++ % 3 != 0) continue;
+            const std::string report = zm::tools::GenerateReport(shape);
+            for (zm::tools::Damage damage : zm::tools::AllDamages()) {
+                Write(dir, std::string(zm::tools::DamageName(damage)) + "-" + std::to_string(n),
+                      zm::tools::Damaged(report, damage));
+            }
         }
         return 0;
     }

@@ -1,8 +1,8 @@
 // Writing a file whole or not at all through a temporary file and a rename.
 #include "base/AtomicFile.h"
 
-#include "base/LoadError.h"
 #include "base/NameExchange.h"
+#include "base/UserError.h"
 
 #include <array>
 #include <cerrno>
@@ -318,7 +318,7 @@ public:
         if (!failure_) {
             try {
                 file_.Write(std::string_view(pbase(), static_cast<std::size_t>(pptr() - pbase())));
-            } catch (const LoadError&) {
+            } catch (const UserError&) {
                 failure_ = std::current_exception();
             }
         }

@@ -11,7 +11,7 @@
 // gets a named temporary file as before.
 #pragma once
 
-#include "base/LoadError.h"
+#include "base/UserError.h"
 
 #include <functional>
 #include <iosfwd>
@@ -35,9 +35,9 @@ inline constexpr std::string_view kCannotWriteFile = "Cannot write file";
 
 // The failure of a replacement: the whole message, and the system's reason alone
 // for a caller that words its own message.
-class FileWriteError final : public LoadError {
+class FileWriteError final : public UserError {
 public:
-    FileWriteError(const std::string& message, std::string reason) : LoadError(message), reason_(std::move(reason)) {}
+    FileWriteError(const std::string& message, std::string reason) : UserError(message), reason_(std::move(reason)) {}
     const std::string& Reason() const { return reason_; }
 
 private:

@@ -26,7 +26,7 @@ struct CityTableResult {
     std::vector<std::size_t> StrayLines;
 };
 
-// Rewinds the report and reads the city table. Throws LoadError on a field that
+// Rewinds the report and reads the city table. Throws UserError on a field that
 // does not convert; the rows added so far stay in the grids.
 CityTableResult ReadCityTable(ReportFile& file, Pages& pages, LoadServices& services);
 

@@ -2,7 +2,7 @@
 #include "cli/CheckMode.h"
 
 #include "base/Encoding.h"
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "report/TextRules.h"
 
 #include <ostream>

@@ -12,7 +12,7 @@
 
 namespace zm {
 
-// Exit status: 0 no error or warning, 3 some (a refused report throws LoadError).
+// Exit status: 0 no error or warning, 3 some (a refused report throws UserError).
 int RunCheckMode(const CliRequest& request, std::ostream& out, std::ostream& err);
 
 // The findings as an array of {"severity", "line", "column", "city", "message", "text"} (UTF-8).

@@ -1,7 +1,7 @@
 // The load every mode of zolmark-report shares.
 #include "cli/CliMode.h"
 
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "settings/SettingsFile.h"
 
 #include <unistd.h>
@@ -22,7 +22,7 @@ Figure ConfiguredAirFactoryProduction(std::ostream& err) {
     if (!std::filesystem::exists(path, ec)) return 20;
     try {
         return ReadSettingsFile(path).AirFactoryProduction();
-    } catch (const LoadError& e) {
+    } catch (const UserError& e) {
         err << "zolmark-report: " << path << ": " << e.what() << "\n";
         return 0;
     }

@@ -2,7 +2,7 @@
 #include "cli/CompareMode.h"
 
 #include "base/Encoding.h"
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "compare/ChangesText.h"
 
 #include <ostream>
@@ -110,8 +110,8 @@ TurnFacts LoadSide(CliLoader& loader, const std::string& fileName, const char* s
         facts = std::move(turn.facts);
     } catch (const MemoryExhaustedError&) {
         throw; // the one message every command ends with
-    } catch (const LoadError& e) {
-        throw LoadError("the " + std::string(side) + " report " + fileName + ": " + e.what());
+    } catch (const UserError& e) {
+        throw UserError("the " + std::string(side) + " report " + fileName + ": " + e.what());
     }
     for (std::size_t i = before; i < loader.Warnings().size(); ++i) {
         warnings.push_back("the " + std::string(side) + " report: " + loader.Warnings()[i]);

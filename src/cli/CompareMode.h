@@ -12,7 +12,7 @@
 namespace zm {
 
 // The request's value is the EARLIER report, its one input the later. Exit
-// status 0; a LoadError (status 1, one line) when either report is refused or
+// status 0; a UserError (status 1, one line) when either report is refused or
 // fails to load (the loader's message, naming which of the two) or the two are
 // of different countries.
 int RunCompareMode(const CliRequest& request, std::ostream& out, std::ostream& err);

@@ -10,11 +10,11 @@
 namespace zm {
 
 // Returns the exit status: 0 explained, 1 the report has no such city or
-// figure (the closest names go to `err`). A failed load throws LoadError.
+// figure (the closest names go to `err`). A failed load throws UserError.
 int RunExplainMode(const CliRequest& request, std::ostream& out, std::ostream& err);
 
 // Every figure name of the report in UTF-8, one a line (--json: an array), in
-// the catalogue's order; 0, or a failed load throws LoadError.
+// the catalogue's order; 0, or a failed load throws UserError.
 int RunFiguresMode(const CliRequest& request, std::ostream& out, std::ostream& err);
 
 } // namespace zm

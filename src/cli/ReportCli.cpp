@@ -4,7 +4,7 @@
 #include "cli/ReportCli.h"
 #include "cli/DescriptorOutput.h"
 
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "base/Version.h"
 #include "cli/CheckMode.h"
 #include "cli/CliMode.h"
@@ -13,9 +13,12 @@
 #include "cli/ExplainMode.h"
 #include "cli/PagesMode.h"
 #include "cli/PrintExport.h"
+#include "cli/ProjectMode.h"
+#include "cli/TeamMode.h"
 #include "cli/TrendsMode.h"
 #include "report/Messages.h"
 
+#include <algorithm>
 #include <new>
 #include <ostream>
 #include <set>
@@ -74,6 +77,20 @@ const std::vector<CliMode>& Modes() {
          "                               and a line a turn (with --json an array of objects,\n"
          "                               with --text an aligned table); skipped files are\n"
          "                               named on standard error\n"},
+        {"--team",
+         "",
+         true,
+         true,
+         {{"--csv", "FILE"}},
+         RunTeamMode,
+         "[--air-factory-production N] --team [--json | --text | --csv FILE] PATH...",
+         "  --team PATH...               allies' reports of one turn side by side (files, and\n"
+         "                               folders of them): every figure of the National page,\n"
+         "                               a column a country and one of their sum (Team), then\n"
+         "                               each country's networks; other turns, second copies\n"
+         "                               of a country and files that are no report are left\n"
+         "                               out and named with why; --json for one JSON object,\n"
+         "                               --csv FILE for a CSV file of one line a figure\n"},
         {"--check",
          "",
          true,
@@ -128,6 +145,21 @@ const std::vector<CliMode>& Modes() {
          "  --figures                    every figure name of the report, one a line: the\n"
          "                               names --explain takes and the CSV files, --trends and\n"
          "                               --compare use (without the scope their rows imply)\n"},
+        {"--project",
+         "",
+         true,
+         false,
+         {{"--set", "FIGURE=VALUE", true}},
+         RunProjectMode,
+         "[--air-factory-production N] --project [--set FIGURE=VALUE]... [--json | --text] REPORT",
+         "  --project                    the next turn: every national and network stock\n"
+         "                               (stock + result), the next season's consumption,\n"
+         "                               production and result, and the stocks that run out\n"
+         "                               within 40 turns (a projection, not a game result)\n"
+         "  --set FIGURE=VALUE           a city input changed for --project, by its name as\n"
+         "                               --figures lists it (city.NAME.adl=5); --set\n"
+         "                               recommended raises the IMDL or ADL the pages say a\n"
+         "                               city can and builds BUILD's security troops\n"},
     };
     return modes;
 }
@@ -146,8 +178,8 @@ constexpr const char* kCommonHelp =
     "more than once.\n"
     "\n"
     "Exit status: 0 done, 1 the report was refused or could not be loaded, or a file\n"
-    "could not be written (--trends: no report was read), 2 bad usage, 3 --check found\n"
-    "an error or a warning.\n";
+    "could not be written (--trends: no report was read; --team: no report is left),\n"
+    "2 bad usage, 3 --check found an error or a warning.\n";
 
 std::string Usage() {
     std::string usage;
@@ -222,10 +254,10 @@ public:
                 Format(arg);
             } else if (arg == "--air-factory-production") {
                 AirFactoryProduction(Value(arg, "N"));
+            } else if (const auto [owner, option] = OwnOptionNamed(arg); owner != nullptr) {
+                OwnOption(*owner, *option);
             } else if (const CliMode* mode = ModeNamed(arg)) {
                 Mode(*mode);
-            } else if (const auto [owner, option] = ModeOptionNamed(arg); owner != nullptr) {
-                OwnOption(*owner, *option);
             } else if (arg.size() > 1 && arg[0] == '-') {
                 throw UsageError{"unknown option " + arg};
             } else {
@@ -236,6 +268,17 @@ public:
     }
 
 private:
+    // The option of a mode named by `word`. A mode's word that is also another
+    // mode's own option (--csv FILE of --team) is that option when the other
+    // mode is on the command line.
+    std::pair<const CliMode*, const ModeOption*> OwnOptionNamed(const std::string& word) const {
+        const auto named = ModeOptionNamed(word);
+        if (named.first == nullptr || ModeNamed(word) == nullptr) return named;
+        const auto end = std::find(args_.begin(), args_.end(), "--");
+        if (std::find(args_.begin(), end, std::string(named.first->word)) != end) return named;
+        return {nullptr, nullptr};
+    }
+
     const std::string& Value(const std::string& word, std::string_view name) {
         if (i_ + 1 >= args_.size() || IsOptionWord(args_[i_ + 1])) {
             throw UsageError{word + " needs " + std::string(name)};
@@ -278,6 +321,11 @@ private:
 
     void OwnOption(const CliMode& owner, const ModeOption& option) {
         const std::string word(option.word);
+        if (option.repeats) {
+            owners_.emplace_back(word, &owner);
+            request_.repeated[word].push_back(Value(word, option.valueName));
+            return;
+        }
         Once(word);
         owners_.emplace_back(word, &owner);
         request_.options[word] = option.valueName.empty() ? "" : Value(word, option.valueName);
@@ -338,7 +386,7 @@ int RunReportCli(const std::vector<std::string>& args, std::ostream& out, std::o
         status = parsed.mode->run(parsed.request, out, err);
     } catch (const UsageError& e) {
         return UsageFailure(e, err);
-    } catch (const LoadError& e) {
+    } catch (const UserError& e) {
         err << kToolName << ": " << e.what() << "\n";
         return 1;
     } catch (const std::bad_alloc&) {

@@ -2,7 +2,7 @@
 #include "compare/TurnComparison.h"
 
 #include "base/Encoding.h"
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "facts/FigureCatalogue.h"
 
 #include <algorithm>
@@ -241,7 +241,7 @@ bool TurnComparison::Empty() const {
 
 TurnComparison CompareTurns(const TurnFacts& earlier, const TurnFacts& later) {
     if (earlier.heading.country != later.heading.country) {
-        throw LoadError("The two reports are of different countries: " + Cp1252ToUtf8(earlier.heading.country) +
+        throw UserError("The two reports are of different countries: " + Cp1252ToUtf8(earlier.heading.country) +
                         " and " + Cp1252ToUtf8(later.heading.country) + ".");
     }
     TurnComparison comparison;

@@ -73,7 +73,7 @@ struct TurnComparison {
 // key, among equal keys by their order in the report; networks by name, the
 // same way. Recommendations are checked only when the later turn's number is
 // after the earlier's. An "earlier" report of a later turn is compared all the
-// same, with a warning. Throws LoadError when the reports are of two countries.
+// same, with a warning. Throws UserError when the reports are of two countries.
 TurnComparison CompareTurns(const TurnFacts& earlier, const TurnFacts& later);
 
 } // namespace zm

@@ -21,7 +21,7 @@ void WriteCsvTable(const TurnFacts& facts, const TurnTable& table, std::ostream&
 
 // cities.csv, national.csv, networks.csv and network-members.csv in the
 // existing folder `directory`, as a set (AtomicFile::CommitAll): a failure
-// leaves the old files and no temporary one. Throws LoadError with the
+// leaves the old files and no temporary one. Throws UserError with the
 // file and the system's reason.
 void WriteCsvFiles(const TurnFacts& facts, const std::string& directory, bool byteOrderMark);
 

@@ -3,7 +3,7 @@
 #include "history/History.h"
 
 #include "base/Encoding.h"
-#include "base/LoadError.h"
+#include "base/UserError.h"
 
 #include "history/TrendTable.h"
 #include "history/WorkerThreads.h"
@@ -30,13 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Collects the messages one load shows without stopping.
-class WarningList final : public LoadObserver {
-public:
-    void Warning(const std::string& message) override { messages.push_back(message); }
-    std::vector<std::string> messages;
-};
-
 // What became of one file.
 struct Outcome {
     std::optional<LoadedReport> report;
@@ -49,7 +42,7 @@ struct Outcome {
 
 Outcome LoadOne(const std::string& file, const HistoryOptions& options, MemoryProbe& memory) {
     Outcome outcome;
-    WarningList observer;
+    CollectingObserver observer;
     LoadServices services{observer, memory};
     try {
         // Only the figures are kept: the pages and the turn facts go here, so
@@ -66,15 +59,15 @@ Outcome LoadOne(const std::string& file, const HistoryOptions& options, MemoryPr
     } catch (const MemoryExhaustedError&) {
         outcome.memoryShort = std::current_exception();
     } catch (const NotEnoughMemoryError& e) {
-        outcome.memoryShort = std::make_exception_ptr(LoadError(file + ": " + e.what()));
-    } catch (const LoadError& e) {
+        outcome.memoryShort = std::make_exception_ptr(UserError(file + ": " + e.what()));
+    } catch (const UserError& e) {
         outcome.error = e.what();
     } catch (const std::bad_alloc&) {
         outcome.memoryShort = std::make_exception_ptr(MemoryExhaustedError(std::string(kMemoryExhausted)));
     } catch (const std::exception& e) {
         outcome.error = e.what();
     }
-    outcome.warnings = std::move(observer.messages);
+    outcome.warnings = std::move(observer.warnings);
     return outcome;
 }
 
@@ -225,26 +218,6 @@ std::vector<std::optional<Outcome>> LoadAll(const std::vector<std::string>& file
 
 std::string Display(const std::string& reportText) { return Cp1252ToUtf8(reportText); }
 
-// The files without a second naming of one of them (the same file under the
-// same or another path), which is skipped: its report would only stand beside
-// itself as another report of its turn.
-// `twice` gets each with its place among the files (counted from 1).
-std::vector<std::string> OnceEach(const std::vector<std::string>& files,
-                                  std::vector<std::pair<std::size_t, SkippedFile>>& twice) {
-    std::vector<std::string> once;
-    std::set<std::pair<dev_t, ino_t>> seen;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        struct stat st {};
-        // A file that cannot be looked at is loaded, which says why.
-        if (::stat(files[i].c_str(), &st) == 0 && !seen.insert({st.st_dev, st.st_ino}).second) {
-            twice.push_back({i + 1, {files[i], "given twice"}});
-            continue;
-        }
-        once.push_back(files[i]);
-    }
-    return once;
-}
-
 } // namespace
 
 std::vector<std::string> HistoryFiles(const std::vector<std::string>& paths, std::vector<SkippedFile>& skipped) {
@@ -269,6 +242,22 @@ std::vector<std::string> HistoryFiles(const std::vector<std::string>& paths, std
         files.insert(files.end(), inFolder.begin(), inFolder.end());
     }
     return files;
+}
+
+std::vector<std::string> OnceEach(const std::vector<std::string>& files,
+                                  std::vector<std::pair<std::size_t, SkippedFile>>& twice) {
+    std::vector<std::string> once;
+    std::set<std::pair<dev_t, ino_t>> seen;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        struct stat st {};
+        // A file that cannot be looked at is loaded, which says why.
+        if (::stat(files[i].c_str(), &st) == 0 && !seen.insert({st.st_dev, st.st_ino}).second) {
+            twice.push_back({i + 1, {files[i], "given twice"}});
+            continue;
+        }
+        once.push_back(files[i]);
+    }
+    return once;
 }
 
 History LoadHistory(const std::vector<std::string>& paths, const HistoryOptions& options, HistoryProgress& progress) {

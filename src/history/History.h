@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zm {
@@ -80,6 +81,13 @@ struct HistoryOptions {
 // named in `skipped`.
 std::vector<std::string> HistoryFiles(const std::vector<std::string>& paths, std::vector<SkippedFile>& skipped);
 
+// The files without a second naming of one of them (the same file under the
+// same or another path), which is skipped: its report would only stand beside
+// itself as another report of its turn. `twice` gets each second naming with
+// its place among the files (counted from 1) and the reason "given twice".
+std::vector<std::string> OnceEach(const std::vector<std::string>& files,
+                                  std::vector<std::pair<std::size_t, SkippedFile>>& twice);
+
 // Loads every file the paths name, several at once, keeping only the figures of
 // each, and makes them one country's history (see ChooseHistory). A file the
 // load refuses is skipped with the load's message, a file named a second time
@@ -88,7 +96,7 @@ std::vector<std::string> HistoryFiles(const std::vector<std::string>& paths, std
 // Memory that runs short is never a file's fault: a load that ran out of it
 // (or was refused for want of it) while other loads ran is tried again with
 // fewer at once, alone at the last. One that runs out alone ends the history
-// load: MemoryExhaustedError, or LoadError with the file's name and the
+// load: MemoryExhaustedError, or UserError with the file's name and the
 // refusal, and no turn is quietly left out. With no loading thread to be had,
 // the calling thread loads the files itself.
 History LoadHistory(const std::vector<std::string>& paths, const HistoryOptions& options, HistoryProgress& progress);

@@ -3,7 +3,7 @@
 #include "load/ReportLoader.h"
 
 #include "aicmap/AicMapPass.h"
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "cities/CityDetailsPass.h"
 #include "cities/CityTablePass.h"
 #include "load/LoadFindings.h"
@@ -146,14 +146,17 @@ NotAResultFile HeaderScan(ReportFile& file, Heading& heading, Pages& pages) {
 constexpr std::size_t kCityLineEnd = 129;
 
 // Why a field did not convert, as far as its line and the repair step show it.
-std::string FieldErrorCause(std::string_view line, std::size_t column, const RepairedReport& repair) {
+std::string FieldErrorCause(std::string_view line, std::size_t column, bool lastLine, const RepairedReport& repair) {
     const bool cityLine = BeginsWith(line, "x") && CharAtColumn(line, 61, '/');
     const std::string what = cityLine ? "the city line" : "the line";
     const auto wrapped = std::find_if(repair.findings.begin(), repair.findings.end(),
                                       [](const Finding& f) { return f.kind == FindingKind::LineLooksWrapped; });
+    if (lastLine)
+        return " (the file ends in " + what + ", at column " + std::to_string(line.size()) + ": it looks cut short)";
     if (wrapped != repair.findings.end()) {
         return " (" + what + " ends at column " + std::to_string(line.size()) +
-               ": the report looks wrapped at column " + std::to_string(wrapped->a) + " by a mail program, from line " +
+               ": the report looks wrapped at column " +
+               std::to_string(std::get<ColumnFigures>(wrapped->figures).column) + " by a mail program, from line " +
                std::to_string(wrapped->line) + " on)";
     }
     if (column > line.size() || (cityLine && line.size() < kCityLineEnd)) {
@@ -167,7 +170,9 @@ std::string FieldErrorCause(std::string_view line, std::size_t column, const Rep
 // A pass's refusal of a field, with the line of the file, the column and why.
 [[noreturn]] void RefuseAtLine(const FieldError& error, ReportFile& file, const RepairedReport& repair) {
     const std::size_t line = repair.FileLine(file.LineNumber());
-    const std::string reason = error.what() + FieldErrorCause(file.ReportLine(), error.column, repair);
+    const std::string_view text = file.ReportLine();
+    const std::string reason =
+        error.what() + FieldErrorCause(text, error.column, repair.lastLineOpen && file.AtEnd(), repair);
     std::string place = "Line " + std::to_string(line);
     if (error.column != 0) place += ", column " + std::to_string(error.column);
     throw ReportRefusal(place + ": " + reason, line, error.column, reason);

@@ -22,7 +22,7 @@ struct LoadOptions {
 };
 
 // Loads the report file. Every load starts from the design state of all pages,
-// so a failed load leaves nothing behind. Throws LoadError with the exact message
+// so a failed load leaves nothing behind. Throws UserError with the exact message
 // the user is shown: the file cannot be opened, it is not a result file, or a
 // pass failed.
 Pages LoadReportFile(const std::string& fileName, const LoadOptions& options, LoadServices& services);

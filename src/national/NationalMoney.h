@@ -10,7 +10,7 @@
 namespace zm {
 
 // Reads the next line itself (MONEY consumption at columns 70-76, production at
-// 125-131) and writes StringGrid4 (1, 1) and StringGrid5 row 1. Throws LoadError
+// 125-131) and writes StringGrid4 (1, 1) and StringGrid5 row 1. Throws UserError
 // when a figure does not convert; then no cell is written. The figures go into
 // `facts` too.
 void NationalMoney(ReportFile& file, Figure moneyStock, Pages& pages, NationalFacts& facts);

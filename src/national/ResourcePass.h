@@ -14,11 +14,11 @@ namespace zm {
 bool IsResourceLine(std::string_view line);
 
 // The record of a resource line. The figures are converted as they stand (no
-// cleaning); throws LoadError on the first one that does not convert.
+// cleaning); throws UserError on the first one that does not convert.
 ResourceRecord ParseResourceLine(std::string_view line);
 
 // Rewinds the report and builds the resource list afresh, with the memory check
-// before each record. Throws LoadError on a figure that does not convert.
+// before each record. Throws UserError on a figure that does not convert.
 ResourceList ResourcePass(ReportFile& file, LoadServices& services);
 
 } // namespace zm

@@ -26,12 +26,12 @@ public:
     virtual int PageWidth() const = 0;
     virtual int PageHeight() const = 0;
 
-    // Opens the print job; throws LoadError with the message the user is shown
+    // Opens the print job; throws UserError with the message the user is shown
     // when the job cannot be opened (no printer, a file that cannot be written).
     virtual void BeginJob() = 0;
     // Hands the document over (to the spooler, or closes the file).
     virtual void EndJob() = 0;
-    // Throws LoadError when the device cannot start a new page.
+    // Throws UserError when the device cannot start a new page.
     virtual void NewPage() = 0;
 
     virtual void SetFont(const CanvasFont& font) = 0;

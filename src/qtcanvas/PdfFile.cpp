@@ -1,7 +1,7 @@
 // The PDF file written through a temporary file.
 #include "qtcanvas/PdfFile.h"
 
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "qtcanvas/Messages.h"
 #include "qtcanvas/QtCanvas.h"
 
@@ -29,7 +29,7 @@ protected:
         if (failure_ || file_ == nullptr) return -1;
         try {
             file_->Write(std::string_view(data, static_cast<std::size_t>(size)));
-        } catch (const LoadError&) {
+        } catch (const UserError&) {
             failure_ = std::current_exception();
             return -1;
         }
@@ -78,7 +78,7 @@ void PdfFileCanvas::Finish() {
     canvas_->EndJob();
     if (device_->Failure()) std::rethrow_exception(device_->Failure());
     // A job that never opened, or a writer that wrote nothing, is no document.
-    if (file_ == nullptr || device_->Written() == 0) throw LoadError(openFailure_.toStdString());
+    if (file_ == nullptr || device_->Written() == 0) throw UserError(openFailure_.toStdString());
 }
 
 void PdfFileCanvas::Commit() {
@@ -98,7 +98,7 @@ std::string WritePdfSet(std::size_t count, const std::function<std::unique_ptr<P
         std::vector<AtomicFile*> set;
         for (const auto& file : files) set.push_back(file->File());
         AtomicFile::CommitAll(set);
-    } catch (const LoadError& e) {
+    } catch (const UserError& e) {
         return e.what();
     }
     return {};

@@ -46,7 +46,7 @@ public:
     void Rectangle(int x1, int y1, int x2, int y2) override;
 
     // Ends the document and checks it: the painter ended well, every byte
-    // reached the temporary file and there are some. Throws LoadError with the
+    // reached the temporary file and there are some. Throws UserError with the
     // reason; the old file is untouched either way.
     void Finish();
     // Finishes the document and renames it over the file's name.

@@ -2,7 +2,7 @@
 #include "qtcanvas/QtCanvas.h"
 
 #include "base/Encoding.h"
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "qtcanvas/Messages.h"
 
 #include <QFontMetrics>
@@ -46,17 +46,17 @@ int QtCanvas::PageWidth() const { return device_.width(); }
 int QtCanvas::PageHeight() const { return device_.height(); }
 
 void QtCanvas::BeginJob() {
-    if (!painter_.begin(&device_)) throw LoadError(openFailure_.toStdString());
+    if (!painter_.begin(&device_)) throw UserError(openFailure_.toStdString());
     ApplyState();
 }
 
 void QtCanvas::EndJob() {
     // A document that was not handed over must not be reported as printing.
-    if (painter_.isActive() && !painter_.end()) throw LoadError(std::string(kJobNotFinished));
+    if (painter_.isActive() && !painter_.end()) throw UserError(std::string(kJobNotFinished));
 }
 
 void QtCanvas::NewPage() {
-    if (!device_.newPage()) throw LoadError(std::string(kNoNewPage));
+    if (!device_.newPage()) throw UserError(std::string(kNoNewPage));
     // A new page starts with the painter's state as it was.
     ApplyState();
 }

@@ -47,10 +47,12 @@ std::string Expanded(std::string_view line) {
 constexpr std::size_t kLongestWrap = 80;
 constexpr std::size_t kShortestCut = 40;
 
+bool CutAt(const TextLine& line, const TextLine& next) {
+    return LooksLikeCityLine(line.text) && line.text.size() >= kShortestCut && line.text.size() <= kLongestWrap &&
+           !next.text.empty() && !LooksLikeCityLine(next.text);
+}
 bool CutAt(const std::vector<TextLine>& lines, std::size_t i) {
-    return LooksLikeCityLine(lines[i].text) && lines[i].text.size() >= kShortestCut &&
-           lines[i].text.size() <= kLongestWrap && i + 1 < lines.size() && !lines[i + 1].text.empty() &&
-           !LooksLikeCityLine(lines[i + 1].text);
+    return i + 1 < lines.size() && CutAt(lines[i], lines[i + 1]);
 }
 
 } // namespace
@@ -75,15 +77,22 @@ std::optional<Repaired> ExpandTabs(std::string_view bytes, std::size_t& firstTab
     return step;
 }
 
-bool LooksWrapped(std::string_view bytes) {
-    const std::vector<TextLine> lines = SplitLines(bytes.substr(0, kFirstLook));
-    bool cut = false;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].text.size() > kLongestWrap) return false;
-        cut = cut || CutAt(lines, i);
+FirstLook LookAtFirstLines(std::string_view bytes) {
+    const std::string_view first = bytes.substr(0, kFirstLook);
+    FirstLook look;
+    TextLine before;
+    for (std::size_t at = 0, lines = 0; at < first.size(); ++lines) {
+        const TextLine line = NextLine(first, at);
+        look.longest = std::max(look.longest, line.text.size());
+        if (look.longest > kLongestWrap) break;
+        if (!line.end.empty() && !line.text.empty() && line.text.back() == '=') look.softBreak = true;
+        look.cut = look.cut || (lines > 0 && CutAt(before, line));
+        before = line;
     }
-    return cut;
+    return look;
 }
+
+bool LooksWrapped(const FirstLook& look) { return look.longest <= kLongestWrap && look.cut; }
 
 std::optional<Repaired> Unwrapped(std::string_view bytes, std::size_t& firstCutLine, std::size_t& cutColumn) {
     const std::vector<TextLine> lines = SplitLines(bytes);

@@ -48,43 +48,31 @@ int HexValue(char c) {
     return std::tolower(static_cast<unsigned char>(c)) - 'a' + 10;
 }
 
-// The longest line of at most the first look, and whether one of its lines
-// ends in a soft break; stops at the first line longer than `limit`.
-struct FirstLook {
-    std::size_t lines = 0, longest = 0;
-    bool softBreak = false;
-};
-FirstLook LookAtLines(std::string_view bytes, std::size_t limit) {
-    FirstLook look;
-    for (const TextLine& line : SplitLines(bytes.substr(0, kFirstLook))) {
-        ++look.lines;
-        look.longest = std::max(look.longest, line.text.size());
-        if (look.longest > limit) break;
-        if (!line.end.empty() && !line.text.empty() && line.text.back() == '=') look.softBreak = true;
-    }
-    return look;
-}
-
 } // namespace
+
+TextLine NextLine(std::string_view bytes, std::size_t& at) {
+    // A plain walk: find_first_of looks each byte up in the set of two.
+    const std::size_t start = at;
+    std::size_t end = at;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+    if (end == bytes.size()) {
+        at = bytes.size();
+        return {bytes.substr(start), {}};
+    }
+    const std::size_t endLength = bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1;
+    at = end + endLength;
+    return {bytes.substr(start, end - start), bytes.substr(end, endLength)};
+}
 
 std::vector<TextLine> SplitLines(std::string_view bytes) {
     std::vector<TextLine> lines;
-    std::size_t at = 0;
-    while (at < bytes.size()) {
-        const std::size_t end = bytes.find_first_of("\r\n", at);
-        if (end == std::string_view::npos) {
-            lines.push_back({bytes.substr(at), {}});
-            break;
-        }
-        const std::size_t endLength = bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1;
-        lines.push_back({bytes.substr(at, end - at), bytes.substr(end, endLength)});
-        at = end + endLength;
-    }
+    for (std::size_t at = 0; at < bytes.size();) lines.push_back(NextLine(bytes, at));
     return lines;
 }
 
 bool StartsLikeMailHeaders(std::string_view bytes) {
-    const std::string_view first = bytes.substr(0, bytes.find_first_of("\r\n"));
+    std::size_t at = 0;
+    const std::string_view first = NextLine(bytes.substr(0, kFirstLook), at).text;
     return IsMboxLine(first) || IsMailField(FieldName(first));
 }
 
@@ -117,9 +105,9 @@ std::optional<MailHeaders> FindMailHeaders(std::string_view bytes) {
     return std::nullopt;
 }
 
-bool LooksQuotedPrintable(std::string_view bytes) {
+bool LooksQuotedPrintable(std::string_view bytes, const FirstLook& look) {
     constexpr std::size_t kLongestQuotedPrintableLine = 76;
-    if (!LookAtLines(bytes, kLongestQuotedPrintableLine).softBreak) return false;
+    if (!look.softBreak || look.longest > kLongestQuotedPrintableLine) return false;
     for (const TextLine& line : SplitLines(bytes)) {
         if (line.text.size() > kLongestQuotedPrintableLine) return false;
         for (std::size_t i = line.text.find('='); i != std::string_view::npos; i = line.text.find('=', i + 1)) {

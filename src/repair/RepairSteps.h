@@ -18,6 +18,9 @@ struct TextLine {
 };
 // The lines of a text; a line ends at CR LF, CR or LF.
 std::vector<TextLine> SplitLines(std::string_view bytes);
+// The line at `at` (which moves past it): the first look walks lines one at a
+// time, as it stops at the first line a report as the game writes it has.
+TextLine NextLine(std::string_view bytes, std::size_t& at);
 
 // What one repair made: the new text and, when it left out or joined lines,
 // for each new line (from 1) the line of its input it starts on.
@@ -30,6 +33,16 @@ struct Repaired {
 // How far the first look goes: the heading lines and the start of the city
 // table are well inside it.
 constexpr std::size_t kFirstLook = 64 * 1024;
+
+// What the first look at the lines finds, walking them up to the first line
+// longer than a mail program leaves (a report as the game writes it has one
+// among its first dozen lines): the longest line seen, whether one ends in a
+// soft break "=", whether a city line is cut short with its rest on the next.
+struct FirstLook {
+    std::size_t longest = 0;
+    bool softBreak = false, cut = false;
+};
+FirstLook LookAtFirstLines(std::string_view bytes);
 
 // Re-encodings (Reencoding.cpp).
 enum class ByteOrderMark { None, Utf8, Utf16Le, Utf16Be };
@@ -55,7 +68,7 @@ bool StartsLikeMailHeaders(std::string_view bytes);
 // ending in a soft break "=", and every other "=" starting an escape. A
 // report as the game writes it has lines of over 100 characters, so such a
 // text cannot be read without decoding.
-bool LooksQuotedPrintable(std::string_view bytes);
+bool LooksQuotedPrintable(std::string_view bytes, const FirstLook& look);
 Repaired DecodeQuotedPrintable(std::string_view bytes);
 // The quote marks of a reply or a forward, the same on every line.
 std::optional<Repaired> WithoutQuotePrefix(std::string_view bytes);
@@ -66,8 +79,8 @@ std::optional<Repaired> WithoutQuotePrefix(std::string_view bytes);
 // first tab stands, and `tabLines` how many lines hold one).
 std::optional<Repaired> ExpandTabs(std::string_view bytes, std::size_t& firstTabLine, std::size_t& tabLines);
 // Whether the first look finds the lines cut short: no line longer than 80
-// characters among a report's heading lines.
-bool LooksWrapped(std::string_view bytes);
+// characters among a report's heading lines, and a city line cut.
+bool LooksWrapped(const FirstLook& look);
 // The cut lines joined again, when every long line was cut at the same width
 // and the joined lines read as a report; otherwise nothing, with the first
 // cut line and the column it ends at.

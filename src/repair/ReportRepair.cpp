@@ -19,6 +19,12 @@ public:
     explicit Work(std::string_view bytes) : text_(bytes) {}
 
     std::string_view Text() const { return text_; }
+    // The first look at the current text's lines, taken once for each text.
+    const repair::FirstLook& Look() {
+        if (!looked_) look_ = repair::LookAtFirstLines(text_);
+        looked_ = true;
+        return look_;
+    }
     void Apply(Repaired step, Repair kind, RepairedReport& report) {
         if (!step.fromLine.empty()) {
             std::vector<std::uint32_t> lines;
@@ -29,10 +35,10 @@ public:
         }
         owned_ = std::move(step.text);
         text_ = owned_;
+        looked_ = false;
         Finding f;
         f.kind = FindingKind::ReportRepaired;
-        f.a = static_cast<Figure>(kind);
-        f.b = static_cast<Figure>(step.figure);
+        f.figures = RepairFigures{kind, static_cast<Figure>(step.figure)};
         report.findings.push_back(std::move(f));
         report.repaired = true;
     }
@@ -42,6 +48,7 @@ public:
                                                                  : static_cast<std::uint32_t>(line);
     }
     void Finish(RepairedReport& report) {
+        report.lastLineOpen = !text_.empty() && text_.back() != '\n' && text_.back() != '\r';
         if (report.repaired) report.bytes = std::move(owned_);
         if (mapped_) report.fileLines = std::move(fileLines_);
     }
@@ -51,14 +58,17 @@ private:
     std::string owned_;
     std::vector<std::uint32_t> fileLines_;
     bool mapped_ = false;
+    repair::FirstLook look_;
+    bool looked_ = false;
 };
 
-void NoteDamage(RepairedReport& report, FindingKind kind, std::size_t line, std::size_t column, std::size_t a) {
+void NoteDamage(RepairedReport& report, FindingKind kind, std::size_t line, std::size_t column,
+                FindingFigures figures) {
     Finding f;
     f.kind = kind;
     f.line = line;
     f.column = column;
-    f.a = static_cast<Figure>(a);
+    f.figures = figures;
     report.findings.push_back(std::move(f));
 }
 
@@ -101,7 +111,7 @@ void RepairMail(Work& work, RepairedReport& report) {
     } else if (repair::StartsLikeMailHeaders(work.Text())) {
         report.notAReportHint = "the file starts with mail headers, but no blank line ends them before the report";
     }
-    if (quotedPrintable || repair::LooksQuotedPrintable(work.Text())) {
+    if (quotedPrintable || repair::LooksQuotedPrintable(work.Text(), work.Look())) {
         work.Apply(repair::DecodeQuotedPrintable(work.Text()), Repair::QuotedPrintable, report);
     }
     if (!work.Text().empty() && work.Text()[0] == '>') {
@@ -121,15 +131,17 @@ void RepairLines(Work& work, RepairedReport& report) {
         if (auto step = repair::ExpandTabs(work.Text(), firstTabLine, tabLines)) {
             work.Apply(std::move(*step), Repair::Tabs, report);
         } else {
-            NoteDamage(report, FindingKind::TabsNotExpandable, work.FileLine(firstTabLine), 1, tabLines);
+            NoteDamage(report, FindingKind::TabsNotExpandable, work.FileLine(firstTabLine), 1,
+                       CountFigures{static_cast<Figure>(tabLines)});
         }
     }
-    if (repair::LooksWrapped(work.Text())) {
+    if (repair::LooksWrapped(work.Look())) {
         std::size_t firstCutLine = 0, cutColumn = 0;
         if (auto step = repair::Unwrapped(work.Text(), firstCutLine, cutColumn)) {
             work.Apply(std::move(*step), Repair::Wrap, report);
         } else if (firstCutLine != 0) {
-            NoteDamage(report, FindingKind::LineLooksWrapped, work.FileLine(firstCutLine), cutColumn, cutColumn);
+            NoteDamage(report, FindingKind::LineLooksWrapped, work.FileLine(firstCutLine), cutColumn,
+                       ColumnFigures{static_cast<Figure>(cutColumn)});
         }
     }
 }

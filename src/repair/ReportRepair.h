@@ -29,6 +29,8 @@ struct RepairedReport {
     // Why the file may be no report, for the refusal to say: "the file starts
     // with mail headers, but ..." (empty when nothing is known).
     std::string notAReportHint;
+    // The last line of the text has no line end: a download cut short.
+    bool lastLineOpen = false;
 
     // The bytes the load reads: the repaired ones, or the file's own.
     std::string_view Text(std::string_view original) const { return repaired ? std::string_view(bytes) : original; }

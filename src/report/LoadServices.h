@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zm {
 
@@ -52,6 +53,13 @@ private:
 // what is left of the process's address space when that is limited (ulimit -v)
 // and leaves less. For a program that plans how many loads to run at once.
 std::uint64_t SystemMemoryLeft();
+
+// Collects the messages a load shows without stopping.
+class CollectingObserver final : public LoadObserver {
+public:
+    void Warning(const std::string& message) override { warnings.push_back(message); }
+    std::vector<std::string> warnings;
+};
 
 struct LoadServices {
     LoadObserver& observer;

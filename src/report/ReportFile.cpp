@@ -1,8 +1,8 @@
 // The report file's line reader.
 #include "report/ReportFile.h"
 
-#include "base/LoadError.h"
 #include "base/RegularFile.h"
+#include "base/UserError.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -43,7 +43,7 @@ public:
 
 private:
     [[noreturn]] void Fail() const {
-        throw LoadError("Read error in file \"" + fileName_ + "\": " + std::strerror(errno));
+        throw UserError("Read error in file \"" + fileName_ + "\": " + std::strerror(errno));
     }
     int fd_;
     std::string fileName_;
@@ -83,9 +83,9 @@ ReportFile ReportFile::Open(const std::string& fileName, ReadLimits limits) {
     const RegularFile file = OpenRegularFile(fileName);
     switch (file.refusal) {
     case RegularFile::Refusal::None: break;
-    case RegularFile::Refusal::CannotOpen: throw LoadError(CannotOpenMessage(fileName, std::strerror(file.error)));
-    case RegularFile::Refusal::Directory: throw LoadError(CannotOpenMessage(fileName, "it is a directory"));
-    case RegularFile::Refusal::NotRegular: throw LoadError(CannotOpenMessage(fileName, "it is not a regular file"));
+    case RegularFile::Refusal::CannotOpen: throw UserError(CannotOpenMessage(fileName, std::strerror(file.error)));
+    case RegularFile::Refusal::Directory: throw UserError(CannotOpenMessage(fileName, "it is a directory"));
+    case RegularFile::Refusal::NotRegular: throw UserError(CannotOpenMessage(fileName, "it is not a regular file"));
     }
     // Opened without waiting; read as any file is.
     const int flags = ::fcntl(file.fd, F_GETFL);

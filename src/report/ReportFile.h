@@ -36,7 +36,7 @@ class ByteSource {
 public:
     virtual ~ByteSource() = default;
     virtual void Rewind() = 0;
-    // Fills up to `size` bytes; 0 at the physical end. Throws LoadError on a read error.
+    // Fills up to `size` bytes; 0 at the physical end. Throws UserError on a read error.
     virtual std::size_t Read(char* buffer, std::size_t size) = 0;
 };
 
@@ -62,7 +62,7 @@ public:
     // choose how to read it.
     explicit ReportFile(std::unique_ptr<ByteSource> source, std::size_t sizeHint = 0, ReadLimits limits = {});
 
-    // Opens a regular file for reading; throws LoadError naming the file when it
+    // Opens a regular file for reading; throws UserError naming the file when it
     // cannot be opened (a directory, a device or a pipe is refused: reading one
     // could never end).
     static ReportFile Open(const std::string& fileName, ReadLimits limits = {});

@@ -2,7 +2,7 @@
 #include "report/TextRules.h"
 
 #include "base/Encoding.h"
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "report/Messages.h"
 
 #include <array>

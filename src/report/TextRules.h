@@ -93,7 +93,7 @@ inline bool TryToDecimal(std::string_view text, std::int64_t& value) {
     value = negative ? -magnitude : magnitude;
     return true;
 }
-// Throws LoadError "'%s' is not a valid integer value" for a text.
+// Throws UserError "'%s' is not a valid integer value" for a text.
 [[noreturn]] void ThrowConversionError(std::string_view text);
 // The integer conversion, throwing the conversion error.
 inline std::int64_t ToInteger(std::string_view text) {

@@ -1,8 +1,8 @@
 // Reading and writing the settings file.
 #include "settings/SettingsFile.h"
 
-#include "base/LoadError.h"
 #include "base/RegularFile.h"
+#include "base/UserError.h"
 #include "report/TextRules.h"
 
 #include <algorithm>
@@ -14,7 +14,7 @@ namespace zm {
 namespace {
 
 [[noreturn]] void CannotRead(const std::string& path, std::string_view reason) {
-    throw LoadError(std::string(kCannotReadSettings) + " \"" + path + "\": " + std::string(reason));
+    throw UserError(std::string(kCannotReadSettings) + " \"" + path + "\": " + std::string(reason));
 }
 
 [[noreturn]] void CannotRead(const std::string& path, int error) { CannotRead(path, std::strerror(error)); }

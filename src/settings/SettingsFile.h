@@ -19,7 +19,7 @@ struct SettingsLines {
     // are never read.
     std::array<std::string, 5> Lines;
 
-    // Line 2 with the integer conversion (not cleaned). Throws LoadError
+    // Line 2 with the integer conversion (not cleaned). Throws UserError
     // "'%s' is not a valid integer value", the text cut as ShownText cuts it.
     Figure AirFactoryProduction() const;
 
@@ -41,7 +41,7 @@ SettingsLines ParseSettings(std::string_view text);
 inline constexpr std::size_t kSettingsReadLimit = 10 * 1024;
 
 // Reads the file (a regular file, or a link to one; opening never waits).
-// Throws LoadError with the system's message when it cannot be read.
+// Throws UserError with the system's message when it cannot be read.
 SettingsLines ReadSettingsFile(const std::string& path);
 
 // The five lines as the file holds them, each ended by carriage return and line feed.
@@ -56,7 +56,7 @@ SettingsLines FirstRunSettings();
 // Rewrites the whole file atomically (a temporary file beside it, then a rename).
 // A link is followed: its target is rewritten, in the target's folder. A file
 // that may be written in a folder that may not is written in place; returns
-// true then. Throws LoadError with the system's message; the old file is then
+// true then. Throws UserError with the system's message; the old file is then
 // unchanged (but for a failure part-way through a write in place).
 bool WriteSettingsFile(const std::string& path, const SettingsLines& settings,
                        const WriteFunction& write = WriteAllToDescriptor);

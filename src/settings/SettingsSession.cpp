@@ -1,7 +1,7 @@
 // The running program's settings and the commands that read and write config.zol.
 #include "settings/SettingsSession.h"
 
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "settings/Messages.h"
 #include "settings/RecentFiles.h"
 #include "settings/SettingsFile.h"
@@ -27,7 +27,7 @@ void SettingsSession::ReadSettings(SettingsMessages& messages) {
             airFactoryProduction_ = value;
             tenPerTurn_ = value != 20;
             for (int i = 0; i < 2; ++i) recent_[i] = {settings.Lines[3 + i], true};
-        } catch (const LoadError& e) {
+        } catch (const UserError& e) {
             messages.Error(e.what());
         }
         return;
@@ -37,7 +37,7 @@ void SettingsSession::ReadSettings(SettingsMessages& messages) {
     messages.Information(std::string(kFirstRunMessage));
     try {
         Write(FirstRunSettings(), messages);
-    } catch (const LoadError& e) {
+    } catch (const UserError& e) {
         messages.Error(e.what());
     }
     // Held even when the file could not be written: a start-up directory the
@@ -55,7 +55,7 @@ bool SettingsSession::Configure(bool tenPerTurn, SettingsMessages& messages) {
     const Figure value = tenPerTurn ? 10 : 20;
     try {
         Write(MakeSettings(value, LineFor(recent_[0]), LineFor(recent_[1])), messages);
-    } catch (const LoadError& e) {
+    } catch (const UserError& e) {
         messages.Error(e.what());
         return false;
     }
@@ -64,7 +64,6 @@ bool SettingsSession::Configure(bool tenPerTurn, SettingsMessages& messages) {
 }
 
 void SettingsSession::UpdateRecentFiles(const std::string& reportFileName, SettingsMessages& messages) {
-    recentLocked_ = true;
     try {
         SettingsLines settings = ReadSettingsFile(path_);
         const bool changed = AddRecentFile(settings, reportFileName);
@@ -72,7 +71,7 @@ void SettingsSession::UpdateRecentFiles(const std::string& reportFileName, Setti
         if (changed) {
             for (int i = 0; i < 2; ++i) recent_[i] = {settings.Lines[3 + i], true};
         }
-    } catch (const LoadError& e) {
+    } catch (const UserError& e) {
         messages.Error(e.what());
     }
 }
@@ -88,7 +87,7 @@ void SettingsSession::ForgetRecentFile(const std::string& reportFileName, Settin
     try {
         SettingsLines settings = ReadSettingsFile(path_);
         if (RemoveRecentFile(settings, reportFileName)) Write(settings, messages);
-    } catch (const LoadError& e) {
+    } catch (const UserError& e) {
         messages.Error(e.what());
     }
 }
@@ -102,7 +101,7 @@ void SettingsSession::Write(const SettingsLines& settings, SettingsMessages& mes
 
 RecentFileItem SettingsSession::RecentFile(int item) const {
     const Entry& entry = recent_[item == 0 ? 0 : 1];
-    return {entry.caption, entry.known && !recentLocked_ && entry.caption != kNoRecentFile};
+    return {entry.caption, entry.known && entry.caption != kNoRecentFile};
 }
 
 } // namespace zm

@@ -48,8 +48,8 @@ public:
     bool Configure(bool tenPerTurn, SettingsMessages& messages);
 
     // The end of a successful load: records the report in the file's list. The
-    // recent-file items are disabled from now on, whether or not the file could
-    // be read and rewritten.
+    // recent-file items stay as they are when the file cannot be read or
+    // rewritten; another report can be opened from them either way.
     void UpdateRecentFiles(const std::string& reportFileName, SettingsMessages& messages);
 
     // A recent file that could not be opened and no longer exists: taken off
@@ -81,7 +81,6 @@ private:
     Figure airFactoryProduction_ = 0;
     bool tenPerTurn_ = false;
     Entry recent_[2];
-    bool recentLocked_ = false;
     bool firstRun_ = false;
     bool toldInPlace_ = false;
 };

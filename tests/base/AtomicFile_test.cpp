@@ -3,7 +3,7 @@
 // keeps the old file and leaves no temporary file.
 #include "base/AtomicFile.h"
 
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "settings/SettingsTestDir.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +53,7 @@ TEST(AtomicFileTest, AFailureAfterTheFirstBufferKeepsTheOldFile) {
         WriteFileAtomically(
             path, [&](std::ostream& out) { out << text; }, "Cannot write the CSV file", {}, fullAfterOne);
         FAIL() << "no error";
-    } catch (const LoadError& e) {
+    } catch (const UserError& e) {
         EXPECT_EQ(std::string(e.what()), "Cannot write the CSV file \"" + path + "\": No space left on device");
     }
     EXPECT_EQ(writes, 2); // nothing more is written after the failure

@@ -63,7 +63,8 @@ public:
     }
 
     std::int64_t Integer() {
-        const unsigned bits = Below(64);
+        // 0 to 63 bits of magnitude: a shift by 64 would be undefined.
+        const unsigned bits = 1 + Below(64);
         const auto magnitude = static_cast<std::int64_t>(random_() >> (64 - bits) >> 1);
         return Below(2) == 0 ? -magnitude : magnitude;
     }

@@ -4,7 +4,7 @@
 // figures, two countries and turns out of order.
 #include "compare/TurnComparison.h"
 
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "national/EconomyReport.h"
 #include "support/TestServices.h"
 
@@ -279,7 +279,7 @@ TEST(TurnComparison, TwoCountriesAreRefused) {
     try {
         Compare({Country(), "12", "Freedonia"}, {Country(), "13", "Sylvania"});
         FAIL() << "compared";
-    } catch (const LoadError& e) {
+    } catch (const UserError& e) {
         EXPECT_STREQ(e.what(), "The two reports are of different countries: Freedonia and Sylvania.");
     }
 }

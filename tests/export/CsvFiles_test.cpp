@@ -4,7 +4,7 @@
 #include "export/CsvFiles.h"
 
 #include "base/Encoding.h"
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "export/JsonTables.h"
 #include "load/ReportLoader.h"
 #include "support/ProcessFolder.h"
@@ -275,7 +275,7 @@ TEST(CsvFiles, AFailedWriteLeavesTheOldFiles) {
     try {
         WriteCsvFiles(facts, folder.string(), false);
         FAIL() << "no error";
-    } catch (const LoadError& e) {
+    } catch (const UserError& e) {
         EXPECT_EQ(std::string(e.what()),
                   "Cannot write the CSV file \"" + (folder / "national.csv").string() + "\": Is a directory");
     }

@@ -3,7 +3,7 @@
 // its cancelling.
 #include "history/History.h"
 
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "support/HistoryFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The load: rejection, the header scan, the progress shown and failures.
 #include "load/ReportLoader.h"
 
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "support/ReportText.h"
 #include "support/TestServices.h"
 
@@ -146,7 +146,7 @@ TEST(ReportLoader, AFailedPassClosesTheProgressWindowAndShowsItsMessage) {
     try {
         LoadReportBytes(Report(With(test::HeadingLines(), {line})), "r", {}, services);
         FAIL();
-    } catch (const LoadError& e) {
+    } catch (const UserError& e) {
         EXPECT_EQ(std::string(e.what()), "Line 6, column 50: '  ' is not a valid integer value");
     }
     EXPECT_EQ(observer.events.back(), "close");
@@ -171,7 +171,7 @@ TEST(ReportLoader, OpensFilesByName) {
     try {
         LoadReportFile("/nonexistent/turn.txt", {}, services);
         FAIL();
-    } catch (const LoadError& e) {
+    } catch (const UserError& e) {
         EXPECT_EQ(std::string(e.what()), "Cannot open file \"/nonexistent/turn.txt\": No such file or directory");
     }
     // The menus switch only once the file is open.

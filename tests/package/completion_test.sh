@@ -42,6 +42,9 @@ expect_only() { # "WORDS" EXPECTED...
 
 expect "--tr" --trace --trends
 expect "--com" --compare
+expect "--te" --team --text
+expect "--pro" --project
+expect "--project --s" --set
 expect "--js" --json
 expect "--cs" --csv --csv-bom
 expect "--" --text --json --pdf --trace --help --version
@@ -50,9 +53,12 @@ expect_only "--trace n" national networks
 expect_only "--air-factory-production " 10 20
 expect_only "--pdf folder" folder-a folder-b
 expect_only "file" file-a.txt
+expect_only "--csv f" folder-a folder-b
+expect_only "--team --csv file" file-a.txt
 expect "--json f" file-a.txt folder-a folder-b
 # --explain completes the figure names of the report on the line.
 expect_only "report.txt --explain city.xAlisfield.bu" city.xAlisfield.build
 expect "report.txt --explain national.consumption." national.consumption.HVY national.consumption.FOOD
+expect_only "report.txt --project --set city.xAlisfield.ad" city.xAlisfield.adl
 
 if [ "$failures" -eq 0 ]; then echo "completion: all cases passed"; else exit 1; fi

@@ -2,7 +2,7 @@
 // page-break rule and the protection around a report.
 #include "printing/ReportLayout.h"
 
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "printing/RecordingCanvas.h"
 #include "support/FailingCanvas.h"
 #include "support/PrintTestSupport.h"
@@ -129,7 +129,7 @@ TEST(ReportLayout, AnErrorWhileDrawingStillEndsTheJobAndShowsTheClosingMessageFi
     const bool ok = RunReportCommand(host, [&] {
         RunReport(layout, ReportId::NationalSummary, [&] {
             layout.TextOut(20, 250, "drawn");
-            throw LoadError("'x' is not a valid integer value");
+            throw UserError("'x' is not a valid integer value");
         });
     });
     EXPECT_FALSE(ok);

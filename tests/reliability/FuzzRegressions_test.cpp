@@ -31,7 +31,7 @@ TEST_P(FuzzRegressions, EveryKeptInputPasses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzRegressions,
-                         testing::Values("load", "export", "compare", "check", "settings", "line_reader"));
+                         testing::Values("load", "export", "compare", "check", "settings", "line_reader", "repair"));
 
 } // namespace
 } // namespace zm::fuzz

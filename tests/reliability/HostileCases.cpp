@@ -1,7 +1,7 @@
 // The hostile reports' table.
 #include "HostileCases.h"
 
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "cli/PagesExport.h"
 #include "load/ReportLoader.h"
 #include "networks/NetworkPageFill.h"
@@ -306,7 +306,7 @@ std::vector<HostileCase> HostileCases() {
          })},
         {"CutInTheStockTable", [] { return Cut(Base().Text(), "City stocks", "xGamma", 50); },
          FailsAt(LineOf(&BaseReport::stocks, 3), 52,
-                 "'' is not a valid integer value (the line ends at column 49: it looks cut in two)")},
+                 "'' is not a valid integer value (the file ends in the line, at column 49: it looks cut short)")},
         {"CutInTheFactoryTable", [] { return Cut(Base().Text(), "City factories", "xGamma", 80); },
          Loads([](const Pages& pages) {
              // The cut line is no factory line any more; Gamma and Delta have no factories.
@@ -316,7 +316,7 @@ std::vector<HostileCase> HostileCases() {
          })},
         {"CutInTheResourceTable", [] { return Cut(Base().Text(), "City resources", "Gamma", 50); },
          FailsAt(LineOf(&BaseReport::resources, 4), 52,
-                 "'' is not a valid integer value (the line ends at column 49: it looks cut in two)")},
+                 "'' is not a valid integer value (the file ends in the line, at column 49: it looks cut short)")},
         {"NegativeFigures",
          [] {
              BaseReport r = Base();

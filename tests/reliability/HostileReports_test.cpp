@@ -2,7 +2,7 @@
 // and from a file on disk, and both must agree.
 #include "HostileCases.h"
 
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "load/ReportLoader.h"
 #include "support/ReportText.h"
 #include "support/TestServices.h"
@@ -31,7 +31,7 @@ struct Loaded {
 Loaded LoadBytes(const std::string& bytes) {
     try {
         return {test::LoadText(bytes), ""};
-    } catch (const LoadError& e) {
+    } catch (const UserError& e) {
         return {std::nullopt, e.what()};
     }
 }
@@ -61,7 +61,7 @@ Loaded LoadFile(const std::string& path, const std::optional<FileFault>& fault) 
     LoadServices services{observer, memory};
     try {
         return {LoadReportFile(path, LoadOptions{}, services), ""};
-    } catch (const LoadError& e) {
+    } catch (const UserError& e) {
         return {std::nullopt, e.what()};
     }
 }

@@ -1,7 +1,7 @@
 // The report file under I/O faults, and the promise that nothing the program
 // does — loading it, refusing it, exporting or printing it — changes its bytes
 // or its modification time.
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "cli/PrintExport.h"
 #include "cli/ReportCli.h"
 #include "load/ReportLoader.h"
@@ -37,7 +37,7 @@ std::string LoadMessage(const std::string& path) {
     LoadServices services{observer, memory};
     try {
         LoadReportFile(path, LoadOptions{}, services);
-    } catch (const LoadError& e) {
+    } catch (const UserError& e) {
         return e.what();
     }
     return "";

@@ -118,8 +118,8 @@ TEST_F(SettingsFaults, AReadOnlyFileIsReadButNotRewritten) {
     });
     const std::string file = std::string("file ") + kOldSettings;
     EXPECT_EQ(seen, (std::vector<std::string>{denied, "rule 20", "exfile1 /r/B enabled", "exfile2 /r/A enabled", file,
-                                              "not configured", denied, "rule 20", "exfile1 /r/B disabled",
-                                              "exfile2 /r/A disabled", file}));
+                                              "not configured", denied, "rule 20", "exfile1 /r/B enabled",
+                                              "exfile2 /r/A enabled", file}));
 }
 
 // No rename can be had in a folder the user may not write: the file is
@@ -141,7 +141,7 @@ TEST_F(SettingsFaults, AWritableFileInAReadOnlyDirectoryIsWrittenInPlaceAndSaidO
               (std::vector<std::string>{"information: The settings file is written in place: its folder cannot "
                                         "be written to, so a failure while it is written may leave it "
                                         "incomplete.",
-                                        "rule 10", "exfile1 /r/D disabled", "exfile2 /r/C disabled",
+                                        "rule 10", "exfile1 /r/D enabled", "exfile2 /r/C enabled",
                                         "file [AIR FACTORIES]\r\n10\r\n[FILES]\r\n/r/D\r\n/r/C\r\n", "1 file(s)"}));
 }
 

@@ -4,7 +4,7 @@
 // file of NULs, a FIFO for config.zol). Each row runs zolmark-report as a user
 // would, or the load or the settings commands in-process, and states the
 // outcome: exit status, the message, and what is left on the disk.
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "cli/PrintExport.h"
 #include "load/ReportLoader.h"
 #include "settings/SettingsSession.h"
@@ -114,6 +114,11 @@ Run RunProgram(const fs::path& dir, const std::vector<std::string>& args, const 
         if (options.processes != RLIM_INFINITY) {
             const rlimit processes{options.processes, options.processes};
             ::setrlimit(RLIMIT_NPROC, &processes);
+            // The leak check at exit runs in a thread of its own, which the
+            // limit does not let start: the sanitized run does without it.
+            const char* sanitizer = ::getenv("ASAN_OPTIONS");
+            const std::string withoutLeakCheck = std::string(sanitizer == nullptr ? "" : sanitizer) + ":detect_leaks=0";
+            ::setenv("ASAN_OPTIONS", withoutLeakCheck.c_str(), 1);
         }
         ::alarm(60);
         std::vector<char*> argv{const_cast<char*>(ZM_REPORT_PROGRAM)};
@@ -333,7 +338,7 @@ const FaultCase kFaults[] = {
          try {
              LoadTurnFile((dir / "R").string(), LoadOptions{20}, services);
              return Outcome{0, "", observer.events};
-         } catch (const LoadError& e) {
+         } catch (const UserError& e) {
              return Outcome{1, e.what(), {observer.events.back()}};
          }
      },

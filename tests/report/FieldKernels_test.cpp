@@ -2,7 +2,7 @@
 // figure fields converted two at a time.
 #include "report/FieldKernels.h"
 
-#include "base/LoadError.h"
+#include "base/UserError.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ TEST(FieldPair, AgreesWithFieldByField) {
         try {
             const auto [first, second] = convert();
             return std::to_string(first) + " " + std::to_string(second);
-        } catch (const LoadError& e) {
+        } catch (const UserError& e) {
             return std::string(e.what());
         }
     };

@@ -1,7 +1,7 @@
 // The report file's line reader.
 #include "report/ReportFile.h"
 
-#include "base/LoadError.h"
+#include "base/UserError.h"
 
 #include <gtest/gtest.h>
 
@@ -277,7 +277,7 @@ TEST(ReportFile, RefusesWhatCannotBeReadAsAReport) {
         try {
             ReportFile::Open(name);
             ADD_FAILURE() << name;
-        } catch (const LoadError& e) {
+        } catch (const UserError& e) {
             EXPECT_EQ(std::string(e.what()), message);
         }
     }

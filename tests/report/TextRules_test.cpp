@@ -1,7 +1,7 @@
 // The text rules: cleaning, trimming, conversion and number texts.
 #include "report/TextRules.h"
 
-#include "base/LoadError.h"
+#include "base/UserError.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,7 @@ TEST(ToInteger, RejectsEverythingElseWithTheExactMessage) {
         try {
             ToInteger(text);
             ADD_FAILURE() << "converted '" << text << "'";
-        } catch (const LoadError& e) {
+        } catch (const UserError& e) {
             EXPECT_EQ(std::string(e.what()), "'" + text + "' is not a valid integer value");
         }
     }
@@ -85,7 +85,7 @@ TEST(ToInteger, MessageShowsReportTextDecodedAndNulVisible) {
         try {
             ToInteger(text);
             ADD_FAILURE() << text;
-        } catch (const LoadError& e) {
+        } catch (const UserError& e) {
             EXPECT_EQ(std::string(e.what()), message);
         }
     }
@@ -98,12 +98,12 @@ TEST(CleanedInteger, AgreesWithCleaningThenConverting) {
         std::string expected, actual;
         try {
             expected = std::to_string(ToInteger(CleanField(field)));
-        } catch (const LoadError& e) {
+        } catch (const UserError& e) {
             expected = e.what();
         }
         try {
             actual = std::to_string(CleanedInteger(field));
-        } catch (const LoadError& e) {
+        } catch (const UserError& e) {
             actual = e.what();
         }
         EXPECT_EQ(actual, expected) << field;
@@ -121,7 +121,7 @@ TEST(IntegerField, AgreesWithConvertingTheCutField) {
     auto outcome = [](auto convert) {
         try {
             return std::to_string(convert());
-        } catch (const LoadError& e) {
+        } catch (const UserError& e) {
             return std::string(e.what());
         }
     };

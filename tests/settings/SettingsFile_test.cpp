@@ -1,7 +1,7 @@
 // Reading, writing and atomically replacing the settings file.
 #include "settings/SettingsFile.h"
 
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "settings/SettingsTestDir.h"
 
 #include <gtest/gtest.h>
@@ -66,12 +66,12 @@ TEST(SettingsFileTest, ReadErrorsNameTheFileAndTheReason) {
     try {
         ReadSettingsFile(missing);
         FAIL() << "no error";
-    } catch (const LoadError& e) {
+    } catch (const UserError& e) {
         EXPECT_EQ(std::string(e.what()),
                   "Cannot read the settings file \"" + missing + "\": No such file or directory");
     }
     std::filesystem::create_directory(missing);
-    EXPECT_THROW(ReadSettingsFile(missing), LoadError);
+    EXPECT_THROW(ReadSettingsFile(missing), UserError);
 }
 
 TEST(SettingsFileTest, OnlyTheFirstLinesOfALargeFileAreRead) {
@@ -96,7 +96,7 @@ TEST(SettingsFileTest, AFailedRewriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
     try {
         WriteSettingsFile(path, MakeSettings(20, "/reports/b", "/reports/a"), FullDisk);
         FAIL() << "no error";
-    } catch (const LoadError& e) {
+    } catch (const UserError& e) {
         EXPECT_EQ(std::string(e.what()), "Cannot write the settings file \"" + path + "\": No space left on device");
     }
     EXPECT_EQ(test::ReadBytes(path), before);
@@ -110,7 +110,7 @@ TEST(SettingsFileTest, ADirectoryThatCannotHoldTheFileGivesTheSystemsReason) {
     try {
         WriteSettingsFile(path, FirstRunSettings());
         FAIL() << "no error";
-    } catch (const LoadError& e) {
+    } catch (const UserError& e) {
         EXPECT_EQ(std::string(e.what()), "Cannot write the settings file \"" + path + "\": Not a directory");
     }
 }

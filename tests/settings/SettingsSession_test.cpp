@@ -235,8 +235,8 @@ void RunAndLoad(const std::string& startupDir, const std::string& report, Record
     SettingsSession session(startupDir);
     session.ReadSettings(messages);
     session.UpdateRecentFiles(report, messages);
-    EXPECT_FALSE(session.RecentFile(0).Enabled);
-    EXPECT_FALSE(session.RecentFile(1).Enabled);
+    // The recent files can be opened after a load, as another report can.
+    EXPECT_TRUE(session.RecentFile(0).Enabled);
 }
 
 TEST_F(SettingsSessionTest, LoadingABThenAAgainKeepsBFirst) {
@@ -257,7 +257,7 @@ TEST_F(SettingsSessionTest, TheUpdateShowsTheNewListInTheItems) {
     EXPECT_EQ(session.RecentFile(1).Caption, "/r/B");
 }
 
-TEST_F(SettingsSessionTest, AnUpdateThatCannotWriteKeepsTheFileAndStillDisablesTheItems) {
+TEST_F(SettingsSessionTest, AnUpdateThatCannotWriteKeepsTheFileAndTheItems) {
     const std::string before = "[AIR FACTORIES]\r\n20\r\n[FILES]\r\n/r/B\r\n/r/A\r\n";
     WriteConfig(before);
     SettingsSession session(dir.path(), FullDisk);
@@ -267,8 +267,8 @@ TEST_F(SettingsSessionTest, AnUpdateThatCannotWriteKeepsTheFileAndStillDisablesT
     EXPECT_EQ(messages.shown, std::vector<std::string>{NoSpaceMessage()});
     EXPECT_EQ(Config(), before);
     EXPECT_EQ(session.RecentFile(0).Caption, "/r/B");
-    EXPECT_FALSE(session.RecentFile(0).Enabled);
-    EXPECT_FALSE(session.RecentFile(1).Enabled);
+    EXPECT_TRUE(session.RecentFile(0).Enabled);
+    EXPECT_TRUE(session.RecentFile(1).Enabled);
 }
 
 TEST_F(SettingsSessionTest, AnUpdateWhoseFileIsGoneShowsTheReadError) {

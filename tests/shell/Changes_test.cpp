@@ -82,9 +82,31 @@ TEST_F(ChangesTest, TheMenuItemsFollowTheLoadAndTheComparison) {
     CompareWith(TurnEleven());
     EXPECT_TRUE(Action("Changes1")->isEnabled());
     EXPECT_TRUE(Action("Comparewithearlierturn1")->isEnabled()) << "another comparison may follow";
-    // The main report is still the one report of the run.
-    EXPECT_FALSE(Action("Open1")->isEnabled());
-    EXPECT_FALSE(Action("exfile1")->isEnabled());
+    // Another report can be opened: it replaces the pages, and the comparison
+    // (of the report before) goes with them.
+    EXPECT_TRUE(Action("Open1")->isEnabled());
+    const QString earlier = QString::fromStdString(startupDir + "/turn11.txt");
+    OpenFile(earlier);
+    ASSERT_TRUE(dialogs.Messages().isEmpty()) << Utf8(dialogs.Messages().join(QLatin1Char('\n')));
+    EXPECT_EQ(ChangesTab(), -1);
+    EXPECT_FALSE(Action("Changes1")->isEnabled());
+    EXPECT_EQ(Notebook()->currentIndex(), 0);
+    EXPECT_TRUE(Form1().windowTitle().endsWith(QStringLiteral("turn 11"))) << Utf8(Form1().windowTitle());
+    EXPECT_EQ(Utf8(Action("exfile1")->text()), Utf8(earlier));
+    EXPECT_TRUE(Action("exfile2")->isEnabled());
+    // And compared again, the page comes back with the new pair.
+    CompareWith(QString::fromStdString(startupDir + "/turn12.txt"));
+    EXPECT_EQ(ChangesTab(), Notebook()->count() - 1);
+    EXPECT_EQ(LabelText("ChangesTurns").section(QLatin1Char('\n'), 0, 0),
+              QStringLiteral("Freedonia: turn 11 compared with turn 12"));
+
+    // A report that cannot be read leaves the window as before any load.
+    OpenFile(WriteReport("notes", "Dear player,\r\n"));
+    EXPECT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_FALSE(PagesVisible());
+    EXPECT_EQ(ChangesTab(), -1);
+    EXPECT_FALSE(Action("Printreport1")->isEnabled());
+    EXPECT_TRUE(Action("Open1")->isEnabled());
 }
 
 TEST_F(ChangesTest, TheChangesPageFollowsTheFiveWithEverySection) {

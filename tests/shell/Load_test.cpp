@@ -109,16 +109,16 @@ TEST_F(LoadTest, EveryCellOfTheSampleFitsItsColumn) {
     }
 }
 
-TEST_F(LoadTest, AfterALoadOpenAndTheRecentItemsAreDisabledAndTheFileIsListed) {
+TEST_F(LoadTest, AfterALoadOpenConfigureAndTheRecentItemsStayForTheNextReportAndTheFileIsListed) {
     WriteConfig("[AIR FACTORIES]\r\n20\r\n[FILES]\r\n/r/B\r\n/r/A\r\n");
     Start();
     ASSERT_TRUE(Action("exfile1")->isEnabled());
     OpenFile(SampleReport());
-    EXPECT_FALSE(Action("Open1")->isEnabled());
-    EXPECT_FALSE(Action("exfile1")->isEnabled());
-    EXPECT_FALSE(Action("exfile2")->isEnabled());
+    EXPECT_TRUE(Action("Open1")->isEnabled());
+    EXPECT_TRUE(Action("exfile1")->isEnabled());
+    EXPECT_TRUE(Action("exfile2")->isEnabled());
     EXPECT_TRUE(Action("Printreport1")->isEnabled());
-    EXPECT_FALSE(Action("Configuration1")->isEnabled());
+    EXPECT_TRUE(Action("Configuration1")->isEnabled());
     EXPECT_EQ(Action("exfile1")->text(), SampleReport());
     EXPECT_EQ(Action("exfile2")->text(), QStringLiteral("/r/B"));
     EXPECT_EQ(Config(), "[AIR FACTORIES]\r\n20\r\n[FILES]\r\n" + SampleReport().toStdString() + "\r\n/r/B\r\n");
@@ -306,7 +306,7 @@ TEST_F(LoadTest, AReportNamedOnTheCommandLineOpensAtStartUp) {
     Start("sample-turn.txt");
     std::filesystem::current_path(previous);
     EXPECT_TRUE(PagesVisible());
-    EXPECT_FALSE(Action("Open1")->isEnabled());
+    EXPECT_TRUE(Action("Open1")->isEnabled());
     // Recorded by its full name.
     EXPECT_EQ(Config(), "[AIR FACTORIES]\r\n20\r\n[FILES]\r\n" + SampleReport().toStdString() + "\r\n(empty)\r\n");
 }

@@ -55,6 +55,7 @@ TEST_F(ShellTest, TheMenuAsTheWindowFirstShowsIt) {
         // Nothing to copy or find before a load.
         {"Edit1", "&Edit", "", false, false},
         {"Copy1", "&Copy", "Ctrl+C", true, false},
+        {"Copyasnumbers1", "Copy as n&umbers", "Ctrl+Shift+C", true, false},
         {"Copypage1", "Copy &page", "", true, false},
         {"Findcity1", "&Find city...", "Ctrl+F", true, false},
         {"Findnext1", "Find &next", "F3", true, false},

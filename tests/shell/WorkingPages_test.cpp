@@ -325,6 +325,14 @@ TEST_F(WorkingPagesTest, CopyPutsTheSelectionOnTheClipboardAsATable) {
                                    QItemSelectionModel::ClearAndSelect);
     QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("3\t31\t=>  2\n0\t38\t-2\n0\t43\t-3\n"));
+    // Ctrl+Shift+C: the same cells as the figures' numbers, the names as they show.
+    grid->selectionModel()->select(QItemSelection(model.index(0, 0), model.index(2, 3)),
+                                   QItemSelectionModel::ClearAndSelect);
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QStringList numbers = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(numbers.size(), 4);
+    EXPECT_EQ(numbers[0], QStringLiteral("xAlisfield\t3\t31\t2"));
+    EXPECT_TRUE(numbers[1].endsWith(QStringLiteral("\t0\t38\t-2"))) << Utf8(numbers[1]);
 
     // Whole columns come with their headings, in the order the view shows.
     ClickHeading(*grid, 2);

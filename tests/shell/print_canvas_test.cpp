@@ -2,7 +2,7 @@
 // the A4 PDF page, and a job that cannot be opened.
 #include "qtcanvas/QtCanvas.h"
 
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "print_application.h"
 
 #include <QFileInfo>
@@ -52,7 +52,7 @@ TEST_F(QtCanvasTest, AJobThatCannotBeOpenedThrowsItsMessage) {
     try {
         canvas.BeginJob();
         FAIL() << "the job opened";
-    } catch (const LoadError& e) {
+    } catch (const UserError& e) {
         EXPECT_STREQ(e.what(), "The PDF file /proc/zm-no-such-folder/page.pdf cannot be written.");
     }
     // Drawing on a job that never opened does nothing.

@@ -3,7 +3,7 @@
 // page. The product's canvas has no such switches.
 #pragma once
 
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "printing/RecordingCanvas.h"
 
 #include <optional>
@@ -16,11 +16,11 @@ public:
     using RecordingCanvas::RecordingCanvas;
 
     void BeginJob() override {
-        if (FailBeginJob) throw LoadError(*FailBeginJob);
+        if (FailBeginJob) throw UserError(*FailBeginJob);
         RecordingCanvas::BeginJob();
     }
     void NewPage() override {
-        if (++newPages_ == FailNewPage) throw LoadError(FailureMessage);
+        if (++newPages_ == FailNewPage) throw UserError(FailureMessage);
         RecordingCanvas::NewPage();
     }
 

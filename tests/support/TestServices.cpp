@@ -1,7 +1,7 @@
 // Load services for tests.
 #include "support/TestServices.h"
 
-#include "base/LoadError.h"
+#include "base/UserError.h"
 
 namespace zm::test {
 
@@ -24,7 +24,7 @@ TurnFacts LoadFacts(const std::string& text) {
 std::string LoadFailure(const std::string& text) {
     try {
         LoadText(text);
-    } catch (const LoadError& e) {
+    } catch (const UserError& e) {
         return e.what();
     }
     return "";

@@ -159,6 +159,17 @@ void ChangesPage::Show(TurnComparison comparison, QTabWidget& notebook, const QS
     notebook.setCurrentWidget(this);
 }
 
+void ChangesPage::Clear(QTabWidget& notebook) {
+    if (const int tab = notebook.indexOf(this); tab >= 0) notebook.removeTab(tab);
+    hide();
+    for (Section& section : sections_) section.model->BeginChange();
+    comparison_.reset();
+    cityRows_.clear();
+    networkRows_.clear();
+    cityFound_.clear();
+    for (Section& section : sections_) section.model->EndChange(0, {});
+}
+
 void ChangesPage::Find(const QString& text) {
     ChangesModel& model = *sections_[kChangedCities].model;
     if (text.isEmpty() || !comparison_) {

@@ -36,6 +36,8 @@ public:
     // notebook after the five the first time, and brought to the front.
     void Show(TurnComparison comparison, QTabWidget& notebook, const QString& caption);
     const TurnComparison* Comparison() const { return comparison_ ? &*comparison_ : nullptr; }
+    // Another report was opened: the comparison is let go and the page leaves the notebook.
+    void Clear(QTabWidget& notebook);
 
 private:
     enum SectionId {

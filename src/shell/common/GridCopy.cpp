@@ -25,11 +25,15 @@ QString Headings(const QAbstractItemModel& model, int firstColumn, int lastColum
     return cells.join(QLatin1Char('\t'));
 }
 
-QString Rows(const QAbstractItemModel& model, int firstRow, int lastRow, int firstColumn, int lastColumn) {
+QString Rows(const QAbstractItemModel& model, int firstRow, int lastRow, int firstColumn, int lastColumn,
+             const CellText& cellText = {}) {
     QStringList lines;
     for (int r = firstRow; r <= lastRow; ++r) {
         QStringList cells;
-        for (int c = firstColumn; c <= lastColumn; ++c) cells << model.index(r, c).data().toString().trimmed();
+        for (int c = firstColumn; c <= lastColumn; ++c) {
+            const QModelIndex cell = model.index(r, c);
+            cells << (cellText ? cellText(cell) : cell.data().toString()).trimmed();
+        }
         lines << cells.join(QLatin1Char('\t'));
     }
     return lines.join(QLatin1Char('\n'));
@@ -102,7 +106,7 @@ void AddParts(const QWidget& page, const QWidget& parent, std::vector<PagePart>&
 
 } // namespace
 
-QString SelectionAsTsv(const QTableView& grid) {
+QString SelectionAsTsv(const QTableView& grid, const CellText& cellText) {
     const QModelIndexList selected = grid.selectionModel()->selectedIndexes();
     if (selected.isEmpty()) return {};
     int top = selected.front().row(), bottom = top, left = selected.front().column(), right = left;
@@ -113,7 +117,7 @@ QString SelectionAsTsv(const QTableView& grid) {
         right = std::max(right, index.column());
     }
     const QAbstractItemModel& model = *grid.model();
-    const QString rows = Rows(model, top, bottom, left, right);
+    const QString rows = Rows(model, top, bottom, left, right, cellText);
     const bool wholeColumns = top == 0 && bottom == model.rowCount() - 1;
     return (wholeColumns ? Headings(model, left, right) + QLatin1Char('\n') : QString()) + rows + QLatin1Char('\n');
 }

@@ -40,6 +40,7 @@ inline constexpr const char* kExitShortcut = "Ctrl+X";
 inline constexpr const char* kEditMenu = "&Edit";
 inline constexpr const char* kCopy = "&Copy";
 inline constexpr const char* kCopyPage = "Copy &page";
+inline constexpr const char* kCopyAsNumbers = "Copy as n&umbers";
 inline constexpr const char* kFindCity = "&Find city...";
 inline constexpr const char* kFindNext = "Find &next";
 inline constexpr const char* kNextPage = "Next page";

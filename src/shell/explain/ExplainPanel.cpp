@@ -133,6 +133,14 @@ std::optional<FigureRef> ExplainPanel::FigureAt(const QTableView& grid, const QM
     return FigureAtCell(pages_, name, cell.column(), cell.row() + 1, rows, shownNetwork_());
 }
 
+QString ExplainPanel::NumberAt(const QTableView& grid, const QModelIndex& index) {
+    const std::optional<FigureRef> figure = FigureAt(grid, index);
+    const std::optional<Explanation> e = figure ? Explain(facts_, *figure) : std::nullopt;
+    if (!e) return index.data().toString();
+    if (const Figure* number = std::get_if<Figure>(&e->value)) return QString::number(*number);
+    return QString::fromStdString(std::get<std::string>(e->value));
+}
+
 QString ExplainPanel::ToolTipOf(const FigureRef& figure) const {
     const std::optional<Explanation> e = Explain(facts_, figure);
     if (!e) return {};

@@ -51,6 +51,9 @@ public:
 
     // The figure of a grid's cell (a model index of its view), if it shows one.
     std::optional<FigureRef> FigureAt(const QTableView& grid, const QModelIndex& index);
+    // A cell as a number for a spreadsheet: the figure's value as the CSV
+    // files give it ("=>  3" is 3), the text shown for a cell of no figure.
+    QString NumberAt(const QTableView& grid, const QModelIndex& index);
     // The short form: the figure, its value, and the rule with its inputs.
     QString ToolTipOf(const FigureRef& figure) const;
     // Shows the panel with the explanation of the figure (a link followed

@@ -2,7 +2,7 @@
 #include "shell/print/PrintingHandlerQt.h"
 
 #include "base/Encoding.h"
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "compare/ChangesReport.h"
 #include "load/PrintedReports.h"
 #include "printing/ReportLayout.h"
@@ -110,7 +110,7 @@ QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 std::string ErrorOf(const std::function<void()>& step) {
     try {
         step();
-    } catch (const LoadError& e) {
+    } catch (const UserError& e) {
         return e.what();
     }
     return {};

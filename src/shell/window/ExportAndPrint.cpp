@@ -1,7 +1,7 @@
 // The main window's print and export commands.
 #include "shell/window/ExportAndPrint.h"
 
-#include "base/LoadError.h"
+#include "base/UserError.h"
 #include "export/CsvFiles.h"
 #include "shell/common/Dialogs.h"
 #include "shell/common/DisplayText.h"
@@ -57,7 +57,7 @@ void ExportAndPrint::ExportPagesAsCsv(const TurnFacts& facts, const std::string&
         BusyPointer busy(sources_.window);
         sources_.window.setCursor(Qt::WaitCursor);
         WriteCsvFiles(facts, FileNameBytes(folder), false);
-    } catch (const LoadError& e) {
+    } catch (const UserError& e) {
         sources_.dialogs.Error(&sources_.window, QString::fromUtf8(e.what()));
         return;
     }

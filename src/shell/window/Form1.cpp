@@ -223,6 +223,9 @@ void TForm1::PrepareLoad() {
     CheckPage->Clear();
     statusBar()->clearMessage();
     CheckSummary1->clear();
+    // A comparison was of the report before.
+    changesPage_->Clear(*TabbedNotebook1);
+    menu_->ComparisonShown(false);
     if (Explain1 != nullptr) Explain1->TurnChanged();
 }
 
@@ -293,12 +296,15 @@ void TForm1::CompareWithEarlierTurn(const std::string& fileName) {
         return;
     }
     changesPage_->Show(std::move(*comparison), *TabbedNotebook1, Text(kChangesPage));
-    menu_->ComparisonShown();
+    menu_->ComparisonShown(true);
 }
 
 void TForm1::LoadFailed(const std::string& fileName) {
     // As before any load: nothing to print, and the AIR rule can still be set.
     menu_->ShowPagesState(false);
+    TabbedNotebook1->hide();
+    find_->Bar().hide();
+    Label21->show();
     load_->ForgetIfGone(fileName);
 }
 
@@ -309,9 +315,7 @@ void TForm1::ShowLoadedPages(Pages loaded) {
     FillPages();
     Label21->hide();
     TabbedNotebook1->show();
-    menu_->ReportShown();
     load_->Remember(pages_.ReportFileName);
-    for (QAction* item : menu_->RecentItems()) item->setEnabled(false);
     menu_->ShowPagesState(true);
     FocusPage(PageIndex(MainPage::PartisansSecurity));
 }
@@ -383,11 +387,24 @@ void TForm1::PreviewReport() { print_->PreviewReport(TabbedNotebook1->currentInd
 
 void TForm1::Printersetup1Click() { print_->PrinterSetup(); }
 
-void TForm1::CopySelection() {
+QTableView* TForm1::FocusedGrid() const {
     auto* grid = qobject_cast<QTableView*>(QApplication::focusWidget());
     if (grid == nullptr || !grid->isVisible()) grid = qobject_cast<QTableView*>(focusWidget());
+    return grid;
+}
+
+void TForm1::CopySelection() {
+    QTableView* grid = FocusedGrid();
     if (grid == nullptr) return;
     const QString text = SelectionAsTsv(*grid);
+    if (!text.isEmpty()) QApplication::clipboard()->setText(text);
+}
+
+void TForm1::CopySelectionAsNumbers() {
+    QTableView* grid = FocusedGrid();
+    if (grid == nullptr) return;
+    const QString text =
+        SelectionAsTsv(*grid, [this, grid](const QModelIndex& cell) { return Explain1->NumberAt(*grid, cell); });
     if (!text.isEmpty()) QApplication::clipboard()->setText(text);
 }
 

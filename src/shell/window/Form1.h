@@ -103,6 +103,8 @@ public:
     void PreviewReport();
     // Edit: the selection as a table, the whole page, and the city finder.
     void CopySelection();
+    // Edit, "Copy as numbers": the selection with each figure as its number.
+    void CopySelectionAsNumbers();
     void CopyPage();
     void FindCity();
     void FindNext();
@@ -151,6 +153,8 @@ private:
     void ShowNetwork(int index);
     void LoadFailed(const std::string& fileName);
     void FocusPage(int index);
+    // The grid the keyboard is in, as Copy reads it; null when none.
+    QTableView* FocusedGrid() const;
 
     ShellServices services_;
     Pages pages_;

@@ -123,6 +123,10 @@ void MainMenu::BuildEditMenu() {
     QAction* copy = NewAction(Edit1, "Copy1", kCopy);
     copy->setShortcut(QKeySequence::Copy);
     QObject::connect(copy, &QAction::triggered, &form_, &TForm1::CopySelection);
+    // The figures as numbers, for a spreadsheet; Copy keeps what the page shows.
+    QAction* numbers = NewAction(Edit1, "Copyasnumbers1", kCopyAsNumbers);
+    numbers->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    QObject::connect(numbers, &QAction::triggered, &form_, &TForm1::CopySelectionAsNumbers);
     QObject::connect(NewAction(Edit1, "Copypage1", kCopyPage), &QAction::triggered, &form_, &TForm1::CopyPage);
     Edit1->addSeparator();
     QAction* find = NewAction(Edit1, "Findcity1", kFindCity);
@@ -171,8 +175,11 @@ void MainMenu::FormShow() { Printreport1->menuAction()->setEnabled(false); }
 
 void MainMenu::ShowPagesState(bool loaded) {
     Printreport1->menuAction()->setEnabled(loaded);
-    Configuration1->setEnabled(!loaded);
+    // The rule applies to the next load, whether or not a report is shown.
+    Configuration1->setEnabled(true);
     Edit1->menuAction()->setEnabled(loaded);
+    PagesasCSV1->setEnabled(loaded);
+    Comparewithearlierturn1->setEnabled(loaded);
 }
 
 void MainMenu::FileOpened() {
@@ -180,13 +187,7 @@ void MainMenu::FileOpened() {
     Configuration1->setEnabled(false);
 }
 
-void MainMenu::ReportShown() {
-    Open1->setEnabled(false);
-    PagesasCSV1->setEnabled(true);
-    Comparewithearlierturn1->setEnabled(true);
-}
-
-void MainMenu::ComparisonShown() { Changes1->setEnabled(true); }
+void MainMenu::ComparisonShown(bool shown) { Changes1->setEnabled(shown); }
 
 void MainMenu::PreviewPossible(bool possible) { Printpreview1->setEnabled(possible); }
 

@@ -24,15 +24,15 @@ public:
 
     // When the window is first shown: nothing to print yet.
     void FormShow();
-    // Before a load and after a failed one (false), and once a report is shown (true).
+    // Before a load and after a failed one (false), and once a report is shown
+    // (true): its print, export, comparison and Edit; Open, Configure and the
+    // recent files stay on, for the next report.
     void ShowPagesState(bool loaded);
-    // The core opened a report: it can be printed, and the AIR rule is fixed.
+    // The core opened a report: it can be printed, and the AIR rule is fixed
+    // while it loads.
     void FileOpened();
-    // A report is shown: no second open; its export and comparison are on,
-    // the recent files off.
-    void ReportShown();
-    // A comparison is shown: its report can be printed.
-    void ComparisonShown();
+    // A comparison is shown (or let go with its report): its report can be printed.
+    void ComparisonShown(bool shown);
     // The print preview is for the five pages, whose reports it shows.
     void PreviewPossible(bool possible);
 

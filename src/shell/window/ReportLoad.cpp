@@ -95,7 +95,7 @@ std::optional<LoadedTurn> ReportLoad::LoadWithProgress(const std::string& fileNa
         try {
             loaded = zm::LoadTurnFile(fileName, options, services);
         } catch (const std::exception& e) {
-            // LoadError carries the exact message; anything else the system's.
+            // UserError carries the exact message; anything else the system's.
             failure = QString::fromUtf8(e.what());
         }
         Form2->CloseProgress();
