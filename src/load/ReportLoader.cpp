@@ -237,6 +237,7 @@ void RunAnalysisPasses(LoadRun& run) {
         run.facts.cities =
             CityFactsOf(run.cityTable.cities, run.cityIndex, accounting.NetworkOfCity(), run.networks.size());
         run.facts.networks = NetworkFactsOf(run.pages.Networks, run.facts.cities);
+        run.facts.rows = PageRowsOf(run.facts.cities, aicMap.lineCities, run.pages);
     }
     CheckReport(run, aicMap, accounting.NetworkOfCity());
 }

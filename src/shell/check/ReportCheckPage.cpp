@@ -233,7 +233,7 @@ bool ReportCheckPage::GoToCity(int row) {
     const Finding* finding = FindingAt(row);
     if (finding == nullptr) return false;
     const std::optional<FoundPlace::Page> page = CityPageOf(*finding);
-    return page && goToCity_(finding->city.view(), *page);
+    return page && goToCity_(finding->city.view(), finding->line, *page);
 }
 
 void ReportCheckPage::ShowReportLine(int row) {

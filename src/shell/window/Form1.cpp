@@ -100,7 +100,7 @@ TForm1::TForm1(ShellServices services)
     BuildPages(client);
     clientLayout->addWidget(TabbedNotebook1, 0, 0);
     find_ = std::make_unique<FindAndGoTo>(
-        *client, FindAndGoTo::PageControls{*TabbedNotebook1, pages_, partisans_, imdlAdl_, network_, *map_,
+        *client, FindAndGoTo::PageControls{*TabbedNotebook1, pages_, facts_, partisans_, imdlAdl_, network_, *map_,
                                            [this](int index) { ShowNetwork(index); },
                                            [this](const QString& line) { statusBar()->showMessage(line); }});
     clientLayout->addWidget(&find_->Bar(), 1, 0);
@@ -150,7 +150,7 @@ void TForm1::BuildPages(QWidget* client) {
     TabbedNotebook1 = new QTabWidget(client);
     TabbedNotebook1->setObjectName(QStringLiteral("TabbedNotebook1"));
     const PageContext context{
-        *this, pages_,
+        *this, pages_, facts_,
         [this](QWidget* page, const char* name, const Grid& grid, QList<int> designWidths, bool showAllRows) {
             return AddGrid(page, name, grid, std::move(designWidths), showAllRows);
         }};
@@ -164,11 +164,12 @@ void TForm1::BuildPages(QWidget* client) {
     TabbedNotebook1->addTab(imdlAdl_.page, Text(kImdlAdlPage));
     TabbedNotebook1->addTab(national_.page, Text(kNationalPage));
     TabbedNotebook1->addTab(network_.page, Text(kNetworkPage));
-    CheckPage = new ReportCheckPage(*TabbedNotebook1, [this](std::string_view city, FoundPlace::Page page) {
-        return find_->GoToCityOn(city, page);
-    });
+    CheckPage =
+        new ReportCheckPage(*TabbedNotebook1, [this](std::string_view city, std::size_t line, FoundPlace::Page page) {
+            return find_->GoToCityOn(city, line, page);
+        });
     TabbedNotebook1->addTab(CheckPage, Text(kReportCheckPage));
-    map_ = std::make_unique<AicMapEditor>(*aicMap_.Memo3, pages_);
+    map_ = std::make_unique<AicMapEditor>(*aicMap_.Memo3, pages_, facts_);
     // Only the user's choice fills the page; the program's selection does not.
     connect(network_.ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
     // A page of its own after the five, in the notebook from the first comparison on.
@@ -360,7 +361,7 @@ void TForm1::FillPages() {
     partisans_.FilterBar1->Reset();
     imdlAdl_.FilterBar2->Reset();
     QStringList cities;
-    for (const std::string& name : CityNames(pages_)) cities << DisplayText(name);
+    for (const std::string& name : CityNames(facts_)) cities << DisplayText(name);
     find_->PagesFilled(cities);
 }
 
