@@ -51,14 +51,27 @@ void SetValues(QValueAxis& axis, double low, double high) {
 
 } // namespace
 
-std::vector<ChartLine> FillTrendChart(QChart& chart, const TrendTable& table,
-                                      const std::vector<ChartedFigure>& figures) {
+double ChartedValue(Figure value, std::optional<Figure> base, bool indexed) {
+    if (!indexed) return double(value);
+    return base ? 100.0 * double(value) / double(*base) : 0.0;
+}
+
+std::vector<ChartLine> FillTrendChart(QChart& chart, const TrendTable& table, const std::vector<ChartedFigure>& figures,
+                                      bool indexed) {
     chart.removeAllSeries();
     std::vector<ChartLine> lines;
     double low = std::numeric_limits<double>::max(), high = std::numeric_limits<double>::lowest();
     for (std::size_t f = 0; f < figures.size(); ++f) {
         QLineSeries* stretch = nullptr;
         QLineSeries* first = nullptr;
+        std::optional<Figure> base;
+        for (const TrendRow& row : table.rows) {
+            const std::optional<Figure>& value = row.values[figures[f].column];
+            if (value && *value != 0) {
+                base = *value;
+                break;
+            }
+        }
         for (const TrendRow& row : table.rows) {
             const std::optional<Figure>& value = row.values[figures[f].column];
             if (!value) {
@@ -78,9 +91,10 @@ std::vector<ChartLine> FillTrendChart(QChart& chart, const TrendTable& table,
                 }
                 lines.push_back({stretch, f});
             }
-            stretch->append(double(row.turn), double(*value));
-            low = std::min(low, double(*value));
-            high = std::max(high, double(*value));
+            const double charted = ChartedValue(*value, base, indexed);
+            stretch->append(double(row.turn), charted);
+            low = std::min(low, charted);
+            high = std::max(high, charted);
         }
     }
     QValueAxis* turns = Axis(chart, Qt::AlignBottom);

@@ -174,7 +174,7 @@ void TForm1::BuildPages(QWidget* client) {
     connect(network_.ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
     // A page of its own after the five, in the notebook from the first comparison on.
     changesPage_ = new ChangesPage(
-        TabbedNotebook1, [this](const std::string& city) { find_->GoToCityOn(city, FoundPlace::Page::Partisans); });
+        TabbedNotebook1, [this](const std::string& city) { find_->GoToCityOn(city, 0, FoundPlace::Page::Partisans); });
     changesPage_->hide();
     TabbedNotebook1->hide();
 }
