@@ -68,6 +68,7 @@ void AddSecurityRow(CityRecord& city, const std::string& securityLevelText, cons
     city.Build = static_cast<std::int8_t>(build);
     city.OnPartisansPage = true;
     grid.AppendRow({city.Name, NumberChars(city.Partisans, 6), NumberChars(city.Security, 6), BuildText(build)});
+    city.PartisansRow = grid.RowCount() - 2; // the row before the grid's trailing empty one
 }
 
 namespace {
@@ -146,7 +147,8 @@ CityTableResult ReadCityTable(ReportFile& file, Pages& pages, LoadServices& serv
             city.Occupied = inOccupiedSection;
             result.cities.keys.push_back(CityKey(city.Name));
             AddSecurityRow(city, result.SecurityLevelText, occupied, pages);
-            AddImdlAdlRow({city.Name, city.Imdl, city.Adl, city.Population}, occupied, pages.StringGrid2);
+            city.ImdlAdlRow =
+                AddImdlAdlRow({city.Name, city.Imdl, city.Adl, city.Population}, occupied, pages.StringGrid2);
         }
     }
     pages.StringGrid1.RemoveLastRow();

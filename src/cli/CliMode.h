@@ -37,18 +37,26 @@ struct CliRequest {
     std::vector<std::string> inputs; // the REPORT, or every PATH of a mode that takes several
     std::optional<Figure> airFactoryProduction;
     std::map<std::string, std::string, std::less<>> options; // the mode's own options given, with their values
+    // The values of an option given more than once (--set), in the order given.
+    std::map<std::string, std::vector<std::string>, std::less<>> repeated;
 
     const std::string& Report() const { return inputs.front(); }
     bool Has(std::string_view option) const { return options.find(option) != options.end(); }
+    const std::vector<std::string>& Values(std::string_view option) const {
+        static const std::vector<std::string> none;
+        const auto at = repeated.find(option);
+        return at == repeated.end() ? none : at->second;
+    }
 };
 
 using ModeRun = std::function<int(const CliRequest&, std::ostream& out, std::ostream& err)>;
 
-// An option only one mode takes (--page of --trace): its word and the name of
-// its value ("" for a switch).
+// An option only one mode takes (--page of --trace): its word, the name of
+// its value ("" for a switch) and whether it may be given more than once.
 struct ModeOption {
     std::string_view word;
     std::string_view valueName;
+    bool repeats = false; // may be given again, each value kept
 };
 
 struct CliMode {

@@ -13,6 +13,7 @@
 #include "cli/ExplainMode.h"
 #include "cli/PagesMode.h"
 #include "cli/PrintExport.h"
+#include "cli/ProjectMode.h"
 #include "cli/TeamMode.h"
 #include "cli/TrendsMode.h"
 #include "report/Messages.h"
@@ -144,6 +145,21 @@ const std::vector<CliMode>& Modes() {
          "  --figures                    every figure name of the report, one a line: the\n"
          "                               names --explain takes and the CSV files, --trends and\n"
          "                               --compare use (without the scope their rows imply)\n"},
+        {"--project",
+         "",
+         true,
+         false,
+         {{"--set", "FIGURE=VALUE", true}},
+         RunProjectMode,
+         "[--air-factory-production N] --project [--set FIGURE=VALUE]... [--json | --text] REPORT",
+         "  --project                    the next turn: every national and network stock\n"
+         "                               (stock + result), the next season's consumption,\n"
+         "                               production and result, and the stocks that run out\n"
+         "                               within 40 turns (a projection, not a game result)\n"
+         "  --set FIGURE=VALUE           a city input changed for --project, by its name as\n"
+         "                               --figures lists it (city.NAME.adl=5); --set\n"
+         "                               recommended raises the IMDL or ADL the pages say a\n"
+         "                               city can and builds BUILD's security troops\n"},
     };
     return modes;
 }
@@ -305,6 +321,11 @@ private:
 
     void OwnOption(const CliMode& owner, const ModeOption& option) {
         const std::string word(option.word);
+        if (option.repeats) {
+            owners_.emplace_back(word, &owner);
+            request_.repeated[word].push_back(Value(word, option.valueName));
+            return;
+        }
         Once(word);
         owners_.emplace_back(word, &owner);
         request_.options[word] = option.valueName.empty() ? "" : Value(word, option.valueName);

@@ -78,18 +78,17 @@ void WriteNetworksText(const TeamCountry& country, std::ostream& out) {
         return;
     }
     out << "\n";
-    const auto shown = [](const NetworkFigureValue& figure) {
-        return figure.figure == "cities" || figure.figure.starts_with("result.");
-    };
+    const std::vector<std::string> names = NetworkFigureNames();
+    std::vector<std::size_t> shown;
+    for (std::size_t f = 0; f < names.size(); ++f)
+        if (names[f] == "cities" || names[f].starts_with("result.")) shown.push_back(f);
     std::vector<Row> rows;
     Row heading{"network"};
-    for (const NetworkFigureValue& figure : networks.front().figures)
-        if (shown(figure)) heading.push_back(figure.figure);
+    for (const std::size_t f : shown) heading.push_back(names[f]);
     rows.push_back(std::move(heading));
     for (const CountryNetwork& network : networks) {
         Row row{Utf8(network.name)};
-        for (const NetworkFigureValue& figure : network.figures)
-            if (shown(figure)) row.push_back(std::to_string(figure.value));
+        for (const std::size_t f : shown) row.push_back(std::to_string(network.figures[f]));
         rows.push_back(std::move(row));
     }
     WriteAligned(rows, {true}, out);
@@ -119,7 +118,7 @@ void WriteTeamText(const Team& team, std::ostream& out) {
     }
 }
 
-void WriteCountryJson(JsonWriter& json, const TeamCountry& country) {
+void WriteCountryJson(JsonWriter& json, const TeamCountry& country, const std::vector<std::string>& networkFigures) {
     json.BeginObject();
     json.Key("country");
     json.String(Utf8(country.Country()));
@@ -138,9 +137,9 @@ void WriteCountryJson(JsonWriter& json, const TeamCountry& country) {
         json.String(Utf8(network.name));
         json.Key("figures");
         json.BeginObject();
-        for (const NetworkFigureValue& figure : network.figures) {
-            json.Key(figure.figure);
-            json.Number(figure.value);
+        for (std::size_t f = 0; f < networkFigures.size(); ++f) {
+            json.Key(networkFigures[f]);
+            json.Number(network.figures[f]);
         }
         json.EndObject();
         json.EndObject();
@@ -156,7 +155,8 @@ void WriteTeamJson(const Team& team, std::ostream& out) {
     json.Number(team.turn);
     json.Key("countries");
     json.BeginArray();
-    for (const TeamCountry& country : team.countries) WriteCountryJson(json, country);
+    const std::vector<std::string> networkFigures = NetworkFigureNames();
+    for (const TeamCountry& country : team.countries) WriteCountryJson(json, country, networkFigures);
     json.EndArray();
     json.Key("skipped");
     json.BeginArray();

@@ -9,6 +9,12 @@ namespace {
 
 std::string Number(Figure value) { return std::to_string(value); }
 
+// The figures of the finding's kind (see FindingKind).
+template <typename Figures>
+const Figures& FiguresOf(const Finding& f) {
+    return std::get<Figures>(f.figures);
+}
+
 std::string Quoted(const NameText& text) { return "\"" + text.str() + "\""; }
 
 // "the stock table and the resource lines"
@@ -46,8 +52,8 @@ std::string MissingLines(Figure tables) {
     return text;
 }
 
-std::string_view LineEndName(Figure end) {
-    switch (static_cast<LineEnd>(end)) {
+std::string_view LineEndName(LineEnd end) {
+    switch (end) {
     case LineEnd::CrLf: return "CR LF";
     case LineEnd::Lf: return "LF";
     case LineEnd::Cr: return "CR";
@@ -67,8 +73,8 @@ const char* AicOutside = ": the city is outside the AIC networks.";
 constexpr std::string_view kJoinedLines =
     " A finding's line is the first line of the file that its report line stands on.";
 
-std::string RepairMessage(const Finding& f) {
-    switch (static_cast<Repair>(f.a)) {
+std::string RepairMessage(const RepairFigures& f) {
+    switch (f.repair) {
     case Repair::Utf8:
         return "The report was saved as UTF-8, probably by a mail program or an editor: its letters were read "
                "back as the game wrote them.";
@@ -78,10 +84,9 @@ std::string RepairMessage(const Finding& f) {
     case Repair::Utf16Le:
     case Repair::Utf16Be:
         return std::string("The report was saved as UTF-16 (\"Unicode\" in a Windows editor, ") +
-               (static_cast<Repair>(f.a) == Repair::Utf16Le ? "little" : "big") +
-               "-endian): it was read back as the game wrote it.";
+               (f.repair == Repair::Utf16Le ? "little" : "big") + "-endian): it was read back as the game wrote it.";
     case Repair::MailHeaders:
-        return "The file is a saved mail message: its " + Number(f.b) +
+        return "The file is a saved mail message: its " + Number(f.figure) +
                " lines of mail headers before the report were left out. Lines are counted as in the file.";
     case Repair::QuotedPrintable:
         return "The report is the raw body of a mail (quoted-printable: \"=E5\" for a letter, lines ending in "
@@ -89,13 +94,13 @@ std::string RepairMessage(const Finding& f) {
                std::string(kJoinedLines) + " Columns are those of the decoded line.";
     case Repair::QuotePrefix:
         return "Every line starts with the quote mark \">\" of a reply or a forward" +
-               (f.b > 1 ? " (" + Number(f.b) + " deep)" : std::string()) +
+               (f.figure > 1 ? " (" + Number(f.figure) + " deep)" : std::string()) +
                ": the marks were left out. Columns are counted without them.";
     case Repair::Tabs:
         return "Blanks of the report were turned into tabs, probably by an editor: the tabs were expanded at 8 "
                "columns.";
     case Repair::Wrap:
-        return "The report's long lines were cut at column " + Number(f.b) +
+        return "The report's long lines were cut at column " + Number(f.figure) +
                ", probably by a mail program: the cut lines were joined again." + std::string(kJoinedLines);
     }
     return "";
@@ -161,10 +166,14 @@ std::string FindingMessage(const Finding& f) {
     case FindingKind::NoSecurityLevel:
         return "The report has no security training level line: the recommended builds use level 0.";
     case FindingKind::ReportEndsBefore:
-        return "The report ends before " + TableNames(f.a) + ": their figures are missing.";
-    case FindingKind::TablesMissing: return "The report has no " + TableNames(f.a).substr(4) + ": figures are missing.";
+        return "The report ends before " + TableNames(FiguresOf<TableFigures>(f).tables) +
+               ": their figures are missing.";
+    case FindingKind::TablesMissing:
+        return "The report has no " + TableNames(FiguresOf<TableFigures>(f).tables).substr(4) +
+               ": figures are missing.";
     case FindingKind::CityWithoutLines:
-        return "The city has " + MissingLines(f.a) + ": those figures of the city count as 0.";
+        return "The city has " + MissingLines(FiguresOf<TableFigures>(f).tables) +
+               ": those figures of the city count as 0.";
     case FindingKind::StockLineUnmatched:
         return "This stock line matches no city of the city table from here on: it and the stock lines after it "
                "are not read.";
@@ -174,52 +183,70 @@ std::string FindingMessage(const Finding& f) {
     case FindingKind::ResourceLineUnmatched:
         return "This resource line belongs to no city of the city table: its production counts nowhere.";
     case FindingKind::DuplicateCity:
-        return "A city of this name stands at line " + Number(f.a) +
+        return "A city of this name stands at line " + Number(FiguresOf<FirstLineFigures>(f).firstLine) +
                " too: the cities linked to the name hang under the first one, and each table line goes to the "
                "cities of the name in turn.";
-    case FindingKind::Aic1WithoutStock:
+    case FindingKind::Aic1WithoutStock: {
+        const Figure under = FiguresOf<CountFigures>(f).count;
         return "AIC1 city without a stock line: it starts no network, and the " +
-               (f.a == 1 ? std::string("1 city linked under it is") : Number(f.a) + " cities linked under it are") +
+               (under == 1 ? std::string("1 city linked under it is") : Number(under) + " cities linked under it are") +
                " counted in " + (f.text.empty() ? std::string("no network.") : "the network " + Quoted(f.text) + ".");
-    case FindingKind::AicLevelUnknown: return "AIC level " + Number(f.a) + " is not 1, 2 or 3" + AicOutside;
+    }
+    case FindingKind::AicLevelUnknown:
+        return "AIC level " + Number(FiguresOf<AicLevelFigures>(f).level) + " is not 1, 2 or 3" + AicOutside;
     case FindingKind::LinkNotInReport:
         return "The AIC link " + Quoted(f.text) + " is no city of the report" + AicOutside;
-    case FindingKind::LinkLevelMismatch:
-        return "AIC level " + Number(f.a) + " does not fit the link " + Quoted(f.text) + ", a level " + Number(f.b) +
-               " city (AIC2 links to AIC1, AIC3 to AIC2)" + AicOutside;
+    case FindingKind::LinkLevelMismatch: {
+        const AicLevelFigures& levels = FiguresOf<AicLevelFigures>(f);
+        return "AIC level " + Number(levels.level) + " does not fit the link " + Quoted(f.text) + ", a level " +
+               Number(levels.linkLevel) + " city (AIC2 links to AIC1, AIC3 to AIC2)" + AicOutside;
+    }
     case FindingKind::LinkOutsideNetworks:
         return "The AIC link " + Quoted(f.text) + " is outside the AIC networks itself" + AicOutside;
     case FindingKind::NetworkWithoutPeople: return "The network " + Quoted(f.text) + " has cities but no population.";
-    case FindingKind::PopulationBelowLevels:
-        return "Population " + Number(f.a) + " is below the " + Number(f.b) + " that IMDL " + Number(f.c / 100) +
-               " and ADL " + Number(f.c % 100) + " require.";
+    case FindingKind::PopulationBelowLevels: {
+        const DefenceFigures& d = FiguresOf<DefenceFigures>(f);
+        return "Population " + Number(d.population) + " is below the " + Number(d.required) + " that IMDL " +
+               Number(d.imdl) + " and ADL " + Number(d.adl) + " require.";
+    }
     case FindingKind::CtrlZBeforeEnd:
-        return "The report ends at a Ctrl-Z: the " + Number(f.a) + " bytes after it are not read.";
-    case FindingKind::LongLines:
-        return "The line is longer than 255 characters: the rest is not read (" + Number(f.a) +
-               (f.a == 1 ? " such line)." : " such lines).");
-    case FindingKind::MixedLineEnds:
-        return "This line ends with " + std::string(LineEndName(f.b)) + ", the first one with " +
-               std::string(LineEndName(f.a)) + ": the line ends are mixed.";
-    case FindingKind::NotTextBytes:
-        return "The byte " + Hex(f.a) + " is no text (" + Number(f.b) + (f.b == 1 ? " line holds" : " lines hold") +
-               " such bytes).";
-    case FindingKind::ReportRepaired: return RepairMessage(f);
+        return "The report ends at a Ctrl-Z: the " + Number(FiguresOf<CountFigures>(f).count) +
+               " bytes after it are not read.";
+    case FindingKind::LongLines: {
+        const Figure lines = FiguresOf<CountFigures>(f).count;
+        return "The line is longer than 255 characters: the rest is not read (" + Number(lines) +
+               (lines == 1 ? " such line)." : " such lines).");
+    }
+    case FindingKind::MixedLineEnds: {
+        const LineEndFigures& ends = FiguresOf<LineEndFigures>(f);
+        return "This line ends with " + std::string(LineEndName(ends.thisLine)) + ", the first one with " +
+               std::string(LineEndName(ends.firstLine)) + ": the line ends are mixed.";
+    }
+    case FindingKind::NotTextBytes: {
+        const ByteFigures& bytes = FiguresOf<ByteFigures>(f);
+        return "The byte " + Hex(bytes.byte) + " is no text (" + Number(bytes.lines) +
+               (bytes.lines == 1 ? " line holds" : " lines hold") + " such bytes).";
+    }
+    case FindingKind::ReportRepaired: return RepairMessage(FiguresOf<RepairFigures>(f));
     case FindingKind::LineLooksWrapped:
-        return "The line looks wrapped at column " + Number(f.a) +
+        return "The line looks wrapped at column " + Number(FiguresOf<ColumnFigures>(f).column) +
                " by a mail program: the rest of it stands on the next line, so its figures are not read as the "
                "game wrote them.";
-    case FindingKind::TabsNotExpandable:
+    case FindingKind::TabsNotExpandable: {
+        const Figure lines = FiguresOf<CountFigures>(f).count;
         return "The line holds a tab where the report has blanks, and tabs at 8 columns do not put its fields "
                "back in place: figures may be read from the wrong columns (" +
-               Number(f.a) + (f.a == 1 ? " line holds" : " lines hold") + " tabs).";
+               Number(lines) + (lines == 1 ? " line holds" : " lines hold") + " tabs).";
+    }
     case FindingKind::StrayTableLine:
-        return "This line inside " + TableNames(f.a) +
+        return "This line inside " + TableNames(FiguresOf<TableFigures>(f).tables) +
                " is none of its rows (a mail footer, a signature or a page-break line?): it is skipped.";
-    case FindingKind::CityTableEndsEarly:
+    case FindingKind::CityTableEndsEarly: {
+        const Figure after = FiguresOf<CountFigures>(f).count;
         return "The city table stops here: this line has no \"/\" at column 61 between EMP and POP, and the " +
-               (f.a == 1 ? std::string("city line after it is") : Number(f.a) + " city lines after it are") +
+               (after == 1 ? std::string("city line after it is") : Number(after) + " city lines after it are") +
                " not read.";
+    }
     case FindingKind::TurnNotNumber:
         return "The turn " + Quoted(f.text) +
                " (columns 38-39) is not a number: a comparison or the trends cannot put this report in order.";
@@ -275,6 +302,26 @@ FindingCounts CountFindings(const std::vector<Finding>& findings) {
         }
     }
     return counts;
+}
+
+std::string RepairsSummary(const std::vector<Finding>& findings) {
+    std::string text;
+    for (const Finding& f : findings) {
+        if (!IsRepair(f)) continue;
+        text += text.empty() ? "Read " : ", ";
+        switch (FiguresOf<RepairFigures>(f).repair) {
+        case Repair::Utf8:
+        case Repair::Utf8WithBom: text += "as UTF-8"; break;
+        case Repair::Utf16Le:
+        case Repair::Utf16Be: text += "as UTF-16"; break;
+        case Repair::MailHeaders: text += "without its mail headers"; break;
+        case Repair::QuotedPrintable: text += "as a quoted-printable mail body"; break;
+        case Repair::QuotePrefix: text += "without the quote marks of a reply"; break;
+        case Repair::Tabs: text += "with its tabs expanded"; break;
+        case Repair::Wrap: text += "with its wrapped lines joined"; break;
+        }
+    }
+    return text;
 }
 
 std::string ErrorsSummary(const std::vector<Finding>& findings, std::string_view whose) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace zm {
@@ -26,35 +27,35 @@ enum class FindingKind : std::uint8_t {
     NoTurn,          // the turn is blank
     UnknownSeason,   // text: the season as printed; the season factor 0 is used
     NoSecurityLevel, // no security training level line: level 0 is used
-    // The tables. a: a set of Table bits.
-    ReportEndsBefore, // the report ends before the tables in `a`
-    TablesMissing,    // the tables in `a` are missing while later ones are there
+    // The tables.
+    ReportEndsBefore, // TableFigures: the report ends before those tables
+    TablesMissing,    // TableFigures: those tables are missing while later ones are there
     // One city or table line.
-    CityWithoutLines,   // a: the Table bits of the lines the city lacks
+    CityWithoutLines,   // TableFigures: the tables whose lines the city lacks
     StockLineUnmatched, // the stock lines from here on match no city
     FactoryLineUnmatched,
     ResourceLineUnmatched, // a resource line of no city in the city table
-    DuplicateCity,         // a: the line of the first city of the name
+    DuplicateCity,         // FirstLineFigures: the line of the first city of the name
     // The AIC networks.
-    Aic1WithoutStock,     // a: the cities linked under it; text: the network they join ("" for none)
-    AicLevelUnknown,      // a: the level
+    Aic1WithoutStock,     // CountFigures: the cities linked under it; text: the network they join ("" for none)
+    AicLevelUnknown,      // AicLevelFigures: the level
     LinkNotInReport,      // text: the link
-    LinkLevelMismatch,    // a: the level, b: the link's level, text: the link
+    LinkLevelMismatch,    // AicLevelFigures: the level and the link's; text: the link
     LinkOutsideNetworks,  // text: the link
     NetworkWithoutPeople, // text: the network
-    // The defence levels. a: population, b: required, c: IMDL * 100 + ADL.
-    PopulationBelowLevels,
+    // The defence levels.
+    PopulationBelowLevels, // DefenceFigures
     // The shape of the lines.
-    CtrlZBeforeEnd, // the bytes after a Ctrl-Z are not read
-    LongLines,      // a: how many lines are longer than 255 characters
-    MixedLineEnds,  // a: the first line's end, b: this line's end (LineEnd values)
-    NotTextBytes,   // a: the byte, b: how many lines hold such bytes
+    CtrlZBeforeEnd, // CountFigures: the bytes after a Ctrl-Z, which are not read
+    LongLines,      // CountFigures: how many lines are longer than 255 characters
+    MixedLineEnds,  // LineEndFigures
+    NotTextBytes,   // ByteFigures
     // What travelling did to the report (the repair step before the passes).
-    ReportRepaired,     // a: the Repair made, b: its figure (header lines, quote depth, wrap width)
-    LineLooksWrapped,   // a: the column the line ends at
-    TabsNotExpandable,  // a: how many lines hold tabs
-    StrayTableLine,     // a: the Table the line stands in
-    CityTableEndsEarly, // a: the city lines after it that are not read
+    ReportRepaired,     // RepairFigures
+    LineLooksWrapped,   // ColumnFigures: the column the line ends at
+    TabsNotExpandable,  // CountFigures: how many lines hold tabs
+    StrayTableLine,     // TableFigures: the table the line stands in
+    CityTableEndsEarly, // CountFigures: the city lines after it that are not read
     TurnNotNumber,      // text: the turn as printed
 };
 
@@ -77,6 +78,46 @@ enum Table : std::uint8_t { kCityTable = 1, kStockTable = 2, kFactoryTable = 4, 
 // How a line ends.
 enum class LineEnd : std::uint8_t { CrLf, Lf, Cr };
 
+// The figures a finding's message shows, by name; each kind above says which
+// it holds, and a kind without figures holds NoFigures.
+struct NoFigures {};
+struct TableFigures {
+    Figure tables = 0; // a set of Table bits
+};
+struct CountFigures {
+    Figure count = 0;
+};
+struct FirstLineFigures {
+    Figure firstLine = 0;
+};
+struct AicLevelFigures {
+    Figure level = 0;
+    Figure linkLevel = 0; // for LinkLevelMismatch
+};
+struct DefenceFigures {
+    Figure population = 0;
+    Figure required = 0; // the population the two levels require
+    Figure imdl = 0;
+    Figure adl = 0;
+};
+struct LineEndFigures {
+    LineEnd firstLine{}; // how the report's first line ends
+    LineEnd thisLine{};
+};
+struct ByteFigures {
+    Figure byte = 0;  // the first byte that is no text
+    Figure lines = 0; // how many lines hold such bytes
+};
+struct ColumnFigures {
+    Figure column = 0;
+};
+struct RepairFigures {
+    Repair repair{};
+    Figure figure = 0; // the header lines, the quote depth or the wrap width (see Repair)
+};
+using FindingFigures = std::variant<NoFigures, TableFigures, CountFigures, FirstLineFigures, AicLevelFigures,
+                                    DefenceFigures, LineEndFigures, ByteFigures, ColumnFigures, RepairFigures>;
+
 // A report line number counted from 1; 0 for a finding about the whole report.
 struct Finding {
     FindingKind kind{};
@@ -84,8 +125,8 @@ struct Finding {
     std::size_t column = 0; // counted from 1; 0 for the whole line
     NameText city;          // as printed, the leading "x" included; empty for none
     NameText text;          // a name or a short text the message shows
-    Figure a = 0, b = 0, c = 0;
-    std::string lineText; // the report line as read (Windows-1252), filled at the end of the load
+    FindingFigures figures; // the figures the message shows, as the kind says
+    std::string lineText;   // the report line as read (Windows-1252), filled at the end of the load
 };
 
 Severity SeverityOf(FindingKind kind);
@@ -106,15 +147,14 @@ class FindingsCollector {
 public:
     void Note(Finding finding) { findings_.push_back(std::move(finding)); }
     // Notes a finding about one line.
-    void NoteAt(FindingKind kind, std::size_t line, std::size_t column, std::string_view city = {}, Figure a = 0,
-                Figure b = 0) {
+    void NoteAt(FindingKind kind, std::size_t line, std::size_t column, std::string_view city = {},
+                FindingFigures figures = NoFigures{}) {
         Finding f;
         f.kind = kind;
         f.line = line;
         f.column = column;
         f.city = city;
-        f.a = a;
-        f.b = b;
+        f.figures = figures;
         findings_.push_back(std::move(f));
     }
     // The finding noted last, for its further figures.
@@ -140,5 +180,8 @@ FindingCounts CountFindings(const std::vector<Finding>& findings);
 // report ends before the factory table: their figures are missing." Empty
 // without an error. `whose`: "The earlier report".
 std::string ErrorsSummary(const std::vector<Finding>& findings, std::string_view whose);
+// What the repair step did, in a few words: "Read as UTF-8, without its mail
+// headers". Empty when nothing was repaired.
+std::string RepairsSummary(const std::vector<Finding>& findings);
 
 } // namespace zm

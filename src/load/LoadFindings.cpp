@@ -43,8 +43,10 @@ void CheckTables(Figure found, std::size_t lastLine, FindingsCollector& findings
     Figure afterLast = 0;
     for (Figure bit = kResourceLines; bit != 0 && (found & bit) == 0; bit >>= 1) afterLast |= bit;
     if ((missing & afterLast) != 0)
-        findings.NoteAt(FindingKind::ReportEndsBefore, lastLine, lastLine == 0 ? 0 : 1, {}, missing & afterLast);
-    if ((missing & ~afterLast) != 0) findings.NoteAt(FindingKind::TablesMissing, 0, 0, {}, missing & ~afterLast);
+        findings.NoteAt(FindingKind::ReportEndsBefore, lastLine, lastLine == 0 ? 0 : 1, {},
+                        TableFigures{missing & afterLast});
+    if ((missing & ~afterLast) != 0)
+        findings.NoteAt(FindingKind::TablesMissing, 0, 0, {}, TableFigures{missing & ~afterLast});
 }
 
 // One finding a city at most for the lines it lacks, and for its defence levels.
@@ -58,13 +60,12 @@ void CheckCities(const PassResults& r, Figure found, FindingsCollector& findings
         if ((found & kResourceLines) != 0 && r.index.EntryOfCity(i).Resources == nullptr) lacks |= kResourceLines;
         // An AIC1 city without stock line has a finding of its own.
         if (city.AicLevel == 1) lacks &= ~Figure{kStockTable};
-        if (lacks != 0) findings.NoteAt(FindingKind::CityWithoutLines, r.cities.records[i].Line, 1, city.Name, lacks);
+        if (lacks != 0)
+            findings.NoteAt(FindingKind::CityWithoutLines, r.cities.records[i].Line, 1, city.Name, TableFigures{lacks});
         const Figure required = RequiredPopulation(city.Imdl, city.Adl);
         if (city.Population < required) {
             findings.NoteAt(FindingKind::PopulationBelowLevels, r.cities.records[i].Line, kPopulationColumn, city.Name,
-                            city.Population, required);
-            // c: both levels in one figure
-            findings.back().c = city.Imdl * 100 + city.Adl;
+                            DefenceFigures{city.Population, required, city.Imdl, city.Adl});
         }
     }
 }
@@ -81,7 +82,7 @@ void CheckDuplicates(const PassResults& r, FindingsCollector& findings) {
     const std::vector<CityRecord>& records = r.cities.records;
     for (const auto& [place, first] : RepeatedNames(r.cities.keys)) {
         findings.NoteAt(FindingKind::DuplicateCity, records[place].Line, 1, records[place].Name,
-                        static_cast<Figure>(records[first].Line));
+                        FirstLineFigures{static_cast<Figure>(records[first].Line)});
     }
 }
 
@@ -98,7 +99,8 @@ void CheckAic1WithoutStock(const PassResults& r, FindingsCollector& findings) {
             continue;
         }
         const std::size_t under = r.aicMap.links.CitiesUnder(city.Name, r.cities.records);
-        findings.NoteAt(FindingKind::Aic1WithoutStock, city.Line, 1, city.Name, static_cast<Figure>(under));
+        findings.NoteAt(FindingKind::Aic1WithoutStock, city.Line, 1, city.Name,
+                        CountFigures{static_cast<Figure>(under)});
         if (before != nullptr) findings.back().text = NetworkName(before->Name);
     }
 }
@@ -118,7 +120,7 @@ void CheckLeftOver(const PassResults& r, FindingsCollector& findings) {
         const std::size_t line = r.cities.records[i].Line;
         const Figure level = city.AicLevel;
         if (level != 2 && level != 3) {
-            findings.NoteAt(FindingKind::AicLevelUnknown, line, kAicLevelColumn, city.Name, level);
+            findings.NoteAt(FindingKind::AicLevelUnknown, line, kAicLevelColumn, city.Name, AicLevelFigures{level, 0});
             continue;
         }
         const NameText link = TrimName(city.AicLink.view());
@@ -126,8 +128,8 @@ void CheckLeftOver(const PassResults& r, FindingsCollector& findings) {
         if (target == NamePositions::kNone) {
             findings.NoteAt(FindingKind::LinkNotInReport, line, kAicLinkColumn, city.Name);
         } else if (records[target].AicLevel != level - 1) {
-            findings.NoteAt(FindingKind::LinkLevelMismatch, line, kAicLinkColumn, city.Name, level,
-                            records[target].AicLevel);
+            findings.NoteAt(FindingKind::LinkLevelMismatch, line, kAicLinkColumn, city.Name,
+                            AicLevelFigures{level, records[target].AicLevel});
         } else {
             findings.NoteAt(FindingKind::LinkOutsideNetworks, line, kAicLinkColumn, city.Name);
         }
@@ -178,27 +180,29 @@ void CheckHeading(const HeadingLines& heading, FindingsCollector& findings) {
 void CheckLineShapes(const LineShapes& shapes, FindingsCollector& findings) {
     if (shapes.ctrlZLine != 0 && shapes.bytesAfterCtrlZ > 0) {
         findings.NoteAt(FindingKind::CtrlZBeforeEnd, shapes.ctrlZLine, shapes.ctrlZColumn, {},
-                        static_cast<Figure>(shapes.bytesAfterCtrlZ));
+                        CountFigures{static_cast<Figure>(shapes.bytesAfterCtrlZ)});
     }
     if (shapes.longLines > 0) {
         findings.NoteAt(FindingKind::LongLines, shapes.firstLongLine, ReportFile::kMaxLineLength + 1, {},
-                        static_cast<Figure>(shapes.longLines));
+                        CountFigures{static_cast<Figure>(shapes.longLines)});
     }
     if (shapes.otherEndLine != 0) {
-        findings.NoteAt(FindingKind::MixedLineEnds, shapes.otherEndLine, 1, {}, shapes.firstEnd, shapes.otherEnd);
+        findings.NoteAt(FindingKind::MixedLineEnds, shapes.otherEndLine, 1, {},
+                        LineEndFigures{static_cast<LineEnd>(shapes.firstEnd), static_cast<LineEnd>(shapes.otherEnd)});
     }
     if (shapes.controlLines > 0) {
         findings.NoteAt(FindingKind::NotTextBytes, shapes.firstControlLine, shapes.firstControlColumn, {},
-                        shapes.firstControlByte, static_cast<Figure>(shapes.controlLines));
+                        ByteFigures{shapes.firstControlByte, static_cast<Figure>(shapes.controlLines)});
     }
 }
 
 void CheckCityTable(const CityTableResult& table, FindingsCollector& findings) {
     if (table.CityLinesAfterEnd > 0) {
         findings.NoteAt(FindingKind::CityTableEndsEarly, table.EndLine, 61, {},
-                        static_cast<Figure>(table.CityLinesAfterEnd));
+                        CountFigures{static_cast<Figure>(table.CityLinesAfterEnd)});
     }
-    for (std::size_t line : table.StrayLines) findings.NoteAt(FindingKind::StrayTableLine, line, 1, {}, kCityTable);
+    for (std::size_t line : table.StrayLines)
+        findings.NoteAt(FindingKind::StrayTableLine, line, 1, {}, TableFigures{kCityTable});
 }
 
 void CheckPassResults(const PassResults& results, std::size_t lastLine, FindingsCollector& findings) {

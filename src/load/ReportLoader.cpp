@@ -155,7 +155,8 @@ std::string FieldErrorCause(std::string_view line, std::size_t column, bool last
         return " (the file ends in " + what + ", at column " + std::to_string(line.size()) + ": it looks cut short)";
     if (wrapped != repair.findings.end()) {
         return " (" + what + " ends at column " + std::to_string(line.size()) +
-               ": the report looks wrapped at column " + std::to_string(wrapped->a) + " by a mail program, from line " +
+               ": the report looks wrapped at column " +
+               std::to_string(std::get<ColumnFigures>(wrapped->figures).column) + " by a mail program, from line " +
                std::to_string(wrapped->line) + " on)";
     }
     if (column > line.size() || (cityLine && line.size() < kCityLineEnd)) {
@@ -236,6 +237,7 @@ void RunAnalysisPasses(LoadRun& run) {
         run.facts.cities =
             CityFactsOf(run.cityTable.cities, run.cityIndex, accounting.NetworkOfCity(), run.networks.size());
         run.facts.networks = NetworkFactsOf(run.pages.Networks, run.facts.cities);
+        run.facts.rows = PageRowsOf(run.facts.cities, aicMap.lineCities, run.pages);
     }
     CheckReport(run, aicMap, accounting.NetworkOfCity());
 }

@@ -38,8 +38,7 @@ public:
         looked_ = false;
         Finding f;
         f.kind = FindingKind::ReportRepaired;
-        f.a = static_cast<Figure>(kind);
-        f.b = static_cast<Figure>(step.figure);
+        f.figures = RepairFigures{kind, static_cast<Figure>(step.figure)};
         report.findings.push_back(std::move(f));
         report.repaired = true;
     }
@@ -63,12 +62,13 @@ private:
     bool looked_ = false;
 };
 
-void NoteDamage(RepairedReport& report, FindingKind kind, std::size_t line, std::size_t column, std::size_t a) {
+void NoteDamage(RepairedReport& report, FindingKind kind, std::size_t line, std::size_t column,
+                FindingFigures figures) {
     Finding f;
     f.kind = kind;
     f.line = line;
     f.column = column;
-    f.a = static_cast<Figure>(a);
+    f.figures = figures;
     report.findings.push_back(std::move(f));
 }
 
@@ -131,7 +131,8 @@ void RepairLines(Work& work, RepairedReport& report) {
         if (auto step = repair::ExpandTabs(work.Text(), firstTabLine, tabLines)) {
             work.Apply(std::move(*step), Repair::Tabs, report);
         } else {
-            NoteDamage(report, FindingKind::TabsNotExpandable, work.FileLine(firstTabLine), 1, tabLines);
+            NoteDamage(report, FindingKind::TabsNotExpandable, work.FileLine(firstTabLine), 1,
+                       CountFigures{static_cast<Figure>(tabLines)});
         }
     }
     if (repair::LooksWrapped(work.Look())) {
@@ -139,7 +140,8 @@ void RepairLines(Work& work, RepairedReport& report) {
         if (auto step = repair::Unwrapped(work.Text(), firstCutLine, cutColumn)) {
             work.Apply(std::move(*step), Repair::Wrap, report);
         } else if (firstCutLine != 0) {
-            NoteDamage(report, FindingKind::LineLooksWrapped, work.FileLine(firstCutLine), cutColumn, cutColumn);
+            NoteDamage(report, FindingKind::LineLooksWrapped, work.FileLine(firstCutLine), cutColumn,
+                       ColumnFigures{static_cast<Figure>(cutColumn)});
         }
     }
 }

@@ -120,6 +120,12 @@ std::vector<TeamFigure> TeamFiguresOf(std::span<const TeamCountry> countries) {
     return figures;
 }
 
+std::vector<std::string> NetworkFigureNames() {
+    std::vector<std::string> names;
+    for (const FigureId& figure : NetworkPageFigures()) names.push_back(FieldPart(figure));
+    return names;
+}
+
 std::vector<CountryNetwork> NetworksOf(const TurnFacts& facts) {
     const std::vector<std::string> names = NumberedNames(
         facts.networks.size(), [&](std::size_t i) -> const std::string& { return facts.networks[i].name; });
@@ -129,8 +135,7 @@ std::vector<CountryNetwork> NetworksOf(const TurnFacts& facts) {
     for (std::size_t n = 0; n < names.size(); ++n) {
         CountryNetwork network{names[n], {}};
         network.figures.reserve(page.size());
-        for (const FigureId& figure : page)
-            network.figures.push_back({FieldPart(figure), NetworkValue(facts.networks[n], figure)});
+        for (const FigureId& figure : page) network.figures.push_back(NetworkValue(facts.networks[n], figure));
         networks.push_back(std::move(network));
     }
     return networks;

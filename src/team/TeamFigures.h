@@ -39,21 +39,17 @@ std::string_view WhyNoTeamSum(const FigureId& figure);
 // Every National page figure of the countries, in the page's order.
 std::vector<TeamFigure> TeamFiguresOf(std::span<const TeamCountry> countries);
 
-// One figure of a country's network, named without its scope and subject
-// ("stock.HVY", "cities").
-struct NetworkFigureValue {
-    std::string figure;
-    Figure value;
-};
+// The figures of a network's page, named without their scope and subject
+// ("stock.HVY", "cities"): the stocks, the balance and what is needed, the
+// factories and their production, and its cities.
+std::vector<std::string> NetworkFigureNames();
 
 struct CountryNetwork {
-    std::string name; // as the catalogue names it (the second of a name "N#2"), Windows-1252
-    std::vector<NetworkFigureValue> figures;
+    std::string name;            // as the catalogue names it (the second of a name "N#2"), Windows-1252
+    std::vector<Figure> figures; // in the order of NetworkFigureNames
 };
 
-// A turn's networks in list order, each with every figure of its page:
-// stocks, the balance and what is needed, the factories and their
-// production, and its cities.
+// A turn's networks in list order, each with every figure of its page.
 std::vector<CountryNetwork> NetworksOf(const TurnFacts& facts);
 
 // The team's figures as CSV (UTF-8, RFC 4180): a header line "figure", each

@@ -43,6 +43,8 @@ expect_only() { # "WORDS" EXPECTED...
 expect "--tr" --trace --trends
 expect "--com" --compare
 expect "--te" --team --text
+expect "--pro" --project
+expect "--project --s" --set
 expect "--js" --json
 expect "--cs" --csv --csv-bom
 expect "--" --text --json --pdf --trace --help --version
@@ -57,5 +59,6 @@ expect "--json f" file-a.txt folder-a folder-b
 # --explain completes the figure names of the report on the line.
 expect_only "report.txt --explain city.xAlisfield.bu" city.xAlisfield.build
 expect "report.txt --explain national.consumption." national.consumption.HVY national.consumption.FOOD
+expect_only "report.txt --project --set city.xAlisfield.ad" city.xAlisfield.adl
 
 if [ "$failures" -eq 0 ]; then echo "completion: all cases passed"; else exit 1; fi

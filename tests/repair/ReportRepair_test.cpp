@@ -68,7 +68,7 @@ std::vector<Repair> RepairsOf(const std::vector<Finding>& findings) {
         EXPECT_EQ(f.line, 0u);
         EXPECT_EQ(SeverityOf(f.kind), Severity::Warning);
         EXPECT_FALSE(FindingMessage(f).empty());
-        repairs.push_back(static_cast<Repair>(f.a));
+        repairs.push_back(std::get<RepairFigures>(f.figures).repair);
     }
     return repairs;
 }

@@ -94,12 +94,14 @@ TEST(Team, ThreeCountriesOfOneTurnSideBySideAndSummed) {
     }
 
     // Networks stay each country's own.
+    EXPECT_EQ(NetworkFigureNames().front(), "stock.HVY");
+    EXPECT_EQ(NetworkFigureNames().back(), "cities");
     for (const TeamCountry& country : team.countries) {
         const std::vector<CountryNetwork> networks = NetworksOf(country.facts);
         ASSERT_EQ(networks.size(), country.facts.networks.size());
         for (std::size_t n = 0; n < networks.size(); ++n) {
-            EXPECT_EQ(networks[n].figures.back().figure, "cities");
-            EXPECT_EQ(networks[n].figures.back().value, static_cast<Figure>(country.facts.networks[n].members.size()));
+            ASSERT_EQ(networks[n].figures.size(), NetworkFigureNames().size());
+            EXPECT_EQ(networks[n].figures.back(), static_cast<Figure>(country.facts.networks[n].members.size()));
         }
     }
 }

@@ -110,18 +110,13 @@ void ExplainPanel::Watch(QTableView* grid) {
 }
 
 void ExplainPanel::TurnChanged() {
-    cityOfRows_.clear();
     shown_.clear();
     links_.clear();
     UpdateLabelTips();
     if (isVisible()) ShowLegend();
 }
 
-const std::vector<int>& ExplainPanel::CityOfRows(const std::string& grid) {
-    auto at = cityOfRows_.find(grid);
-    if (at == cityOfRows_.end()) at = cityOfRows_.emplace(grid, zm::CityOfRows(pages_, facts_, grid)).first;
-    return at->second;
-}
+const std::vector<int>& ExplainPanel::CityOfRows(const std::string& grid) { return zm::CityOfRows(facts_, grid); }
 
 std::optional<FigureRef> ExplainPanel::FigureAt(const QTableView& grid, const QModelIndex& index) {
     const QModelIndex cell = SourceIndex(index);

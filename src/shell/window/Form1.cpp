@@ -6,6 +6,7 @@
 #include "networks/NetworkPageFill.h"
 #include "report/Messages.h"
 #include "shell/changes/ChangesPage.h"
+#include "shell/check/ReportBanner.h"
 #include "shell/check/ReportCheckPage.h"
 #include "shell/common/Dialogs.h"
 #include "shell/common/DisplayText.h"
@@ -95,16 +96,19 @@ TForm1::TForm1(ShellServices services)
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     Label21->setPalette(blue);
     Label21->setAlignment(Qt::AlignCenter);
-    clientLayout->addWidget(Label21, 0, 0);
+    // Above the pages: a report that is not as the game wrote it says so.
+    banner_ = new ReportBanner(client);
+    clientLayout->addWidget(banner_, 0, 0);
+    clientLayout->addWidget(Label21, 1, 0);
 
     BuildPages(client);
-    clientLayout->addWidget(TabbedNotebook1, 0, 0);
+    clientLayout->addWidget(TabbedNotebook1, 1, 0);
     find_ = std::make_unique<FindAndGoTo>(
-        *client, FindAndGoTo::PageControls{*TabbedNotebook1, pages_, partisans_, imdlAdl_, network_, *map_,
+        *client, FindAndGoTo::PageControls{*TabbedNotebook1, pages_, facts_, partisans_, imdlAdl_, network_, *map_,
                                            [this](int index) { ShowNetwork(index); },
                                            [this](const QString& line) { statusBar()->showMessage(line); }});
-    clientLayout->addWidget(&find_->Bar(), 1, 0);
-    clientLayout->setRowStretch(0, 1);
+    clientLayout->addWidget(&find_->Bar(), 2, 0);
+    clientLayout->setRowStretch(1, 1);
     connect(TabbedNotebook1, &QTabWidget::currentChanged, this,
             [this](int index) { menu_->PreviewPossible(index < static_cast<int>(kReportTexts.size())); });
     setCentralWidget(client);
@@ -150,7 +154,7 @@ void TForm1::BuildPages(QWidget* client) {
     TabbedNotebook1 = new QTabWidget(client);
     TabbedNotebook1->setObjectName(QStringLiteral("TabbedNotebook1"));
     const PageContext context{
-        *this, pages_,
+        *this, pages_, facts_,
         [this](QWidget* page, const char* name, const Grid& grid, QList<int> designWidths, bool showAllRows) {
             return AddGrid(page, name, grid, std::move(designWidths), showAllRows);
         }};
@@ -164,11 +168,12 @@ void TForm1::BuildPages(QWidget* client) {
     TabbedNotebook1->addTab(imdlAdl_.page, Text(kImdlAdlPage));
     TabbedNotebook1->addTab(national_.page, Text(kNationalPage));
     TabbedNotebook1->addTab(network_.page, Text(kNetworkPage));
-    CheckPage = new ReportCheckPage(*TabbedNotebook1, [this](std::string_view city, FoundPlace::Page page) {
-        return find_->GoToCityOn(city, page);
-    });
+    CheckPage =
+        new ReportCheckPage(*TabbedNotebook1, [this](std::string_view city, std::size_t line, FoundPlace::Page page) {
+            return find_->GoToCityOn(city, line, page);
+        });
     TabbedNotebook1->addTab(CheckPage, Text(kReportCheckPage));
-    map_ = std::make_unique<AicMapEditor>(*aicMap_.Memo3, pages_);
+    map_ = std::make_unique<AicMapEditor>(*aicMap_.Memo3, pages_, facts_);
     // Only the user's choice fills the page; the program's selection does not.
     connect(network_.ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
     // A page of its own after the five, in the notebook from the first comparison on.
@@ -221,6 +226,7 @@ void TForm1::PrepareLoad() {
     for (auto& [view, model] : grids_) ShowInReportOrder(*view);
     FillPages();
     CheckPage->Clear();
+    banner_->Clear();
     statusBar()->clearMessage();
     CheckSummary1->clear();
     // A comparison was of the report before.
@@ -273,6 +279,7 @@ void TForm1::LoadReportFile(const std::string& fileName) {
     ShowLoadedPages(std::move(loaded->pages));
     Explain1->TurnChanged();
     CheckSummary1->setText(FindingsSummary(loaded->findings));
+    banner_->Show(loaded->findings);
     CheckPage->Show(std::move(loaded->findings), fileName);
 }
 
@@ -359,7 +366,7 @@ void TForm1::FillPages() {
     partisans_.FilterBar1->Reset();
     imdlAdl_.FilterBar2->Reset();
     QStringList cities;
-    for (const std::string& name : CityNames(pages_)) cities << DisplayText(name);
+    for (const std::string& name : CityNames(facts_)) cities << DisplayText(name);
     find_->PagesFilled(cities);
 }
 

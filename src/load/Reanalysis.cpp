@@ -1,0 +1,125 @@
+// The analysis run again on the turn facts' cities.
+#include "load/Reanalysis.h"
+
+#include "load/ReportLoader.h"
+#include "load/TurnFactsOf.h"
+#include "national/CityOutputs.h"
+#include "national/NationalEconomy.h"
+#include "networks/NetworkAccounting.h"
+#include "networks/NetworkPageFill.h"
+
+#include <string>
+
+namespace zm {
+namespace {
+
+// The inverse of the load's stock and factory figures (load/TurnFactsOf).
+StockPart StockOf(const CityFacts& city) {
+    StockPart s;
+    if (!city.hasStock) return s;
+    s.Present = true;
+    s.Line = static_cast<std::uint32_t>(city.stockLine);
+    const auto& v = city.stock;
+    s.AIR = v[0], s.ARM = v[1], s.CP = v[2], s.FUEL = v[3], s.MUN = v[4], s.GEN = v[5], s.SHIP = v[6];
+    s.COAL = v[7], s.FOOD = v[8], s.HVY = v[9], s.LGT = v[10], s.PET = v[11], s.AR = v[12], s.IR = v[13];
+    return s;
+}
+
+FactoryPart FactoriesOf(const CityFacts& city) {
+    FactoryPart f;
+    if (!city.hasFactories) return f;
+    f.Present = true;
+    f.Line = static_cast<std::uint32_t>(city.factoryLine);
+    const auto& v = city.factories;
+    f.AIR = v[0], f.ARM = v[1], f.GEN = v[2], f.HVY = v[3], f.MUN = v[4], f.OIL = v[5], f.SHIP = v[6];
+    return f;
+}
+
+CityRecord RecordOf(const CityFacts& c) {
+    CityRecord r;
+    r.Name = c.name;
+    r.AicLevel = c.aic;
+    r.AicLink = c.link;
+    r.Imdl = c.imdl;
+    r.Adl = c.adl;
+    r.Employment = c.employment;
+    r.Population = c.population;
+    r.AirBase = c.airBase;
+    r.NavalBase = c.navalBase;
+    r.SubsBase = c.subBase;
+    r.Partisans = c.partisans;
+    r.Security = c.security;
+    r.Line = static_cast<std::uint32_t>(c.line);
+    r.Occupied = c.occupied;
+    r.Stock = StockOf(c);
+    r.Factories = FactoriesOf(c);
+    return r;
+}
+
+ResourceRecord ResourcesOf(const CityFacts& c) {
+    ResourceRecord r;
+    r.Name = c.name;
+    r.FoodBase = c.bases.food;
+    r.AltEnergyBase = c.bases.altEnergy;
+    r.EnergyBase = c.bases.energy;
+    r.HvyBase = c.bases.hvy;
+    r.LgtBase = c.bases.lgt;
+    r.PetBase = c.bases.pet;
+    r.Line = static_cast<std::uint32_t>(c.resourceLine);
+    return r;
+}
+
+// The cities go into the networks the load placed them in, in the calls the
+// AIC map pass makes: each network started by its AIC1 city, its other
+// members added after it.
+void PlaceAsLoaded(const TurnFacts& facts, NetworkCalls& networks) {
+    for (const NetworkFacts& network : facts.networks) {
+        for (const std::size_t city : network.members) {
+            if (facts.cities[city].aic == 1) networks.StartNetwork(city);
+        }
+        for (const std::size_t city : network.members) {
+            if (facts.cities[city].aic != 1) networks.AddCityToNetwork(city);
+        }
+    }
+}
+
+} // namespace
+
+TurnRecords::TurnRecords(const TurnFacts& facts) : facts_(facts) {
+    const std::size_t count = facts.cities.size();
+    cities_.records.reserve(count);
+    resources_.records.reserve(count);
+    index_.entries.reserve(count);
+    index_.entryOfCity.reserve(count);
+    for (const CityFacts& city : facts.cities) {
+        cities_.records.push_back(RecordOf(city));
+        cities_.TotalEmployment += city.employment;
+        cities_.TotalPopulation += city.population;
+        if (city.hasResources) resources_.records.push_back(ResourcesOf(city));
+    }
+    // Every record is in place: the entries point into the lists.
+    std::size_t resource = 0;
+    for (std::size_t c = 0; c < count; ++c) {
+        CityIndexEntry& entry = index_.entries.emplace_back();
+        entry.City = &cities_.records[c];
+        if (facts.cities[c].hasResources) entry.Resources = &resources_.records[resource++];
+        index_.entryOfCity.push_back(c);
+    }
+}
+
+AnalysedFigures TurnRecords::Analyse(std::string_view seasonText, LoadServices& services) const {
+    // The passes write their cells too; these pages are thrown away.
+    Pages pages = PreparedPages();
+    const CityOutputList outputs = CityOutputs(index_, SeasonFactor(seasonText), facts_.airFactoryProduction);
+    AnalysedFigures figures;
+    figures.national = facts_.national; // the MONEY row, from the heading
+    const NationalProduction production = SeasonAndStockPass(index_, outputs, pages, figures.national);
+    ProductionAndEmploymentPass(index_, outputs, production, cities_, pages, figures.national);
+    std::vector<std::string> names;
+    NetworkAccounting accounting(cities_, index_, outputs, services, names);
+    PlaceAsLoaded(facts_, accounting);
+    figures.networks = NetworkFactsOf(NetworkPages(accounting.TakeNetworks()), facts_.cities);
+    return figures;
+}
+
+} // namespace zm

@@ -1,0 +1,91 @@
+// The projection's plan: settings read and the recommendations as edits.
+#include "projection/ProjectionPlan.h"
+
+#include "projection/CityInputs.h"
+#include "projection/Messages.h"
+
+#include <algorithm>
+#include <charconv>
+#include <initializer_list>
+
+namespace zm {
+namespace {
+
+// The pattern with %1, %2, ... replaced by the texts in turn.
+std::string Filled(std::string_view pattern, std::initializer_list<std::string> texts) {
+    std::string message(pattern);
+    char digit = '1';
+    for (const std::string& text : texts) {
+        const std::string mark{'%', digit++};
+        if (const std::size_t at = message.find(mark); at != std::string::npos) message.replace(at, 2, text);
+    }
+    return message;
+}
+
+bool HasEditOf(const std::vector<CityEdit>& edits, const FigureId& figure) {
+    return std::any_of(edits.begin(), edits.end(), [&](const CityEdit& e) { return e.figure == figure; });
+}
+
+FigureId InputNamed(const FigureCatalogue& catalogue, const std::string& name) {
+    const std::optional<FigureId> figure = catalogue.Find(name);
+    if (!figure || !HasValue(catalogue.Facts(), *figure)) throw EditError(Filled(kNoSuchFigure, {name}));
+    if (!InputWidth(*figure)) throw EditError(Filled(kNotAnInput, {name}));
+    return *figure;
+}
+
+Figure ValueFor(const FigureId& figure, const std::string& name, const std::string& text) {
+    Figure value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) throw EditError(Filled(kNoNumber, {name, text}));
+    const std::size_t width = *InputWidth(figure);
+    const Figure smallest = SmallestOfWidth(width), largest = LargestOfWidth(width);
+    if (value < smallest || value > largest) {
+        throw EditError(Filled(kOutsideWidth, {name, text, std::to_string(smallest), std::to_string(largest)}));
+    }
+    return value;
+}
+
+} // namespace
+
+void AddSetting(const FigureCatalogue& catalogue, std::string_view setting, ProjectionPlan& plan) {
+    const std::string text(setting);
+    if (setting == kRecommended) {
+        if (plan.recommended) throw EditError(Filled(kGivenTwice, {text}));
+        plan.recommended = true;
+        return;
+    }
+    const std::size_t equals = setting.find('=');
+    if (equals == std::string_view::npos) throw EditError(Filled(kNoEquals, {text}));
+    const std::string name(setting.substr(0, equals));
+    const FigureId figure = InputNamed(catalogue, name);
+    const Figure value = ValueFor(figure, name, text.substr(equals + 1));
+    if (HasEditOf(plan.edits, figure)) throw EditError(Filled(kGivenTwice, {name}));
+    plan.edits.push_back({figure, value});
+}
+
+std::vector<CityEdit> RecommendedEdits(const TurnFacts& facts) {
+    std::vector<CityEdit> edits;
+    for (std::size_t c = 0; c < facts.cities.size(); ++c) {
+        const CityFacts& city = facts.cities[c];
+        if (city.canRaiseImdl) edits.push_back({CityFigure(c, FigureField::Imdl), city.imdl + 1});
+        if (city.canRaiseAdl) edits.push_back({CityFigure(c, FigureField::Adl), city.adl + 1});
+        if (city.onPartisansPage && city.build != 0) {
+            edits.push_back({CityFigure(c, FigureField::Security), city.security + city.build});
+        }
+    }
+    return edits;
+}
+
+std::vector<CityEdit> EditsOfPlan(const TurnFacts& facts, const ProjectionPlan& plan) {
+    std::vector<CityEdit> edits;
+    if (plan.recommended) {
+        for (const CityEdit& edit : RecommendedEdits(facts)) {
+            if (!HasEditOf(plan.edits, edit.figure)) edits.push_back(edit);
+        }
+    }
+    edits.insert(edits.end(), plan.edits.begin(), plan.edits.end());
+    return edits;
+}
+
+} // namespace zm
