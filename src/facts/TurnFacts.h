@@ -76,6 +76,9 @@ struct Balance {
     Figure consumption = 0, production = 0, result = 0;
 };
 
+// The stock at the start of the next turn: this turn's stock moved by its result.
+constexpr Figure NextStock(Figure stock, Figure result) { return stock + result; }
+
 struct NationalFacts {
     std::array<Figure, kNationalStockNames.size()> stock{};
     std::array<Balance, kNationalBalanceNames.size()> balance{};

@@ -146,6 +146,14 @@ TEST_F(ChangesTest, TheChangesPageFollowsTheFiveWithEverySection) {
     const GridTexts national = Grid("NationalChanges");
     EXPECT_NE(std::find(national.begin(), national.end(), std::vector<std::string>{"stock.HVY", "20", "30", "+10"}),
               national.end());
+    // Every stock with a result row as turn 11 leads to it, against turn 12's.
+    const GridTexts projection = Grid("ProjectedAgainstActual");
+    ASSERT_GE(projection.size(), 6u);
+    EXPECT_EQ(projection[0], (std::vector<std::string>{"Stock", "Projected", "Actual", "Difference"}));
+    EXPECT_EQ(projection[2][0], "national.stock.HVY");
+    EXPECT_EQ(projection[2][2], "30");
+    EXPECT_EQ(std::stoll(projection[2][3]), 30 - std::stoll(projection[2][1]));
+    EXPECT_TRUE(LabelText("ProjectedAgainstActualHeading").startsWith(QStringLiteral("Projected against actual (")));
 
     // The five pages and the window's title are those of the loaded report still.
     EXPECT_EQ(Grid("StringGrid1"), partisansBefore);

@@ -24,12 +24,14 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScatterSeries>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
 #include <sstream>
 
@@ -58,7 +60,7 @@ void Tick(TrendsWindow& window, const QString& figure) {
 QList<QLineSeries*> Lines(TrendsWindow& window) {
     QList<QLineSeries*> lines;
     for (QAbstractSeries* series : In<QChartView>(window, "TrendChart")->chart()->series())
-        lines << qobject_cast<QLineSeries*>(series);
+        if (auto* line = qobject_cast<QLineSeries*>(series)) lines << line;
     return lines;
 }
 
@@ -133,6 +135,33 @@ TEST_F(TrendsTest, AFolderChartsEachTickedFigureWithAPointATurnAndTablesEveryFig
     const QString skipped = In<QPlainTextEdit>(window, "SkippedFiles")->toPlainText();
     for (const char* file : {HistoryFolder::kOlderTurn4, HistoryFolder::kOtherCountry, HistoryFolder::kNotAReport})
         EXPECT_TRUE(skipped.contains(QString::fromUtf8(file) + QStringLiteral(": skipped: "))) << file;
+}
+
+// A turn read from a report with errors is marked on the chart and named with
+// its first error; of two reports of a turn, the one without errors counts.
+TEST_F(TrendsTest, ATurnReadFromAReportWithErrorsIsMarkedAndNamed) {
+    std::ifstream in(folder.File(HistoryFolder::kTurnFiles[4]), std::ios::binary);
+    std::string turn6{std::istreambuf_iterator<char>(in), {}};
+    turn6.replace(turn6.find("turn  5"), 7, "turn  6");
+    turn6.erase(turn6.find("City factories")); // the report ends before its factory table
+    std::ofstream(folder.File("g-turn6-cut.txt"), std::ios::binary) << turn6;
+    // Turn 5 again, cut the same way, and newer than the clean one: the clean one counts.
+    std::ofstream(folder.File("h-turn5-cut.txt"), std::ios::binary)
+        << turn6.replace(turn6.find("turn  6"), 7, "turn  5");
+    TrendsWindow& window = OpenHistory();
+    ASSERT_EQ(window.Table().rows.size(), 6u);
+    EXPECT_EQ(window.Table().rows[4].errors, 0u);
+    EXPECT_GT(window.Table().rows[5].errors, 0u);
+    auto* marks = In<QChartView>(window, "TrendChart")->chart()->findChild<QScatterSeries*>("TurnsWithErrors");
+    ASSERT_NE(marks, nullptr);
+    ASSERT_EQ(marks->count(), 1);
+    EXPECT_EQ(marks->at(0).x(), 6);
+    const QString listed = In<QPlainTextEdit>(window, "SkippedFiles")->toPlainText();
+    EXPECT_TRUE(listed.contains(QStringLiteral("g-turn6-cut.txt: turn 6 is read from a report with errors: The report "
+                                               "has 1 error")))
+        << Utf8(listed);
+    EXPECT_TRUE(listed.contains(QStringLiteral("h-turn5-cut.txt: skipped: another report of turn 5 has no errors")))
+        << Utf8(listed);
 }
 
 // Closing the window lets go of its history and asks the allocator to give

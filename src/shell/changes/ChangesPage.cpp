@@ -98,6 +98,8 @@ ChangesPage::ChangesPage(QWidget* parent) : QWidget(parent) {
     AddSection(kNetworksGained, "NetworksGained", "Networks gained", {Text("Network")});
     AddSection(kNetworksLost, "NetworksLost", "Networks lost", {Text("Network")});
     AddSection(kChangedNetworks, "ChangedNetworks", "Changed networks", QStringList{Text("Network")} + fields);
+    AddSection(kProjection, "ProjectedAgainstActual", "Projected against actual",
+               {Text("Stock"), Text("Projected"), Text("Actual"), Text("Difference")});
 
     turns_ = NewLabel(this, "ChangesTurns", QString(), Bold | Blue | Wrapped);
     // Narrows the changed cities to those whose name holds the text typed.
@@ -113,7 +115,7 @@ ChangesPage::ChangesPage(QWidget* parent) : QWidget(parent) {
     for (SectionId id : {kCitiesGained, kCitiesLost, kNetworksGained, kNetworksLost})
         lists->addWidget(sections_[id].box);
     auto* side = new QSplitter(Qt::Vertical);
-    for (SectionId id : {kRecommendations, kNational}) side->addWidget(sections_[id].box);
+    for (SectionId id : {kRecommendations, kNational, kProjection}) side->addWidget(sections_[id].box);
     auto* middle = new QSplitter(Qt::Horizontal);
     middle->addWidget(sections_[kChangedCities].box);
     middle->addWidget(side);
@@ -238,6 +240,15 @@ void ChangesPage::Fill(const TurnComparison& shown) {
             return column == 0 ? TextCell(change.field) : ChangeCellOf(change, column - 1);
         });
     ShowCount(kNational, Count(shown.national.size()));
+
+    sections_[kProjection].model->EndChange(
+        static_cast<int>(shown.projection.size()), [&stocks = shown.projection](int row, int column) {
+            const ProjectedStock& stock = stocks[static_cast<std::size_t>(row)];
+            if (column == 0) return TextCell(stock.figure);
+            if (column == 1) return FigureCell(stock.projected);
+            return column == 2 ? FigureCell(stock.actual) : FigureCell(stock.Difference(), true);
+        });
+    ShowCount(kProjection, Count(shown.projection.size()));
 }
 
 } // namespace zm::shell

@@ -3,7 +3,8 @@
 // the cities and networks gained and lost, the changed cities in a sortable
 // table (a row a city and field, with earlier, later and difference) that can
 // be narrowed to the cities whose name holds a text, the recommendations not
-// followed and the national and network changes. It keeps the comparison it
+// followed, the national and network changes, and every stock as the earlier
+// turn projected it (stock + result) against the later report. It keeps the comparison it
 // shows, for its tables and for the printed Changes report.
 #pragma once
 
@@ -49,6 +50,7 @@ private:
         kNetworksGained,
         kNetworksLost,
         kChangedNetworks,
+        kProjection,
         kSections
     };
     // A heading (its title and how many) and the table.

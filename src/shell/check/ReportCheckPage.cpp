@@ -156,7 +156,8 @@ ReportCheckPage::ReportCheckPage(QTabWidget& tabs, GoToCityOnPage goToCity, QWid
     table_->setObjectName(QStringLiteral("ReportCheckTable"));
     table_->setModel(sorted_);
     table_->setSortingEnabled(true);
-    table_->sortByColumn(FindingsModel::kLine, Qt::AscendingOrder);
+    // Errors first, then warnings and notes, each in line order (the sort is stable).
+    table_->sortByColumn(FindingsModel::kSeverity, Qt::AscendingOrder);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -9,6 +9,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
+#include <QScatterSeries>
 #include <QSvgGenerator>
 #include <QValueAxis>
 
@@ -49,12 +50,26 @@ void SetValues(QValueAxis& axis, double low, double high) {
     axis.applyNiceNumbers();
 }
 
+// Red rings over the points of turns whose report has errors.
+QScatterSeries* ErrorMarkers() {
+    auto* markers = new QScatterSeries;
+    markers->setObjectName(QStringLiteral("TurnsWithErrors"));
+    markers->setName(QString::fromLatin1(kTurnsWithErrors));
+    markers->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+    markers->setMarkerSize(14);
+    markers->setColor(Qt::transparent);
+    markers->setBorderColor(Qt::red);
+    return markers;
+}
+
 } // namespace
 
 std::vector<ChartLine> FillTrendChart(QChart& chart, const TrendTable& table,
                                       const std::vector<ChartedFigure>& figures) {
     chart.removeAllSeries();
     std::vector<ChartLine> lines;
+    // A turn read from a report with errors is marked on every line.
+    QScatterSeries* withErrors = nullptr;
     double low = std::numeric_limits<double>::max(), high = std::numeric_limits<double>::lowest();
     for (std::size_t f = 0; f < figures.size(); ++f) {
         QLineSeries* stretch = nullptr;
@@ -79,6 +94,10 @@ std::vector<ChartLine> FillTrendChart(QChart& chart, const TrendTable& table,
                 lines.push_back({stretch, f});
             }
             stretch->append(double(row.turn), double(*value));
+            if (row.errors > 0) {
+                if (withErrors == nullptr) withErrors = ErrorMarkers();
+                withErrors->append(double(row.turn), double(*value));
+            }
             low = std::min(low, double(*value));
             high = std::max(high, double(*value));
         }
@@ -90,6 +109,11 @@ std::vector<ChartLine> FillTrendChart(QChart& chart, const TrendTable& table,
     for (const ChartLine& line : lines) {
         line.series->attachAxis(turns);
         line.series->attachAxis(values);
+    }
+    if (withErrors != nullptr) {
+        chart.addSeries(withErrors);
+        withErrors->attachAxis(turns);
+        withErrors->attachAxis(values);
     }
     return lines;
 }

@@ -17,6 +17,9 @@ class QLineSeries;
 
 namespace zm::shell {
 
+// The chart's legend entry of the marks over turns read from a report with errors.
+inline constexpr const char* kTurnsWithErrors = "read from a report with errors (see the list above)";
+
 struct ChartedFigure {
     std::size_t column; // in the trend table
     QString label;

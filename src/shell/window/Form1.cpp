@@ -6,6 +6,7 @@
 #include "networks/NetworkPageFill.h"
 #include "report/Messages.h"
 #include "shell/changes/ChangesPage.h"
+#include "shell/check/ReportBanner.h"
 #include "shell/check/ReportCheckPage.h"
 #include "shell/common/Dialogs.h"
 #include "shell/common/DisplayText.h"
@@ -95,16 +96,19 @@ TForm1::TForm1(ShellServices services)
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     Label21->setPalette(blue);
     Label21->setAlignment(Qt::AlignCenter);
-    clientLayout->addWidget(Label21, 0, 0);
+    // Above the pages: a report that is not as the game wrote it says so.
+    banner_ = new ReportBanner(client);
+    clientLayout->addWidget(banner_, 0, 0);
+    clientLayout->addWidget(Label21, 1, 0);
 
     BuildPages(client);
-    clientLayout->addWidget(TabbedNotebook1, 0, 0);
+    clientLayout->addWidget(TabbedNotebook1, 1, 0);
     find_ = std::make_unique<FindAndGoTo>(
         *client, FindAndGoTo::PageControls{*TabbedNotebook1, pages_, facts_, partisans_, imdlAdl_, network_, *map_,
                                            [this](int index) { ShowNetwork(index); },
                                            [this](const QString& line) { statusBar()->showMessage(line); }});
-    clientLayout->addWidget(&find_->Bar(), 1, 0);
-    clientLayout->setRowStretch(0, 1);
+    clientLayout->addWidget(&find_->Bar(), 2, 0);
+    clientLayout->setRowStretch(1, 1);
     connect(TabbedNotebook1, &QTabWidget::currentChanged, this,
             [this](int index) { menu_->PreviewPossible(index < static_cast<int>(kReportTexts.size())); });
     setCentralWidget(client);
@@ -222,6 +226,7 @@ void TForm1::PrepareLoad() {
     for (auto& [view, model] : grids_) ShowInReportOrder(*view);
     FillPages();
     CheckPage->Clear();
+    banner_->Clear();
     statusBar()->clearMessage();
     CheckSummary1->clear();
     // A comparison was of the report before.
@@ -274,6 +279,7 @@ void TForm1::LoadReportFile(const std::string& fileName) {
     ShowLoadedPages(std::move(loaded->pages));
     Explain1->TurnChanged();
     CheckSummary1->setText(FindingsSummary(loaded->findings));
+    banner_->Show(loaded->findings);
     CheckPage->Show(std::move(loaded->findings), fileName);
 }
 

@@ -35,6 +35,7 @@ class ChangesPage;
 class Dialogs;
 class ExplainPanel;
 class ExportAndPrint;
+class ReportBanner;
 class FindAndGoTo;
 class GridModel;
 class MainMenu;
@@ -175,6 +176,7 @@ private:
 
     QLabel* Label21 = nullptr;
     QLabel* CheckSummary1 = nullptr; // the report check's count, in the status bar
+    ReportBanner* banner_ = nullptr; // above the pages: an error or a repair of the report
     QTabWidget* TabbedNotebook1 = nullptr;
     PartisansPage partisans_{};
     AicMapPage aicMap_{};
