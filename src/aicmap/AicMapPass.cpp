@@ -117,9 +117,12 @@ AicMap AicMapPass(const CityList& cities, NetworkCalls& networks, LoadObserver& 
     const Real step = cities.records.empty() ? Real(0.0L) : Real(100.0L) / Real(cities.records.size());
     Real done = Real(0.0L);
     Memo3.reserve(cities.records.size() + 2, cities.records.size() * (kNameFieldWidth + kIndentPerLevel));
+    std::vector<int> lineCities;
+    lineCities.reserve(cities.records.size() + 2);
     for (std::size_t k = 0; k < placing.placed.size(); ++k) {
         const AicPlacement& p = placing.placed[k];
         Memo3.push_back_indented(Indent(p.level), names[p.city]);
+        lineCities.push_back(static_cast<int>(p.city));
         done += step;
         progress.ProgressGauge(static_cast<int>(Round(done)));
         if (p.level == 1) {
@@ -131,13 +134,17 @@ AicMap AicMapPass(const CityList& cities, NetworkCalls& networks, LoadObserver& 
     if (!placing.leftOver.empty()) {
         Memo3.emplace_back();
         Memo3.emplace_back(kCitiesOutsideNetworks);
-        for (std::size_t city : placing.leftOver) Memo3.push_back(cities.records[city].Name);
+        lineCities.insert(lineCities.end(), {-1, -1});
+        for (std::size_t city : placing.leftOver) {
+            Memo3.push_back(cities.records[city].Name);
+            lineCities.push_back(static_cast<int>(city));
+        }
     }
 
     progress.ProgressGauge(0);
     progress.ProgressCaption("");
     progress.ProgressShown(false);
-    return {std::move(placing.leftOver), std::move(placing.links)};
+    return {std::move(placing.leftOver), std::move(placing.links), std::move(lineCities)};
 }
 
 } // namespace zm

@@ -93,6 +93,7 @@ struct AicPlacing {
 struct AicMap {
     std::vector<std::size_t> leftOver; // cities no network takes, in report order
     AicLinks links;
+    std::vector<int> lineCities; // by line of Memo3, its city; -1 for the blank line and the heading
 };
 
 // The placing order, depth first: the AIC1 cities in report order; after each,

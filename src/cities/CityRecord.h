@@ -48,10 +48,12 @@ struct CityRecord {
     FieldFigure Security = 0;
     FieldFigure Value128 = 0;
     // Where the city came from and what the city table pass made of it.
-    std::uint32_t Line = 0;       // its line of the city table
-    std::int8_t Build = 0;        // the recommended build on the Partisans page (0 without a row)
-    bool OnPartisansPage = false; // it has partisans or security troops
-    bool Occupied = false;        // listed after an "Occupied" line
+    std::uint32_t Line = 0;         // its line of the city table
+    std::int8_t Build = 0;          // the recommended build on the Partisans page (0 without a row)
+    bool OnPartisansPage = false;   // it has partisans or security troops
+    std::int32_t PartisansRow = -1; // its row of StringGrid1, -1 for none
+    std::int32_t ImdlAdlRow = -1;   // its row of StringGrid2, -1 for none
+    bool Occupied = false;          // listed after an "Occupied" line
     StockPart Stock;
     FactoryPart Factories;
 };

@@ -134,6 +134,21 @@ void WriteComparisonJson(JsonWriter& json, const TurnComparison& comparison) {
     json.Key("national");
     WriteFields(json, comparison.national);
     WriteSection(json, "networks", comparison.networksGained, comparison.networksLost, comparison.networksChanged);
+    json.Key("projection");
+    json.BeginArray();
+    for (const ProjectedStock& stock : comparison.projection) {
+        json.BeginObject();
+        json.Key("figure");
+        json.String(Cp1252ToUtf8(stock.figure));
+        json.Key("projected");
+        json.Number(stock.projected);
+        json.Key("actual");
+        json.Number(stock.actual);
+        json.Key("difference");
+        json.Number(stock.Difference());
+        json.EndObject();
+    }
+    json.EndArray();
     json.EndObject();
 }
 

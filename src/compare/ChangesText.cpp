@@ -144,6 +144,15 @@ void WriteChangesLines(const TurnComparison& comparison, const ChangesLineSink& 
     NameList(lines, "Networks gained", comparison.networksGained);
     NameList(lines, "Networks lost", comparison.networksLost);
     TableSection(lines, "Changed networks", FieldTable("Network", comparison.networksChanged));
+
+    const Table projection({"Stock", "Projected", "Actual", "Difference"}, {false, true, true, true},
+                           [&](const RowSink& add) {
+                               for (const ProjectedStock& stock : comparison.projection) {
+                                   add({stock.figure, std::to_string(stock.projected), std::to_string(stock.actual),
+                                        SignedText(stock.Difference())});
+                               }
+                           });
+    TableSection(lines, "Projected against actual", projection);
 }
 
 std::vector<ChangesLine> ChangesLines(const TurnComparison& comparison) {

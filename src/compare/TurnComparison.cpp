@@ -228,6 +228,34 @@ void CompareNetworks(const TurnFacts& earlier, const TurnFacts& later, TurnCompa
     ListUnmatched(earlier.networks, matched, comparison.networksLost);
 }
 
+// The stocks of one scope that have a result row, projected against actual.
+template <std::size_t M, std::size_t N, class MakeId>
+void ProjectStocks(const std::array<Resource, M>& stockOrder, const std::array<Resource, N>& balanceOrder,
+                   const std::array<Figure, M>& fromStock, const std::array<Balance, N>& fromBalance,
+                   const std::array<Figure, M>& toStock, MakeId name, std::vector<ProjectedStock>& out) {
+    for (std::size_t b = 0; b < N; ++b) {
+        const std::optional<std::size_t> s = PlaceIn(stockOrder, balanceOrder[b]);
+        if (!s) continue; // ENERGY cannot be stocked
+        out.push_back({name(balanceOrder[b]), NextStock(fromStock[*s], fromBalance[b].result), toStock[*s]});
+    }
+}
+
+void CompareProjection(const TurnFacts& earlier, const TurnFacts& later, std::vector<ProjectedStock>& out) {
+    const FigureCatalogue names(later);
+    ProjectStocks(
+        kNationalStockOrder, kNationalBalanceOrder, earlier.national.stock, earlier.national.balance,
+        later.national.stock, [&](Resource r) { return names.Name(NationalFigure(FigureField::Stock, r)); }, out);
+    const auto onPair = [&](const NetworkFacts& from, const NetworkFacts& to) {
+        const std::size_t n = static_cast<std::size_t>(&to - later.networks.data());
+        ProjectStocks(
+            kNetworkStockOrder, kNetworkBalanceOrder, from.stock, from.balance, to.stock,
+            [&](Resource r) { return names.Name(NetworkFigure(n, FigureField::Stock, r)); }, out);
+    };
+    const auto nameOf = [](const NetworkFacts& network) { return std::string_view(network.name); };
+    std::vector<std::string> gained;
+    MatchByKey(earlier.networks, later.networks, nameOf, onPair, gained);
+}
+
 ComparedTurn TurnOf(const TurnFacts& facts) {
     return {facts.heading.country, facts.heading.turnText, facts.heading.turn};
 }
@@ -264,6 +292,7 @@ TurnComparison CompareTurns(const TurnFacts& earlier, const TurnFacts& later) {
     CompareCities(earlier, later, checkRecommendations, comparison);
     CompareNational(earlier, later, comparison.national);
     CompareNetworks(earlier, later, comparison);
+    CompareProjection(earlier, later, comparison.projection);
     return comparison;
 }
 

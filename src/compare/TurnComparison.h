@@ -49,6 +49,16 @@ struct MissedRecommendation {
     Figure expected = 0, actual = 0;
 };
 
+// A stock as the earlier turn leads to it (its stock + result) and as the
+// later report shows it: the difference is what the game did that the pages
+// do not model.
+struct ProjectedStock {
+    std::string figure; // the later turn's name of it, scope included ("national.stock.HVY")
+    Figure projected = 0, actual = 0;
+
+    Figure Difference() const { return actual - projected; }
+};
+
 struct ComparedTurn {
     std::string country;
     std::string turnText;
@@ -64,6 +74,9 @@ struct TurnComparison {
     std::vector<FieldChange> national;
     std::vector<std::string> networksGained, networksLost;
     std::vector<NetworkChange> networksChanged;
+    // Every national and network stock with a result row, the networks of
+    // both turns (matched by name) in the later turn's order.
+    std::vector<ProjectedStock> projection;
 
     // Nothing at all changed (warnings aside).
     bool Empty() const;

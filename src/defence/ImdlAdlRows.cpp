@@ -50,8 +50,8 @@ std::string_view IncreaseText(DefenceIncrease increase) {
     return "";
 }
 
-void AddImdlAdlRow(const DefenceFields& city, OccupiedHeading& occupied, Grid& StringGrid2) {
-    if (city.Population <= 0) return;
+int AddImdlAdlRow(const DefenceFields& city, OccupiedHeading& occupied, Grid& StringGrid2) {
+    if (city.Population <= 0) return -1;
     const DefenceIncrease increase = PossibleIncrease(city.Imdl, city.Adl, city.Population);
     if (occupied.OccupiedPending) {
         StringGrid2.AppendRow({""});
@@ -60,6 +60,7 @@ void AddImdlAdlRow(const DefenceFields& city, OccupiedHeading& occupied, Grid& S
     }
     StringGrid2.AppendRow({city.Name, NumberChars(city.Population, 4), NumberChars(city.Imdl, 4),
                            NumberChars(city.Adl, 4), IncreaseText(increase)});
+    return StringGrid2.RowCount() - 2; // the row before the grid's trailing empty one
 }
 
 } // namespace zm

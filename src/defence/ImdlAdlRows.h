@@ -41,7 +41,8 @@ struct DefenceFields {
 };
 
 // Appends the city's row to StringGrid2 when it is populated, with the pending
-// occupied heading before it (which clears the pending flag).
-void AddImdlAdlRow(const DefenceFields& city, OccupiedHeading& occupied, Grid& StringGrid2);
+// occupied heading before it (which clears the pending flag); the row it
+// appended, or -1 for none.
+int AddImdlAdlRow(const DefenceFields& city, OccupiedHeading& occupied, Grid& StringGrid2);
 
 } // namespace zm

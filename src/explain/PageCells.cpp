@@ -25,23 +25,8 @@ std::optional<FigureRef> Row(Scope scope, std::size_t index, const std::array<Id
 
 } // namespace
 
-std::vector<int> CityOfRows(const Pages& pages, const TurnFacts& facts, std::string_view grid) {
-    const bool partisans = grid == "StringGrid1";
-    const Grid& g = partisans ? pages.StringGrid1 : pages.StringGrid2;
-    std::vector<int> cities(static_cast<std::size_t>(std::max(g.RowCount(), 0)), -1);
-    std::size_t next = 0;
-    for (int row = 1; row < g.RowCount(); ++row) {
-        if (g.Cell(1, row).empty()) continue; // a blank row or a section's title
-        while (next < facts.cities.size() &&
-               !(partisans ? facts.cities[next].onPartisansPage : facts.cities[next].population > 0)) {
-            ++next;
-        }
-        if (next == facts.cities.size()) break;
-        if (TrimName(g.Cell(0, row)) == facts.cities[next].name)
-            cities[static_cast<std::size_t>(row)] = static_cast<int>(next);
-        ++next;
-    }
-    return cities;
+const std::vector<int>& CityOfRows(const TurnFacts& facts, std::string_view grid) {
+    return grid == "StringGrid1" ? facts.rows.partisans : facts.rows.imdlAdl;
 }
 
 std::optional<FigureRef> FigureAtCell(const Pages& pages, std::string_view grid, int column, int row,

@@ -20,9 +20,9 @@ inline constexpr std::array<FigureField, 4> kDefenceColumns = {FigureField::Pop,
                                                                FigureField::Raise};
 
 // By row of a city grid ("StringGrid1", "StringGrid2"): the city the row shows,
-// or -1 for a heading, a blank row or an occupied section's title. Worked out
-// when first asked for, in one walk over the grid's rows.
-std::vector<int> CityOfRows(const Pages& pages, const TurnFacts& facts, std::string_view grid);
+// or -1 for a heading, a blank row or an occupied section's title, as the load
+// recorded it (TurnFacts::rows).
+const std::vector<int>& CityOfRows(const TurnFacts& facts, std::string_view grid);
 
 // The figure of a cell; empty for a heading, a city name or a blank cell.
 // `cityOfRows` is CityOfRows of the same grid (unused for the other grids);

@@ -64,6 +64,9 @@ struct CityFacts {
     bool hasResources = false; // a resource line was matched to the city
     ResourceBases bases;       // all 0 without a resource line
     int network = -1;          // index into TurnFacts::networks; -1 outside every network
+    int partisansRow = -1;     // its row on the Partisans page (StringGrid1), -1 for none
+    int imdlAdlRow = -1;       // its row on the IMDL and ADL page (StringGrid2), -1 for none
+    int mapLine = -1;          // its line of the AIC map (Memo3) as the load wrote it, -1 for none
     LineNumber line = 0, stockLine = 0, factoryLine = 0, resourceLine = 0;
 };
 
@@ -72,6 +75,9 @@ struct CityFacts {
 struct Balance {
     Figure consumption = 0, production = 0, result = 0;
 };
+
+// The stock at the start of the next turn: this turn's stock moved by its result.
+constexpr Figure NextStock(Figure stock, Figure result) { return stock + result; }
 
 struct NationalFacts {
     std::array<Figure, kNationalStockNames.size()> stock{};
@@ -104,6 +110,15 @@ struct HeadingFacts {
     LineNumber moneyStockLine = 0; // the line the treasury was read from (moneyLine: its consumption and production)
 };
 
+// Where each row of the pages came from, so that a view finds a row's city
+// without reading a cell: by row of the Partisans grid, of the IMDL and ADL
+// grid and by line of the map as the load wrote them, the city (its index into
+// TurnFacts::cities), -1 for a heading, a blank row or a section's title. A
+// map line's network is its city's.
+struct PageRows {
+    std::vector<int> partisans, imdlAdl, mapLines;
+};
+
 struct TurnFacts {
     HeadingFacts heading;
     Real seasonFactor;
@@ -111,6 +126,7 @@ struct TurnFacts {
     std::vector<CityFacts> cities; // in report order
     NationalFacts national;
     std::vector<NetworkFacts> networks; // in the network list's order
+    PageRows rows;
 };
 
 } // namespace zm

@@ -304,6 +304,26 @@ FindingCounts CountFindings(const std::vector<Finding>& findings) {
     return counts;
 }
 
+std::string RepairsSummary(const std::vector<Finding>& findings) {
+    std::string text;
+    for (const Finding& f : findings) {
+        if (!IsRepair(f)) continue;
+        text += text.empty() ? "Read " : ", ";
+        switch (FiguresOf<RepairFigures>(f).repair) {
+        case Repair::Utf8:
+        case Repair::Utf8WithBom: text += "as UTF-8"; break;
+        case Repair::Utf16Le:
+        case Repair::Utf16Be: text += "as UTF-16"; break;
+        case Repair::MailHeaders: text += "without its mail headers"; break;
+        case Repair::QuotedPrintable: text += "as a quoted-printable mail body"; break;
+        case Repair::QuotePrefix: text += "without the quote marks of a reply"; break;
+        case Repair::Tabs: text += "with its tabs expanded"; break;
+        case Repair::Wrap: text += "with its wrapped lines joined"; break;
+        }
+    }
+    return text;
+}
+
 std::string ErrorsSummary(const std::vector<Finding>& findings, std::string_view whose) {
     const auto first = std::find_if(findings.begin(), findings.end(),
                                     [](const Finding& f) { return SeverityOf(f.kind) == Severity::Error; });

@@ -180,5 +180,8 @@ FindingCounts CountFindings(const std::vector<Finding>& findings);
 // report ends before the factory table: their figures are missing." Empty
 // without an error. `whose`: "The earlier report".
 std::string ErrorsSummary(const std::vector<Finding>& findings, std::string_view whose);
+// What the repair step did, in a few words: "Read as UTF-8, without its mail
+// headers". Empty when nothing was repaired.
+std::string RepairsSummary(const std::vector<Finding>& findings);
 
 } // namespace zm

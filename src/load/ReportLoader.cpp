@@ -17,6 +17,7 @@
 #include "networks/NetworkPageFill.h"
 #include "repair/ReportRepair.h"
 #include "report/Messages.h"
+#include "report/ReportColumns.h"
 #include "report/ReportFile.h"
 #include "report/TextRules.h"
 
@@ -100,7 +101,8 @@ NotAResultFile HeaderScan(ReportFile& file, Heading& heading, Pages& pages) {
                 validated = true;
             }
             if (BeginsWith(file.ReportLine(), "National")) {
-                heading.MoneyStock = CleanedInteger(Field(file.ReadLine(), 20, 7));
+                heading.MoneyStock =
+                    CleanedInteger(Field(file.ReadLine(), column::kMoneyStock.first, column::kMoneyStock.width));
                 heading.facts.moneyStockLine = file.LineNumber();
             }
             if (BeginsWith(file.ReportLine(), "Beginning")) {
@@ -237,6 +239,7 @@ void RunAnalysisPasses(LoadRun& run) {
         run.facts.cities =
             CityFactsOf(run.cityTable.cities, run.cityIndex, accounting.NetworkOfCity(), run.networks.size());
         run.facts.networks = NetworkFactsOf(run.pages.Networks, run.facts.cities);
+        run.facts.rows = PageRowsOf(run.facts.cities, aicMap.lineCities, run.pages);
     }
     CheckReport(run, aicMap, accounting.NetworkOfCity());
 }

@@ -33,6 +33,8 @@ CityFacts CityFactsOf(const CityRecord& city, const CityIndexEntry& entry, std::
     facts.security = city.Security;
     facts.build = city.Build;
     facts.onPartisansPage = city.OnPartisansPage;
+    facts.partisansRow = city.PartisansRow;
+    facts.imdlAdlRow = city.ImdlAdlRow;
     // The IMDL and ADL page lists populated cities only.
     const DefenceIncrease increase =
         city.Population > 0 ? PossibleIncrease(city.Imdl, city.Adl, city.Population) : DefenceIncrease::None;
@@ -67,8 +69,7 @@ std::vector<CityFacts> CityFactsOf(const CityList& cities, const CityIndex& inde
     return facts;
 }
 
-std::vector<NetworkFacts> NetworkFactsOf(const std::vector<NetworkPage>& networks,
-                                         const std::vector<CityFacts>& cities) {
+std::vector<NetworkFacts> NetworkFiguresOf(const std::vector<NetworkPage>& networks) {
     std::vector<NetworkFacts> facts(networks.size());
     for (std::size_t n = 0; n < networks.size(); ++n) {
         const NetworkPage& page = networks[n];
@@ -82,6 +83,12 @@ std::vector<NetworkFacts> NetworkFactsOf(const std::vector<NetworkPage>& network
         network.factories = page.Factories[0];
         network.factoryProduction = page.Factories[1];
     }
+    return facts;
+}
+
+std::vector<NetworkFacts> NetworkFactsOf(const std::vector<NetworkPage>& networks,
+                                         const std::vector<CityFacts>& cities) {
+    std::vector<NetworkFacts> facts = NetworkFiguresOf(networks);
     for (std::size_t c = 0; c < cities.size(); ++c) {
         const int network = cities[c].network;
         if (network >= 0 && static_cast<std::size_t>(network) < facts.size()) {
@@ -89,6 +96,28 @@ std::vector<NetworkFacts> NetworkFactsOf(const std::vector<NetworkPage>& network
         }
     }
     return facts;
+}
+
+PageRows PageRowsOf(std::vector<CityFacts>& cities, const std::vector<int>& mapLineCities, const Pages& pages) {
+    PageRows rows;
+    rows.partisans.assign(static_cast<std::size_t>(std::max(pages.StringGrid1.RowCount(), 0)), -1);
+    rows.imdlAdl.assign(static_cast<std::size_t>(std::max(pages.StringGrid2.RowCount(), 0)), -1);
+    rows.mapLines = mapLineCities;
+    for (std::size_t c = 0; c < cities.size(); ++c) {
+        const CityFacts& city = cities[c];
+        const auto place = [&](std::vector<int>& byRow, int row) {
+            if (row >= 0 && static_cast<std::size_t>(row) < byRow.size())
+                byRow[static_cast<std::size_t>(row)] = static_cast<int>(c);
+        };
+        place(rows.partisans, city.partisansRow);
+        place(rows.imdlAdl, city.imdlAdlRow);
+    }
+    for (std::size_t line = 0; line < rows.mapLines.size(); ++line) {
+        const int city = rows.mapLines[line];
+        if (city >= 0 && static_cast<std::size_t>(city) < cities.size())
+            cities[static_cast<std::size_t>(city)].mapLine = static_cast<int>(line);
+    }
+    return rows;
 }
 
 } // namespace zm

@@ -24,9 +24,6 @@ inline constexpr int kProjectionTurns = 40;
 // Spring, Summer, Autumn, Winter, then Spring again; none for any other word.
 std::optional<std::string> NextSeason(std::string_view season);
 
-// The stock at the start of the next turn.
-constexpr Figure NextStock(Figure stock, Figure result) { return stock + result; }
-
 // The stock results of the coming seasons: [0] the next turn's, [1] the one
 // after, and so on around the year.
 using SeasonResults = std::array<Figure, 4>;

@@ -57,7 +57,7 @@ TEST(CompareMode, JsonFollowsTheContract) {
     const auto json = nlohmann::ordered_json::parse(run.out);
     EXPECT_EQ(run.out, json.dump(2) + "\n"); // laid out as the pages' JSON is
     EXPECT_EQ(Keys(json), (std::vector<std::string>{"from", "to", "warnings", "cities", "recommendations", "national",
-                                                    "networks"}));
+                                                    "networks", "projection"}));
     EXPECT_EQ(json["from"], nlohmann::ordered_json({{"country", "Gr\xc3\xbcnland"}, {"turn", 11}}));
     EXPECT_EQ(json["to"]["turn"], 12);
     // The two reports end after their stock tables: the comparison says so first.
@@ -79,6 +79,15 @@ TEST(CompareMode, JsonFollowsTheContract) {
     EXPECT_EQ(json["networks"]["gained"], nlohmann::ordered_json::array());
     ASSERT_EQ(json["networks"]["changed"].size(), 1u);
     EXPECT_EQ(json["networks"]["changed"][0]["name"], "K\xc3\xb6ln");
+    // Every stock with a result row: the earlier's stock + result against the later's stock.
+    const auto& projection = json["projection"];
+    ASSERT_EQ(projection.size(), 9u);
+    EXPECT_EQ(Keys(projection[1]), (std::vector<std::string>{"figure", "projected", "actual", "difference"}));
+    EXPECT_EQ(projection[1]["figure"], "national.stock.HVY");
+    EXPECT_EQ(projection[1]["actual"], 30);
+    EXPECT_EQ(projection[1]["difference"].get<Figure>(),
+              projection[1]["actual"].get<Figure>() - projection[1]["projected"].get<Figure>());
+    EXPECT_EQ(projection[5]["figure"], "network.K\xc3\xb6ln.stock.HVY");
 }
 
 TEST(CompareMode, AReportAgainstItselfGivesNoChange) {

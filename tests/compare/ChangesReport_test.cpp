@@ -19,6 +19,7 @@ TurnComparison SmallComparison() {
                                 {"xGr\xfcnstadt", {{"stock.HVY", 120, 95}}}};
     comparison.recommendations = {{"xHome", "build", -1, 2}};
     comparison.national = {{"stock.MONEY", 1000, 1250}};
+    comparison.projection = {{"national.stock.MONEY", 1200, 1250}, {"network.Home.stock.FOOD", 40, 38}};
     return comparison;
 }
 
@@ -60,6 +61,11 @@ TEST(ChangesText, SectionsAsAlignedTables) {
                                                           "",
                                                           "Changed networks",
                                                           "  (none)",
+                                                          "",
+                                                          "Projected against actual",
+                                                          "  Stock                    Projected  Actual  Difference",
+                                                          "  national.stock.MONEY          1200    1250         +50",
+                                                          "  network.Home.stock.FOOD         40      38          -2",
                                                       }));
 }
 

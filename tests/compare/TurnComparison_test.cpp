@@ -286,3 +286,38 @@ TEST(TurnComparison, TwoCountriesAreRefused) {
 
 } // namespace
 } // namespace zm
+
+namespace zm {
+namespace {
+
+// Every stock with a result row, as the earlier turn leads to it and as the
+// later report shows it; networks of both turns only, in the later's order.
+TEST(TurnComparison, ProjectedAgainstActual) {
+    const Turn earlier{Country(), "11"};
+    std::vector<EconomyCity> cities = Country();
+    cities[0].stock = test::Stocks(7); // Home: every stock 7 where it was 1
+    cities[2].city.name = "Farther";   // the network Far is lost, Farther gained
+    const TurnFacts from = Facts(earlier);
+    const TurnFacts to = Facts({cities, "12"});
+    const TurnComparison comparison = CompareTurns(from, to);
+
+    std::vector<std::string> names;
+    for (const ProjectedStock& stock : comparison.projection) names.push_back(stock.figure);
+    EXPECT_EQ(names, (std::vector<std::string>{"national.stock.MONEY", "national.stock.HVY", "national.stock.LGT",
+                                               "national.stock.PET", "national.stock.FOOD", "network.Home.stock.HVY",
+                                               "network.Home.stock.LGT", "network.Home.stock.PET",
+                                               "network.Home.stock.FOOD"}));
+    const ProjectedStock& hvy = comparison.projection[1];
+    EXPECT_EQ(hvy.projected, from.national.stock[1] + from.national.balance[1].result);
+    EXPECT_EQ(hvy.actual, to.national.stock[1]);
+    EXPECT_EQ(hvy.Difference(), hvy.actual - hvy.projected);
+    const ProjectedStock& money = comparison.projection[0];
+    EXPECT_EQ(money.projected, from.heading.money + from.national.balance[0].result);
+    const ProjectedStock& homeFood = comparison.projection[8];
+    EXPECT_EQ(homeFood.projected, from.networks[0].stock[11] + from.networks[0].balance[4].result);
+    EXPECT_EQ(homeFood.actual, to.networks[0].stock[11]);
+    EXPECT_NE(homeFood.Difference(), 0);
+}
+
+} // namespace
+} // namespace zm

@@ -47,7 +47,7 @@ LoadedTurn Load(const std::string& name) {
 // explanation ends in the cell's text. Returns how many were explained.
 int CheckGrid(const LoadedTurn& turn, std::string_view name, const Grid& grid, int network) {
     const std::vector<int> cityOfRows =
-        name == "StringGrid1" || name == "StringGrid2" ? CityOfRows(turn.pages, turn.facts, name) : std::vector<int>{};
+        name == "StringGrid1" || name == "StringGrid2" ? CityOfRows(turn.facts, name) : std::vector<int>{};
     int explained = 0;
     for (int row = 1; row < grid.RowCount(); ++row) {
         const bool cityRow = !grid.Cell(1, row).empty();

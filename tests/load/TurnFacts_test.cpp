@@ -117,6 +117,40 @@ TEST_P(FactsAgreeWithPages, EveryFigureOfEveryPage) {
     }
 }
 
+// Every row of a city grid and every line of the map knows the city it was
+// written for, and each city its rows: namesakes apart, headings and blank
+// rows of none.
+TEST_P(FactsAgreeWithPages, EveryRowKnowsItsCity) {
+    const LoadedTurn turn = LoadGolden(GetParam());
+    const Pages& pages = turn.pages;
+    const TurnFacts& facts = turn.facts;
+    const auto check = [&](const Grid& grid, const std::vector<int>& rows, int CityFacts::*rowOf) {
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(grid.RowCount()));
+        std::size_t cityRows = 0;
+        for (int row = 0; row < grid.RowCount(); ++row) {
+            const int city = rows[static_cast<std::size_t>(row)];
+            if (city < 0) {
+                EXPECT_TRUE(row == 0 || grid.Cell(1, row).empty()) << row; // a heading or a blank row
+                continue;
+            }
+            ++cityRows;
+            EXPECT_EQ(TrimName(grid.Cell(0, row)), facts.cities[static_cast<std::size_t>(city)].name);
+            EXPECT_EQ(facts.cities[static_cast<std::size_t>(city)].*rowOf, row);
+        }
+        EXPECT_EQ(cityRows, static_cast<std::size_t>(std::count_if(facts.cities.begin(), facts.cities.end(),
+                                                                   [&](const CityFacts& c) { return c.*rowOf >= 0; })));
+    };
+    check(pages.StringGrid1, facts.rows.partisans, &CityFacts::partisansRow);
+    check(pages.StringGrid2, facts.rows.imdlAdl, &CityFacts::imdlAdlRow);
+    ASSERT_EQ(facts.rows.mapLines.size(), pages.Memo3.size());
+    for (std::size_t line = 0; line < pages.Memo3.size(); ++line) {
+        const int city = facts.rows.mapLines[line];
+        if (city < 0) continue;
+        EXPECT_EQ(TrimBlanks(pages.Memo3[line]), facts.cities[static_cast<std::size_t>(city)].name);
+        EXPECT_EQ(facts.cities[static_cast<std::size_t>(city)].mapLine, static_cast<int>(line));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Golden, FactsAgreeWithPages,
                          testing::Values("sample", "occupied-lf", "cr-only", "many-networks", "duplicates"),
                          [](const testing::TestParamInfo<std::string>& param) {

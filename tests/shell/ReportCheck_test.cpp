@@ -7,8 +7,10 @@
 #include "reliability/HostileCases.h"
 #include "shell/common/DisplayText.h"
 #include "support/ReportText.h"
+#include "tools/ReportDamage.h"
 
 #include <QComboBox>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -101,7 +103,8 @@ TEST_F(ReportCheckTest, TheSamplesFindingsFillThePageAndAreCountedInTheStatusBar
     EXPECT_EQ(Utf8(StatusText()), summary);
     ShowCheckPage();
     EXPECT_EQ(Utf8(LabelText("ReportCheckSummary")), summary);
-    EXPECT_EQ(Column(1), (std::vector<std::string>{"24", "27", "34", "37", "40", "42", "49", "50", "65", "77"}));
+    // The error first, then the warnings in line order.
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"49", "24", "27", "34", "37", "40", "42", "50", "65", "77"}));
     const int marenburg = RowOfLine("49");
     const QAbstractItemModel* model = Table()->model();
     EXPECT_EQ(Utf8(model->index(marenburg, 0).data().toString()), "error");
@@ -116,11 +119,13 @@ TEST_F(ReportCheckTest, TheSamplesFindingsFillThePageAndAreCountedInTheStatusBar
 TEST_F(ReportCheckTest, AClickOnAHeadingSortsBySeverityCityOrLine) {
     OpenFile(SampleReport());
     ShowCheckPage();
-    ClickHeading(0);
+    // Sorted by severity as it opens: the error first.
     const std::vector<std::string> severities = Column(0);
     EXPECT_EQ(severities.front(), "error");
     EXPECT_TRUE(std::is_sorted(severities.begin() + 1, severities.end())) << "the warnings after the error";
     EXPECT_EQ(Column(1).front(), "49");
+    ClickHeading(0); // a click turns it round
+    EXPECT_EQ(Column(0).back(), "error");
     ClickHeading(3);
     const std::vector<std::string> cities = Column(3);
     EXPECT_TRUE(std::is_sorted(cities.begin(), cities.end()));
@@ -129,6 +134,29 @@ TEST_F(ReportCheckTest, AClickOnAHeadingSortsBySeverityCityOrLine) {
     const std::vector<std::string> lines = Column(1);
     EXPECT_EQ(lines.front(), "77");
     EXPECT_EQ(lines.back(), "24");
+}
+
+// Above the pages, a line says when the report is not as the game wrote it:
+// its first error, or what it was read back from; nothing after a clean load.
+TEST_F(ReportCheckTest, TheBannerAboveThePagesNamesAnErrorOrARepair) {
+    std::ifstream in(Utf8(SampleReport()), std::ios::binary);
+    const std::string sample{std::istreambuf_iterator<char>(in), {}};
+    auto* banner = Control<QLabel>("ReportBanner");
+    OpenFile(WriteReport("utf8.txt", tools::Damaged(sample, tools::Damage::Utf8)));
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_EQ(Utf8(banner->text()), "This report has 1 error: line 49: AIC1 city without a stock line: it starts no "
+                                    "network, and the 14 cities linked under it are counted in the network "
+                                    "\"Faloora\". Read as UTF-8. See Report check.");
+    // The error mended (Marenburg gets a stock line): only the repair is said.
+    std::string mended = sample;
+    const std::size_t stocks = mended.find("\nxMarumdale", mended.find("City stocks"));
+    mended.insert(stocks + 1,
+                  zm::test::StockLine("Marenburg", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}) + "\r\n");
+    OpenFile(WriteReport("quoted.txt", tools::Damaged(mended, tools::Damage::Quoted)));
+    EXPECT_EQ(Utf8(banner->text()), "Read without the quote marks of a reply. See Report check.");
+    OpenFile(WriteReport("mended.txt", mended));
+    EXPECT_FALSE(banner->isVisible());
+    EXPECT_EQ(banner->text(), QString());
 }
 
 TEST_F(ReportCheckTest, ADoubleClickGoesToTheCityOnItsPage) {
@@ -160,16 +188,18 @@ TEST_F(ReportCheckTest, ADoubleClickOnALineOfNoCityShowsTheLineHighlighted) {
     ShowCheckPage();
     const int row = RowOfLine("18");
     std::string shownLine, title;
-    bool readOnly = false;
+    bool readOnly = false, fixedPitch = false;
     WhenModal([&](QWidget& viewer) {
         auto* text = viewer.findChild<QPlainTextEdit*>(QStringLiteral("ReportLineText"));
         title = Utf8(viewer.windowTitle());
         readOnly = text->isReadOnly();
         const QList<QTextEdit::ExtraSelection> highlighted = text->extraSelections();
-        if (highlighted.size() == 1) shownLine = Utf8(highlighted.front().cursor.block().text());
+        if (!highlighted.isEmpty()) shownLine = Utf8(highlighted.front().cursor.block().text());
+        fixedPitch = QFontInfo(text->font()).fixedPitch();
         viewer.close();
     });
     DoubleClickRow(row);
+    EXPECT_TRUE(fixedPitch) << "the report's columns line up";
     EXPECT_EQ(Notebook()->currentIndex(), kCheckPage) << "no page shows a line of no city";
     EXPECT_EQ(title, "Report line 18");
     EXPECT_TRUE(readOnly);
@@ -177,13 +207,27 @@ TEST_F(ReportCheckTest, ADoubleClickOnALineOfNoCityShowsTheLineHighlighted) {
 
     // A city's finding shows its line too, through the button.
     Table()->setCurrentIndex(Table()->model()->index(RowOfLine("8"), 0));
+    std::string marked;
+    int markedAt = -1;
     WhenModal([&](QWidget& viewer) {
         auto* text = viewer.findChild<QPlainTextEdit*>(QStringLiteral("ReportLineText"));
         shownLine = Utf8(text->textCursor().block().text());
+        const QList<QTextEdit::ExtraSelection> marks = text->extraSelections();
+        if (marks.size() == 2) {
+            marked = Utf8(marks[1].cursor.selectedText());
+            markedAt = marks[1].cursor.selectionStart() - marks[1].cursor.block().position();
+        }
         viewer.close();
     });
     QTest::mouseClick(Control<QPushButton>("ShowReportLineButton"), Qt::LeftButton);
     EXPECT_EQ(shownLine.substr(0, 13), "     8  xBeta");
+    // The finding's column is marked, counted after the line's number.
+    const std::size_t column = Table()->model()->index(RowOfLine("8"), 2).data().toString().toUInt();
+    ASSERT_GT(column, 0u);
+    EXPECT_EQ(markedAt, static_cast<int>(8 + column - 1));
+    EXPECT_EQ(marked, shownLine.substr(8 + column - 1, 1));
+    // The page's table in the fixed font too.
+    EXPECT_TRUE(QFontInfo(Table()->font()).fixedPitch());
 }
 
 TEST_F(ReportCheckTest, AReportWithoutFindingsSaysSoInOneLine) {
@@ -206,8 +250,8 @@ TEST_F(ReportCheckTest, AFileOfTwoLinesShowsNoWidgetNames) {
     EXPECT_EQ(LabelText("Label19"), QString());
     EXPECT_EQ(Utf8(StatusText()), "Report check: 2 errors, 1 warning, 0 notes.");
     ShowCheckPage();
-    // The findings about the whole report come first; none has a line to show or a city.
-    EXPECT_EQ(Column(1), (std::vector<std::string>{"", "", "2"}));
+    // The errors come first, the whole report's before the line's; none has a line to show or a city.
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"", "2", ""}));
     EXPECT_FALSE(Control<QPushButton>("GoToCityButton")->isEnabled());
 }
 

@@ -12,6 +12,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -24,12 +25,14 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScatterSeries>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
 #include <condition_variable>
+#include <fstream>
 #include <mutex>
 #include <sstream>
 
@@ -58,7 +61,7 @@ void Tick(TrendsWindow& window, const QString& figure) {
 QList<QLineSeries*> Lines(TrendsWindow& window) {
     QList<QLineSeries*> lines;
     for (QAbstractSeries* series : In<QChartView>(window, "TrendChart")->chart()->series())
-        lines << qobject_cast<QLineSeries*>(series);
+        if (auto* line = qobject_cast<QLineSeries*>(series)) lines << line;
     return lines;
 }
 
@@ -135,6 +138,65 @@ TEST_F(TrendsTest, AFolderChartsEachTickedFigureWithAPointATurnAndTablesEveryFig
         EXPECT_TRUE(skipped.contains(QString::fromUtf8(file) + QStringLiteral(": skipped: "))) << file;
 }
 
+// Indexed to the first turn, each figure starts at 100, so that population
+// does not lie flat beside money; the chart's title and a saved file's name
+// give the country, the turns and the figures.
+TEST_F(TrendsTest, FiguresIndexedToTheFirstTurnAndTheChartTitledAndNamed) {
+    TrendsWindow& window = OpenHistory();
+    Tick(window, QStringLiteral("population"));
+    auto* chart = In<QChartView>(window, "TrendChart")->chart();
+    QStringList labels;
+    for (QLineSeries* line : Lines(window)) labels << line->name();
+    const QString title = QStringLiteral("Bravonia, turns 1 to 5: ") + labels.join(QStringLiteral(", "));
+    EXPECT_EQ(labels.size(), 2);
+    EXPECT_EQ(chart->title(), title);
+    In<QCheckBox>(window, "IndexToFirstTurn")->setChecked(true);
+    const QList<QLineSeries*> lines = Lines(window);
+    ASSERT_EQ(lines.size(), 2);
+    const TrendTable& table = window.Table();
+    for (QLineSeries* line : lines) {
+        const std::size_t column = table.Column(Utf8(line->name()));
+        ASSERT_GT(line->count(), 1);
+        EXPECT_EQ(line->at(0).y(), 100.0) << Utf8(line->name());
+        const double first = double(*table.rows[0].values[column]), second = double(*table.rows[1].values[column]);
+        EXPECT_DOUBLE_EQ(line->at(1).y(), 100.0 * second / first) << Utf8(line->name());
+    }
+    EXPECT_TRUE(chart->title().startsWith(title + QStringLiteral(" ("))) << Utf8(chart->title());
+
+    dialogs.shown.clear();
+    In<QPushButton>(window, "SaveChartPng")->click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(dialogs.shown[0].place.endsWith(QStringLiteral("/Bravonia-turns-1-5-trends.png")))
+        << Utf8(dialogs.shown[0].place);
+}
+
+// A turn read from a report with errors is marked on the chart and named with
+// its first error; of two reports of a turn, the one without errors counts.
+TEST_F(TrendsTest, ATurnReadFromAReportWithErrorsIsMarkedAndNamed) {
+    std::ifstream in(folder.File(HistoryFolder::kTurnFiles[4]), std::ios::binary);
+    std::string turn6{std::istreambuf_iterator<char>(in), {}};
+    turn6.replace(turn6.find("turn  5"), 7, "turn  6");
+    turn6.erase(turn6.find("City factories")); // the report ends before its factory table
+    std::ofstream(folder.File("g-turn6-cut.txt"), std::ios::binary) << turn6;
+    // Turn 5 again, cut the same way, and newer than the clean one: the clean one counts.
+    std::ofstream(folder.File("h-turn5-cut.txt"), std::ios::binary)
+        << turn6.replace(turn6.find("turn  6"), 7, "turn  5");
+    TrendsWindow& window = OpenHistory();
+    ASSERT_EQ(window.Table().rows.size(), 6u);
+    EXPECT_EQ(window.Table().rows[4].errors, 0u);
+    EXPECT_GT(window.Table().rows[5].errors, 0u);
+    auto* marks = In<QChartView>(window, "TrendChart")->chart()->findChild<QScatterSeries*>("TurnsWithErrors");
+    ASSERT_NE(marks, nullptr);
+    ASSERT_EQ(marks->count(), 1);
+    EXPECT_EQ(marks->at(0).x(), 6);
+    const QString listed = In<QPlainTextEdit>(window, "SkippedFiles")->toPlainText();
+    EXPECT_TRUE(listed.contains(QStringLiteral("g-turn6-cut.txt: turn 6 is read from a report with errors: The report "
+                                               "has 1 error")))
+        << Utf8(listed);
+    EXPECT_TRUE(listed.contains(QStringLiteral("h-turn5-cut.txt: skipped: another report of turn 5 has no errors")))
+        << Utf8(listed);
+}
+
 // Closing the window lets go of its history and asks the allocator to give
 // the freed memory back; the next opening starts afresh, in the report's folder.
 TEST_F(TrendsTest, ClosingTheWindowGivesItsMemoryBack) {
@@ -206,7 +268,7 @@ TEST_F(TrendsTest, SavesTheChartAsPngAndSvgAndTheTableAsTheCommandLinesCsv) {
     EXPECT_EQ(image.size(), In<QChartView>(window, "TrendChart")->size());
     const QByteArray svgText = Bytes(svg);
     EXPECT_TRUE(svgText.contains("<svg")) << svgText.left(200).toStdString();
-    EXPECT_TRUE(svgText.contains("Trends - Bravonia"));
+    EXPECT_TRUE(svgText.contains("Bravonia, turns 1 to 5: ")) << "titled with the country and the turns";
     EXPECT_EQ(Bytes(csv).toStdString(), TrendsCsvOfCli(folder.Path()));
     // Each save says where the file went.
     EXPECT_EQ(dialogs.Messages(),

@@ -294,6 +294,34 @@ TEST_F(WorkingPagesTest, FindGoesToEachPlaceOfTheCityInTurnWithF3) {
     EXPECT_EQ(Utf8(result->text()), "1 of 4: Partisans & Sec.");
 }
 
+// The map is the player's to edit: Find goes to the city's line where the edits
+// have moved it, not to the line number the load wrote it at.
+TEST_F(WorkingPagesTest, FindGoesToTheCitysMapLineAfterTheMapWasTypedInto) {
+    Control<QTabWidget>("TabbedNotebook1")->setCurrentIndex(1);
+    auto* memo = Control<QPlainTextEdit>("Memo3");
+    memo->moveCursor(QTextCursor::Start);
+    memo->setFocus();
+    QTest::keyClicks(memo, QStringLiteral("my notes"));
+    QTest::keyClick(memo, Qt::Key_Return);
+    QTest::keyClick(memo, Qt::Key_Return);
+    Action("Findcity1")->trigger();
+    auto* text = Control<QLineEdit>("FindText1");
+    QTest::keyClicks(text, QStringLiteral("xIsiton"));
+    QTest::keyClick(text, Qt::Key_Return);
+    QTest::keyClick(Focused(), Qt::Key_F3);
+    EXPECT_EQ(Control<QTabWidget>("TabbedNotebook1")->currentIndex(), 1);
+    EXPECT_EQ(Trim(Utf8(memo->textCursor().selectedText())), "xIsiton");
+}
+
+// A name typed as the keyboard gives it finds the report's city of that name.
+TEST_F(WorkingPagesTest, FindTakesTheNameAsTyped) {
+    Action("Findcity1")->trigger();
+    auto* text = Control<QLineEdit>("FindText1");
+    text->insert(QStringLiteral("m\u00FCnomore")); // without its marker, in lower case
+    QTest::keyClick(text, Qt::Key_Return);
+    EXPECT_EQ(Utf8(Control<QLabel>("FindResult1")->text()).substr(0, 6), "1 of 4");
+}
+
 TEST_F(WorkingPagesTest, FindShowsARowTheFilterHidesAndSaysWhenThereIsNoSuchCity) {
     ShowGrid("StringGrid1", 0);
     auto* preset = Control<QComboBox>("FilterPreset1");
@@ -438,6 +466,30 @@ TEST_F(ShellTest, CopyPageOfTheMapHoldsTheCitiesListedAfterIt) {
     ASSERT_TRUE(memo.open(QIODevice::ReadOnly));
     EXPECT_EQ(Utf8(QApplication::clipboard()->text()),
               Utf8(LabelText("Label1") + QLatin1Char('\n') + QString::fromLatin1(memo.readAll())));
+}
+
+// Two cities named xAshigate: one starts the network Ashigate, the other is
+// placed under Uliswick. "In network" shows each under its own network only.
+TEST_F(ShellTest, InNetworkShowsACityOfThatNetworkNotItsNamesakeOfAnother) {
+    WriteConfig(kTwentyNoRecent);
+    Start();
+    OpenFile(QStringLiteral(ZM_TEST_DATA_DIR "/golden/duplicates/report.txt"));
+    ASSERT_TRUE(PagesVisible());
+    Control<QTabWidget>("TabbedNotebook1")->setCurrentIndex(2);
+    auto* grid = Control<QTableView>("StringGrid2");
+    auto* preset = Control<QComboBox>("FilterPreset2");
+    const auto ashigates = [&] {
+        std::vector<std::string> populations;
+        for (int row = 0; row < grid->model()->rowCount(); ++row) {
+            if (Trim(Utf8(grid->model()->index(row, 0).data().toString())) == "xAshigate")
+                populations.push_back(Trim(Utf8(grid->model()->index(row, 1).data().toString())));
+        }
+        return populations;
+    };
+    preset->setCurrentIndex(preset->findText(QStringLiteral("In network Uliswick")));
+    EXPECT_EQ(ashigates(), std::vector<std::string>{"4"});
+    preset->setCurrentIndex(preset->findText(QStringLiteral("In network Ashigate")));
+    EXPECT_EQ(ashigates(), std::vector<std::string>{"35"});
 }
 
 TEST_F(WorkingPagesTest, PrintAllAndPreviewFromTheMenu) {

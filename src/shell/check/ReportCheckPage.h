@@ -36,9 +36,10 @@ QString FindingsSummary(const std::vector<Finding>& findings);
 // The page that shows what a finding says of its city, if any.
 std::optional<FoundPlace::Page> CityPageOf(const Finding& finding);
 
-// Brings the city (its name as printed) up on that page, or on the map when the
-// page does not list it; false when no page shows it.
-using GoToCityOnPage = std::function<bool(std::string_view city, FoundPlace::Page page)>;
+// Brings the city (its name as printed, and the finding's line, which tells
+// namesakes apart) up on that page, or on the map when the page does not list
+// it; false when no page shows it.
+using GoToCityOnPage = std::function<bool(std::string_view city, std::size_t line, FoundPlace::Page page)>;
 
 class ReportCheckPage final : public QWidget {
     Q_OBJECT
@@ -83,9 +84,10 @@ class ReportLineViewer final : public QDialog {
 
 public:
     ReportLineViewer(const std::string& reportFile, const Finding& finding, QWidget* parent);
-    // Line `line` under `message`; `lineText` stands alone when the file no longer holds the line.
+    // Line `line` under `message`, its column `column` marked (none for 0);
+    // `lineText` stands alone when the file no longer holds the line.
     ReportLineViewer(const std::string& reportFile, std::size_t line, const QString& message,
-                     const std::string& lineText, QWidget* parent);
+                     const std::string& lineText, QWidget* parent, std::size_t column = 0);
     QPlainTextEdit* Text() const { return text_; }
 
 private:

@@ -91,9 +91,8 @@ private:
     QAction* explainCell_;
     std::vector<QTableView*> grids_;
     std::vector<QLabel*> labels_;
-    std::map<std::string, std::vector<int>> cityOfRows_; // by grid, worked out when first asked for
-    std::vector<FigureRef> shown_;                       // the figure shown last, and the way back to the first
-    std::vector<FigureRef> links_;                       // the figures the shown explanation links to, by their number
+    std::vector<FigureRef> shown_; // the figure shown last, and the way back to the first
+    std::vector<FigureRef> links_; // the figures the shown explanation links to, by their number
 };
 
 } // namespace zm::shell

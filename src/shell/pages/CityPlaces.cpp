@@ -1,84 +1,47 @@
 // Where a city shows on the pages.
 #include "shell/pages/CityPlaces.h"
 
-#include "aicmap/Messages.h"
+#include "explain/FigureNames.h"
 #include "report/TextRules.h"
 
 #include <unordered_set>
 
 namespace zm::shell {
 
-std::vector<int> MapLineNetworks(const Pages& pages) {
-    std::vector<int> networks;
-    networks.reserve(pages.Memo3.size());
-    int current = -1;
-    bool inMap = true;
-    for (std::string_view line : pages.Memo3) {
-        // The empty line ends the map: the cities no network takes follow.
-        if (line.empty()) inMap = false;
-        if (inMap && line.front() != ' ') ++current;
-        networks.push_back(inMap ? current : -1);
-    }
-    return networks;
-}
-
-std::vector<std::set<std::string, std::less<>>> NetworkCityNames(const Pages& pages) {
-    std::vector<std::set<std::string, std::less<>>> names(pages.Networks.size());
-    const std::vector<int> networks = MapLineNetworks(pages);
-    std::size_t i = 0;
-    for (std::string_view line : pages.Memo3) {
-        const int network = networks[i++];
-        if (network >= 0 && network < static_cast<int>(names.size())) {
-            names[static_cast<std::size_t>(network)].emplace(TrimBlanks(line));
-        }
-    }
-    return names;
-}
-
-bool IsCityRow(const Grid& grid, int row) {
-    if (row < 1 || TrimBlanks(grid.Cell(0, row)).empty()) return false;
-    for (int c = 1; c < grid.ColCount(); ++c) {
-        if (!TrimBlanks(grid.Cell(c, row)).empty()) return true;
-    }
-    return false;
-}
-
-std::vector<FoundPlace> PlacesOf(const Pages& pages, std::string_view name) {
-    const std::string_view wanted = TrimBlanks(name);
+std::vector<FoundPlace> PlacesOf(const TurnFacts& facts, const std::vector<std::size_t>& cities) {
     std::vector<FoundPlace> places;
-    if (wanted.empty()) return places;
-    const auto addRows = [&](const Grid& grid, FoundPlace::Page page) {
-        for (int r = 1; r < grid.RowCount(); ++r) {
-            if (IsCityRow(grid, r) && TrimBlanks(grid.Cell(0, r)) == wanted) places.push_back({page, r});
+    const auto add = [&](FoundPlace::Page page, int CityFacts::*at) {
+        for (const std::size_t c : cities) {
+            const int index =
+                page == FoundPlace::Page::Map && facts.cities[c].*at >= 0 ? static_cast<int>(c) : facts.cities[c].*at;
+            if (index >= 0) places.push_back({page, index});
         }
     };
-    addRows(pages.StringGrid1, FoundPlace::Page::Partisans);
-    const std::vector<int> networks = MapLineNetworks(pages);
-    std::vector<int> cityNetworks;
-    for (std::size_t i = 0; i < pages.Memo3.size(); ++i) {
-        if (TrimBlanks(pages.Memo3[i]) != wanted) continue;
-        places.push_back({FoundPlace::Page::Map, static_cast<int>(i)});
-        if (networks[i] >= 0) cityNetworks.push_back(networks[i]);
-    }
-    addRows(pages.StringGrid2, FoundPlace::Page::ImdlAdl);
-    for (int network : cityNetworks) places.push_back({FoundPlace::Page::Network, network});
+    add(FoundPlace::Page::Partisans, &CityFacts::partisansRow);
+    add(FoundPlace::Page::Map, &CityFacts::mapLine);
+    add(FoundPlace::Page::ImdlAdl, &CityFacts::imdlAdlRow);
+    add(FoundPlace::Page::Network, &CityFacts::network);
     return places;
 }
 
-std::vector<std::string> CityNames(const Pages& pages) {
+std::vector<std::size_t> CitiesOfName(const TurnFacts& facts, std::string_view name) {
+    return CitiesNamed(facts, TrimBlanks(name));
+}
+
+int CityOfRow(const TurnFacts& facts, bool partisansGrid, int row) {
+    const std::vector<int>& rows = partisansGrid ? facts.rows.partisans : facts.rows.imdlAdl;
+    return row >= 0 && static_cast<std::size_t>(row) < rows.size() ? rows[static_cast<std::size_t>(row)] : -1;
+}
+
+std::vector<std::string> CityNames(const TurnFacts& facts) {
     std::vector<std::string> names;
     std::unordered_set<std::string_view> seen;
-    const auto add = [&](std::string_view name) {
-        if (!name.empty() && seen.insert(name).second) names.emplace_back(name);
-    };
-    for (const Grid* grid : {&pages.StringGrid1, &pages.StringGrid2}) {
-        for (int r = 1; r < grid->RowCount(); ++r) {
-            if (IsCityRow(*grid, r)) add(TrimBlanks(grid->Cell(0, r)));
+    for (const std::vector<int>* rows : {&facts.rows.partisans, &facts.rows.imdlAdl, &facts.rows.mapLines}) {
+        for (const int city : *rows) {
+            if (city < 0) continue;
+            const std::string& name = facts.cities[static_cast<std::size_t>(city)].name;
+            if (!name.empty() && seen.insert(name).second) names.push_back(name);
         }
-    }
-    for (std::string_view line : pages.Memo3) {
-        // The heading of the cities outside the networks is no city.
-        if (line != kCitiesOutsideNetworks) add(TrimBlanks(line));
     }
     return names;
 }

@@ -1,41 +1,41 @@
 // Where a city shows on the pages: its rows on the Partisans and IMDL & ADL
-// pages, its line on the AIC network map and its network. The Find command
-// and the pages' filters read them from the Pages value the window shows.
+// pages, its line on the AIC network map and its network, as the load
+// recorded them in the turn facts (TurnFacts::rows and each city's rows). The
+// Find command, the go-to of the report check and the pages' filters read
+// them; none reads a cell's text to find a city.
 #pragma once
 
-#include "pages/Pages.h"
+#include "facts/TurnFacts.h"
 
-#include <set>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace zm::shell {
 
-// The network each line of the map belongs to: a line at AIC1 starts the next
-// network; a line before the first one, and every line after the map's end
-// (the cities outside the networks), belongs to none (-1).
-std::vector<int> MapLineNetworks(const Pages& pages);
-
-// The city names of each network, in network order.
-std::vector<std::set<std::string, std::less<>>> NetworkCityNames(const Pages& pages);
-
-// Whether a grid row holds a city (not the empty row or the heading row of an
-// occupied territory): its name and at least one more cell.
-bool IsCityRow(const Grid& grid, int row);
-
 struct FoundPlace {
     enum class Page { Partisans, Map, ImdlAdl, Network };
     Page page;
-    int index; // the grid row, the map line or the network's position
+    // The grid row, the city (the map finds its line in the map as it stands,
+    // edits and all), or the network's position.
+    int index;
     bool operator==(const FoundPlace&) const = default;
 };
 
-// Every place of the city with this name (bytes as the pages hold them,
-// compared without blanks around it), in page order.
-std::vector<FoundPlace> PlacesOf(const Pages& pages, std::string_view name);
+// Every place of the cities (indexes into the facts' cities), in page order:
+// their Partisans rows, map lines, IMDL & ADL rows, then their networks.
+std::vector<FoundPlace> PlacesOf(const TurnFacts& facts, const std::vector<std::size_t>& cities);
 
-// Every city name of the pages, once each, in the pages' order.
-std::vector<std::string> CityNames(const Pages& pages);
+// The cities of a name typed in the find bar or given by a finding (as
+// printed, or without its marker; UTF-8 or Windows-1252).
+std::vector<std::size_t> CitiesOfName(const TurnFacts& facts, std::string_view name);
+
+// The row's city on a city grid ("StringGrid1" or "StringGrid2"); -1 for none.
+int CityOfRow(const TurnFacts& facts, bool partisansGrid, int row);
+
+// Every city name of the pages, once each, in the pages' order: the Partisans
+// page's, the IMDL and ADL page's, then the map's.
+std::vector<std::string> CityNames(const TurnFacts& facts);
 
 } // namespace zm::shell

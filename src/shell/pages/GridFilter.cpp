@@ -1,7 +1,6 @@
 // The filter above a city grid and the pages' presets.
 #include "shell/pages/GridFilter.h"
 
-#include "report/TextRules.h"
 #include "shell/common/DisplayText.h"
 #include "shell/common/Messages.h"
 #include "shell/common/PageWidgets.h"
@@ -18,46 +17,43 @@
 namespace zm::shell {
 namespace {
 
-void AddNetworkPresets(const Pages& pages, const Grid& grid, std::vector<FilterPreset>& presets) {
-    auto names = std::make_shared<std::vector<std::set<std::string, std::less<>>>>(NetworkCityNames(pages));
-    for (std::size_t n = 0; n < names->size(); ++n) {
-        presets.push_back({Text(kInNetwork).arg(DisplayText(pages.ComboBox1.at(n))), [&grid, names, n](int row) {
-                               return IsCityRow(grid, row) && (*names)[n].contains(TrimBlanks(grid.Cell(0, row)));
-                           }});
-    }
+// A rule on the city a row shows, as the load recorded it.
+template <typename Rule>
+GridView::RowRule CityIs(const TurnFacts& facts, bool partisansGrid, Rule rule) {
+    return [&facts, partisansGrid, rule](int row) {
+        const int city = CityOfRow(facts, partisansGrid, row);
+        return city >= 0 && rule(facts.cities[static_cast<std::size_t>(city)]);
+    };
 }
 
-// The BUILD column of a grid holds one of `builds`.
-GridView::RowRule BuildIs(const Grid& grid, int column, std::vector<std::string_view> builds) {
-    return [&grid, column, builds = std::move(builds)](int row) {
-        const std::string_view build = TrimBlanks(grid.Cell(column, row));
-        for (std::string_view wanted : builds) {
-            if (build == wanted) return true;
-        }
-        return false;
-    };
+void AddNetworkPresets(const Pages& pages, const TurnFacts& facts, bool partisansGrid,
+                       std::vector<FilterPreset>& presets) {
+    for (std::size_t n = 0; n < pages.ComboBox1.size(); ++n) {
+        presets.push_back(
+            {Text(kInNetwork).arg(DisplayText(pages.ComboBox1.at(n))),
+             CityIs(facts, partisansGrid, [n](const CityFacts& city) { return city.network == static_cast<int>(n); })});
+    }
 }
 
 } // namespace
 
-std::vector<FilterPreset> PartisansPresets(const Pages& pages) {
-    const Grid& grid = pages.StringGrid1;
+std::vector<FilterPreset> PartisansPresets(const Pages& pages, const TurnFacts& facts) {
     std::vector<FilterPreset> presets{{Text(kAllCities), {}}};
-    presets.push_back({Text(kBuildNotZero), [&grid](int row) {
-                           const std::string_view build = TrimBlanks(grid.Cell(3, row));
-                           return IsCityRow(grid, row) && !build.empty() && build != "0";
-                       }});
-    AddNetworkPresets(pages, grid, presets);
+    presets.push_back(
+        {Text(kBuildNotZero), CityIs(facts, true, [](const CityFacts& city) { return city.build != 0; })});
+    AddNetworkPresets(pages, facts, true, presets);
     return presets;
 }
 
-std::vector<FilterPreset> ImdlAdlPresets(const Pages& pages) {
-    const Grid& grid = pages.StringGrid2;
+std::vector<FilterPreset> ImdlAdlPresets(const Pages& pages, const TurnFacts& facts) {
     std::vector<FilterPreset> presets{{Text(kAllCities), {}}};
-    presets.push_back({Text(kCanRaiseImdl), BuildIs(grid, 4, {"IMDL"})});
+    presets.push_back(
+        {Text(kCanRaiseImdl), CityIs(facts, false, [](const CityFacts& city) { return city.canRaiseImdl; })});
     // Where IMDL can be raised, ADL can be raised instead.
-    presets.push_back({Text(kCanRaiseAdl), BuildIs(grid, 4, {"IMDL", "ADL"})});
-    AddNetworkPresets(pages, grid, presets);
+    presets.push_back({Text(kCanRaiseAdl), CityIs(facts, false, [](const CityFacts& city) {
+                           return city.canRaiseImdl || city.canRaiseAdl;
+                       })});
+    AddNetworkPresets(pages, facts, false, presets);
     return presets;
 }
 

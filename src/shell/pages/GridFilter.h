@@ -3,6 +3,7 @@
 // which rows the grid's view shows; the Pages the reports print keep every row.
 #pragma once
 
+#include "facts/TurnFacts.h"
 #include "pages/Pages.h"
 #include "shell/common/GridModel.h"
 
@@ -25,8 +26,8 @@ struct FilterPreset {
 
 // The Partisans page's presets and the IMDL & ADL page's, each with one
 // "In network" entry per network of the loaded report.
-std::vector<FilterPreset> PartisansPresets(const Pages& pages);
-std::vector<FilterPreset> ImdlAdlPresets(const Pages& pages);
+std::vector<FilterPreset> PartisansPresets(const Pages& pages, const TurnFacts& facts);
+std::vector<FilterPreset> ImdlAdlPresets(const Pages& pages, const TurnFacts& facts);
 
 class GridFilterBar final : public QWidget {
     Q_OBJECT

@@ -55,7 +55,8 @@ PartisansPage BuildPartisansPage(const PageContext& context) {
     QWidget& window = context.window;
     QWidget* page = NewPage(&window);
     QTableView* grid = context.addGrid(page, "StringGrid1", context.pages.StringGrid1, {139, 52, 54, 52}, false);
-    auto* filter = new GridFilterBar(page, 1, *grid, [&pages = context.pages] { return PartisansPresets(pages); });
+    auto* filter = new GridFilterBar(
+        page, 1, *grid, [&pages = context.pages, &facts = context.facts] { return PartisansPresets(pages, facts); });
     QLabel* levelCaption = NewLabel(page, "Label20", Text(kSecurityTrainingLevel), Bold);
     QLabel* level = NewLabel(page, "Label22", QString(), Bold | Blue);
     QFrame* bevel = NewBevel(page, "Bevel2");
@@ -117,7 +118,8 @@ ImdlAdlPage BuildImdlAdlPage(const PageContext& context) {
     QWidget& window = context.window;
     QWidget* page = NewPage(&window);
     QTableView* grid = context.addGrid(page, "StringGrid2", context.pages.StringGrid2, {140, 39, 39, 38, 75}, false);
-    auto* filter = new GridFilterBar(page, 2, *grid, [&pages = context.pages] { return ImdlAdlPresets(pages); });
+    auto* filter = new GridFilterBar(
+        page, 2, *grid, [&pages = context.pages, &facts = context.facts] { return ImdlAdlPresets(pages, facts); });
     QFrame* bevel = NewBevel(page, "Bevel3");
     QLabel* heading = NewLabel(bevel, "Label4", Text(kInstructions), Bold | Blue | Underlined);
     QLabel* text = NewLabel(bevel, "Label5", Text(kDefenceInstructions), Bold | Wrapped);

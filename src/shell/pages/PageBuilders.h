@@ -4,6 +4,7 @@
 // back the controls the window fills and reads.
 #pragma once
 
+#include "facts/TurnFacts.h"
 #include "pages/Pages.h"
 
 #include <QList>
@@ -26,6 +27,7 @@ struct PageContext {
     // The parent of the pages; its font scales the design's sizes.
     QWidget& window;
     const Pages& pages;
+    const TurnFacts& facts; // the rows' cities, for the filters
     AddGridFunction addGrid;
 };
 

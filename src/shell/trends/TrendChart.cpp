@@ -9,6 +9,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
+#include <QScatterSeries>
 #include <QSvgGenerator>
 #include <QValueAxis>
 
@@ -49,16 +50,43 @@ void SetValues(QValueAxis& axis, double low, double high) {
     axis.applyNiceNumbers();
 }
 
+// Red rings over the points of turns whose report has errors.
+QScatterSeries* ErrorMarkers() {
+    auto* markers = new QScatterSeries;
+    markers->setObjectName(QStringLiteral("TurnsWithErrors"));
+    markers->setName(QString::fromLatin1(kTurnsWithErrors));
+    markers->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+    markers->setMarkerSize(14);
+    markers->setColor(Qt::transparent);
+    markers->setBorderColor(Qt::red);
+    return markers;
+}
+
 } // namespace
 
-std::vector<ChartLine> FillTrendChart(QChart& chart, const TrendTable& table,
-                                      const std::vector<ChartedFigure>& figures) {
+double ChartedValue(Figure value, std::optional<Figure> base, bool indexed) {
+    if (!indexed) return double(value);
+    return base ? 100.0 * double(value) / double(*base) : 0.0;
+}
+
+std::vector<ChartLine> FillTrendChart(QChart& chart, const TrendTable& table, const std::vector<ChartedFigure>& figures,
+                                      bool indexed) {
     chart.removeAllSeries();
     std::vector<ChartLine> lines;
+    // A turn read from a report with errors is marked on every line.
+    QScatterSeries* withErrors = nullptr;
     double low = std::numeric_limits<double>::max(), high = std::numeric_limits<double>::lowest();
     for (std::size_t f = 0; f < figures.size(); ++f) {
         QLineSeries* stretch = nullptr;
         QLineSeries* first = nullptr;
+        std::optional<Figure> base;
+        for (const TrendRow& row : table.rows) {
+            const std::optional<Figure>& value = row.values[figures[f].column];
+            if (value && *value != 0) {
+                base = *value;
+                break;
+            }
+        }
         for (const TrendRow& row : table.rows) {
             const std::optional<Figure>& value = row.values[figures[f].column];
             if (!value) {
@@ -78,9 +106,14 @@ std::vector<ChartLine> FillTrendChart(QChart& chart, const TrendTable& table,
                 }
                 lines.push_back({stretch, f});
             }
-            stretch->append(double(row.turn), double(*value));
-            low = std::min(low, double(*value));
-            high = std::max(high, double(*value));
+            const double charted = ChartedValue(*value, base, indexed);
+            stretch->append(double(row.turn), charted);
+            if (row.errors > 0) {
+                if (withErrors == nullptr) withErrors = ErrorMarkers();
+                withErrors->append(double(row.turn), charted);
+            }
+            low = std::min(low, charted);
+            high = std::max(high, charted);
         }
     }
     QValueAxis* turns = Axis(chart, Qt::AlignBottom);
@@ -90,6 +123,11 @@ std::vector<ChartLine> FillTrendChart(QChart& chart, const TrendTable& table,
     for (const ChartLine& line : lines) {
         line.series->attachAxis(turns);
         line.series->attachAxis(values);
+    }
+    if (withErrors != nullptr) {
+        chart.addSeries(withErrors);
+        withErrors->attachAxis(turns);
+        withErrors->attachAxis(values);
     }
     return lines;
 }

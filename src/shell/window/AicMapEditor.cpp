@@ -13,7 +13,8 @@
 
 namespace zm::shell {
 
-AicMapEditor::AicMapEditor(QPlainTextEdit& memo3, Pages& pages) : Memo3(memo3), pages_(pages) {
+AicMapEditor::AicMapEditor(QPlainTextEdit& memo3, Pages& pages, const TurnFacts& facts)
+    : Memo3(memo3), pages_(pages), facts_(facts) {
     Memo3.installEventFilter(this);
 }
 
@@ -50,6 +51,13 @@ void AicMapEditor::FillMemo3() {
     document->setDocumentLayout(new QPlainTextDocumentLayout(document));
     document->setDefaultFont(Memo3.document()->defaultFont());
     document->setPlainText(lines.join(QLatin1Char('\n')));
+    // Each line carries its city, which stays with it through the player's edits.
+    const std::vector<int>& cities = facts_.rows.mapLines;
+    if (cities.size() == pages_.Memo3.size()) {
+        std::size_t line = 0;
+        for (QTextBlock block = document->firstBlock(); block.isValid() && line < cities.size(); block = block.next())
+            block.setUserState(cities[line++]);
+    }
     document->setModified(false);
     // The editor's own first document goes with the change; one of these is ours.
     QTextDocument* previous = Memo3.document();
@@ -59,13 +67,17 @@ void AicMapEditor::FillMemo3() {
     memo3Stale_ = false;
 }
 
-void AicMapEditor::SelectLine(int index) {
+bool AicMapEditor::SelectCity(int city) {
     if (memo3Stale_) FillMemo3();
-    QTextCursor cursor(Memo3.document()->findBlockByNumber(index));
+    QTextBlock block = Memo3.document()->firstBlock();
+    while (block.isValid() && block.userState() != city) block = block.next();
+    if (!block.isValid()) return false;
+    QTextCursor cursor(block);
     cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     Memo3.setTextCursor(cursor);
     Memo3.centerCursor();
     Memo3.setFocus();
+    return true;
 }
 
 void AicMapEditor::ReadEdits() {

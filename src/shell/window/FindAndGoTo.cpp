@@ -1,6 +1,7 @@
 // The city finder and the go-to of a city on the main window's pages.
 #include "shell/window/FindAndGoTo.h"
 
+#include "report/TextRules.h"
 #include "shell/common/DisplayText.h"
 #include "shell/common/GridModel.h"
 #include "shell/common/MainPages.h"
@@ -53,7 +54,8 @@ void FindAndGoTo::FindCity(const QString& name) {
     place_ = -1;
     const QStringList meant = CitiesMeant(cities_, name);
     for (const QString& city : meant) {
-        for (const FoundPlace& place : PlacesOf(pages_.pages, Cp1252Bytes(city))) places_.push_back({place, city});
+        const std::vector<std::size_t> cities = CitiesOfName(pages_.facts, city.toStdString());
+        for (const FoundPlace& place : PlacesOf(pages_.facts, cities)) places_.push_back({place, city});
     }
     severalCities_ = meant.size() > 1;
     if (places_.empty()) {
@@ -77,20 +79,29 @@ void FindAndGoTo::Next() {
     FindBar1->SetResult(Text(kFindPlace).arg(place_ + 1).arg(places_.size()).arg(where));
 }
 
-bool FindAndGoTo::GoToCityOn(std::string_view city, FoundPlace::Page page) {
-    const std::vector<FoundPlace> places = PlacesOf(pages_.pages, city);
+bool FindAndGoTo::GoToCityOn(std::string_view city, std::size_t line, FoundPlace::Page page) {
+    const std::string_view name = TrimBlanks(city);
+    std::vector<std::size_t> cities;
+    for (std::size_t c = 0; c < pages_.facts.cities.size(); ++c) {
+        const CityFacts& facts = pages_.facts.cities[c];
+        if (facts.name != name) continue;
+        const bool itsLine = line != 0 && (facts.line == line || facts.stockLine == line || facts.factoryLine == line ||
+                                           facts.resourceLine == line);
+        if (itsLine) cities.assign(1, c);
+        if (itsLine) break;
+        cities.push_back(c);
+    }
+    const std::vector<FoundPlace> places = PlacesOf(pages_.facts, cities);
     // The map lists every city of the city table, the other pages not all.
     for (const FoundPlace::Page wanted : {page, FoundPlace::Page::Map}) {
         for (const FoundPlace& place : places) {
-            if (place.page != wanted) continue;
-            GoToPlace(place);
-            return true;
+            if (place.page == wanted && GoToPlace(place)) return true;
         }
     }
     return false;
 }
 
-void FindAndGoTo::GoToPlace(const FoundPlace& place) {
+bool FindAndGoTo::GoToPlace(const FoundPlace& place) {
     switch (place.page) {
     case FoundPlace::Page::Partisans:
     case FoundPlace::Page::ImdlAdl: {
@@ -112,14 +123,14 @@ void FindAndGoTo::GoToPlace(const FoundPlace& place) {
     }
     case FoundPlace::Page::Map:
         pages_.notebook.setCurrentIndex(PageIndex(MainPage::AicMap));
-        pages_.map.SelectLine(place.index);
-        break;
+        return pages_.map.SelectCity(place.index);
     case FoundPlace::Page::Network:
         pages_.notebook.setCurrentIndex(PageIndex(MainPage::NetworkSummary));
         pages_.showNetwork(place.index);
         pages_.network.ComboBox1->setFocus();
         break;
     }
+    return true;
 }
 
 } // namespace zm::shell

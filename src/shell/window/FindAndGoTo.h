@@ -27,6 +27,7 @@ public:
     struct PageControls {
         QTabWidget& notebook;
         const zm::Pages& pages;
+        const TurnFacts& facts; // where each city's rows are
         PartisansPage partisans;
         ImdlAdlPage imdlAdl;
         NetworkPage network;
@@ -50,8 +51,10 @@ public:
     // Edit, "Find next": the next place of the city looked for (of the cities,
     // when the name typed is part of several).
     void Next();
-    // A city on that page, or on the map when the page does not list it; false when on none.
-    bool GoToCityOn(std::string_view city, FoundPlace::Page page);
+    // A city (its name as printed; `line`, when not 0, a report line of its
+    // own that tells namesakes apart) on that page, or on the map when the
+    // page does not list it; false when on none.
+    bool GoToCityOn(std::string_view city, std::size_t line, FoundPlace::Page page);
 
 private:
     // A found place and the city it is a place of.
@@ -61,7 +64,7 @@ private:
     };
 
     void FindCity(const QString& name);
-    void GoToPlace(const FoundPlace& place);
+    bool GoToPlace(const FoundPlace& place);
 
     PageControls pages_;
     FindBar* FindBar1 = nullptr;

@@ -6,6 +6,7 @@
 #include "networks/NetworkPageFill.h"
 #include "report/Messages.h"
 #include "shell/changes/ChangesPage.h"
+#include "shell/check/ReportBanner.h"
 #include "shell/check/ReportCheckPage.h"
 #include "shell/common/Dialogs.h"
 #include "shell/common/DisplayText.h"
@@ -22,6 +23,7 @@
 #include "shell/explain/ExplainPanel.h"
 #include "shell/pages/FindBar.h"
 #include "shell/pages/GridFilter.h"
+#include "shell/team/TeamWindow.h"
 #include "shell/trends/TrendsWindow.h"
 #include "shell/window/AicMapEditor.h"
 #include "shell/window/ExportAndPrint.h"
@@ -95,16 +97,19 @@ TForm1::TForm1(ShellServices services)
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     Label21->setPalette(blue);
     Label21->setAlignment(Qt::AlignCenter);
-    clientLayout->addWidget(Label21, 0, 0);
+    // Above the pages: a report that is not as the game wrote it says so.
+    banner_ = new ReportBanner(client);
+    clientLayout->addWidget(banner_, 0, 0);
+    clientLayout->addWidget(Label21, 1, 0);
 
     BuildPages(client);
-    clientLayout->addWidget(TabbedNotebook1, 0, 0);
+    clientLayout->addWidget(TabbedNotebook1, 1, 0);
     find_ = std::make_unique<FindAndGoTo>(
-        *client, FindAndGoTo::PageControls{*TabbedNotebook1, pages_, partisans_, imdlAdl_, network_, *map_,
+        *client, FindAndGoTo::PageControls{*TabbedNotebook1, pages_, facts_, partisans_, imdlAdl_, network_, *map_,
                                            [this](int index) { ShowNetwork(index); },
                                            [this](const QString& line) { statusBar()->showMessage(line); }});
-    clientLayout->addWidget(&find_->Bar(), 1, 0);
-    clientLayout->setRowStretch(0, 1);
+    clientLayout->addWidget(&find_->Bar(), 2, 0);
+    clientLayout->setRowStretch(1, 1);
     connect(TabbedNotebook1, &QTabWidget::currentChanged, this,
             [this](int index) { menu_->PreviewPossible(index < static_cast<int>(kReportTexts.size())); });
     setCentralWidget(client);
@@ -150,7 +155,7 @@ void TForm1::BuildPages(QWidget* client) {
     TabbedNotebook1 = new QTabWidget(client);
     TabbedNotebook1->setObjectName(QStringLiteral("TabbedNotebook1"));
     const PageContext context{
-        *this, pages_,
+        *this, pages_, facts_,
         [this](QWidget* page, const char* name, const Grid& grid, QList<int> designWidths, bool showAllRows) {
             return AddGrid(page, name, grid, std::move(designWidths), showAllRows);
         }};
@@ -164,15 +169,17 @@ void TForm1::BuildPages(QWidget* client) {
     TabbedNotebook1->addTab(imdlAdl_.page, Text(kImdlAdlPage));
     TabbedNotebook1->addTab(national_.page, Text(kNationalPage));
     TabbedNotebook1->addTab(network_.page, Text(kNetworkPage));
-    CheckPage = new ReportCheckPage(*TabbedNotebook1, [this](std::string_view city, FoundPlace::Page page) {
-        return find_->GoToCityOn(city, page);
-    });
+    CheckPage =
+        new ReportCheckPage(*TabbedNotebook1, [this](std::string_view city, std::size_t line, FoundPlace::Page page) {
+            return find_->GoToCityOn(city, line, page);
+        });
     TabbedNotebook1->addTab(CheckPage, Text(kReportCheckPage));
-    map_ = std::make_unique<AicMapEditor>(*aicMap_.Memo3, pages_);
+    map_ = std::make_unique<AicMapEditor>(*aicMap_.Memo3, pages_, facts_);
     // Only the user's choice fills the page; the program's selection does not.
     connect(network_.ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
     // A page of its own after the five, in the notebook from the first comparison on.
-    changesPage_ = new ChangesPage(TabbedNotebook1);
+    changesPage_ = new ChangesPage(
+        TabbedNotebook1, [this](const std::string& city) { find_->GoToCityOn(city, 0, FoundPlace::Page::Partisans); });
     changesPage_->hide();
     TabbedNotebook1->hide();
 }
@@ -221,6 +228,7 @@ void TForm1::PrepareLoad() {
     for (auto& [view, model] : grids_) ShowInReportOrder(*view);
     FillPages();
     CheckPage->Clear();
+    banner_->Clear();
     statusBar()->clearMessage();
     CheckSummary1->clear();
     // A comparison was of the report before.
@@ -251,6 +259,18 @@ void TForm1::OpenHistory() {
     trends_->ChooseFolder();
 }
 
+void TForm1::OpenTeam() {
+    if (team_ == nullptr) {
+        const auto options = [this] { return load_->Options(); };
+        team_ = new TeamWindow({services_.dialogs, options, FileNameText(load_->DialogFolder(pages_.ReportFileName))},
+                               this);
+        // Closing the window gives the countries' facts back.
+        team_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(team_, &QObject::destroyed, this, [this] { services_.giveFreedMemoryBack(); });
+    }
+    team_->ChooseFiles();
+}
+
 void TForm1::OpenRecentFile(int index) {
     const std::optional<std::string> fileName = load_->RecentFile(index);
     if (!fileName) return;
@@ -273,6 +293,7 @@ void TForm1::LoadReportFile(const std::string& fileName) {
     ShowLoadedPages(std::move(loaded->pages));
     Explain1->TurnChanged();
     CheckSummary1->setText(FindingsSummary(loaded->findings));
+    banner_->Show(loaded->findings);
     CheckPage->Show(std::move(loaded->findings), fileName);
 }
 
@@ -359,7 +380,7 @@ void TForm1::FillPages() {
     partisans_.FilterBar1->Reset();
     imdlAdl_.FilterBar2->Reset();
     QStringList cities;
-    for (const std::string& name : CityNames(pages_)) cities << DisplayText(name);
+    for (const std::string& name : CityNames(facts_)) cities << DisplayText(name);
     find_->PagesFilled(cities);
 }
 

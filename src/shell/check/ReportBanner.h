@@ -1,0 +1,25 @@
+// The line above the pages that says the loaded report is not as the game
+// wrote it: its first error, or what the repair step read it back from, with
+// a pointer to the Report check page. Hidden for a report read as it is.
+#pragma once
+
+#include "findings/Finding.h"
+
+#include <QLabel>
+
+#include <vector>
+
+namespace zm::shell {
+
+class ReportBanner final : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit ReportBanner(QWidget* parent = nullptr);
+
+    // Shown for a report with an error or a repair; hidden otherwise.
+    void Show(const std::vector<Finding>& findings);
+    void Clear();
+};
+
+} // namespace zm::shell
