@@ -1,12 +1,14 @@
 // Labels, frames and grids in the design's looks.
 #include "shell/common/PageWidgets.h"
 
+#include "shell/common/DisplayText.h"
 #include "shell/common/GridModel.h"
 
 #include <QFontDatabase>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
@@ -30,6 +32,12 @@ int Scaled(const QWidget& widget, int designPixels) {
 }
 
 QFont FixedFont() { return QFontDatabase::systemFont(QFontDatabase::FixedFont); }
+
+QPushButton* NewButton(QWidget* parent, const char* objectName, const char* caption) {
+    auto* button = new QPushButton(Text(caption), parent);
+    button->setObjectName(QString::fromLatin1(objectName));
+    return button;
+}
 
 QLabel* NewLabel(QWidget* parent, const char* objectName, const QString& text, unsigned looks) {
     auto* label = new QLabel(text, parent);

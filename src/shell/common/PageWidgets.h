@@ -9,6 +9,7 @@
 
 class QFrame;
 class QLabel;
+class QPushButton;
 class QTableView;
 class QWidget;
 
@@ -27,6 +28,8 @@ QFont FixedFont();
 
 enum LabelLook : unsigned { Plain = 0, Bold = 1, Blue = 2, Underlined = 4, Navy = 8, Wrapped = 16, Fixed = 32 };
 QLabel* NewLabel(QWidget* parent, const char* objectName, const QString& text, unsigned looks);
+// A push button of the object name with the caption (the program's UTF-8 text).
+QPushButton* NewButton(QWidget* parent, const char* objectName, const char* caption);
 
 // A frame (bevel); its hint shows as a tooltip over the frame and its labels.
 QFrame* NewBevel(QWidget* parent, const char* objectName, const QString& hint = {});

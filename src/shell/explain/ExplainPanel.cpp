@@ -7,6 +7,7 @@
 #include "explain/PageCells.h"
 #include "shell/check/ReportCheckPage.h"
 #include "shell/common/DisplayText.h"
+#include "shell/common/MainPages.h"
 
 #include <QAbstractProxyModel>
 #include <QAction>
@@ -25,9 +26,6 @@
 
 namespace zm::shell {
 namespace {
-
-// The five pages come first in the notebook; their legends are the core's.
-constexpr int kPagesWithLegends = 5;
 
 QString Html(const std::string& cp1252) { return DisplayText(cp1252).toHtmlEscaped(); }
 
@@ -78,7 +76,8 @@ ExplainPanel::ExplainPanel(QMainWindow& window, QMenu& view, QTabWidget& noteboo
         if (shown && shown_.empty()) ShowLegend();
     });
 
-    for (int page = 0; page < kPagesWithLegends && page < notebook_.count(); ++page) {
+    // The five pages come first in the notebook; their legends are the core's.
+    for (int page = 0; page < kReportPages && page < notebook_.count(); ++page) {
         notebook_.setTabToolTip(page, Legend(page));
     }
     connect(&notebook_, &QTabWidget::currentChanged, this, [this] {
@@ -271,7 +270,7 @@ void ExplainPanel::ShowLegend() {
     }
     const int page = notebook_.currentIndex();
     QString html;
-    if (page >= 0 && page < kPagesWithLegends) html = QStringLiteral("<p>%1</p>").arg(Legend(page).toHtmlEscaped());
+    if (page >= 0 && page < kReportPages) html = QStringLiteral("<p>%1</p>").arg(Legend(page).toHtmlEscaped());
     html += QStringLiteral("<p>Choose a figure (a cell or a label of the page) to see how it was worked out.</p>");
     text_->setHtml(html);
 }

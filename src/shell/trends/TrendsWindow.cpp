@@ -7,6 +7,7 @@
 #include "shell/common/Dialogs.h"
 #include "shell/common/DisplayText.h"
 #include "shell/common/Messages.h"
+#include "shell/common/PageWidgets.h"
 #include "shell/trends/HistoryLoadJob.h"
 #include "shell/trends/TrendTableModel.h"
 #include "shell/trends/TrendsMessages.h"
@@ -35,12 +36,6 @@
 
 namespace zm::shell {
 namespace {
-
-QPushButton* NewButton(QWidget* parent, const char* objectName, const char* caption) {
-    auto* button = new QPushButton(Text(caption), parent);
-    button->setObjectName(QString::fromLatin1(objectName));
-    return button;
-}
 
 // The list entry of a figure: its name, network figures without their network.
 constexpr int kFigureRole = Qt::UserRole;

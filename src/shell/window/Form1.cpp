@@ -23,6 +23,7 @@
 #include "shell/explain/ExplainPanel.h"
 #include "shell/pages/FindBar.h"
 #include "shell/pages/GridFilter.h"
+#include "shell/team/TeamWindow.h"
 #include "shell/trends/TrendsWindow.h"
 #include "shell/window/AicMapEditor.h"
 #include "shell/window/ExportAndPrint.h"
@@ -255,6 +256,18 @@ void TForm1::OpenHistory() {
         connect(trends_, &QObject::destroyed, this, [this] { services_.giveFreedMemoryBack(); });
     }
     trends_->ChooseFolder();
+}
+
+void TForm1::OpenTeam() {
+    if (team_ == nullptr) {
+        const auto options = [this] { return load_->Options(); };
+        team_ = new TeamWindow({services_.dialogs, options, FileNameText(load_->DialogFolder(pages_.ReportFileName))},
+                               this);
+        // Closing the window gives the countries' facts back.
+        team_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(team_, &QObject::destroyed, this, [this] { services_.giveFreedMemoryBack(); });
+    }
+    team_->ChooseFiles();
 }
 
 void TForm1::OpenRecentFile(int index) {

@@ -46,6 +46,7 @@ class TAboutBox;
 class TConfigureForm;
 class TForm2;
 class TForm3;
+class TeamWindow;
 class TrendsWindow;
 
 // Asks the allocator to give the memory freed so far back to the system
@@ -92,6 +93,8 @@ public:
     void OpenRecentFile(int index);
     // File, "Open history…": the Trends window on a folder of reports.
     void OpenHistory();
+    // File, "Open team…": the Team window on the allies' reports chosen.
+    void OpenTeam();
     // File, "Compare with earlier turn...": the open dialog, then the comparison.
     void ChooseEarlierTurn();
     // File, Export, "Pages as CSV...": the loaded turn's CSV files (cities.csv,
@@ -167,6 +170,7 @@ private:
     TConfigureForm* ConfigureForm = nullptr;
     TForm3* Form3 = nullptr;
     QPointer<TrendsWindow> trends_; // made when asked for, gone when closed
+    QPointer<TeamWindow> team_;     // made when asked for, gone when closed
 
     std::unique_ptr<MainMenu> menu_;
     std::unique_ptr<ReportLoad> load_;

@@ -5,6 +5,7 @@
 #include "settings/Messages.h"
 #include "shell/common/DisplayText.h"
 #include "shell/common/Messages.h"
+#include "shell/team/TeamMessages.h"
 #include "shell/trends/TrendsMessages.h"
 #include "shell/window/Form1.h"
 
@@ -51,6 +52,7 @@ void MainMenu::BuildFileMenu() {
     Open1 = NewAction(file, "Open1", kOpenFile);
     QObject::connect(Open1, &QAction::triggered, &form_, &TForm1::Open1Click);
     QObject::connect(NewAction(file, "Openhistory1", kOpenHistory), &QAction::triggered, &form_, &TForm1::OpenHistory);
+    QObject::connect(NewAction(file, "Openteam1", kOpenTeam), &QAction::triggered, &form_, &TForm1::OpenTeam);
     Comparewithearlierturn1 = NewAction(file, "Comparewithearlierturn1", kCompareWithEarlier);
     Comparewithearlierturn1->setEnabled(false);
     QObject::connect(Comparewithearlierturn1, &QAction::triggered, &form_, &TForm1::ChooseEarlierTurn);
