@@ -152,10 +152,13 @@ int main(int argc, char** argv) {
     }
     partisans->setFocus();
     partisans->setCurrentIndex(build);
+    // At the window's default size, where the panel takes its share when first shown.
+    const QSize before = program.Form1().size();
+    program.Form1().resize(program.Form1().DefaultSize());
     panel->ExplainCellAction()->trigger();
-    program.Form1().resize(1100, 640); // room for the panel beside the grid
     ok = Save(program.Form1(), out.filePath(QStringLiteral("explain-panel.png"))) && ok;
     panel->hide();
+    program.Form1().resize(before);
 
     // The dialogs, shown without their modal loop for the picture.
     const std::pair<QWidget*, const char*> windows[] = {

@@ -1,6 +1,7 @@
 // Writing a file whole or not at all through a temporary file and a rename.
 #include "base/AtomicFile.h"
 
+#include "base/NameExchange.h"
 #include "base/UserError.h"
 
 #include <array>
@@ -243,7 +244,7 @@ void AtomicFile::Place() {
     struct stat existing {};
     if (::lstat(target_.c_str(), &existing) != 0) {
         if (::rename(tempPath_.c_str(), target_.c_str()) != 0) Fail(errno);
-    } else if (::renameat2(AT_FDCWD, tempPath_.c_str(), AT_FDCWD, target_.c_str(), RENAME_EXCHANGE) == 0) {
+    } else if (ExchangeNames(tempPath_, target_)) {
         asidePath_ = tempPath_; // the old file now has the temporary name
     } else {
         // A file system that cannot exchange two names: the old file goes

@@ -2,6 +2,7 @@
 #include "cities/CityDetailsPass.h"
 
 #include "report/FieldKernels.h"
+#include "report/ReportColumns.h"
 #include "report/TextRules.h"
 
 namespace zm {
@@ -11,25 +12,34 @@ namespace {
 constexpr int kMissLimit = 9;
 
 // Both tables' figures are cleaned, and converted two at a time in the order of the line.
+using column::kFactories;
+using column::kStock;
+
 void FillStock(std::string_view line, StockPart& s) {
     s.Present = true;
-    FieldPair<true>(line, 18, 5, s.AIR, 27, 5, s.ARM);
-    FieldPair<true>(line, 35, 5, s.CP, 44, 5, s.FUEL);
-    FieldPair<true>(line, 52, 5, s.MUN, 59, 5, s.GEN);
-    FieldPair<true>(line, 67, 5, s.SHIP, 77, 5, s.COAL);
-    FieldPair<true>(line, 84, 5, s.FOOD, 91, 5, s.HVY);
-    FieldPair<true>(line, 98, 5, s.LGT, 105, 5, s.PET);
-    FieldPair<true>(line, 115, 5, s.AR, 126, 5, s.IR);
+    FieldPair<true>(line, kStock[0].first, kStock[0].width, s.AIR, kStock[1].first, kStock[1].width, s.ARM);
+    FieldPair<true>(line, kStock[2].first, kStock[2].width, s.CP, kStock[3].first, kStock[3].width, s.FUEL);
+    FieldPair<true>(line, kStock[4].first, kStock[4].width, s.MUN, kStock[5].first, kStock[5].width, s.GEN);
+    FieldPair<true>(line, kStock[6].first, kStock[6].width, s.SHIP, kStock[7].first, kStock[7].width, s.COAL);
+    FieldPair<true>(line, kStock[8].first, kStock[8].width, s.FOOD, kStock[9].first, kStock[9].width, s.HVY);
+    FieldPair<true>(line, kStock[10].first, kStock[10].width, s.LGT, kStock[11].first, kStock[11].width, s.PET);
+    FieldPair<true>(line, kStock[12].first, kStock[12].width, s.AR, kStock[13].first, kStock[13].width, s.IR);
 }
 
 void FillFactories(std::string_view line, FactoryPart& f) {
     f.Present = true;
-    FieldPair<true>(line, 24, 2, f.AIR, 33, 2, f.ARM);
-    FieldPair<true>(line, 43, 2, f.GEN, 51, 2, f.HVY);
-    FieldPair<true>(line, 59, 2, f.MUN, 67, 2, f.OIL);
-    FieldPair<true>(line, 75, 2, f.SHIP, 102, 2, f.Extra102);
-    FieldPair<true>(line, 108, 4, f.Extra108, 115, 4, f.Extra115);
-    FieldPair<true>(line, 121, 4, f.Extra121, 128, 4, f.Extra128);
+    FieldPair<true>(line, kFactories[0].first, kFactories[0].width, f.AIR, kFactories[1].first, kFactories[1].width,
+                    f.ARM);
+    FieldPair<true>(line, kFactories[2].first, kFactories[2].width, f.GEN, kFactories[3].first, kFactories[3].width,
+                    f.HVY);
+    FieldPair<true>(line, kFactories[4].first, kFactories[4].width, f.MUN, kFactories[5].first, kFactories[5].width,
+                    f.OIL);
+    FieldPair<true>(line, kFactories[6].first, kFactories[6].width, f.SHIP, column::kFactoryExtra102.first,
+                    column::kFactoryExtra102.width, f.Extra102);
+    FieldPair<true>(line, column::kFactoryExtra108.first, column::kFactoryExtra108.width, f.Extra108,
+                    column::kFactoryExtra115.first, column::kFactoryExtra115.width, f.Extra115);
+    FieldPair<true>(line, column::kFactoryExtra121.first, column::kFactoryExtra121.width, f.Extra121,
+                    column::kFactoryExtra128.first, column::kFactoryExtra128.width, f.Extra128);
 }
 
 // Matches a table line against the cities from the cursor on: every city passed

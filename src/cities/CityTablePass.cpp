@@ -4,6 +4,7 @@
 #include "cities/SecurityBuild.h"
 #include "defence/ImdlAdlRows.h"
 #include "report/FieldKernels.h"
+#include "report/ReportColumns.h"
 #include "report/TextRules.h"
 
 #include <algorithm>
@@ -16,8 +17,6 @@ constexpr std::string_view kSecurityLevelLine = "Security.......";
 constexpr std::string_view kSecurityLevelMarker = "Security......";
 // The level stands this many columns after the "S" of its marker.
 constexpr std::size_t kSecurityLevelOffset = 18;
-// The "/" between employment and population identifies a city line.
-constexpr std::size_t kCityLineSlashColumn = 61;
 
 std::string OccupiedHeadingText(std::string_view line) {
     std::string heading = TrimName(Left(line, 40));
@@ -37,20 +36,26 @@ NameText CityKey(std::string_view cityName) { return TrimmedName(cityName.empty(
 CityRecord ParseCityLine(std::string_view line, CityList& totals) {
     // Fields are converted in the order of the line; a bad one stops the load.
     CityRecord city;
-    city.Name = Field(line, 1, 17);
-    city.AicLevel = IntegerField(line, 23, 1);
-    city.AicLink = Field(line, 30, 17);
+    city.Name = Field(line, column::kCityName.first, column::kCityName.width);
+    city.AicLevel = IntegerField(line, column::kAicLevel.first, column::kAicLevel.width);
+    city.AicLink = Field(line, column::kAicLink.first, column::kAicLink.width);
     // The figures two at a time (the texts never stop a load).
-    FieldPair<false>(line, 50, 2, city.Imdl, 55, 2, city.Adl);
-    FieldPair<false>(line, 59, 2, city.Employment, 62, 2, city.Population);
+    FieldPair<false>(line, column::kImdl.first, column::kImdl.width, city.Imdl, column::kAdl.first, column::kAdl.width,
+                     city.Adl);
+    FieldPair<false>(line, column::kEmployment.first, column::kEmployment.width, city.Employment,
+                     column::kPopulation.first, column::kPopulation.width, city.Population);
     totals.TotalEmployment += city.Employment;
     totals.TotalPopulation += city.Population;
-    FieldPair<false>(line, 68, 2, city.Value68, 76, 2, city.AirBase);
-    FieldPair<false>(line, 82, 2, city.NavalBase, 89, 2, city.SubsBase);
-    city.Text105 = Field(line, 105, 3);
-    city.Text110 = Field(line, 110, 6);
-    FieldPair<false>(line, 97, 5, city.Value97, 116, 2, city.Partisans);
-    FieldPair<false>(line, 121, 3, city.Security, 128, 2, city.Value128);
+    FieldPair<false>(line, column::kValue68.first, column::kValue68.width, city.Value68, column::kAirBase.first,
+                     column::kAirBase.width, city.AirBase);
+    FieldPair<false>(line, column::kNavalBase.first, column::kNavalBase.width, city.NavalBase, column::kSubBase.first,
+                     column::kSubBase.width, city.SubsBase);
+    city.Text105 = Field(line, column::kText105.first, column::kText105.width);
+    city.Text110 = Field(line, column::kText110.first, column::kText110.width);
+    FieldPair<false>(line, column::kValue97.first, column::kValue97.width, city.Value97, column::kPartisans.first,
+                     column::kPartisans.width, city.Partisans);
+    FieldPair<false>(line, column::kSecurity.first, column::kSecurity.width, city.Security, column::kValue128.first,
+                     column::kValue128.width, city.Value128);
     return city;
 }
 
@@ -84,7 +89,7 @@ std::size_t CountCityLines(ReportFile& file) {
     while (!file.AtEnd()) {
         const std::string_view line = file.ReadLine();
         if (!BeginsWith(line, "x")) continue;
-        if (!CharAtColumn(line, kCityLineSlashColumn, '/')) break;
+        if (!CharAtColumn(line, column::kCityLineSlash, '/')) break;
         ++count;
     }
     return count;
@@ -96,7 +101,7 @@ std::size_t CityLinesAfter(ReportFile& file) {
     std::size_t count = 0;
     while (!file.AtEnd()) {
         const std::string_view line = file.ReadLine();
-        if (BeginsWith(line, "x") && CharAtColumn(line, kCityLineSlashColumn, '/')) ++count;
+        if (BeginsWith(line, "x") && CharAtColumn(line, column::kCityLineSlash, '/')) ++count;
     }
     return count;
 }
@@ -128,7 +133,7 @@ CityTableResult ReadCityTable(ReportFile& file, Pages& pages, LoadServices& serv
             result.SecurityLevelText = SecurityLevelOf(line);
             result.SecurityLevelLine = file.LineNumber();
         }
-        const bool cityLine = BeginsWith(line, "x") && CharAtColumn(line, kCityLineSlashColumn, '/');
+        const bool cityLine = BeginsWith(line, "x") && CharAtColumn(line, column::kCityLineSlash, '/');
         if (!cityLine && !result.cities.records.empty() && !BeginsWith(line, kOccupiedMarker))
             strayAfterLast.push_back(file.LineNumber());
         if (BeginsWith(line, "x")) {

@@ -22,16 +22,16 @@ struct CityField {
 
 // The fields of the city line the explanations quote.
 constexpr std::array<CityField, 10> kCityFields = {{
-    {FigureField::Aic, "AIC level", &CityFacts::aic, column::kAic},
-    {FigureField::Partisans, "partisans", &CityFacts::partisans, column::kPartisans},
-    {FigureField::Security, "security troops", &CityFacts::security, column::kSecurity},
-    {FigureField::Imdl, "IMDL level", &CityFacts::imdl, column::kImdl},
-    {FigureField::Adl, "ADL level", &CityFacts::adl, column::kAdl},
-    {FigureField::Pop, "population", &CityFacts::population, column::kPopulation},
-    {FigureField::Emp, "employment", &CityFacts::employment, column::kEmployment},
-    {FigureField::AirBase, "air base", &CityFacts::airBase, column::kAirBase},
-    {FigureField::NavalBase, "naval base", &CityFacts::navalBase, column::kNavalBase},
-    {FigureField::SubBase, "submarine base", &CityFacts::subBase, column::kSubBase},
+    {FigureField::Aic, "AIC level", &CityFacts::aic, at::kAic},
+    {FigureField::Partisans, "partisans", &CityFacts::partisans, at::kPartisans},
+    {FigureField::Security, "security troops", &CityFacts::security, at::kSecurity},
+    {FigureField::Imdl, "IMDL level", &CityFacts::imdl, at::kImdl},
+    {FigureField::Adl, "ADL level", &CityFacts::adl, at::kAdl},
+    {FigureField::Pop, "population", &CityFacts::population, at::kPopulation},
+    {FigureField::Emp, "employment", &CityFacts::employment, at::kEmployment},
+    {FigureField::AirBase, "air base", &CityFacts::airBase, at::kAirBase},
+    {FigureField::NavalBase, "naval base", &CityFacts::navalBase, at::kNavalBase},
+    {FigureField::SubBase, "submarine base", &CityFacts::subBase, at::kSubBase},
 }};
 
 const CityField* CityFieldOf(FigureField field) {
@@ -171,7 +171,7 @@ Explanation CopiedText(const TurnFacts& facts, std::size_t index, FigureField fi
     if (field == FigureField::Link) {
         Builder b(CityFigure(index, field), city.name + " AIC link");
         const std::string where = "copied from the report, line " + Num(static_cast<Figure>(city.line)) + ", column " +
-                                  Num(static_cast<Figure>(column::kLink));
+                                  Num(static_cast<Figure>(at::kLink));
         b.Step(where);
         b.Summary(where);
         return b.Done(city.link, city.link.empty() ? "(none)" : city.link);
@@ -204,7 +204,7 @@ std::optional<Explanation> Stock(const TurnFacts& facts, std::size_t index, Reso
     if (!at || !city.hasStock) return std::nullopt;
     const std::string item(NameOf(resource));
     return CopiedFigure(CityFigure(index, FigureField::Stock, resource), city.name + " " + item + " stock",
-                        city.stock[*at], {city.stockLine, column::kStock[*at]});
+                        city.stock[*at], {city.stockLine, at::Stock(*at)});
 }
 
 std::optional<Explanation> FactoryCount(const TurnFacts& facts, std::size_t index, FactoryKind kind) {
@@ -213,7 +213,7 @@ std::optional<Explanation> FactoryCount(const TurnFacts& facts, std::size_t inde
     if (!at || !city.hasFactories) return std::nullopt;
     const std::string item(NameOf(kind));
     return CopiedFigure(CityFigure(index, FigureField::Factories, kind), city.name + " " + item + " factories",
-                        city.factories[*at], {city.factoryLine, column::kFactories[*at]});
+                        city.factories[*at], {city.factoryLine, at::Factories(*at)});
 }
 
 Explanation EnergyUse(const TurnFacts& facts, std::size_t index) {
@@ -230,7 +230,7 @@ Explanation EnergyUse(const TurnFacts& facts, std::size_t index) {
         *counts[k] = 1;
         const Figure weight = CityEnergyUse(one);
         const std::string kind(kCityFactoryNames[k]);
-        b.Input(kind + " factories", Real(city.factories[k]), {city.factoryLine, column::kFactories[k]},
+        b.Input(kind + " factories", Real(city.factories[k]), {city.factoryLine, at::Factories(k)},
                 CityFigure(index, FigureField::Factories, kCityFactoryOrder[k]));
         rule += (k == 0 ? " " : " + ") + Num(weight) + " x " + kind;
         sum += (k == 0 ? "" : " + ") + Num(weight) + " x " + Num(city.factories[k]);
@@ -254,12 +254,12 @@ struct ResourceOutput {
 };
 
 constexpr std::array<ResourceOutput, 6> kOutputs = {{
-    {Resource::HVY, &ResourceBases::hvy, column::kHvyBase, &ResourceProduction::HVY},
-    {Resource::LGT, &ResourceBases::lgt, column::kLgtBase, &ResourceProduction::LGT},
-    {Resource::PET, &ResourceBases::pet, column::kPetBase, &ResourceProduction::PET},
-    {Resource::ENERGY, &ResourceBases::energy, column::kEnergyBase, &ResourceProduction::ENERGY},
-    {std::nullopt, &ResourceBases::altEnergy, column::kAltEnergyBase, &ResourceProduction::AltEnergy},
-    {Resource::FOOD, &ResourceBases::food, column::kFoodBase, &ResourceProduction::FOOD},
+    {Resource::HVY, &ResourceBases::hvy, at::kHvyBase, &ResourceProduction::HVY},
+    {Resource::LGT, &ResourceBases::lgt, at::kLgtBase, &ResourceProduction::LGT},
+    {Resource::PET, &ResourceBases::pet, at::kPetBase, &ResourceProduction::PET},
+    {Resource::ENERGY, &ResourceBases::energy, at::kEnergyBase, &ResourceProduction::ENERGY},
+    {std::nullopt, &ResourceBases::altEnergy, at::kAltEnergyBase, &ResourceProduction::AltEnergy},
+    {Resource::FOOD, &ResourceBases::food, at::kFoodBase, &ResourceProduction::FOOD},
 }};
 
 // A city's production of a resource; no resource: its alternative energy.
@@ -322,7 +322,7 @@ std::optional<Explanation> Output(const TurnFacts& facts, std::size_t index, std
     }
     if (resource == Resource::ENERGY) {
         // The city's ENERGY production takes its capped alternative energy too.
-        b.Input("alternative energy", Real(made.AltEnergy), {city.resourceLine, column::kAltEnergyBase},
+        b.Input("alternative energy", Real(made.AltEnergy), {city.resourceLine, at::kAltEnergyBase},
                 CityFigure(index, FigureField::AltEnergy));
         b.Step("plus the alternative energy, capped at the city's energy use: " + Num(value) + " + " +
                Num(made.AltEnergy));
@@ -344,7 +344,7 @@ std::optional<Explanation> FactoryOutput(const TurnFacts& facts, std::size_t ind
     const Figure count = city.factories[*cityAt], p = city.partisans;
     const FactoryFigures rates = FactoryRates(facts.airFactoryProduction);
     const Figure rate = InPageOrder(rates)[*at];
-    b.Input(kind + " factories", Real(count), {city.factoryLine, column::kFactories[*cityAt]},
+    b.Input(kind + " factories", Real(count), {city.factoryLine, at::Factories(*cityAt)},
             CityFigure(index, FigureField::Factories, which));
     b.Input("production per factory", Real(rate));
     Add(b, FieldInput(city, index, FigureField::Partisans));

@@ -7,6 +7,7 @@
 #include "explain/Explanation.h"
 #include "national/CityEconomy.h"
 #include "national/ResourceRecord.h"
+#include "report/ReportColumns.h"
 
 #include <algorithm>
 #include <array>
@@ -37,17 +38,25 @@ inline std::array<Figure, kFactoryNames.size()> InPageOrder(const FactoryFigures
     return {f.AIR, f.ARM, f.HVY, f.SHIP, f.GEN, f.MUN, f.OIL};
 }
 
-// Where the fields the explanations quote stand in their report lines.
-namespace column {
-inline constexpr std::size_t kAic = 23, kLink = 30, kImdl = 50, kAdl = 55, kEmployment = 59, kPopulation = 62,
-                             kAirBase = 76, kNavalBase = 82, kSubBase = 89, kPartisans = 116, kSecurity = 121;
-inline constexpr std::size_t kMoneyStock = 20, kMoneyConsumption = 70, kMoneyProduction = 125;
-// In the order of kStockNames, kCityFactoryNames and ResourceBases.
-inline constexpr std::size_t kStock[] = {18, 27, 35, 44, 52, 59, 67, 77, 84, 91, 98, 105, 115, 126};
-inline constexpr std::size_t kFactories[] = {24, 33, 43, 51, 59, 67, 75};
-inline constexpr std::size_t kFoodBase = 22, kAltEnergyBase = 35, kEnergyBase = 45, kHvyBase = 52, kLgtBase = 59,
-                             kPetBase = 67;
-} // namespace column
+// Where the fields the explanations quote stand in their report lines: the
+// first columns of the report's column table (report/ReportColumns.h).
+namespace at {
+inline constexpr std::size_t kAic = column::kAicLevel.first, kLink = column::kAicLink.first,
+                             kImdl = column::kImdl.first, kAdl = column::kAdl.first,
+                             kEmployment = column::kEmployment.first, kPopulation = column::kPopulation.first,
+                             kAirBase = column::kAirBase.first, kNavalBase = column::kNavalBase.first,
+                             kSubBase = column::kSubBase.first, kPartisans = column::kPartisans.first,
+                             kSecurity = column::kSecurity.first;
+inline constexpr std::size_t kMoneyStock = column::kMoneyStock.first,
+                             kMoneyConsumption = column::kMoneyConsumption.first,
+                             kMoneyProduction = column::kMoneyProduction.first;
+inline constexpr std::size_t kFoodBase = column::kFoodBase.first, kAltEnergyBase = column::kAltEnergyBase.first,
+                             kEnergyBase = column::kEnergyBase.first, kHvyBase = column::kHvyBase.first,
+                             kLgtBase = column::kLgtBase.first, kPetBase = column::kPetBase.first;
+// In the order of kCityStockOrder and kCityFactoryOrder.
+inline constexpr std::size_t Stock(std::size_t k) { return column::kStock[k].first; }
+inline constexpr std::size_t Factories(std::size_t k) { return column::kFactories[k].first; }
+} // namespace at
 
 class Builder {
 public:

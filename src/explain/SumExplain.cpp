@@ -147,7 +147,7 @@ Explanation StockSum(const Cities& cities, Resource resource) {
         b, cities.Facts(), std::move(shares), what + " stock",
         [&](std::size_t c) { return std::optional(CityFigure(c, FigureField::Stock, resource)); },
         [&](std::size_t c) {
-            return ReportPlace{cities.Facts().cities[c].stockLine, column::kStock[k]};
+            return ReportPlace{cities.Facts().cities[c].stockLine, at::Stock(k)};
         });
     b.Summary("sum of " + over);
     return b.Done(total);
@@ -170,7 +170,7 @@ std::optional<Explanation> FactoryQuantity(const Cities& cities, FactoryKind whi
         b, cities.Facts(), std::move(shares), kind + " factories",
         [&](std::size_t c) { return std::optional(CityFigure(c, FigureField::Factories, which)); },
         [&](std::size_t c) {
-            return ReportPlace{cities.Facts().cities[c].factoryLine, column::kFactories[*at]};
+            return ReportPlace{cities.Facts().cities[c].factoryLine, at::Factories(*at)};
         });
     b.Summary("sum of " + over);
     return b.Done(total);
@@ -417,11 +417,9 @@ std::optional<Explanation> Balance(const Cities& cities, const FigureRef& figure
         const NationalFacts& n = cities.Facts().national;
         const LineNumber line = cities.Facts().heading.moneyLine;
         if (figure.field == FigureField::Consumption)
-            return Copied(cities, figure, "MONEY consumption", n.balance[0].consumption,
-                          {line, column::kMoneyConsumption});
+            return Copied(cities, figure, "MONEY consumption", n.balance[0].consumption, {line, at::kMoneyConsumption});
         if (figure.field == FigureField::Production)
-            return Copied(cities, figure, "MONEY production", n.balance[0].production,
-                          {line, column::kMoneyProduction});
+            return Copied(cities, figure, "MONEY production", n.balance[0].production, {line, at::kMoneyProduction});
     }
     switch (figure.field) {
     case FigureField::Consumption: return Consumption(cities, resource);
@@ -527,11 +525,11 @@ std::optional<Explanation> CityFigureSum(const Cities& cities, FigureField field
         Figure CityFacts::*value;
         std::size_t column;
     } kSums[] = {
-        {FigureField::AirBases, FigureField::AirBase, "air bases", &CityFacts::airBase, column::kAirBase},
-        {FigureField::NavalBases, FigureField::NavalBase, "naval bases", &CityFacts::navalBase, column::kNavalBase},
-        {FigureField::SubBases, FigureField::SubBase, "submarine bases", &CityFacts::subBase, column::kSubBase},
-        {FigureField::Partisans, FigureField::Partisans, "partisans", &CityFacts::partisans, column::kPartisans},
-        {FigureField::Security, FigureField::Security, "security troops", &CityFacts::security, column::kSecurity}};
+        {FigureField::AirBases, FigureField::AirBase, "air bases", &CityFacts::airBase, at::kAirBase},
+        {FigureField::NavalBases, FigureField::NavalBase, "naval bases", &CityFacts::navalBase, at::kNavalBase},
+        {FigureField::SubBases, FigureField::SubBase, "submarine bases", &CityFacts::subBase, at::kSubBase},
+        {FigureField::Partisans, FigureField::Partisans, "partisans", &CityFacts::partisans, at::kPartisans},
+        {FigureField::Security, FigureField::Security, "security troops", &CityFacts::security, at::kSecurity}};
     for (const auto& sum : kSums) {
         if (sum.field == field)
             return CitySum(cities, cities.Ref(field), sum.title, sum.cityField, sum.value, sum.column);
@@ -578,7 +576,7 @@ std::optional<Explanation> ExplainNational(const TurnFacts& facts, const FigureR
     case FigureField::Stock:
         if (figure.resource != Resource::MONEY) break;
         return Copied(nation, figure, "MONEY stock", facts.national.stock[0],
-                      {heading.moneyStockLine, column::kMoneyStock});
+                      {heading.moneyStockLine, at::kMoneyStock});
     case FigureField::Cities:
     case FigureField::Factories:
     case FigureField::FactoryProduction:

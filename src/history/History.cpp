@@ -6,13 +6,13 @@
 #include "base/UserError.h"
 
 #include "history/TrendTable.h"
+#include "history/WorkerThreads.h"
 #include "report/Messages.h"
 
 #include <algorithm>
 #include <climits>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <exception>
 #include <map>
 #include <mutex>
@@ -77,6 +77,9 @@ class LoadQueue {
 public:
     LoadQueue(std::size_t files, unsigned atOnce) : outcomes_(files), startedAt_(files), atOnce_(atOnce) {
         for (std::size_t i = 0; i < files; ++i) waiting_.push_back(i);
+        // A loading thread's Done allocates nothing: memory that runs out there
+        // would end the program.
+        finished_.reserve(files);
     }
 
     // The next file to load, once there is room for its load; none when every
@@ -86,12 +89,11 @@ public:
         std::unique_lock lock(mutex_);
         if (wait) {
             changed_.wait(lock, [&] {
-                return Over() || (waiting_.empty() && running_ == 0) || (!waiting_.empty() && running_ < atOnce_);
+                return Over() || (NoneWaiting() && running_ == 0) || (!NoneWaiting() && running_ < atOnce_);
             });
         }
-        if (Over() || waiting_.empty()) return std::nullopt;
-        const std::size_t i = waiting_.front();
-        waiting_.pop_front();
+        if (Over() || NoneWaiting()) return std::nullopt;
+        const std::size_t i = waiting_[next_++];
         startedAt_[i] = {++started_, running_++ == 0};
         return i;
     }
@@ -102,7 +104,7 @@ public:
         // Alone: no other load ran beside it, from its start to its end.
         const bool alone = startedAt_[i].second && startedAt_[i].first == started_;
         if (outcome.memoryShort && !alone) {
-            waiting_.push_front(i);
+            waiting_[--next_] = i; // the place of a file taken before it
             atOnce_ = std::max(1u, std::min(atOnce_ - 1, running_));
         } else {
             if (outcome.memoryShort && !memoryShort_) memoryShort_ = outcome.memoryShort;
@@ -124,10 +126,10 @@ public:
     std::vector<std::size_t> Finished(bool wait) {
         std::unique_lock lock(mutex_);
         if (wait) {
-            changed_.wait(lock, [&] { return !finished_.empty() || (running_ == 0 && (Over() || waiting_.empty())); });
+            changed_.wait(lock, [&] { return !finished_.empty() || (running_ == 0 && (Over() || NoneWaiting())); });
         }
-        std::vector<std::size_t> ready;
-        ready.swap(finished_);
+        std::vector<std::size_t> ready(finished_.begin(), finished_.end());
+        finished_.clear(); // keeps its room
         return ready;
     }
 
@@ -141,10 +143,12 @@ public:
 
 private:
     bool Over() const { return stopped_ || memoryShort_ != nullptr; }
+    bool NoneWaiting() const { return next_ == waiting_.size(); }
 
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::deque<std::size_t> waiting_;
+    std::vector<std::size_t> waiting_; // the files from next_ on wait
+    std::size_t next_ = 0;
     std::vector<std::size_t> finished_;
     std::vector<std::optional<Outcome>> outcomes_;
     std::vector<std::pair<std::uint64_t, bool>> startedAt_; // a file's load: its start's count, begun alone
@@ -154,20 +158,6 @@ private:
     bool stopped_ = false;
     std::exception_ptr memoryShort_;
 };
-
-// Starts up to `count` loading threads, as many as the system gives.
-std::vector<std::jthread> StartThreads(unsigned count, const std::function<void()>& work) {
-    std::vector<std::jthread> threads;
-    threads.reserve(count);
-    for (unsigned t = 0; t < count; ++t) {
-        try {
-            threads.emplace_back(work);
-        } catch (const std::system_error&) {
-            break; // a limit of processes, no room for a stack: those started do the work
-        }
-    }
-    return threads;
-}
 
 // What a loading thread reserves beside its load: its stack and the heap the
 // C library gives each thread (64 MB of address space on 64-bit Linux).
@@ -200,7 +190,7 @@ std::vector<std::optional<Outcome>> LoadAll(const std::vector<std::string>& file
         if (outcome.memoryShort) options.releaseMemory();
         queue.Done(i, std::move(outcome));
     };
-    std::vector<std::jthread> threads = StartThreads(wanted, [&] {
+    WorkerThreads threads(wanted, [&] {
         const std::unique_ptr<MemoryProbe> memory = options.memoryProbe();
         while (const std::optional<std::size_t> i = queue.Take(true)) loadOne(*i, *memory);
     });
@@ -223,7 +213,7 @@ std::vector<std::optional<Outcome>> LoadAll(const std::vector<std::string>& file
             if (!queue.Stopped() && progress.Cancelled()) queue.Stop();
         }
     }
-    threads.clear();
+    threads.Join();
     if (const std::exception_ptr memoryShort = queue.MemoryShort()) std::rethrow_exception(memoryShort);
     cancelled = queue.Stopped() && done < files.size();
     return queue.TakeOutcomes();

@@ -5,6 +5,7 @@
 #include "defence/ImdlAdlRows.h"
 #include "national/CityEconomy.h"
 #include "networks/NetworkAccounting.h"
+#include "report/ReportColumns.h"
 #include "report/TextRules.h"
 
 #include <algorithm>
@@ -16,9 +17,9 @@ bool KnownSeason(std::string_view season) {
     return season == "Spring" || season == "Summer" || season == "Autumn" || season == "Winter";
 }
 
-constexpr std::size_t kAicLevelColumn = 23;
-constexpr std::size_t kAicLinkColumn = 30;
-constexpr std::size_t kPopulationColumn = 62;
+constexpr std::size_t kAicLevelColumn = column::kAicLevel.first;
+constexpr std::size_t kAicLinkColumn = column::kAicLink.first;
+constexpr std::size_t kPopulationColumn = column::kPopulation.first;
 
 // Which tables the passes found any line of.
 Figure TablesFound(const PassResults& r) {
@@ -198,7 +199,7 @@ void CheckLineShapes(const LineShapes& shapes, FindingsCollector& findings) {
 
 void CheckCityTable(const CityTableResult& table, FindingsCollector& findings) {
     if (table.CityLinesAfterEnd > 0) {
-        findings.NoteAt(FindingKind::CityTableEndsEarly, table.EndLine, 61, {},
+        findings.NoteAt(FindingKind::CityTableEndsEarly, table.EndLine, column::kCityLineSlash, {},
                         CountFigures{static_cast<Figure>(table.CityLinesAfterEnd)});
     }
     for (std::size_t line : table.StrayLines)

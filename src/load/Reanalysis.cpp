@@ -118,7 +118,7 @@ AnalysedFigures TurnRecords::Analyse(std::string_view seasonText, LoadServices& 
     std::vector<std::string> names;
     NetworkAccounting accounting(cities_, index_, outputs, services, names);
     PlaceAsLoaded(facts_, accounting);
-    figures.networks = NetworkFactsOf(NetworkPages(accounting.TakeNetworks()), facts_.cities);
+    figures.networks = NetworkFiguresOf(NetworkPages(accounting.TakeNetworks()));
     return figures;
 }
 

@@ -19,7 +19,7 @@ namespace zm {
 // The national and network figures of one run of the passes.
 struct AnalysedFigures {
     NationalFacts national;
-    std::vector<NetworkFacts> networks; // in the network list's order
+    std::vector<NetworkFacts> networks; // in the network list's order, without their members
 };
 
 class TurnRecords {

@@ -17,6 +17,7 @@
 #include "networks/NetworkPageFill.h"
 #include "repair/ReportRepair.h"
 #include "report/Messages.h"
+#include "report/ReportColumns.h"
 #include "report/ReportFile.h"
 #include "report/TextRules.h"
 
@@ -100,7 +101,8 @@ NotAResultFile HeaderScan(ReportFile& file, Heading& heading, Pages& pages) {
                 validated = true;
             }
             if (BeginsWith(file.ReportLine(), "National")) {
-                heading.MoneyStock = CleanedInteger(Field(file.ReadLine(), 20, 7));
+                heading.MoneyStock =
+                    CleanedInteger(Field(file.ReadLine(), column::kMoneyStock.first, column::kMoneyStock.width));
                 heading.facts.moneyStockLine = file.LineNumber();
             }
             if (BeginsWith(file.ReportLine(), "Beginning")) {

@@ -69,8 +69,7 @@ std::vector<CityFacts> CityFactsOf(const CityList& cities, const CityIndex& inde
     return facts;
 }
 
-std::vector<NetworkFacts> NetworkFactsOf(const std::vector<NetworkPage>& networks,
-                                         const std::vector<CityFacts>& cities) {
+std::vector<NetworkFacts> NetworkFiguresOf(const std::vector<NetworkPage>& networks) {
     std::vector<NetworkFacts> facts(networks.size());
     for (std::size_t n = 0; n < networks.size(); ++n) {
         const NetworkPage& page = networks[n];
@@ -84,6 +83,12 @@ std::vector<NetworkFacts> NetworkFactsOf(const std::vector<NetworkPage>& network
         network.factories = page.Factories[0];
         network.factoryProduction = page.Factories[1];
     }
+    return facts;
+}
+
+std::vector<NetworkFacts> NetworkFactsOf(const std::vector<NetworkPage>& networks,
+                                         const std::vector<CityFacts>& cities) {
+    std::vector<NetworkFacts> facts = NetworkFiguresOf(networks);
     for (std::size_t c = 0; c < cities.size(); ++c) {
         const int network = cities[c].network;
         if (network >= 0 && static_cast<std::size_t>(network) < facts.size()) {

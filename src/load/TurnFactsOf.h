@@ -23,6 +23,9 @@ PageRows PageRowsOf(std::vector<CityFacts>& cities, const std::vector<int>& mapL
 std::vector<CityFacts> CityFactsOf(const CityList& cities, const CityIndex& index,
                                    const std::vector<std::size_t>& networkOfCity, std::size_t networks);
 
+// One NetworkFacts a network page, its figures only (no members).
+std::vector<NetworkFacts> NetworkFiguresOf(const std::vector<NetworkPage>& networks);
+
 // One NetworkFacts a network page, with its member cities from `cities`.
 std::vector<NetworkFacts> NetworkFactsOf(const std::vector<NetworkPage>& networks,
                                          const std::vector<CityFacts>& cities);

@@ -39,11 +39,12 @@ FactoryFigures CityFactoryProduction(const CityRecord& city, Figure airFactoryPr
             FactoryProduction(n.OIL, rate.OIL, m2)};
 }
 
-Figure CityEnergyUse(const CityRecord& city) {
-    const FactoryPart& f = city.Factories;
-    if (!f.Present) return 0;
-    return f.AIR + 10 * f.ARM + 2 * f.GEN + 2 * f.HVY + 2 * f.MUN + 2 * f.OIL + 16 * f.SHIP;
+Figure EnergyUse(const FactoryFigures& q) {
+    return q.AIR + 10 * q.ARM + 2 * q.GEN + 2 * q.HVY + 2 * q.MUN + 2 * q.OIL + 16 * q.SHIP;
 }
+
+// A city without factory data counts no factories, and so uses no energy.
+Figure CityEnergyUse(const CityRecord& city) { return EnergyUse(CityFactoryCounts(city)); }
 
 ResourceProduction CityResourceProduction(const CityRecord& city, const ResourceRecord& b, Real seasonFactor) {
     auto fromBase = [&](Figure base) { return ResourceFromBase(city.Imdl, city.Partisans, base); };
@@ -65,7 +66,7 @@ FactoryConsumption ConsumptionOf(const FactoryFigures& q) {
     c.HVY = q.AIR + 30 * q.ARM + 2 * q.GEN + 7 * q.HVY + 5 * q.MUN + 64 * q.SHIP;
     c.LGT = 3 * q.AIR + 20 * q.ARM + 5 * q.GEN + 3 * q.HVY + 5 * q.MUN + 16 * q.SHIP;
     c.PET = 10 * q.OIL;
-    c.ENERGY = q.AIR + 10 * q.ARM + 2 * q.GEN + 2 * q.HVY + 2 * q.MUN + 2 * q.OIL + 16 * q.SHIP;
+    c.ENERGY = EnergyUse(q);
     c.FoodGen = 3 * q.GEN;
     return c;
 }

@@ -56,9 +56,12 @@ R FactoryBeforeRound(Figure count, Figure rate, R m2) {
     return R(count * rate) * m2;
 }
 
-// The energy the city's own factories use: AIR + 10·ARM + 2·GEN + 2·HVY + 2·MUN +
-// 2·OIL + 16·SHIP. A city without factory data uses none, so none of its
-// alternative energy counts.
+// The energy a set of factories uses: AIR + 10·ARM + 2·GEN + 2·HVY + 2·MUN +
+// 2·OIL + 16·SHIP. The one ENERGY formula: a city's own use caps its
+// alternative energy, and the nation's and a network's is their consumption.
+Figure EnergyUse(const FactoryFigures& quantities);
+// The energy the city's own factories use. A city without factory data uses
+// none, so none of its alternative energy counts.
 Figure CityEnergyUse(const CityRecord& city);
 
 // One figure of a city's resource line as the city makes it, before any cap:

@@ -2,6 +2,7 @@
 #include "national/ResourcePass.h"
 
 #include "report/FieldKernels.h"
+#include "report/ReportColumns.h"
 #include "report/TextRules.h"
 
 namespace zm {
@@ -15,17 +16,22 @@ NameText ResourceKey(std::string_view resourceName) { return TrimmedName(resourc
 ResourceRecord ParseResourceLine(std::string_view line) {
     // In the order of the line: a bad figure stops the load at that figure.
     ResourceRecord r;
-    r.Name = Field(line, 1, 17);
+    r.Name = Field(line, column::kResourceName.first, column::kResourceName.width);
     // Two figures at a time.
-    FieldPair<false>(line, 22, 4, r.FoodBase, 35, 4, r.AltEnergyBase);
-    FieldPair<false>(line, 45, 4, r.EnergyBase, 52, 4, r.HvyBase);
-    FieldPair<false>(line, 59, 4, r.LgtBase, 67, 4, r.PetBase);
-    FieldPair<false>(line, 75, 4, r.Value75, 82, 4, r.Value82);
-    FieldPair<false>(line, 88, 4, r.Value88, 94, 4, r.Value94);
-    r.Value100 = IntegerField(line, 100, 4);
-    r.Text109 = Field(line, 109, 3);
-    r.Text116 = Field(line, 116, 8);
-    r.Text125 = Field(line, 125, 7);
+    FieldPair<false>(line, column::kFoodBase.first, column::kFoodBase.width, r.FoodBase, column::kAltEnergyBase.first,
+                     column::kAltEnergyBase.width, r.AltEnergyBase);
+    FieldPair<false>(line, column::kEnergyBase.first, column::kEnergyBase.width, r.EnergyBase, column::kHvyBase.first,
+                     column::kHvyBase.width, r.HvyBase);
+    FieldPair<false>(line, column::kLgtBase.first, column::kLgtBase.width, r.LgtBase, column::kPetBase.first,
+                     column::kPetBase.width, r.PetBase);
+    FieldPair<false>(line, column::kResource75.first, column::kResource75.width, r.Value75, column::kResource82.first,
+                     column::kResource82.width, r.Value82);
+    FieldPair<false>(line, column::kResource88.first, column::kResource88.width, r.Value88, column::kResource94.first,
+                     column::kResource94.width, r.Value94);
+    r.Value100 = IntegerField(line, column::kResource100.first, column::kResource100.width);
+    r.Text109 = Field(line, column::kResourceText109.first, column::kResourceText109.width);
+    r.Text116 = Field(line, column::kResourceText116.first, column::kResourceText116.width);
+    r.Text125 = Field(line, column::kResourceText125.first, column::kResourceText125.width);
     return r;
 }
 

@@ -150,8 +150,9 @@ NumberChars::NumberChars(std::int64_t value, std::size_t width) {
     }
     if (magnitude >= 10) {
         at -= 2;
-        chars_[at] = kDigitPairs[2 * magnitude];
-        chars_[at + 1] = kDigitPairs[2 * magnitude + 1];
+        const auto pair = static_cast<std::size_t>(2 * magnitude); // below 20
+        chars_[at] = kDigitPairs[pair];
+        chars_[at + 1] = kDigitPairs[pair + 1];
     } else {
         chars_[--at] = static_cast<char>('0' + magnitude);
     }

@@ -235,7 +235,7 @@ TEST(AicMapPass, CountsTheCitiesUnderANameAsThePlainRule) {
                 if (middle.AicLevel != 2 || middle.AicLink != name) continue;
                 ++expected;
                 for (const CityRecord& bottom : records)
-                    expected += bottom.AicLevel == 3 && bottom.AicLink == middle.Name;
+                    expected += bottom.AicLevel == 3 && bottom.AicLink == middle.Name.view();
             }
             ASSERT_EQ(map.links.CitiesUnder(NameText(name), records), expected) << round << " " << name;
         }

@@ -64,9 +64,9 @@ TEST(CompareMode, JsonFollowsTheContract) {
     const std::string endsEarly =
         " report has 1 error: line 13: the report ends before the factory table and the resource lines: their "
         "figures are missing.";
-    EXPECT_EQ(json["warnings"], nlohmann::json({"The earlier" + endsEarly, "The later" + endsEarly}));
-    EXPECT_EQ(json["cities"]["gained"], nlohmann::json({"xGained"}));
-    EXPECT_EQ(json["cities"]["lost"], nlohmann::json({"xLost"}));
+    EXPECT_EQ(json["warnings"], nlohmann::ordered_json({"The earlier" + endsEarly, "The later" + endsEarly}));
+    EXPECT_EQ(json["cities"]["gained"], nlohmann::ordered_json({"xGained"}));
+    EXPECT_EQ(json["cities"]["lost"], nlohmann::ordered_json({"xLost"}));
     const auto& changed = json["cities"]["changed"];
     ASSERT_EQ(changed.size(), 2u);
     EXPECT_EQ(changed[0]["name"], "xK\xc3\xb6ln");
@@ -76,7 +76,7 @@ TEST(CompareMode, JsonFollowsTheContract) {
     EXPECT_EQ(json["recommendations"], nlohmann::ordered_json::parse(
                                            R"([{"name": "xK\u00f6ln", "kind": "build", "expected": 0, "actual": 2}])"));
     EXPECT_EQ(json["national"]["stock.HVY"], nlohmann::ordered_json({{"from", 20}, {"to", 30}}));
-    EXPECT_EQ(json["networks"]["gained"], nlohmann::json::array());
+    EXPECT_EQ(json["networks"]["gained"], nlohmann::ordered_json::array());
     ASSERT_EQ(json["networks"]["changed"].size(), 1u);
     EXPECT_EQ(json["networks"]["changed"][0]["name"], "K\xc3\xb6ln");
     // Every stock with a result row: the earlier's stock + result against the later's stock.
@@ -97,10 +97,10 @@ TEST(CompareMode, AReportAgainstItselfGivesNoChange) {
     // The sample's one error is named for each side.
     const std::string aic1 = " report has 1 error: line 49: AIC1 city without a stock line: it starts no network, and "
                              "the 14 cities linked under it are counted in the network \"Faloora\".";
-    EXPECT_EQ(parsed["warnings"], nlohmann::json({"The earlier" + aic1, "The later" + aic1}));
+    EXPECT_EQ(parsed["warnings"], nlohmann::ordered_json({"The earlier" + aic1, "The later" + aic1}));
     EXPECT_EQ(parsed["cities"], nlohmann::ordered_json::parse(R"({"gained": [], "lost": [], "changed": []})"));
-    EXPECT_EQ(parsed["recommendations"], nlohmann::json::array());
-    EXPECT_EQ(parsed["national"], nlohmann::json::object());
+    EXPECT_EQ(parsed["recommendations"], nlohmann::ordered_json::array());
+    EXPECT_EQ(parsed["national"], nlohmann::ordered_json::object());
     EXPECT_EQ(parsed["networks"], nlohmann::ordered_json::parse(R"({"gained": [], "lost": [], "changed": []})"));
 
     const CliRun text = RunCli({"--compare", kSample, kSample});

@@ -503,7 +503,8 @@ std::vector<HostileCase> HostileCases() {
     const std::pair<std::size_t, std::size_t> cityFields[] = {{23, 1},  {50, 2},  {55, 2}, {59, 2}, {62, 2},
                                                               {68, 2},  {76, 2},  {82, 2}, {89, 2}, {97, 5},
                                                               {116, 2}, {121, 3}, {128, 2}};
-    for (const auto& [column, width] : cityFields) {
+    for (const auto& field : cityFields) {
+        const std::size_t column = field.first, width = field.second;
         cases.push_back({"BlankCityField" + std::to_string(column),
                          [column, width] {
                              return WithLine(&BaseReport::cities, 1, Blanked(Base().cities[1], column, width)).Text();

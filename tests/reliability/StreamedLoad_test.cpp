@@ -50,7 +50,10 @@ struct Limits {
 class StreamedLoad : public testing::TestWithParam<Limits> {};
 
 TEST_P(StreamedLoad, GivesWhatTheOrdinaryLoadGives) {
-    const fs::path dir = fs::temp_directory_path() / ("zm-streamed-" + std::to_string(::getpid()));
+    // A folder of each case's own: the cases may run at once, and where there
+    // are no processes (WebAssembly) every one has the same id.
+    const fs::path dir =
+        fs::temp_directory_path() / ("zm-streamed-" + std::to_string(::getpid()) + "-" + GetParam().name);
     fs::create_directories(dir);
     // 400 cities, and a last line of 6,000 characters: longer than the
     // buffer, and a finding of its own.

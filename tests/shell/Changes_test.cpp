@@ -11,9 +11,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QTabWidget>
 #include <QTableView>
@@ -224,6 +226,44 @@ TEST_F(ChangesTest, TheChangedCitiesSortByValueAndNarrowByName) {
     Control<QLineEdit>("ChangesFind")->clear();
     table->sortByColumn(-1, Qt::AscendingOrder);
     EXPECT_EQ(Grid("ChangedCities")[1], (std::vector<std::string>{"xHome", "emp", "4", "6", "+2"}));
+}
+
+// Narrowed to a kind of field and to a name, the heading counts what shows;
+// a double-click on a changed city shows it on the Partisans page.
+TEST_F(ChangesTest, TheChangedCitiesNarrowByKindTheCountsFollowAndADoubleClickGoesToTheCity) {
+    Start();
+    LoadTurnTwelve();
+    CompareWith(TurnEleven());
+    auto* kind = Control<QComboBox>("ChangesKind");
+    EXPECT_EQ(Utf8(LabelText("ChangedCitiesHeading")), "Changed cities (2 cities, 19 fields)");
+    const struct {
+        const char* kind;
+        const char* name;
+        std::size_t rows;
+        const char* heading;
+    } cases[] = {{"Levels, troops and people", "", 5, "Changed cities (2 cities, 5 fields)"},
+                 {"Stocks", "", 14, "Changed cities (1 cities, 14 fields)"},
+                 {"Factories", "", 0, "Changed cities (0 cities, 0 fields)"},
+                 {"Levels, troops and people", "home", 3, "Changed cities (1 cities, 3 fields)"},
+                 {"All fields", "keep", 16, "Changed cities (1 cities, 16 fields)"},
+                 {"All fields", "", 19, "Changed cities (2 cities, 19 fields)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.name);
+        kind->setCurrentIndex(kind->findText(QString::fromUtf8(c.kind)));
+        Control<QLineEdit>("ChangesFind")->setText(QString::fromUtf8(c.name));
+        const GridTexts rows = Grid("ChangedCities");
+        EXPECT_EQ(rows.size(), c.rows + 1);
+        EXPECT_EQ(Utf8(LabelText("ChangedCitiesHeading")), c.heading);
+        for (std::size_t row = 1; row < rows.size() && std::string(c.kind) == "Stocks"; ++row)
+            EXPECT_EQ(rows[row][1].rfind("stock.", 0), 0u) << rows[row][1];
+    }
+
+    auto* table = Control<QTableView>("ChangedCities");
+    table->sortByColumn(4, Qt::DescendingOrder); // xKeep's +14 first
+    emit table->doubleClicked(table->model()->index(0, 0));
+    // The Partisans page lists no city without partisans: xKeep shows on the map.
+    EXPECT_EQ(Notebook()->currentIndex(), 1);
+    EXPECT_EQ(Utf8(Control<QPlainTextEdit>("Memo3")->textCursor().selectedText()).find("xKeep"), 0u);
 }
 
 TEST_F(ChangesTest, ASecondComparisonReplacesTheFirst) {

@@ -26,6 +26,8 @@
 #include <QTest>
 #include <QTextBrowser>
 
+#include <filesystem>
+
 namespace zm::shell::test {
 namespace {
 
@@ -152,6 +154,26 @@ TEST_F(FirstEveningTest, FindTakesAnyCaseAPartOrTheCompletionsChoiceAndStepsThro
 
     Find(QStringLiteral("Atlantis"));
     EXPECT_EQ(Utf8(FindResult()), "No city of that name");
+}
+
+// Once a report is loaded, every file dialog starts in its folder.
+TEST_F(FirstEveningTest, TheFileDialogsStartInTheLoadedReportsFolder) {
+    Start();
+    ASSERT_TRUE(std::filesystem::create_directory(startupDir + "/reports"));
+    const std::string report = startupDir + "/reports/turn7";
+    std::filesystem::copy_file(SampleReport().toStdString(), report);
+    OpenFile(QString::fromStdString(report));
+    ASSERT_TRUE(PagesVisible());
+    dialogs.shown.clear();
+    for (const char* item : {"Open1", "Comparewithearlierturn1", "Openhistory1", "PagesasCSV1"})
+        Action(item)->trigger();
+    ASSERT_EQ(dialogs.shown.size(), 4u);
+    for (const ScriptedDialogs::Shown& shown : dialogs.shown) {
+        EXPECT_EQ(Utf8(shown.place), startupDir + "/reports") << Utf8(shown.text);
+        if (shown.kind == ScriptedDialogs::Kind::OpenFile) {
+            EXPECT_EQ(shown.filter, QStringLiteral("Zolmark! reports (*. *.txt);;All files (*)"));
+        }
+    }
 }
 
 TEST_F(FirstEveningTest, TheChecksCountStaysInTheStatusBarAfterAComparisonAndAMenusTips) {

@@ -10,6 +10,7 @@
 #include "tools/ReportDamage.h"
 
 #include <QComboBox>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -187,16 +188,18 @@ TEST_F(ReportCheckTest, ADoubleClickOnALineOfNoCityShowsTheLineHighlighted) {
     ShowCheckPage();
     const int row = RowOfLine("18");
     std::string shownLine, title;
-    bool readOnly = false;
+    bool readOnly = false, fixedPitch = false;
     WhenModal([&](QWidget& viewer) {
         auto* text = viewer.findChild<QPlainTextEdit*>(QStringLiteral("ReportLineText"));
         title = Utf8(viewer.windowTitle());
         readOnly = text->isReadOnly();
         const QList<QTextEdit::ExtraSelection> highlighted = text->extraSelections();
-        if (highlighted.size() == 1) shownLine = Utf8(highlighted.front().cursor.block().text());
+        if (!highlighted.isEmpty()) shownLine = Utf8(highlighted.front().cursor.block().text());
+        fixedPitch = QFontInfo(text->font()).fixedPitch();
         viewer.close();
     });
     DoubleClickRow(row);
+    EXPECT_TRUE(fixedPitch) << "the report's columns line up";
     EXPECT_EQ(Notebook()->currentIndex(), kCheckPage) << "no page shows a line of no city";
     EXPECT_EQ(title, "Report line 18");
     EXPECT_TRUE(readOnly);
@@ -204,13 +207,27 @@ TEST_F(ReportCheckTest, ADoubleClickOnALineOfNoCityShowsTheLineHighlighted) {
 
     // A city's finding shows its line too, through the button.
     Table()->setCurrentIndex(Table()->model()->index(RowOfLine("8"), 0));
+    std::string marked;
+    int markedAt = -1;
     WhenModal([&](QWidget& viewer) {
         auto* text = viewer.findChild<QPlainTextEdit*>(QStringLiteral("ReportLineText"));
         shownLine = Utf8(text->textCursor().block().text());
+        const QList<QTextEdit::ExtraSelection> marks = text->extraSelections();
+        if (marks.size() == 2) {
+            marked = Utf8(marks[1].cursor.selectedText());
+            markedAt = marks[1].cursor.selectionStart() - marks[1].cursor.block().position();
+        }
         viewer.close();
     });
     QTest::mouseClick(Control<QPushButton>("ShowReportLineButton"), Qt::LeftButton);
     EXPECT_EQ(shownLine.substr(0, 13), "     8  xBeta");
+    // The finding's column is marked, counted after the line's number.
+    const std::size_t column = Table()->model()->index(RowOfLine("8"), 2).data().toString().toUInt();
+    ASSERT_GT(column, 0u);
+    EXPECT_EQ(markedAt, static_cast<int>(8 + column - 1));
+    EXPECT_EQ(marked, shownLine.substr(8 + column - 1, 1));
+    // The page's table in the fixed font too.
+    EXPECT_TRUE(QFontInfo(Table()->font()).fixedPitch());
 }
 
 TEST_F(ReportCheckTest, AReportWithoutFindingsSaysSoInOneLine) {

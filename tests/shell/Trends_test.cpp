@@ -12,6 +12,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -137,6 +138,38 @@ TEST_F(TrendsTest, AFolderChartsEachTickedFigureWithAPointATurnAndTablesEveryFig
         EXPECT_TRUE(skipped.contains(QString::fromUtf8(file) + QStringLiteral(": skipped: "))) << file;
 }
 
+// Indexed to the first turn, each figure starts at 100, so that population
+// does not lie flat beside money; the chart's title and a saved file's name
+// give the country, the turns and the figures.
+TEST_F(TrendsTest, FiguresIndexedToTheFirstTurnAndTheChartTitledAndNamed) {
+    TrendsWindow& window = OpenHistory();
+    Tick(window, QStringLiteral("population"));
+    auto* chart = In<QChartView>(window, "TrendChart")->chart();
+    QStringList labels;
+    for (QLineSeries* line : Lines(window)) labels << line->name();
+    const QString title = QStringLiteral("Bravonia, turns 1 to 5: ") + labels.join(QStringLiteral(", "));
+    EXPECT_EQ(labels.size(), 2);
+    EXPECT_EQ(chart->title(), title);
+    In<QCheckBox>(window, "IndexToFirstTurn")->setChecked(true);
+    const QList<QLineSeries*> lines = Lines(window);
+    ASSERT_EQ(lines.size(), 2);
+    const TrendTable& table = window.Table();
+    for (QLineSeries* line : lines) {
+        const std::size_t column = table.Column(Utf8(line->name()));
+        ASSERT_GT(line->count(), 1);
+        EXPECT_EQ(line->at(0).y(), 100.0) << Utf8(line->name());
+        const double first = double(*table.rows[0].values[column]), second = double(*table.rows[1].values[column]);
+        EXPECT_DOUBLE_EQ(line->at(1).y(), 100.0 * second / first) << Utf8(line->name());
+    }
+    EXPECT_TRUE(chart->title().startsWith(title + QStringLiteral(" ("))) << Utf8(chart->title());
+
+    dialogs.shown.clear();
+    In<QPushButton>(window, "SaveChartPng")->click();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(dialogs.shown[0].place.endsWith(QStringLiteral("/Bravonia-turns-1-5-trends.png")))
+        << Utf8(dialogs.shown[0].place);
+}
+
 // A turn read from a report with errors is marked on the chart and named with
 // its first error; of two reports of a turn, the one without errors counts.
 TEST_F(TrendsTest, ATurnReadFromAReportWithErrorsIsMarkedAndNamed) {
@@ -235,7 +268,7 @@ TEST_F(TrendsTest, SavesTheChartAsPngAndSvgAndTheTableAsTheCommandLinesCsv) {
     EXPECT_EQ(image.size(), In<QChartView>(window, "TrendChart")->size());
     const QByteArray svgText = Bytes(svg);
     EXPECT_TRUE(svgText.contains("<svg")) << svgText.left(200).toStdString();
-    EXPECT_TRUE(svgText.contains("Trends - Bravonia"));
+    EXPECT_TRUE(svgText.contains("Bravonia, turns 1 to 5: ")) << "titled with the country and the turns";
     EXPECT_EQ(Bytes(csv).toStdString(), TrendsCsvOfCli(folder.Path()));
     // Each save says where the file went.
     EXPECT_EQ(dialogs.Messages(),

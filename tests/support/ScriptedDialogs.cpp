@@ -25,24 +25,26 @@ void ScriptedDialogs::Information(QWidget* parent, const QString& message) {
     Record({Kind::Information, message, {}, parent});
 }
 
-QString ScriptedDialogs::OpenFileName(QWidget* parent, const QString& caption, const QString&, const QString& filter) {
-    Record({Kind::OpenFile, caption, filter, parent});
+QString ScriptedDialogs::OpenFileName(QWidget* parent, const QString& caption, const QString& directory,
+                                      const QString& filter) {
+    Record({Kind::OpenFile, caption, filter, parent, directory});
     return Next(openAnswers);
 }
 
-QString ScriptedDialogs::SaveFileName(QWidget* parent, const QString& caption, const QString&, const QString& filter) {
-    Record({Kind::SaveFile, caption, filter, parent});
+QString ScriptedDialogs::SaveFileName(QWidget* parent, const QString& caption, const QString& suggestedPath,
+                                      const QString& filter) {
+    Record({Kind::SaveFile, caption, filter, parent, suggestedPath});
     return Next(saveAnswers);
 }
 
-QString ScriptedDialogs::ExistingFolder(QWidget* parent, const QString& caption, const QString&) {
-    Record({Kind::OpenFolder, caption, {}, parent});
+QString ScriptedDialogs::ExistingFolder(QWidget* parent, const QString& caption, const QString& directory) {
+    Record({Kind::OpenFolder, caption, {}, parent, directory});
     return Next(folderAnswers);
 }
 
-QStringList ScriptedDialogs::OpenFileNames(QWidget* parent, const QString& caption, const QString&,
+QStringList ScriptedDialogs::OpenFileNames(QWidget* parent, const QString& caption, const QString& directory,
                                            const QString& filter) {
-    Record({Kind::OpenFiles, caption, filter, parent});
+    Record({Kind::OpenFiles, caption, filter, parent, directory});
     return Next(filesAnswers);
 }
 

@@ -20,6 +20,7 @@ public:
         QString text;   // the message, or the file dialog's caption
         QString filter; // file dialogs only
         QWidget* parent;
+        QString place = {}; // file dialogs: the folder they open on, or the name they suggest
     };
 
     void Error(QWidget* parent, const QString& message) override;

@@ -39,6 +39,8 @@ public:
     void EndChange(int rows, CellOf cellOf);
     // Shows only the rows `keep` holds to (all when it is empty).
     void Narrow(Keep keep);
+    // The row of the cells a shown row reads (its place before sorting and narrowing).
+    int SourceRow(int shownRow) const { return shown_[static_cast<std::size_t>(shownRow)]; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

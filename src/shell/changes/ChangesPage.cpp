@@ -2,11 +2,14 @@
 #include "shell/changes/ChangesPage.h"
 
 #include "compare/ChangesText.h"
+#include "facts/FigureCatalogue.h"
 #include "shell/changes/ChangesModel.h"
 #include "shell/common/DisplayText.h"
 #include "shell/common/Messages.h"
 #include "shell/common/PageWidgets.h"
 
+#include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,7 +88,8 @@ QString Count(std::size_t count) { return QString::number(static_cast<qulonglong
 
 } // namespace
 
-ChangesPage::ChangesPage(QWidget* parent) : QWidget(parent) {
+ChangesPage::ChangesPage(QWidget* parent, std::function<void(const std::string&)> goToCity)
+    : QWidget(parent), goToCity_(std::move(goToCity)) {
     setObjectName(QStringLiteral("ChangesPage"));
     const QStringList fields = {Text("Field"), Text("Earlier"), Text("Later"), Text("Difference")};
     AddSection(kCitiesGained, "CitiesGained", "Cities gained", {Text("City")});
@@ -108,7 +112,20 @@ ChangesPage::ChangesPage(QWidget* parent) : QWidget(parent) {
     find_->setPlaceholderText(Text("Show only the cities whose name holds..."));
     find_->setClearButtonEnabled(true);
     connect(find_, &QLineEdit::textChanged, this, &ChangesPage::Find);
-    static_cast<QVBoxLayout*>(sections_[kChangedCities].box->layout())->insertWidget(1, find_);
+    // And to one kind of field: a turn's stock movements need not drown its few level changes.
+    kind_ = new QComboBox(sections_[kChangedCities].box);
+    kind_->setObjectName(QStringLiteral("ChangesKind"));
+    kind_->addItems({Text(kAllFields), Text(kLevelsAndTroops), Text(kStockFields), Text(kFactoryFields)});
+    connect(kind_, &QComboBox::currentIndexChanged, this, &ChangesPage::Narrow);
+    auto* narrowing = new QHBoxLayout;
+    narrowing->addWidget(find_, 1);
+    narrowing->addWidget(kind_);
+    static_cast<QVBoxLayout*>(sections_[kChangedCities].box->layout())->insertLayout(1, narrowing);
+    // A double-click on a city's row shows the city on the pages.
+    for (SectionId id : {kCitiesGained, kChangedCities, kRecommendations}) {
+        connect(sections_[id].view, &QTableView::doubleClicked, this,
+                [this, id](const QModelIndex& index) { GoToCityOfRow(id, index.row()); });
+    }
 
     // Splitters, so that the player gives the room to the section being read.
     auto* lists = new QSplitter(Qt::Horizontal);
@@ -155,8 +172,8 @@ void ChangesPage::Show(TurnComparison comparison, QTabWidget& notebook, const QS
     for (Section& section : sections_) section.model->BeginChange();
     comparison_ = std::move(comparison);
     Fill(*comparison_);
-    // The name typed over the changed cities keeps narrowing them.
-    if (!find_->text().isEmpty()) Find(find_->text());
+    // The name typed and the kind chosen keep narrowing the changed cities.
+    Find(find_->text());
     if (notebook.indexOf(this) < 0) notebook.addTab(this, caption);
     notebook.setCurrentWidget(this);
 }
@@ -172,21 +189,72 @@ void ChangesPage::Clear(QTabWidget& notebook) {
     for (Section& section : sections_) section.model->EndChange(0, {});
 }
 
+ChangesPage::FieldKind ChangesPage::KindOf(std::string_view field) {
+    // The catalogue's field before its item: "stock.HVY" is a stock.
+    const std::string_view name = field.substr(0, field.find('.'));
+    if (name == FieldName(FigureField::Stock)) return FieldKind::Stocks;
+    if (name == FieldName(FigureField::Factories) || name == FieldName(FigureField::FactoryProduction))
+        return FieldKind::Factories;
+    return FieldKind::LevelsAndTroops;
+}
+
 void ChangesPage::Find(const QString& text) {
-    ChangesModel& model = *sections_[kChangedCities].model;
-    if (text.isEmpty() || !comparison_) {
-        model.Narrow(nullptr);
-        return;
-    }
     // Each city's name is read once, not once for each of its fields.
-    const std::vector<CityChange>& cities = comparison_->citiesChanged;
-    cityFound_.assign(cities.size(), false);
-    for (std::size_t city = 0; city < cities.size(); ++city) {
-        cityFound_[city] = DisplayText(cities[city].name).contains(text, Qt::CaseInsensitive);
+    cityFound_.clear();
+    if (!text.isEmpty() && comparison_) {
+        const std::vector<CityChange>& cities = comparison_->citiesChanged;
+        cityFound_.assign(cities.size(), false);
+        for (std::size_t city = 0; city < cities.size(); ++city) {
+            cityFound_[city] = DisplayText(cities[city].name).contains(text, Qt::CaseInsensitive);
+        }
     }
-    model.Narrow([this](int row) {
-        return cityFound_[static_cast<std::size_t>(cityRows_[static_cast<std::size_t>(row)].first)];
-    });
+    Narrow();
+}
+
+void ChangesPage::Narrow() {
+    ChangesModel& model = *sections_[kChangedCities].model;
+    const auto kind = static_cast<FieldKind>(std::max(0, kind_->currentIndex()));
+    if (!comparison_ || (cityFound_.empty() && kind == FieldKind::All)) {
+        model.Narrow(nullptr);
+    } else {
+        model.Narrow([this, kind](int row) {
+            const auto [city, field] = cityRows_[static_cast<std::size_t>(row)];
+            if (!cityFound_.empty() && !cityFound_[static_cast<std::size_t>(city)]) return false;
+            const FieldChange& change =
+                comparison_->citiesChanged[static_cast<std::size_t>(city)].fields[static_cast<std::size_t>(field)];
+            return kind == FieldKind::All || KindOf(change.field) == kind;
+        });
+    }
+    CountChangedCities();
+}
+
+void ChangesPage::CountChangedCities() {
+    const ChangesModel& model = *sections_[kChangedCities].model;
+    std::vector<bool> counted(comparison_ ? comparison_->citiesChanged.size() : 0, false);
+    std::size_t cities = 0;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const int city = cityRows_[static_cast<std::size_t>(model.SourceRow(row))].first;
+        if (!counted[static_cast<std::size_t>(city)]) {
+            counted[static_cast<std::size_t>(city)] = true;
+            ++cities;
+        }
+    }
+    ShowCount(kChangedCities,
+              Count(cities) + Text(" cities, ") + Count(static_cast<std::size_t>(model.rowCount())) + Text(" fields"));
+}
+
+void ChangesPage::GoToCityOfRow(SectionId id, int shownRow) {
+    if (!comparison_ || !goToCity_ || shownRow < 0) return;
+    const int row = sections_[id].model->SourceRow(shownRow);
+    const TurnComparison& shown = *comparison_;
+    switch (id) {
+    case kCitiesGained: goToCity_(shown.citiesGained[static_cast<std::size_t>(row)]); break;
+    case kChangedCities:
+        goToCity_(shown.citiesChanged[static_cast<std::size_t>(cityRows_[static_cast<std::size_t>(row)].first)].name);
+        break;
+    case kRecommendations: goToCity_(shown.recommendations[static_cast<std::size_t>(row)].name); break;
+    default: break;
+    }
 }
 
 void ChangesPage::ShowCount(SectionId id, const QString& count) {
@@ -216,8 +284,6 @@ void ChangesPage::Fill(const TurnComparison& shown) {
     cityRows_ = FieldRows(shown.citiesChanged);
     sections_[kChangedCities].model->EndChange(static_cast<int>(cityRows_.size()),
                                                FieldCells(shown.citiesChanged, cityRows_));
-    ShowCount(kChangedCities,
-              Count(shown.citiesChanged.size()) + Text(" cities, ") + Count(cityRows_.size()) + Text(" fields"));
 
     networkRows_ = FieldRows(shown.networksChanged);
     sections_[kChangedNetworks].model->EndChange(static_cast<int>(networkRows_.size()),

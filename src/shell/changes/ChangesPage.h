@@ -14,10 +14,14 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
@@ -31,7 +35,8 @@ class ChangesPage final : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ChangesPage(QWidget* parent);
+    // `goToCity` shows a city (by its name as the later report prints it) on the pages.
+    ChangesPage(QWidget* parent, std::function<void(const std::string&)> goToCity);
 
     // Shows this comparison in place of the one before, the page added to the
     // notebook after the five the first time, and brought to the front.
@@ -64,8 +69,16 @@ private:
     void AddSection(SectionId id, const char* objectName, const char* title, const QStringList& headings);
     void Fill(const TurnComparison& shown);
     void ShowCount(SectionId id, const QString& count);
-    // Narrows the changed cities to those whose name holds `text` (all for "").
+    // The kinds of field the changed cities can be narrowed to.
+    enum class FieldKind { All, LevelsAndTroops, Stocks, Factories };
+    static FieldKind KindOf(std::string_view field);
+    // Narrows the changed cities to those whose name holds `text` (all for "")
+    // and to the fields of the kind chosen; the heading counts what shows.
     void Find(const QString& text);
+    void Narrow();
+    void CountChangedCities();
+    // A double-click on a row of a city: the city on the pages.
+    void GoToCityOfRow(SectionId id, int shownRow);
 
     std::optional<TurnComparison> comparison_;
     // The changed cities' and networks' rows: the item, then its field.
@@ -73,6 +86,8 @@ private:
     std::vector<bool> cityFound_; // each changed city: its name holds the text to find
     QLabel* turns_ = nullptr;
     QLineEdit* find_ = nullptr;
+    QComboBox* kind_ = nullptr;
+    std::function<void(const std::string&)> goToCity_;
     std::array<Section, kSections> sections_;
 };
 

@@ -4,6 +4,7 @@
 #include "report/ReportFile.h"
 #include "report/TextRules.h"
 #include "shell/common/DisplayText.h"
+#include "shell/common/PageWidgets.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -154,6 +155,7 @@ ReportCheckPage::ReportCheckPage(QTabWidget& tabs, GoToCityOnPage goToCity, QWid
     sorted_->setSortRole(FindingsModel::kSortRole);
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("ReportCheckTable"));
+    table_->setFont(FixedFont());
     table_->setModel(sorted_);
     table_->setSortingEnabled(true);
     // Errors first, then warnings and notes, each in line order (the sort is stable).
@@ -243,10 +245,11 @@ void ReportCheckPage::ShowReportLine(int row) {
 }
 
 ReportLineViewer::ReportLineViewer(const std::string& reportFile, const Finding& finding, QWidget* parent)
-    : ReportLineViewer(reportFile, finding.line, DisplayText(FindingMessage(finding)), finding.lineText, parent) {}
+    : ReportLineViewer(reportFile, finding.line, DisplayText(FindingMessage(finding)), finding.lineText, parent,
+                       finding.column) {}
 
 ReportLineViewer::ReportLineViewer(const std::string& reportFile, std::size_t line, const QString& messageText,
-                                   const std::string& lineText, QWidget* parent)
+                                   const std::string& lineText, QWidget* parent, std::size_t column)
     : QDialog(parent) {
     setObjectName(QStringLiteral("ReportLineViewer"));
     setWindowTitle(QStringLiteral("Report line %1").arg(line));
@@ -259,14 +262,17 @@ ReportLineViewer::ReportLineViewer(const std::string& reportFile, std::size_t li
     text_->setObjectName(QStringLiteral("ReportLineText"));
     text_->setReadOnly(true);
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    text_->setFont(QFont(QStringLiteral("Courier New")));
+    // The report's columns line up as the game wrote them.
+    text_->setFont(FixedFont());
     layout->addWidget(text_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 
-    // Twenty lines either side, numbered as the load numbered them.
+    // Twenty lines either side, numbered as the load numbered them: six places
+    // and two blanks before the line's own text.
     constexpr std::size_t kAround = 20;
+    constexpr int kNumberWidth = 8;
     std::size_t first = line > kAround ? line - kAround : 1;
     std::vector<std::string> lines = ReportLines(reportFile, first, line + kAround);
     if (first + lines.size() <= line) {
@@ -284,7 +290,18 @@ ReportLineViewer::ReportLineViewer(const std::string& reportFile, std::size_t li
     highlight.format.setBackground(QColor(255, 230, 150));
     highlight.format.setProperty(QTextFormat::FullWidthSelection, true);
     highlight.cursor = QTextCursor(block);
-    text_->setExtraSelections({highlight});
+    QList<QTextEdit::ExtraSelection> marks{highlight};
+    if (column > 0 && static_cast<int>(column) < block.length() - kNumberWidth) {
+        // The cited column, after the line's number.
+        QTextEdit::ExtraSelection cited;
+        cited.format.setBackground(QColor(230, 120, 40));
+        cited.format.setForeground(Qt::white);
+        cited.cursor = QTextCursor(block);
+        cited.cursor.setPosition(block.position() + kNumberWidth + static_cast<int>(column) - 1);
+        cited.cursor.setPosition(cited.cursor.position() + 1, QTextCursor::KeepAnchor);
+        marks << cited;
+    }
+    text_->setExtraSelections(marks);
     text_->setTextCursor(QTextCursor(block));
     text_->centerCursor();
     resize(900, 480);

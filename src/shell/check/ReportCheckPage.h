@@ -84,9 +84,10 @@ class ReportLineViewer final : public QDialog {
 
 public:
     ReportLineViewer(const std::string& reportFile, const Finding& finding, QWidget* parent);
-    // Line `line` under `message`; `lineText` stands alone when the file no longer holds the line.
+    // Line `line` under `message`, its column `column` marked (none for 0);
+    // `lineText` stands alone when the file no longer holds the line.
     ReportLineViewer(const std::string& reportFile, std::size_t line, const QString& message,
-                     const std::string& lineText, QWidget* parent);
+                     const std::string& lineText, QWidget* parent, std::size_t column = 0);
     QPlainTextEdit* Text() const { return text_; }
 
 private:

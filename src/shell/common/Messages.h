@@ -13,6 +13,11 @@ inline constexpr const char* kOpenFile = "&Open file";
 inline constexpr const char* kCompareWithEarlier = "Co&mpare with earlier turn\u2026";
 inline constexpr const char* kCompareDialogCaption = "Compare with earlier turn";
 inline constexpr const char* kPrintChanges = "&Changes";
+// The kinds of field the changed cities can be narrowed to.
+inline constexpr const char* kAllFields = "All fields";
+inline constexpr const char* kLevelsAndTroops = "Levels, troops and people";
+inline constexpr const char* kStockFields = "Stocks";
+inline constexpr const char* kFactoryFields = "Factories";
 inline constexpr const char* kSameTurn = "Note: both reports are of the same turn.";
 inline constexpr const char* kSameTurnNothingChanged =
     "Note: both reports are of the same turn and hold the same figures (a report compared with itself).";

@@ -64,8 +64,13 @@ QScatterSeries* ErrorMarkers() {
 
 } // namespace
 
-std::vector<ChartLine> FillTrendChart(QChart& chart, const TrendTable& table,
-                                      const std::vector<ChartedFigure>& figures) {
+double ChartedValue(Figure value, std::optional<Figure> base, bool indexed) {
+    if (!indexed) return double(value);
+    return base ? 100.0 * double(value) / double(*base) : 0.0;
+}
+
+std::vector<ChartLine> FillTrendChart(QChart& chart, const TrendTable& table, const std::vector<ChartedFigure>& figures,
+                                      bool indexed) {
     chart.removeAllSeries();
     std::vector<ChartLine> lines;
     // A turn read from a report with errors is marked on every line.
@@ -74,6 +79,14 @@ std::vector<ChartLine> FillTrendChart(QChart& chart, const TrendTable& table,
     for (std::size_t f = 0; f < figures.size(); ++f) {
         QLineSeries* stretch = nullptr;
         QLineSeries* first = nullptr;
+        std::optional<Figure> base;
+        for (const TrendRow& row : table.rows) {
+            const std::optional<Figure>& value = row.values[figures[f].column];
+            if (value && *value != 0) {
+                base = *value;
+                break;
+            }
+        }
         for (const TrendRow& row : table.rows) {
             const std::optional<Figure>& value = row.values[figures[f].column];
             if (!value) {
@@ -93,13 +106,14 @@ std::vector<ChartLine> FillTrendChart(QChart& chart, const TrendTable& table,
                 }
                 lines.push_back({stretch, f});
             }
-            stretch->append(double(row.turn), double(*value));
+            const double charted = ChartedValue(*value, base, indexed);
+            stretch->append(double(row.turn), charted);
             if (row.errors > 0) {
                 if (withErrors == nullptr) withErrors = ErrorMarkers();
-                withErrors->append(double(row.turn), double(*value));
+                withErrors->append(double(row.turn), charted);
             }
-            low = std::min(low, double(*value));
-            high = std::max(high, double(*value));
+            low = std::min(low, charted);
+            high = std::max(high, charted);
         }
     }
     QValueAxis* turns = Axis(chart, Qt::AlignBottom);

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 class QChart;
@@ -32,9 +33,14 @@ struct ChartLine {
 };
 
 // Fills `chart` afresh with the figures; the lines of one figure share its
-// colour and its one entry in the legend.
-std::vector<ChartLine> FillTrendChart(QChart& chart, const TrendTable& table,
-                                      const std::vector<ChartedFigure>& figures);
+// colour and its one entry in the legend. Indexed, each figure shows as a
+// percentage of its first value that is not 0 (100 at that turn), so that
+// figures of very different sizes can be read side by side.
+std::vector<ChartLine> FillTrendChart(QChart& chart, const TrendTable& table, const std::vector<ChartedFigure>& figures,
+                                      bool indexed = false);
+
+// A figure's value as charted: itself, or indexed to `base` (its first value that is not 0).
+double ChartedValue(Figure value, std::optional<Figure> base, bool indexed);
 
 // The row of the turn nearest to `turn` on the chart's axis (the table has rows).
 std::size_t NearestTurnRow(const TrendTable& table, double turn);

@@ -40,5 +40,10 @@ inline constexpr const char* kHoverValue = "%1, turn %2: %3";
 inline constexpr const char* kHoverNoValue = "%1, turn %2: no value";
 inline constexpr const char* kNotSaved = "%1 could not be written: %2";
 inline constexpr const char* kSaved = "Saved as %1.";
+inline constexpr const char* kIndexToFirstTurn = "&Index to the first turn";
+inline constexpr const char* kChartTitle = "%1, turns %2 to %3: %4";
+inline constexpr const char* kIndexedTitle = " (each as a percentage of its first value)";
+// The country, the first and last turns, then what is saved: "Bravonia-turns-1-5-trends.png".
+inline constexpr const char* kSavedFileName = "%1-turns-%2-%3-%4%5";
 
 } // namespace zm::shell

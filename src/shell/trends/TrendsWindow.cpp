@@ -14,6 +14,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -70,6 +71,9 @@ void TrendsWindow::BuildControls() {
     networks_->setObjectName(QStringLiteral("NetworkChooser"));
     networks_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     networkLabel->setBuddy(networks_);
+    indexed_ = new QCheckBox(Text(kIndexToFirstTurn), this);
+    indexed_->setObjectName(QStringLiteral("IndexToFirstTurn"));
+    connect(indexed_, &QCheckBox::toggled, this, [this] { ShowFigures(); });
     savePng_ = NewButton(this, "SaveChartPng", kSaveChartPng);
     saveSvg_ = NewButton(this, "SaveChartSvg", kSaveChartSvg);
     saveCsv_ = NewButton(this, "SaveTableCsv", kSaveTableCsv);
@@ -141,6 +145,8 @@ void TrendsWindow::BuildControls() {
     tools->addSpacing(16);
     tools->addWidget(networkLabel);
     tools->addWidget(networks_);
+    tools->addSpacing(16);
+    tools->addWidget(indexed_);
     tools->addStretch(1);
     for (QWidget* widget : {savePng_, saveSvg_, saveCsv_}) tools->addWidget(widget);
     auto* loading = new QHBoxLayout;
@@ -316,7 +322,8 @@ void TrendsWindow::ShowFigures() {
         if (column == std::string::npos) continue;
         charted_.push_back({column, Utf8Text(table_.columns[column].name)});
     }
-    for (const ChartLine& line : FillTrendChart(*chart_, table_, charted_)) {
+    chart_->setTitle(ChartTitle());
+    for (const ChartLine& line : FillTrendChart(*chart_, table_, charted_, indexed_->isChecked())) {
         const std::size_t figure = line.figure;
         connect(line.series, &QLineSeries::hovered, this,
                 [this, figure](const QPointF& point, bool entered) { Hovered(figure, point, entered); });
@@ -340,6 +347,33 @@ void TrendsWindow::Hovered(std::size_t figure, const QPointF& point, bool entere
     QToolTip::showText(QCursor::pos(), text, chartView_);
 }
 
+QString TrendsWindow::ChartTitle() const {
+    if (table_.rows.empty()) return {};
+    QStringList labels;
+    for (const ChartedFigure& figure : charted_) labels << figure.label;
+    const QString title = Text(kChartTitle)
+                              .arg(Utf8Text(table_.rows.back().country))
+                              .arg(table_.rows.front().turn)
+                              .arg(table_.rows.back().turn)
+                              .arg(labels.join(QStringLiteral(", ")));
+    return indexed_->isChecked() ? title + Text(kIndexedTitle) : title;
+}
+
+QString TrendsWindow::FileName(const char* what, const char* extension) const {
+    if (table_.rows.empty()) return QString::fromLatin1(what) + QString::fromLatin1(extension);
+    QString country = Utf8Text(table_.rows.back().country).trimmed();
+    // Nothing of the name may leave the chosen folder or upset the file system.
+    for (QChar& c : country) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.isSpace() || c.category() == QChar::Other_Control)
+            c = QLatin1Char('-');
+    }
+    return Text(kSavedFileName)
+        .arg(country)
+        .arg(table_.rows.front().turn)
+        .arg(table_.rows.back().turn)
+        .arg(QString::fromLatin1(what), QString::fromLatin1(extension));
+}
+
 QString TrendsWindow::SuggestedPath(const QString& name) const {
     return QDir(lastDir_.isEmpty() ? QDir::currentPath() : lastDir_).filePath(name);
 }
@@ -360,20 +394,20 @@ void TrendsWindow::SaveFile(const QString& caption, const QString& name, const c
 }
 
 void TrendsWindow::SaveChartPng() {
-    SaveFile(QString(Text(kSaveChartPng)).remove(QLatin1Char('&')), QStringLiteral("trends.png"), kPngFilter,
+    SaveFile(QString(Text(kSaveChartPng)).remove(QLatin1Char('&')), FileName("trends", ".png"), kPngFilter,
              ChartPng(*chartView_));
 }
 
 void TrendsWindow::SaveChartSvg() {
-    SaveFile(QString(Text(kSaveChartSvg)).remove(QLatin1Char('&')), QStringLiteral("trends.svg"), kSvgFilter,
-             ChartSvg(*chartView_, windowTitle()));
+    SaveFile(QString(Text(kSaveChartSvg)).remove(QLatin1Char('&')), FileName("trends", ".svg"), kSvgFilter,
+             ChartSvg(*chartView_, ChartTitle()));
 }
 
 void TrendsWindow::SaveTableCsv() {
     std::ostringstream csv;
     WriteTrendsCsv(table_, csv);
     const std::string text = csv.str();
-    SaveFile(QString(Text(kSaveTableCsv)).remove(QLatin1Char('&')), QStringLiteral("trends.csv"), kCsvFilter,
+    SaveFile(QString(Text(kSaveTableCsv)).remove(QLatin1Char('&')), FileName("trends", ".csv"), kCsvFilter,
              QByteArray(text.data(), qsizetype(text.size())));
 }
 

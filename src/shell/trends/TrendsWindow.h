@@ -19,6 +19,7 @@
 #include <vector>
 
 class QChart;
+class QCheckBox;
 class QChartView;
 class QComboBox;
 class QLabel;
@@ -88,6 +89,10 @@ private:
     void Hovered(std::size_t figure, const QPointF& point, bool entered);
     void SaveFile(const QString& caption, const QString& name, const char* filter, const QByteArray& bytes);
     QString SuggestedPath(const QString& name) const;
+    // "Bravonia, turns 1 to 5: money, population": what the chart shows.
+    QString ChartTitle() const;
+    // A saved file's name: the country, the turns, `what` and `extension`.
+    QString FileName(const char* what, const char* extension) const;
     void SetLoading(bool loading);
 
     TrendsServices services_;
@@ -100,6 +105,7 @@ private:
     QPushButton* openFolder_ = nullptr;
     QPushButton* openFiles_ = nullptr;
     QComboBox* networks_ = nullptr;
+    QCheckBox* indexed_ = nullptr;
     QPushButton* savePng_ = nullptr;
     QPushButton* saveSvg_ = nullptr;
     QPushButton* saveCsv_ = nullptr;

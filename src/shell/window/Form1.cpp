@@ -178,7 +178,8 @@ void TForm1::BuildPages(QWidget* client) {
     // Only the user's choice fills the page; the program's selection does not.
     connect(network_.ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
     // A page of its own after the five, in the notebook from the first comparison on.
-    changesPage_ = new ChangesPage(TabbedNotebook1);
+    changesPage_ = new ChangesPage(
+        TabbedNotebook1, [this](const std::string& city) { find_->GoToCityOn(city, 0, FoundPlace::Page::Partisans); });
     changesPage_->hide();
     TabbedNotebook1->hide();
 }
