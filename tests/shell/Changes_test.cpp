@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -160,6 +161,27 @@ TEST_F(ChangesTest, TheChangesPageFollowsTheFiveWithEverySection) {
     // The five pages and the window's title are those of the loaded report still.
     EXPECT_EQ(Grid("StringGrid1"), partisansBefore);
     EXPECT_EQ(Form1().windowTitle(), titleBefore);
+}
+
+// Ctrl+P on the Changes page previews the Changes report, as on the five;
+// the preview goes away with the page.
+TEST_F(ChangesTest, CtrlPOnTheChangesPagePreviewsTheChangesReport) {
+    Start();
+    LoadTurnTwelve();
+    CompareWith(TurnEleven());
+    ASSERT_EQ(Notebook()->currentIndex(), ChangesTab());
+    QAction* preview = Action("Printpreview1");
+    EXPECT_EQ(preview->shortcut(), QKeySequence(QKeySequence::Print));
+    ASSERT_TRUE(preview->isEnabled());
+    preview->trigger();
+    EXPECT_EQ(printing.previews, std::vector<ReportId>{ReportId::Changes});
+    Notebook()->setCurrentIndex(2);
+    preview->trigger();
+    EXPECT_EQ(printing.previews.back(), ReportId::ImdlAdl);
+    Notebook()->setCurrentIndex(ChangesTab());
+    EXPECT_TRUE(preview->isEnabled());
+    preview->trigger();
+    EXPECT_EQ(printing.previews.back(), ReportId::Changes);
 }
 
 // Copy page gives the Changes page as it reads: the turns, then each part

@@ -71,6 +71,29 @@ private:
     bool busy_ = false;
 };
 
+// The preview draws while it is open, with nobody to tell: the error is kept
+// for after it closes, as the five reports' errors are.
+class PreviewHost final : public ReportHost {
+public:
+    void SetBusyPointer(bool) override {}
+    void CheckMenuItem(ReportId) override {}
+    void Information(const std::string&) override {}
+    void Error(const std::string& message) override { error = message; }
+    std::string error;
+};
+
+// The Changes report is of the comparison, not of the pages.
+std::string PreviewOn(ReportId report, Canvas& canvas, Pages& pages, const TurnComparison* comparison) {
+    if (report != ReportId::Changes) return PrintReportOn(report, canvas, pages);
+    if (comparison == nullptr) return {};
+    PreviewHost host;
+    RunReportCommand(host, [&] {
+        ReportLayout layout = ChangesReportLayout(canvas, host, *comparison);
+        PrintChangesReport(layout, *comparison);
+    });
+    return host.error;
+}
+
 // Several reports as one job: the first opens it, each later one begins on a
 // new page, and the job ends once all of them are drawn.
 class OneJobCanvas final : public Canvas {
@@ -335,13 +358,13 @@ void PrintingHandlerQt::PreviewReport(ReportId report, const PrintRequest& reque
         if (printer->paintEngine()->type() != QPaintEngine::Picture && printer->outputFormat() == QPrinter::PdfFormat &&
             !printer->outputFileName().isEmpty()) {
             const std::unique_ptr<PdfFileCanvas> pdf = PdfFile(printer->outputFileName(), printer);
-            error = PrintReportOn(report, *pdf, pages);
+            error = PreviewOn(report, *pdf, pages, request.comparison);
             if (error.empty()) error = ErrorOf([&] { pdf->Commit(); });
             if (error.empty()) written = printer->outputFileName();
             return;
         }
         QtCanvas canvas(*printer, PrinterOpenFailure(printer->printerName()));
-        error = PrintReportOn(report, canvas, pages);
+        error = PreviewOn(report, canvas, pages, request.comparison);
     });
     preview.exec();
     if (request.showNetwork && pages.ComboBox1Index >= 0) request.showNetwork(pages.ComboBox1Index);

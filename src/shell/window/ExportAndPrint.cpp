@@ -5,6 +5,7 @@
 #include "export/CsvFiles.h"
 #include "shell/common/Dialogs.h"
 #include "shell/common/DisplayText.h"
+#include "shell/common/MainPages.h"
 #include "shell/common/Messages.h"
 #include "shell/print/PrintingHandler.h"
 #include "shell/window/BusyPointer.h"
@@ -40,8 +41,14 @@ void ExportAndPrint::PrintAllReports() {
 }
 
 void ExportAndPrint::PreviewReport(int page) {
+    if (sources_.printing == nullptr) return;
+    if (page == static_cast<int>(MainPage::Changes)) {
+        // Only shown with a comparison, which the request carries.
+        sources_.printing->PreviewReport(ReportId::Changes, MakePrintRequest(nullptr));
+        return;
+    }
     // Each of the five pages has its report, in the same order.
-    if (sources_.printing == nullptr || page < 0 || page >= static_cast<int>(kReportTexts.size())) return;
+    if (page < 0 || page >= static_cast<int>(kReportTexts.size())) return;
     sources_.printing->PreviewReport(kReportTexts[static_cast<std::size_t>(page)].Id, MakePrintRequest(nullptr));
 }
 

@@ -110,8 +110,10 @@ TForm1::TForm1(ShellServices services)
                                            [this](const QString& line) { statusBar()->showMessage(line); }});
     clientLayout->addWidget(&find_->Bar(), 2, 0);
     clientLayout->setRowStretch(1, 1);
-    connect(TabbedNotebook1, &QTabWidget::currentChanged, this,
-            [this](int index) { menu_->PreviewPossible(index < static_cast<int>(kReportTexts.size())); });
+    connect(TabbedNotebook1, &QTabWidget::currentChanged, this, [this](int index) {
+        menu_->PreviewPossible(index < static_cast<int>(kReportTexts.size()) ||
+                               TabbedNotebook1->widget(index) == changesPage_);
+    });
     setCentralWidget(client);
     FillPages();
     Explain1 = new ExplainPanel(*this, menu_->View(), *TabbedNotebook1, pages_, facts_,
@@ -404,7 +406,11 @@ void TForm1::PrintReport(ReportId report, QAction* item) { print_->PrintReport(r
 
 void TForm1::PrintAllReports() { print_->PrintAllReports(); }
 
-void TForm1::PreviewReport() { print_->PreviewReport(TabbedNotebook1->currentIndex()); }
+void TForm1::PreviewReport() {
+    // The Changes tab's place follows the tabs before it; the page itself says it is shown.
+    const bool changes = changesPage_ != nullptr && TabbedNotebook1->currentWidget() == changesPage_;
+    print_->PreviewReport(changes ? static_cast<int>(MainPage::Changes) : TabbedNotebook1->currentIndex());
+}
 
 void TForm1::Printersetup1Click() { print_->PrinterSetup(); }
 
