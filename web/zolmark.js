@@ -8,17 +8,34 @@
 const REPORT = "/work/report.txt";
 const EARLIER = "/work/earlier.txt";
 const CSV_DIR = "/work/csv";
-const CSV_FILES = ["cities.csv", "national.csv", "networks.csv", "network-members.csv"];
 
 const state = { core: null, turn: null, reportName: "", earlierLoaded: false };
 const $ = (id) => document.getElementById(id);
 
 // --- the core -------------------------------------------------------------
 
+// The bytes a run writes to one of its streams. They are kept as bytes and
+// read as UTF-8 once: the --json of 30,000 cities has 2.6 million lines, and
+// handing them over line by line took seconds.
+class StreamBytes {
+  constructor() { this.bytes = new Uint8Array(1 << 16); this.length = 0; }
+
+  push(byte) {
+    if (this.length === this.bytes.length) {
+      const larger = new Uint8Array(this.bytes.length * 2);
+      larger.set(this.bytes);
+      this.bytes = larger;
+    }
+    this.bytes[this.length++] = byte;
+  }
+
+  text() { return new TextDecoder().decode(this.bytes.subarray(0, this.length)); }
+}
+
 // Runs zolmark-report with `args`; its standard output, standard error and
 // exit status.
 function runCore(args) {
-  const out = [], err = [];
+  const out = new StreamBytes(), err = new StreamBytes();
   state.capture = { out, err };
   let status = 0;
   try {
@@ -26,8 +43,10 @@ function runCore(args) {
   } catch (e) {
     if (typeof e === "object" && e && "status" in e) status = e.status;
     else throw e;
+  } finally {
+    state.capture = null;
   }
-  return { out: out.join("\n"), err: err.join("\n"), status };
+  return { out: out.text(), err: err.text(), status };
 }
 
 function airArgs() {
@@ -36,10 +55,17 @@ function airArgs() {
 
 // The core's own message, without the program's name before it.
 function messageOf(run) {
-  return run.err.replace(/^zolmark-report: /gm, "");
+  return run.err.replace(/^zolmark-report: /gm, "").replace(/\n$/, "");
 }
 
 // --- tables ---------------------------------------------------------------
+
+// A table shows its rows a part at a time. Laid out whole, a page of 30,000
+// cities keeps the browser busy for seconds, and adding rows a few at a time
+// does not help, as every row added lays the whole table out again; a part
+// of PART_ROWS rows takes milliseconds. Sorting and the filters work on all
+// the rows; the part shown is then the first one.
+const PART_ROWS = 500;
 
 // A number shown in a cell, for sorting; NaN when the cell holds none.
 function numberIn(text) {
@@ -47,74 +73,209 @@ function numberIn(text) {
   return t !== "" && /^[-+]?\d+$/.test(t) ? Number(t) : NaN;
 }
 
-// Fills a table from grid rows (row 0 the headings), every heading a button
-// that sorts by its column. `rowOf` may add to each body row.
-function fillTable(table, rows, caption, rowOf) {
-  table.textContent = "";
-  if (caption) table.createCaption().textContent = caption;
-  const head = table.createTHead().insertRow();
-  const body = table.createTBody();
-  (rows[0] || []).forEach((heading, column) => {
-    const th = document.createElement("th");
-    th.scope = "col";
-    const sort = document.createElement("button");
-    sort.type = "button";
-    sort.textContent = heading;
-    sort.title = "Sort by " + heading.trim();
-    sort.addEventListener("click", () => sortBy(table, column, th));
-    th.appendChild(sort);
-    head.appendChild(th);
-  });
-  rows.slice(1).forEach((cells, index) => {
-    const tr = body.insertRow();
-    tr.dataset.row = String(index + 1);
-    cells.forEach((cell, column) => {
-      const td = document.createElement(column === 0 ? "th" : "td");
-      if (column === 0) td.scope = "row";
-      td.textContent = cell;
-      tr.appendChild(td);
+const HTML_ESCAPES = { "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;", "'": "&#39;" };
+
+// Text for the page's markup. A report's texts are the player's, not markup.
+function escapeHtml(text) {
+  return String(text).replace(/[&<>"']/g, (c) => HTML_ESCAPES[c]);
+}
+
+// A table of grid rows (row 0 the headings): every heading a button that
+// sorts by its column, Why? buttons and chosen rows answered by the table
+// itself. `rowOf(cells, index)` says what a body row carries besides its
+// cells: { city, tabIndex, title, why: { what, label } }, each optional;
+// `choose(index)` answers a body row clicked or chosen with Enter or Space.
+class TableView {
+  constructor(table, rows, caption, rowOf, choose) {
+    this.table = table;
+    this.rows = rows;
+    this.rowOf = rowOf || (() => ({}));
+    this.choose = choose;
+    this.keep = () => true;
+    this.sorted = { column: -1, order: "none" };
+    this.part = 0;
+    table.textContent = "";
+    if (caption) table.createCaption().textContent = caption;
+    this.fillHead(rows[0] || []);
+    this.body = table.createTBody();
+    this.pager = pagerOf(table, caption, (part) => this.showPart(part));
+    table.onclick = (e) => this.clicked(e);
+    table.onkeydown = (e) => this.keyed(e);
+    this.refresh();
+  }
+
+  fillHead(headings) {
+    const head = this.table.createTHead().insertRow();
+    headings.forEach((heading, column) => {
+      const th = document.createElement("th");
+      th.scope = "col";
+      const sort = document.createElement("button");
+      sort.type = "button";
+      sort.className = "sort";
+      sort.dataset.column = String(column);
+      sort.textContent = heading;
+      sort.title = "Sort by " + heading.trim();
+      th.appendChild(sort);
+      head.appendChild(th);
     });
-    if (rowOf) rowOf(tr, cells, index + 1);
+  }
+
+  // The body rows (their indices in `rows`) that the filter keeps, in the
+  // report's order or sorted by a column: numbers as numbers, then text.
+  order() {
+    const kept = [];
+    for (let i = 1; i < this.rows.length; i++) if (this.keep(this.rows[i])) kept.push(i);
+    const { column, order } = this.sorted;
+    if (order === "none") return kept;
+    const text = (i) => (this.rows[i][column] || "").trim();
+    const number = new Map(kept.map((i) => [i, numberIn(text(i))]));
+    kept.sort((a, b) => {
+      const na = number.get(a), nb = number.get(b);
+      const c = !isNaN(na) && !isNaN(nb) ? na - nb : text(a).localeCompare(text(b));
+      return (order === "descending" ? -c : c) || a - b;
+    });
+    return kept;
+  }
+
+  // Shows the first part again, after the rows kept or their order changed.
+  refresh() {
+    this.shown = this.order();
+    this.showPart(0);
+  }
+
+  parts() { return Math.max(1, Math.ceil(this.shown.length / PART_ROWS)); }
+
+  showPart(part) {
+    this.part = Math.min(Math.max(part, 0), this.parts() - 1);
+    const from = this.part * PART_ROWS;
+    const rows = this.shown.slice(from, from + PART_ROWS);
+    this.body.innerHTML = rows.map((index) => this.rowHtml(index)).join("");
+    rows.forEach((index, k) => keepUnmarkedText(this.body.rows[k], this.rows[index]));
+    this.pager.show(this.part, this.parts(), from, rows.length, this.shown.length);
+  }
+
+  rowHtml(index) {
+    const cells = this.rows[index];
+    const extra = this.rowOf(cells, index);
+    let attributes = ` data-row="${index}"`;
+    if (extra.city) attributes += ` data-city="${escapeHtml(extra.city)}"`;
+    if (extra.tabIndex !== undefined) attributes += ` tabindex="${extra.tabIndex}"`;
+    if (extra.title) attributes += ` title="${escapeHtml(extra.title)}"`;
+    const last = cells.length - 1;
+    const why = extra.why ? `<button type="button" class="why" data-what="${escapeHtml(extra.why.what)}"`
+      + ` aria-label="${escapeHtml("Why? " + extra.why.label)}">Why?</button>` : "";
+    return `<tr${attributes}>` + cells.map((cell, column) => {
+      const text = escapeHtml(cell) + (column === last ? why : "");
+      return column === 0 ? `<th scope="row">${text}</th>` : `<td>${text}</td>`;
+    }).join("") + "</tr>";
+  }
+
+  // The row of `index`, its part shown; null when the filter leaves it out.
+  rowElement(index) {
+    const position = this.shown.indexOf(index);
+    if (position < 0) return null;
+    this.showPart(Math.floor(position / PART_ROWS));
+    return this.body.rows[position % PART_ROWS];
+  }
+
+  // Sorts by a column; again to reverse. The report's own order comes back
+  // through a third click.
+  sortBy(column) {
+    const now = this.sorted.column === column ? this.sorted.order : "none";
+    const order = now === "none" ? "ascending" : now === "ascending" ? "descending" : "none";
+    this.sorted = { column, order };
+    Array.from(this.table.tHead.rows[0].cells).forEach((th, c) => {
+      if (c === column && order !== "none") th.setAttribute("aria-sort", order);
+      else th.removeAttribute("aria-sort");
+    });
+    this.refresh();
+  }
+
+  filter(keep) {
+    this.keep = keep;
+    this.refresh();
+  }
+
+  clicked(e) {
+    const button = e.target.closest("button");
+    if (button && button.classList.contains("why")) return explain(button.dataset.what);
+    if (button && button.classList.contains("sort")) return this.sortBy(Number(button.dataset.column));
+    const tr = e.target.closest("tbody tr");
+    if (!button && tr && this.choose) this.choose(Number(tr.dataset.row));
+  }
+
+  keyed(e) {
+    const tr = e.target.closest("tbody tr");
+    if (!this.choose || e.target !== tr || (e.key !== "Enter" && e.key !== " ")) return;
+    e.preventDefault();
+    this.choose(Number(tr.dataset.row));
+  }
+}
+
+// The markup cannot carry a NUL, which a damaged report's line may hold: such
+// a row's cells get their texts directly.
+function keepUnmarkedText(tr, cells) {
+  cells.forEach((cell, column) => {
+    if (!cell.includes("\0")) return;
+    const td = tr.cells[column];
+    const why = td.querySelector("button.why");
+    td.textContent = cell;
+    if (why) td.appendChild(why);
   });
 }
 
-// Sorts a table's body by a column: numbers as numbers, then text; again to
-// reverse. The report's own order comes back through a third click.
-function sortBy(table, column, th) {
-  const order = th.getAttribute("aria-sort") === "ascending" ? "descending"
-              : th.getAttribute("aria-sort") === "descending" ? "none" : "ascending";
-  table.querySelectorAll("thead th").forEach((h) => h.removeAttribute("aria-sort"));
-  if (order !== "none") th.setAttribute("aria-sort", order);
-  const body = table.tBodies[0];
-  const rows = Array.from(body.rows);
-  const key = (tr) => tr.cells[column] ? tr.cells[column].textContent : "";
-  rows.sort((a, b) => {
-    if (order === "none") return Number(a.dataset.row) - Number(b.dataset.row);
-    const x = key(a), y = key(b), nx = numberIn(x), ny = numberIn(y);
-    let c = !isNaN(nx) && !isNaN(ny) ? nx - ny : x.trim().localeCompare(y.trim());
-    if (c === 0) c = Number(a.dataset.row) - Number(b.dataset.row);
-    return order === "descending" ? -c : c;
-  });
-  rows.forEach((tr) => body.appendChild(tr));
+// The buttons that go from part to part of a table, before it; hidden while
+// the table has one part.
+function pagerOf(table, caption, showPart) {
+  let pager = document.getElementById(table.id + "-parts");
+  if (!pager) {
+    pager = document.createElement("div");
+    pager.id = table.id + "-parts";
+    pager.className = "parts";
+    pager.setAttribute("role", "group");
+    pager.innerHTML = `<button type="button" data-go="first">First</button>`
+      + `<button type="button" data-go="previous">Previous</button>`
+      + `<span role="status"></span>`
+      + `<button type="button" data-go="next">Next</button>`
+      + `<button type="button" data-go="last">Last</button>`;
+    table.before(pager);
+  }
+  pager.setAttribute("aria-label", "Rows of " + (caption || "the table"));
+  let at = 0, count = 1;
+  pager.onclick = (e) => {
+    const go = e.target.closest("button") && e.target.closest("button").dataset.go;
+    const to = { first: 0, previous: at - 1, next: at + 1, last: count - 1 }[go];
+    if (to !== undefined) showPart(to);
+  };
+  return {
+    show(part, parts, from, rows, total) {
+      at = part;
+      count = parts;
+      pager.hidden = parts === 1;
+      pager.querySelector("span").textContent = total === 0 ? "No rows" : `Rows ${from + 1} to ${from + rows} of ${total}`;
+      pager.querySelector('[data-go="first"]').disabled = pager.querySelector('[data-go="previous"]').disabled = part === 0;
+      pager.querySelector('[data-go="next"]').disabled = pager.querySelector('[data-go="last"]').disabled = part === parts - 1;
+    },
+  };
 }
 
 // --- Why? -----------------------------------------------------------------
-
-function whyButton(tr, what, label) {
-  const button = document.createElement("button");
-  button.type = "button";
-  button.className = "why";
-  button.textContent = "Why?";
-  button.setAttribute("aria-label", "Why? " + label);
-  button.addEventListener("click", () => explain(what));
-  tr.cells[tr.cells.length - 1].appendChild(button);
-}
 
 function explain(what) {
   const run = runCore([...airArgs(), "--explain", what, REPORT]);
   $("why-text").textContent = run.status === 0 ? run.out : messageOf(run);
   $("why").hidden = false;
   $("why-text").focus();
+}
+
+// A Why? button on the rows of a resource table that has a first cell, for
+// the figure `prefix` + the resource.
+function resourceWhy(prefix, what) {
+  if (!prefix) return null;
+  return (cells) => {
+    const r = cells[0].trim();
+    return r ? { why: { what: prefix + r, label: r + " " + what } } : {};
+  };
 }
 
 // --- the pages ------------------------------------------------------------
@@ -139,16 +300,14 @@ function presets(page) {
   return list;
 }
 
+// A row without a city (a heading or a total) stays while only a preset
+// filters; the name filter keeps only the cities it names.
 function applyFilter(page) {
-  const table = $("StringGrid" + page);
   const chosen = state.presets[page][Number($("filter-" + page).value) || 0];
   const part = $("name-" + page).value.trim().toLowerCase();
-  const grid = state.turn.grids["StringGrid" + page];
-  Array.from(table.tBodies[0].rows).forEach((tr) => {
-    const cells = grid[Number(tr.dataset.row)];
+  state.views[page].filter((cells) => {
     const name = cityNameOfRow(cells);
-    const isCity = name !== "";
-    tr.hidden = !(chosen.keep(cells) || !isCity) || (part !== "" && !name.toLowerCase().includes(part));
+    return (name === "" || chosen.keep(cells)) && (part === "" || name.toLowerCase().includes(part));
   });
 }
 
@@ -160,27 +319,19 @@ function fillFilter(page) {
   $("name-" + page).value = "";
 }
 
-function cityRow(tr, cells) {
+function cityRow(cells) {
   const name = cityNameOfRow(cells);
-  if (name === "") return;
-  tr.dataset.city = name;
-  tr.tabIndex = -1;
-  whyButton(tr, name, name);
+  return name === "" ? {} : { city: name, tabIndex: -1, why: { what: name, label: name } };
 }
 
 function showNetwork(n) {
   const network = state.turn.networks[n];
   const grids = network || state.turn.grids;
-  const key = (r) => network ? `network.${network.name}.${r}` : null;
-  fillTable($("StringGrid6"), grids.StringGrid6, "Stock", network && ((tr, cells) => {
-    const r = cells[0].trim(); if (r) whyButton(tr, key("stock." + r), r + " stock");
-  }));
-  fillTable($("StringGrid7"), grids.StringGrid7, "Balance", network && ((tr, cells) => {
-    const r = cells[0].trim(); if (r) whyButton(tr, key("result." + r), r + " result");
-  }));
-  fillTable($("StringGrid8"), grids.StringGrid8, "Factories", network && ((tr, cells) => {
-    const r = cells[0].trim(); if (r) whyButton(tr, key("factory_production." + r), r + " factory production");
-  }));
+  const prefix = network && `network.${network.name}.`;
+  new TableView($("StringGrid6"), grids.StringGrid6, "Stock", resourceWhy(prefix && prefix + "stock.", "stock"));
+  new TableView($("StringGrid7"), grids.StringGrid7, "Balance", resourceWhy(prefix && prefix + "result.", "result"));
+  new TableView($("StringGrid8"), grids.StringGrid8, "Factories",
+                resourceWhy(prefix && prefix + "factory_production.", "factory production"));
 }
 
 function showPages(turn) {
@@ -194,26 +345,22 @@ function showPages(turn) {
   $("caption").textContent = turn.caption;
   document.title = turn.caption;
   for (const [id, text] of Object.entries(turn.labels)) if ($(id)) $(id).textContent = text;
-  fillTable($("StringGrid1"), turn.grids.StringGrid1, "Partisans and security", cityRow);
-  fillTable($("StringGrid2"), turn.grids.StringGrid2, "IMDL and ADL", cityRow);
+  state.views = {
+    1: new TableView($("StringGrid1"), turn.grids.StringGrid1, "Partisans and security", cityRow),
+    2: new TableView($("StringGrid2"), turn.grids.StringGrid2, "IMDL and ADL", cityRow),
+  };
   [1, 2].forEach(fillFilter);
-  fillTable($("StringGrid3"), turn.grids.StringGrid3, "Factories", (tr, cells) => {
-    const r = cells[0].trim(); if (r) whyButton(tr, "national.factory_production." + r, r + " factory production");
-  });
-  fillTable($("StringGrid4"), turn.grids.StringGrid4, "Stock", (tr, cells) => {
-    const r = cells[0].trim(); if (r) whyButton(tr, "national.stock." + r, r + " stock");
-  });
-  fillTable($("StringGrid5"), turn.grids.StringGrid5, "Balance", (tr, cells) => {
-    const r = cells[0].trim(); if (r) whyButton(tr, "national.result." + r, r + " result");
-  });
+  new TableView($("StringGrid3"), turn.grids.StringGrid3, "Factories",
+                resourceWhy("national.factory_production.", "factory production"));
+  new TableView($("StringGrid4"), turn.grids.StringGrid4, "Stock", resourceWhy("national.stock.", "stock"));
+  new TableView($("StringGrid5"), turn.grids.StringGrid5, "Balance", resourceWhy("national.result.", "result"));
   $("Memo3").textContent = turn.memo3.map(trimmed).join("\n");
   const combo = $("ComboBox1");
   combo.textContent = "";
   turn.networks.forEach((network, n) => combo.add(new Option(network.name, String(n))));
   showNetwork(0);
   showFindings(turn.findings || []);
-  $("download-json").disabled = false;
-  $("download-csv").disabled = false;
+  document.querySelectorAll("#downloads button").forEach((b) => { b.disabled = false; });
 }
 
 // --- the report check -------------------------------------------------------
@@ -224,25 +371,20 @@ function showFindings(findings) {
     : `${findings.length} finding${findings.length === 1 ? "" : "s"}, ${errors} error${errors === 1 ? "" : "s"}. Choose one to go to its city.`;
   const rows = [["Line", "Column", "Severity", "City", "Message"]]
     .concat(findings.map((f) => [String(f.line), String(f.column), f.severity, f.city || "", f.message]));
-  fillTable($("findings"), rows, "Findings", (tr, cells, index) => {
-    const finding = findings[index - 1];
-    tr.tabIndex = 0;
-    tr.title = finding.text || "";
-    const go = () => goToCity(finding.city);
-    tr.addEventListener("click", go);
-    tr.addEventListener("keydown", (e) => { if (e.key === "Enter" || e.key === " ") { e.preventDefault(); go(); } });
-  });
+  new TableView($("findings"), rows, "Findings", (cells, index) => ({ tabIndex: 0, title: findings[index - 1].text || "" }),
+                (index) => goToCity(findings[index - 1].city));
 }
 
 // Shows the city's row on the first page that lists it.
 function goToCity(city) {
   if (!city) return;
-  for (const [page, tab] of [["1", "tab-partisans"], ["2", "tab-imdladl"]]) {
-    const tr = Array.from($("StringGrid" + page).tBodies[0].rows).find((r) => r.dataset.city === city);
-    if (!tr) continue;
+  for (const [page, tab] of [[1, "tab-partisans"], [2, "tab-imdladl"]]) {
+    const index = state.turn.grids["StringGrid" + page].findIndex((cells, i) => i > 0 && cityNameOfRow(cells) === city);
+    if (index < 0) continue;
     $("filter-" + page).value = "0";
     $("name-" + page).value = "";
-    applyFilter(Number(page));
+    applyFilter(page);
+    const tr = state.views[page].rowElement(index);
     selectTab($(tab));
     document.querySelectorAll("tr.found").forEach((r) => r.classList.remove("found"));
     tr.classList.add("found");
@@ -291,6 +433,7 @@ async function openReport(file) {
     return;
   }
   state.reportName = file.name;
+  state.reportFile = file;
   state.json = run.out;
   showPages(JSON.parse(run.out));
   if (state.earlierLoaded) compare();
@@ -329,10 +472,12 @@ function download(name, bytes, type) {
 
 function baseName() { return state.reportName.replace(/\.[^.]*$/, "") || "report"; }
 
-function downloadCsv() {
+// One of the CSV files of --csv; one file a click, as a browser asks before a
+// page downloads several at once.
+function downloadCsv(name) {
   const run = runCore([...airArgs(), "--csv", CSV_DIR, REPORT]);
   if (run.status !== 0) { $("message").textContent = messageOf(run); return; }
-  for (const name of CSV_FILES) download(baseName() + "-" + name, state.core.FS.readFile(CSV_DIR + "/" + name), "text/csv");
+  download(baseName() + "-" + name, state.core.FS.readFile(CSV_DIR + "/" + name), "text/csv");
 }
 
 // --- start ------------------------------------------------------------------
@@ -357,16 +502,17 @@ function wire() {
   $("ComboBox1").addEventListener("change", (e) => showNetwork(Number(e.target.value)));
   $("why-close").addEventListener("click", () => { $("why").hidden = true; });
   $("download-json").addEventListener("click", () => download(baseName() + ".json", state.json, "application/json"));
-  $("download-csv").addEventListener("click", downloadCsv);
-  $("air-points").addEventListener("change", () => { if (state.turn) openReport($("report-file").files[0]); });
+  document.querySelectorAll("#downloads button[data-csv]").forEach((b) => b.addEventListener("click", () => downloadCsv(b.dataset.csv)));
+  // The report open again, however it came: chosen or dropped.
+  $("air-points").addEventListener("change", () => { if (state.reportFile) openReport(state.reportFile); });
 }
 
-// The core's standard output and error go, line by line, to the run that
-// is going on.
+// The core's standard output and error go, byte by byte, to the run that is
+// going on.
 ZolmarkCore({
   noInitialRun: true,
-  print: (line) => state.capture && state.capture.out.push(line),
-  printErr: (line) => state.capture && state.capture.err.push(line),
+  stdout: (byte) => { if (state.capture && byte !== null) state.capture.out.push(byte); },
+  stderr: (byte) => { if (state.capture && byte !== null) state.capture.err.push(byte); },
 }).then((core) => {
   state.core = core;
   core.FS.mkdir("/work");
