@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zm {
@@ -21,6 +22,9 @@ namespace zm {
 // national.FIELD. A few fields are texts (the AIC link, the name of the
 // network a city belongs to): they have no difference.
 struct TextChange {
+    // For make_shared: the web edition's compiler (clang 14) builds no
+    // aggregate from parentheses.
+    TextChange(std::string earlier, std::string later) : from(std::move(earlier)), to(std::move(later)) {}
     std::string from, to;
 };
 
