@@ -213,6 +213,28 @@ TEST_F(ChangesTest, CopyPageGivesEveryPartUnderItsTitleInThePagesOrder) {
     EXPECT_TRUE(page.contains("\nstock.HVY\t20\t30\t+10\n")) << Utf8(page);
 }
 
+// An earlier report cut short has an error: the page's banner says it, with
+// the comparison's first warning's text; a whole report shows no banner.
+TEST_F(ChangesTest, AComparisonAgainstACutReportShowsTheBanner) {
+    Start();
+    LoadTurnTwelve();
+    auto* banner = Control<QLabel>("ChangesTurns")->parentWidget()->findChild<QLabel*>(QStringLiteral("ReportBanner"));
+    ASSERT_NE(banner, nullptr);
+    CompareWith(TurnEleven());
+    EXPECT_TRUE(banner->isHidden());
+
+    QFile whole(TurnEleven());
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray text = whole.readAll();
+    const QString cut = WriteReport("turn11cut.txt", text.left(text.size() * 3 / 4).toStdString());
+    CompareWith(cut);
+    ASSERT_FALSE(banner->isHidden());
+    const QStringList lines = LabelText("ChangesTurns").split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Warning: The earlier report"))) << Utf8(lines[1]);
+    EXPECT_EQ(QStringLiteral("Warning: ") + banner->text(), lines[1]);
+}
+
 // A report compared with itself says so over the (empty) changes.
 TEST_F(ChangesTest, AReportComparedWithItselfGetsANote) {
     Start();

@@ -4,6 +4,7 @@
 #include "compare/ChangesText.h"
 #include "facts/FigureCatalogue.h"
 #include "shell/changes/ChangesModel.h"
+#include "shell/check/ReportBanner.h"
 #include "shell/common/DisplayText.h"
 #include "shell/common/Messages.h"
 #include "shell/common/PageWidgets.h"
@@ -105,6 +106,7 @@ ChangesPage::ChangesPage(QWidget* parent, std::function<void(const std::string&)
     AddSection(kProjection, "ProjectedAgainstActual", "Projected against actual",
                {Text("Stock"), Text("Projected"), Text("Actual"), Text("Difference")});
 
+    banner_ = new ReportBanner(this);
     turns_ = NewLabel(this, "ChangesTurns", QString(), Bold | Blue | Wrapped);
     // Narrows the changed cities to those whose name holds the text typed.
     find_ = new QLineEdit(sections_[kChangedCities].box);
@@ -149,6 +151,7 @@ ChangesPage::ChangesPage(QWidget* parent, std::function<void(const std::string&)
     auto* layout = new QVBoxLayout(this);
     const int margin = Scaled(*this, 8);
     layout->setContentsMargins(margin, margin, margin, margin);
+    layout->addWidget(banner_);
     layout->addWidget(turns_);
     layout->addWidget(all, 1);
 }
@@ -167,10 +170,14 @@ void ChangesPage::AddSection(SectionId id, const char* objectName, const char* t
     layout->addWidget(section.view, 1);
 }
 
-void ChangesPage::Show(TurnComparison comparison, QTabWidget& notebook, const QString& caption) {
+void ChangesPage::Show(TurnComparison comparison, QTabWidget& notebook, const QString& caption,
+                       std::size_t errorWarnings) {
     // The tables read the comparison: they let go of the old one first.
     for (Section& section : sections_) section.model->BeginChange();
     comparison_ = std::move(comparison);
+    const auto& warnings = comparison_->warnings;
+    banner_->ShowErrors(
+        {warnings.begin(), warnings.begin() + static_cast<std::ptrdiff_t>(std::min(errorWarnings, warnings.size()))});
     Fill(*comparison_);
     // The name typed and the kind chosen keep narrowing the changed cities.
     Find(find_->text());

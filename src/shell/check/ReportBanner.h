@@ -7,6 +7,7 @@
 
 #include <QLabel>
 
+#include <string>
 #include <vector>
 
 namespace zm::shell {
@@ -19,7 +20,12 @@ public:
 
     // Shown for a report with an error or a repair; hidden otherwise.
     void Show(const std::vector<Finding>& findings);
+    // Shown, as for an error, with these lines (UTF-8, as a comparison's warnings).
+    void ShowErrors(const std::vector<std::string>& errors);
     void Clear();
+
+private:
+    void ShowText(const QString& text, bool error);
 };
 
 } // namespace zm::shell

@@ -2,6 +2,8 @@
 // behind the menu, each carried out by the part of the window that does it.
 #include "shell/window/Form1.h"
 
+#include "base/Encoding.h"
+#include "findings/Finding.h"
 #include "load/ReportLoader.h"
 #include "networks/NetworkPageFill.h"
 #include "report/Messages.h"
@@ -231,6 +233,7 @@ void TForm1::PrepareLoad() {
     FillPages();
     CheckPage->Clear();
     banner_->Clear();
+    errorsSummary_.clear();
     statusBar()->clearMessage();
     CheckSummary1->clear();
     // A comparison was of the report before.
@@ -296,6 +299,7 @@ void TForm1::LoadReportFile(const std::string& fileName) {
     Explain1->TurnChanged();
     CheckSummary1->setText(FindingsSummary(loaded->findings));
     banner_->Show(loaded->findings);
+    errorsSummary_ = ErrorsSummary(loaded->findings, "The later report");
     CheckPage->Show(std::move(loaded->findings), fileName);
 }
 
@@ -318,7 +322,14 @@ void TForm1::CompareWithEarlierTurn(const std::string& fileName) {
         services_.dialogs.Error(this, QString::fromUtf8(e.what()));
         return;
     }
-    changesPage_->Show(std::move(*comparison), *TabbedNotebook1, Text(kChangesPage));
+    // The reports' errors head the warnings: no figures of a damaged report
+    // are compared without saying so.
+    std::vector<std::string> errors;
+    for (const std::string& summary : {ErrorsSummary(earlier->findings, "The earlier report"), errorsSummary_}) {
+        if (!summary.empty()) errors.push_back(Cp1252ToUtf8(summary));
+    }
+    comparison->warnings.insert(comparison->warnings.begin(), errors.begin(), errors.end());
+    changesPage_->Show(std::move(*comparison), *TabbedNotebook1, Text(kChangesPage), errors.size());
     menu_->ComparisonShown(true);
 }
 
