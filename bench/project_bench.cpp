@@ -11,6 +11,8 @@
 #include "report/LoadServices.h"
 #include "tools/ReportGenerator.h"
 
+#include "SideBySide.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -74,11 +76,6 @@ int main(int argc, char** argv) {
 
     std::vector<double> loads, projections, alone, ratios;
     std::size_t sink = 0;
-    const auto timed = [](const auto& work) {
-        const Clock::time_point start = Clock::now();
-        work();
-        return Milliseconds(Clock::now() - start);
-    };
     for (int r = 0; r < rounds; ++r) {
         const auto load = [&] { sink += zm::LoadTurnFile(file, {}, services).facts.cities.size(); };
         double projectionAlone = 0;
@@ -88,15 +85,7 @@ int main(int argc, char** argv) {
             sink += zm::Project(turn.facts, FiveEdits(turn.facts), services).figures.size();
             projectionAlone = Milliseconds(Clock::now() - start);
         };
-        double loaded = 0, projected = 0;
-        // Each goes first in every other round, so that neither has the other's warm caches.
-        if (r % 2 == 0) {
-            loaded = timed(load);
-            projected = timed(project);
-        } else {
-            projected = timed(project);
-            loaded = timed(load);
-        }
+        const auto [loaded, projected] = zm::bench::TimedInTurn(r, load, project);
         loads.push_back(loaded);
         projections.push_back(projected);
         alone.push_back(projectionAlone);

@@ -12,10 +12,11 @@
 #include "team/TeamFigures.h"
 #include "tools/ReportGenerator.h"
 
+#include "SideBySide.h"
+
 #include <malloc.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -26,7 +27,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kCountries = 10;
 constexpr int kCities = 3000;
@@ -48,8 +48,6 @@ std::vector<std::string> TeamFiles() {
     }
     return files;
 }
-
-double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -101,23 +99,10 @@ int main(int argc, char** argv) {
 
     std::vector<double> loads, teams, ratios;
     std::size_t sink = 0;
-    const auto timed = [](const auto& work) {
-        const Clock::time_point start = Clock::now();
-        work();
-        return Milliseconds(Clock::now() - start);
-    };
     for (int r = 0; r < rounds; ++r) {
-        // Each goes first in every other round, so that neither has the other's warm caches.
         const auto loadTen = [&] { sink += TenLoads(files, services).size(); };
         const auto makeTeam = [&] { sink += TeamWithFigures(files, memory); };
-        double load = 0, team = 0;
-        if (r % 2 == 0) {
-            load = timed(loadTen);
-            team = timed(makeTeam);
-        } else {
-            team = timed(makeTeam);
-            load = timed(loadTen);
-        }
+        const auto [load, team] = zm::bench::TimedInTurn(r, loadTen, makeTeam);
         loads.push_back(load);
         teams.push_back(team);
         ratios.push_back(team / load);
