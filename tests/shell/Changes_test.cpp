@@ -36,8 +36,14 @@ class ChangesTest : public ShellTest {
 protected:
     void SetUp() override { WriteConfig(kTwentyNoRecent); }
 
-    QString Turn(const char* file, const char* country, const char* turn,
-                 const std::vector<zm::test::EconomyCity>& cities) {
+    // A whole report: every city has its factory and resource lines (of
+    // nothing, unless given), as the game prints them, so the report loads
+    // without an error and the comparison has no warning of its own.
+    QString Turn(const char* file, const char* country, const char* turn, std::vector<zm::test::EconomyCity> cities) {
+        for (zm::test::EconomyCity& city : cities) {
+            if (!city.factories) city.factories = std::vector<std::int64_t>(7, 0);
+            if (!city.resources) city.resources = zm::test::ResourceFields{};
+        }
         return WriteReport(file, zm::test::EconomyReportUnder(zm::test::HeadingLines(country, turn), cities));
     }
 
@@ -317,7 +323,7 @@ TEST_F(ChangesTest, ASecondComparisonReplacesTheFirst) {
     const int pages = Notebook()->count();
     // A later turn than the loaded one: compared all the same, with a warning,
     // and no recommendation is checked.
-    CompareWith(Turn("turn13.txt", "Freedonia", "13", {{.city = City("Home", 6)}}));
+    CompareWith(Turn("turn13.txt", "Freedonia", "13", {{.city = City("Home", 6), .stock = zm::test::Stocks(1)}}));
     ASSERT_TRUE(dialogs.Messages().isEmpty()) << Utf8(dialogs.Messages().join(QLatin1Char('\n')));
     EXPECT_EQ(Notebook()->count(), pages);
     EXPECT_EQ(ChangesTab(), pages - 1);

@@ -4,10 +4,10 @@
 #include "compare/ChangesText.h"
 #include "facts/FigureCatalogue.h"
 #include "shell/changes/ChangesModel.h"
-#include "shell/check/ReportBanner.h"
 #include "shell/common/DisplayText.h"
 #include "shell/common/Messages.h"
 #include "shell/common/PageWidgets.h"
+#include "shell/common/ReportBanner.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -272,7 +272,7 @@ void ChangesPage::ShowCount(SectionId id, const QString& count) {
 
 void ChangesPage::Fill(const TurnComparison& shown) {
     QStringList turns{DisplayText(ComparedTurnsText(shown))};
-    for (const std::string& warning : shown.warnings) turns << Text("Warning: ") + QString::fromStdString(warning);
+    for (const std::string& warning : shown.warnings) turns << Text("Warning: ") + DisplayText(warning);
     // The same report twice (or two copies of one turn): nothing is a change.
     if (shown.from.turn && shown.to.turn && *shown.from.turn == *shown.to.turn) {
         turns << Text(shown.Empty() ? kSameTurnNothingChanged : kSameTurn);

@@ -2,13 +2,11 @@
 // behind the menu, each carried out by the part of the window that does it.
 #include "shell/window/Form1.h"
 
-#include "base/Encoding.h"
 #include "findings/Finding.h"
 #include "load/ReportLoader.h"
 #include "networks/NetworkPageFill.h"
 #include "report/Messages.h"
 #include "shell/changes/ChangesPage.h"
-#include "shell/check/ReportBanner.h"
 #include "shell/check/ReportCheckPage.h"
 #include "shell/common/Dialogs.h"
 #include "shell/common/DisplayText.h"
@@ -18,6 +16,7 @@
 #include "shell/common/Messages.h"
 #include "shell/common/PageWidgets.h"
 #include "shell/common/ProgramIcon.h"
+#include "shell/common/ReportBanner.h"
 #include "shell/dialogs/AboutBox.h"
 #include "shell/dialogs/ConfigureForm.h"
 #include "shell/dialogs/Form2.h"
@@ -326,7 +325,7 @@ void TForm1::CompareWithEarlierTurn(const std::string& fileName) {
     // are compared without saying so.
     std::vector<std::string> errors;
     for (const std::string& summary : {ErrorsSummary(earlier->findings, "The earlier report"), errorsSummary_}) {
-        if (!summary.empty()) errors.push_back(Cp1252ToUtf8(summary));
+        if (!summary.empty()) errors.push_back(summary);
     }
     comparison->warnings.insert(comparison->warnings.begin(), errors.begin(), errors.end());
     changesPage_->Show(std::move(*comparison), *TabbedNotebook1, Text(kChangesPage), errors.size());

@@ -1,5 +1,5 @@
 // The banner above the pages.
-#include "shell/check/ReportBanner.h"
+#include "shell/common/ReportBanner.h"
 
 #include "shell/common/DisplayText.h"
 
@@ -31,7 +31,7 @@ void ReportBanner::ShowErrors(const std::vector<std::string>& errors) {
         return;
     }
     QStringList lines;
-    for (const std::string& error : errors) lines << QString::fromStdString(error);
+    for (const std::string& error : errors) lines << DisplayText(error);
     ShowText(lines.join(QLatin1Char('\n')), true);
 }
 
