@@ -307,7 +307,7 @@ void TForm1::LoadReportFile(const std::string& fileName) {
     CheckSummary1->setText(FindingsSummary(loaded->findings));
     banner_->Show(loaded->findings);
     errorsSummary_ = ErrorsSummary(loaded->findings, "The later report");
-    CheckPage->Show(std::move(loaded->findings), fileName);
+    CheckPage->Show(std::move(loaded->findings), fileName, facts_.tables);
 }
 
 void TForm1::ExportPagesAsCsv() { print_->ExportPagesAsCsv(facts_, load_->DialogFolder(pages_.ReportFileName)); }
