@@ -63,9 +63,12 @@ public:
     // Shows the panel with the explanation of the figure (a link followed
     // later is added to the way back).
     void ShowFigure(const FigureRef& figure);
+    // Shows the panel with an explanation worked out elsewhere (a projected
+    // figure's), in place of the way back.
+    void ShowWorkedOut(const Explanation& e);
     // F1: the current cell of the grid that has the focus (else the current page's first grid).
     void ExplainCurrentCell();
-    // Follows a link of the explanation: "figure:NAME", "line:N" or "back:".
+    // Follows a link of the explanation: "figure:N", "line:N?COLUMN#WHAT" or "back:".
     void FollowLink(const QUrl& link);
 
     QTextBrowser* Text() const { return text_; }
@@ -81,7 +84,8 @@ private:
     void CurrentCellChanged(QTableView* grid, const QModelIndex& index);
     void ShowExplanation(const Explanation& e);
     void ShowLegend();
-    void ShowReportLine(LineNumber line, const QString& what);
+    // The line in the viewer, its column marked (none for 0), in its table.
+    void ShowReportLine(LineNumber line, std::size_t column, const QString& what);
     void UpdateLabelTips();
 
     QMainWindow& window_;
