@@ -2,11 +2,11 @@
 // behind the menu, each carried out by the part of the window that does it.
 #include "shell/window/Form1.h"
 
+#include "findings/Finding.h"
 #include "load/ReportLoader.h"
 #include "networks/NetworkPageFill.h"
 #include "report/Messages.h"
 #include "shell/changes/ChangesPage.h"
-#include "shell/check/ReportBanner.h"
 #include "shell/check/ReportCheckPage.h"
 #include "shell/common/Dialogs.h"
 #include "shell/common/DisplayText.h"
@@ -16,6 +16,7 @@
 #include "shell/common/Messages.h"
 #include "shell/common/PageWidgets.h"
 #include "shell/common/ProgramIcon.h"
+#include "shell/common/ReportBanner.h"
 #include "shell/dialogs/AboutBox.h"
 #include "shell/dialogs/ConfigureForm.h"
 #include "shell/dialogs/Form2.h"
@@ -120,7 +121,8 @@ TForm1::TForm1(ShellServices services)
     FillPages();
     Explain1 = new ExplainPanel(*this, menu_->View(), *TabbedNotebook1, pages_, facts_,
                                 [this] { return network_.ComboBox1->currentIndex(); });
-    for (const auto& grid : grids_) Explain1->Watch(grid.first);
+    for (const PageGrid& grid : grids_) Explain1->Watch(grid.view, grid.name);
+    for (const auto& [label, name] : PageLabels()) Explain1->Watch(label, name);
     CheckSummary1 = new QLabel(statusBar());
     CheckSummary1->setObjectName(QStringLiteral("CheckSummary1"));
     // Permanent: a menu's status tips and the finder's notes do not take it away.
@@ -158,11 +160,10 @@ TForm1::~TForm1() {
 void TForm1::BuildPages(QWidget* client) {
     TabbedNotebook1 = new QTabWidget(client);
     TabbedNotebook1->setObjectName(QStringLiteral("TabbedNotebook1"));
-    const PageContext context{
-        *this, pages_, facts_,
-        [this](QWidget* page, const char* name, const Grid& grid, QList<int> designWidths, bool showAllRows) {
-            return AddGrid(page, name, grid, std::move(designWidths), showAllRows);
-        }};
+    const PageContext context{*this, pages_, facts_,
+                              [this](QWidget* page, GridName grid, QList<int> designWidths, bool showAllRows) {
+                                  return AddGrid(page, grid, std::move(designWidths), showAllRows);
+                              }};
     partisans_ = BuildPartisansPage(context);
     aicMap_ = BuildAicMapPage(context);
     imdlAdl_ = BuildImdlAdlPage(context);
@@ -200,11 +201,11 @@ void TForm1::SetWindows(TForm2* form2, TAboutBox* aboutBox, TConfigureForm* conf
     load_->SetProgressWindow(form2);
 }
 
-QTableView* TForm1::AddGrid(QWidget* page, const char* name, const Grid& grid, QList<int> designWidths,
-                            bool showAllRows) {
-    auto* model = new GridModel(grid, this);
-    QTableView* view = NewGrid(page, name, model, std::move(designWidths), showAllRows);
-    grids_.append({view, model});
+QTableView* TForm1::AddGrid(QWidget* page, GridName grid, QList<int> designWidths, bool showAllRows) {
+    auto* model = new GridModel(GridOf(pages_, grid), this);
+    const std::string name(NameOf(grid));
+    QTableView* view = NewGrid(page, name.c_str(), model, std::move(designWidths), showAllRows);
+    grids_.append({view, model, grid});
     return view;
 }
 
@@ -231,13 +232,16 @@ const SettingsSession* TForm1::Settings() const { return load_->Settings(); }
 
 void TForm1::PrepareLoad() {
     // Every load starts from the design pages with their fixed headings, shown
-    // in report order.
-    pages_ = PreparedPages();
-    for (auto& [view, model] : grids_) ShowInReportOrder(*view);
-    FillPages();
+    // in report order, and no facts of the report before: two large reports
+    // are never held at once, and one that cannot be read leaves nothing of it.
     CheckPage->Clear();
     nextTurn_->Clear();
+    facts_ = {};
+    pages_ = PreparedPages();
+    for (const PageGrid& grid : grids_) ShowInReportOrder(*grid.view);
+    FillPages();
     banner_->Clear();
+    errorsSummary_.clear();
     statusBar()->clearMessage();
     CheckSummary1->clear();
     // A comparison was of the report before.
@@ -304,7 +308,8 @@ void TForm1::LoadReportFile(const std::string& fileName) {
     Explain1->TurnChanged();
     CheckSummary1->setText(FindingsSummary(loaded->findings));
     banner_->Show(loaded->findings);
-    CheckPage->Show(std::move(loaded->findings), fileName);
+    errorsSummary_ = ErrorsSummary(loaded->findings, "The later report");
+    CheckPage->Show(std::move(loaded->findings), fileName, facts_.tables);
 }
 
 void TForm1::ExportPagesAsCsv() { print_->ExportPagesAsCsv(facts_, load_->DialogFolder(pages_.ReportFileName)); }
@@ -326,7 +331,14 @@ void TForm1::CompareWithEarlierTurn(const std::string& fileName) {
         services_.dialogs.Error(this, QString::fromUtf8(e.what()));
         return;
     }
-    changesPage_->Show(std::move(*comparison), *TabbedNotebook1, Text(kChangesPage));
+    // The reports' errors head the warnings: no figures of a damaged report
+    // are compared without saying so.
+    std::vector<std::string> errors;
+    for (const std::string& summary : {ErrorsSummary(earlier->findings, "The earlier report"), errorsSummary_}) {
+        if (!summary.empty()) errors.push_back(summary);
+    }
+    comparison->warnings.insert(comparison->warnings.begin(), errors.begin(), errors.end());
+    changesPage_->Show(std::move(*comparison), *TabbedNotebook1, Text(kChangesPage), errors.size());
     menu_->ComparisonShown(true);
 }
 
@@ -352,25 +364,24 @@ void TForm1::ShowLoadedPages(Pages loaded) {
 }
 
 void TForm1::RefreshGrids() {
-    for (auto& [view, model] : grids_) {
-        model->Refresh();
-        FitGrid(*view);
+    for (const PageGrid& grid : grids_) {
+        grid.model->Refresh();
+        FitGrid(*grid.view);
     }
 }
 
+std::vector<std::pair<QLabel*, LabelName>> TForm1::PageLabels() const {
+    return {{national_.Label8, LabelName::Label8},   {national_.Label10, LabelName::Label10},
+            {national_.Label14, LabelName::Label14}, {national_.Label15, LabelName::Label15},
+            {national_.Label16, LabelName::Label16}, {national_.Label18, LabelName::Label18},
+            {national_.Label19, LabelName::Label19}, {partisans_.Label22, LabelName::Label22}};
+}
+
 void TForm1::FillLabels() {
-    const struct {
-        QLabel* label;
-        const char* name;
-        const std::string& text;
-    } labels[] = {{partisans_.Label22, "Label22", pages_.Label22}, {national_.Label8, "Label8", pages_.Label8},
-                  {national_.Label10, "Label10", pages_.Label10},  {national_.Label14, "Label14", pages_.Label14},
-                  {national_.Label15, "Label15", pages_.Label15},  {national_.Label16, "Label16", pages_.Label16},
-                  {national_.Label18, "Label18", pages_.Label18},  {national_.Label19, "Label19", pages_.Label19}};
-    for (const auto& label : labels) {
+    for (const auto& [label, name] : PageLabels()) {
         // A heading the report lacks shows empty, not the label's design name.
-        const bool designName = label.text == label.name;
-        label.label->setText(designName ? QString() : DisplayText(label.text));
+        const std::string& text = LabelOf(pages_, name);
+        label->setText(text == NameOf(name) ? QString() : DisplayText(text));
     }
 }
 
