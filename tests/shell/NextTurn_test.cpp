@@ -8,16 +8,22 @@
 #include "base/Encoding.h"
 #include "projection/Messages.h"
 #include "projection/Projection.h"
+#include "projection/ProjectionText.h"
 #include "shell/explain/ExplainPanel.h"
+#include "shell/print/PrintingHandlerQt.h"
 #include "support/TestServices.h"
+#include "tools/ReportGenerator.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -141,6 +147,53 @@ TEST_F(NextTurnTest, ShowsTheNextTurnOfTheLoadedReport) {
     EXPECT_EQ(WhatIfCell(0, "adl").data().toString().toLongLong(), facts.cities[0].adl);
 }
 
+// Another report replaces the page's turn and its edits; one that cannot be
+// read leaves the page empty, and nothing of the report before stays behind.
+TEST_F(NextTurnTest, AnotherReportReplacesTheNextTurnAndItsEdits) {
+    TypeInto(WhatIfCell(0, "adl"), QStringLiteral("9"));
+    ASSERT_EQ(EditLines().size(), 1u);
+    tools::GeneratorOptions options;
+    options.turn = 12;
+    options.season = tools::Season::Autumn;
+    options.cities = 20;
+    OpenFile(WriteReport("turn12.txt", tools::GenerateReport(options)));
+    ASSERT_TRUE(dialogs.Messages().isEmpty()) << Utf8(dialogs.Messages().join(QLatin1Char('\n')));
+    EXPECT_EQ(Utf8(LabelText("NextTurnTurns")), "From turn 12 (Autumn) to turn 13 (Winter)");
+    EXPECT_EQ(EditLines(), std::vector<std::string>{"none: every figure is the report's"});
+    EXPECT_EQ(Control<QTableView>("WhatIf")->model()->rowCount(), 20);
+
+    OpenFile(WriteReport("notes", "Dear player,\r\n"));
+    EXPECT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_FALSE(PagesVisible());
+    EXPECT_EQ(LabelText("NextTurnTurns"), QString());
+    EXPECT_EQ(Control<QTableView>("WhatIf")->model()->rowCount(), 0);
+    EXPECT_EQ(Control<QLineEdit>("FindText1")->completer()->model()->rowCount(), 0)
+        << "the finder offers none of the cities of before";
+}
+
+// Copy page gives the page as it reads: each table under its title, the
+// network chosen beside its table's title, the edits, and what is not modelled.
+TEST_F(NextTurnTest, CopyPageGivesEveryPartWithTheNetworkChosenAndTheEdits) {
+    const int ederford = NetworkNamed("Ederford");
+    Control<QComboBox>("NextTurnNetworkChoice")->setCurrentIndex(ederford);
+    TypeInto(WhatIfCell(0, "adl"), QStringLiteral("9"));
+    Action("Copypage1")->trigger();
+    const QString page = QApplication::clipboard()->text();
+    const QStringList parts = {"Projection \u2014 not a game result\nFrom turn 7 (Spring) to turn 8 (Summer)\n",
+                               "\nNational\nFigure\tNow\tNext\tRuns out\nstock.MONEY\t",
+                               "\nNetwork\tEderford\nFigure\tNow\tNext\tRuns out\nstock.HVY\t",
+                               "\nEdits\n" + QString::fromStdString(EditLines().at(0)) + "\n",
+                               "\nWhat if: ",
+                               "\nxAbingfield\t4\t9\t",
+                               "\nNot modelled: "};
+    qsizetype at = 0;
+    for (const QString& part : parts) {
+        const qsizetype next = page.indexOf(part, at);
+        EXPECT_GE(next, at) << Utf8(part) << " in\n" << Utf8(page.left(2000));
+        if (next >= 0) at = next;
+    }
+}
+
 TEST_F(NextTurnTest, AnEditedCellRecomputesEveryFigureAndIsMarkedAndListed) {
     const int ederford = NetworkNamed("Ederford");
     Control<QComboBox>("NextTurnNetworkChoice")->setCurrentIndex(ederford);
@@ -238,6 +291,59 @@ TEST_F(NextTurnTest, WhyExplainsAProjectedStockAndANextTurnFigure) {
     EXPECT_NE(text.find("turn 8 (Summer)"), std::string::npos) << text;
     EXPECT_NE(text.find("season Summer"), std::string::npos) << text;
     EXPECT_NE(text.find("2674"), std::string::npos) << text;
+}
+
+// File, Print report, "Next turn (projection)" and the preview on the page
+// print the projection shown (the edits with it); File, Export, "Projection as
+// CSV..." writes it under the same title.
+TEST_F(NextTurnTest, TheProjectionPrintsPreviewsAndExportsAsCsv) {
+    const Figure adl = facts.cities[0].adl == 5 ? 6 : 5;
+    TypeInto(WhatIfCell(0, "adl"), QString::number(adl));
+    std::vector<std::string> printed;
+    printing.during = [&](const PrintRequest& request) {
+        ASSERT_NE(request.projection, nullptr);
+        for (const ProjectionLine& line : request.projection->lines) printed.push_back(line.text);
+    };
+    QAction* print = Action("Nextturnprojection1");
+    ASSERT_TRUE(print->isEnabled());
+    print->trigger();
+    ASSERT_FALSE(printing.calls.empty());
+    EXPECT_EQ(printing.calls.back().report, ReportId::Projection);
+    ASSERT_GE(printed.size(), 5u);
+    EXPECT_EQ(printed[0], "Projection \xE2\x80\x94 not a game result");
+    EXPECT_EQ(printed[4], "  city." + Cp1252ToUtf8(facts.cities[0].name) +
+                              ".adl: " + std::to_string(facts.cities[0].adl) + " -> " + std::to_string(adl));
+    QAction* preview = Action("Printpreview1");
+    ASSERT_TRUE(preview->isEnabled()) << "the page has its report";
+    preview->trigger();
+    EXPECT_EQ(printing.previews, std::vector<ReportId>{ReportId::Projection});
+
+    const QString csv = QString::fromStdString(startupDir + "/next.csv");
+    dialogs.saveAnswers = {csv};
+    Action("ProjectionasCSV1")->trigger();
+    EXPECT_EQ(dialogs.Messages(), QStringList{"information: The projection is in the CSV file " + csv + "."});
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readLine().toStdString(), "Projection \xE2\x80\x94 not a game result\r\n");
+}
+
+class NextTurnPrintTest : public NextTurnTest {
+protected:
+    NextTurnPrintTest() { printingHandler = &handler; }
+    PrintingHandlerQt handler;
+};
+
+TEST_F(NextTurnPrintTest, TheProjectionPrintsToAPdfFile) {
+    if (handler.Printer().outputFormat() != QPrinter::PdfFormat) GTEST_SKIP() << "a system printer is installed";
+    const QString pdf = QString::fromStdString(startupDir + "/projection.pdf");
+    dialogs.saveAnswers = {pdf};
+    QAction* print = Action("Nextturnprojection1");
+    print->trigger();
+    EXPECT_TRUE(print->isChecked());
+    EXPECT_EQ(dialogs.Messages(), QStringList{"information: The Projection is in the PDF file " + pdf + "."});
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
 }
 
 } // namespace
