@@ -2,11 +2,11 @@
 // behind the menu, each carried out by the part of the window that does it.
 #include "shell/window/Form1.h"
 
+#include "findings/Finding.h"
 #include "load/ReportLoader.h"
 #include "networks/NetworkPageFill.h"
 #include "report/Messages.h"
 #include "shell/changes/ChangesPage.h"
-#include "shell/check/ReportBanner.h"
 #include "shell/check/ReportCheckPage.h"
 #include "shell/common/Dialogs.h"
 #include "shell/common/DisplayText.h"
@@ -16,6 +16,7 @@
 #include "shell/common/Messages.h"
 #include "shell/common/PageWidgets.h"
 #include "shell/common/ProgramIcon.h"
+#include "shell/common/ReportBanner.h"
 #include "shell/dialogs/AboutBox.h"
 #include "shell/dialogs/ConfigureForm.h"
 #include "shell/dialogs/Form2.h"
@@ -25,6 +26,7 @@
 #include "shell/nextturn/NextTurnPage.h"
 #include "shell/pages/FindBar.h"
 #include "shell/pages/GridFilter.h"
+#include "shell/print/PrintingHandlerQt.h"
 #include "shell/team/TeamWindow.h"
 #include "shell/trends/TrendsWindow.h"
 #include "shell/window/AicMapEditor.h"
@@ -82,7 +84,7 @@ TForm1::TForm1(ShellServices services)
     print_ = std::make_unique<ExportAndPrint>(ExportAndPrint::Sources{
         *this, services_.dialogs, services_.printing, [this]() -> Pages& { return ShownPages(); },
         [this] { return network_.ComboBox1->currentIndex(); }, [this](int index) { ShowNetwork(index); },
-        [this] { return changesPage_->Comparison(); }});
+        [this] { return changesPage_->Comparison(); }, [this] { return nextTurn_->Printout(); }});
 
     auto* client = new QWidget(this);
     auto* clientLayout = new QGridLayout(client);
@@ -114,7 +116,8 @@ TForm1::TForm1(ShellServices services)
     clientLayout->setRowStretch(1, 1);
     connect(TabbedNotebook1, &QTabWidget::currentChanged, this, [this](int index) {
         menu_->PreviewPossible(index < static_cast<int>(kReportTexts.size()) ||
-                               TabbedNotebook1->widget(index) == changesPage_);
+                               TabbedNotebook1->widget(index) == changesPage_ ||
+                               TabbedNotebook1->widget(index) == nextTurn_);
     });
     setCentralWidget(client);
     FillPages();
@@ -235,11 +238,13 @@ void TForm1::PrepareLoad() {
     // are never held at once, and one that cannot be read leaves nothing of it.
     CheckPage->Clear();
     nextTurn_->Clear();
+    menu_->ProjectionShown(false);
     facts_ = {};
     pages_ = PreparedPages();
     for (const PageGrid& grid : grids_) ShowInReportOrder(*grid.view);
     FillPages();
     banner_->Clear();
+    errorsSummary_.clear();
     statusBar()->clearMessage();
     CheckSummary1->clear();
     // A comparison was of the report before.
@@ -302,14 +307,25 @@ void TForm1::LoadReportFile(const std::string& fileName) {
     }
     facts_ = std::move(loaded->facts);
     ShowLoadedPages(std::move(loaded->pages));
-    nextTurn_->Show(facts_);
+    nextTurn_->Show(facts_, static_cast<std::size_t>(
+                                std::count_if(loaded->findings.begin(), loaded->findings.end(),
+                                              [](const Finding& f) { return SeverityOf(f.kind) == Severity::Error; })));
+    menu_->ProjectionShown(nextTurn_->Shown() != nullptr);
     Explain1->TurnChanged();
     CheckSummary1->setText(FindingsSummary(loaded->findings));
     banner_->Show(loaded->findings);
+    errorsSummary_ = ErrorsSummary(loaded->findings, "The later report");
     CheckPage->Show(std::move(loaded->findings), fileName, facts_.tables);
 }
 
 void TForm1::ExportPagesAsCsv() { print_->ExportPagesAsCsv(facts_, load_->DialogFolder(pages_.ReportFileName)); }
+
+void TForm1::ExportProjectionAsCsv() {
+    const std::string folder = load_->DialogFolder(pages_.ReportFileName);
+    const std::string name = FileNameBytes(SuggestedPdfName(pages_, Text(kProjectionCsvName)));
+    print_->ExportProjectionAsCsv([this](std::ostream& out) { nextTurn_->WriteCsv(out); },
+                                  folder.empty() ? name : folder + "/" + name);
+}
 
 void TForm1::ChooseEarlierTurn() {
     const QString chosen = services_.dialogs.OpenFileName(this, Text(kCompareDialogCaption),
@@ -328,7 +344,14 @@ void TForm1::CompareWithEarlierTurn(const std::string& fileName) {
         services_.dialogs.Error(this, QString::fromUtf8(e.what()));
         return;
     }
-    changesPage_->Show(std::move(*comparison), *TabbedNotebook1, Text(kChangesPage));
+    // The reports' errors head the warnings: no figures of a damaged report
+    // are compared without saying so.
+    std::vector<std::string> errors;
+    for (const std::string& summary : {ErrorsSummary(earlier->findings, "The earlier report"), errorsSummary_}) {
+        if (!summary.empty()) errors.push_back(summary);
+    }
+    comparison->warnings.insert(comparison->warnings.begin(), errors.begin(), errors.end());
+    changesPage_->Show(std::move(*comparison), *TabbedNotebook1, Text(kChangesPage), errors.size());
     menu_->ComparisonShown(true);
 }
 
@@ -418,7 +441,10 @@ void TForm1::PrintAllReports() { print_->PrintAllReports(); }
 void TForm1::PreviewReport() {
     // The Changes tab's place follows the tabs before it; the page itself says it is shown.
     const bool changes = changesPage_ != nullptr && TabbedNotebook1->currentWidget() == changesPage_;
-    print_->PreviewReport(changes ? static_cast<int>(MainPage::Changes) : TabbedNotebook1->currentIndex());
+    const bool nextTurn = TabbedNotebook1->currentWidget() == nextTurn_;
+    print_->PreviewReport(changes    ? static_cast<int>(MainPage::Changes)
+                          : nextTurn ? static_cast<int>(MainPage::NextTurn)
+                                     : TabbedNotebook1->currentIndex());
 }
 
 void TForm1::Printersetup1Click() { print_->PrinterSetup(); }

@@ -103,6 +103,8 @@ public:
     // File, Export, "Pages as CSV...": the loaded turn's CSV files (cities.csv,
     // national.csv, networks.csv, network-members.csv) into a chosen folder.
     void ExportPagesAsCsv();
+    // File, Export, "Projection as CSV...": the Next turn page's projection as a CSV file.
+    void ExportProjectionAsCsv();
     // File, Print report: one report (`item` its menu entry), all of them, or
     // the current page's report in the preview.
     void PrintReport(ReportId report, QAction* item);
@@ -186,6 +188,7 @@ private:
     QLabel* Label21 = nullptr;
     QLabel* CheckSummary1 = nullptr; // the report check's count, in the status bar
     ReportBanner* banner_ = nullptr; // above the pages: an error or a repair of the report
+    std::string errorsSummary_;      // the loaded report's errors, for a comparison's warnings
     QTabWidget* TabbedNotebook1 = nullptr;
     PartisansPage partisans_{};
     AicMapPage aicMap_{};
