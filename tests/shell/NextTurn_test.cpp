@@ -6,6 +6,7 @@
 #include "shell/ShellFixture.h"
 
 #include "base/Encoding.h"
+#include "national/EconomyReport.h"
 #include "projection/Messages.h"
 #include "projection/Projection.h"
 #include "shell/explain/ExplainPanel.h"
@@ -139,6 +140,32 @@ TEST_F(NextTurnTest, ShowsTheNextTurnOfTheLoadedReport) {
     ASSERT_EQ(whatIf->model()->rowCount(), static_cast<int>(facts.cities.size()));
     EXPECT_EQ(Utf8(whatIf->model()->index(0, 0).data().toString()), Cp1252ToUtf8(facts.cities[0].name));
     EXPECT_EQ(WhatIfCell(0, "adl").data().toString().toLongLong(), facts.cities[0].adl);
+}
+
+// The projection is worked out when the page shows: a report opened on
+// another page is projected once this one is chosen, one opened while it
+// shows at once, and never the report before.
+TEST_F(NextTurnTest, AReportOpenedLaterIsProjectedWhenThePageShows) {
+    auto* notebook = Control<QTabWidget>("TabbedNotebook1");
+    const std::string text = zm::test::EconomyReportUnder(
+        zm::test::HeadingLines("Freedonia", "12"),
+        {{.city = {.name = "Home", .aicLevel = 1, .population = 4}, .stock = zm::test::Stocks(3)}});
+    const QString report = WriteReport("turn12.txt", text);
+    const TurnFacts later = zm::test::LoadFacts(text);
+    CollectingObserver observer;
+    PlentyOfMemory enough;
+    LoadServices services{observer, enough};
+    const Projection expected = Project(later, {}, services);
+    for (const bool pageShown : {false, true}) {
+        SCOPED_TRACE(pageShown ? "opened on the Next turn page" : "opened on the first page");
+        notebook->setCurrentIndex(pageShown ? notebook->indexOf(Control<QWidget>("NextTurnPage")) : 0);
+        OpenFile(report);
+        ASSERT_TRUE(dialogs.Messages().isEmpty()) << Utf8(dialogs.Messages().join(QLatin1Char('\n')));
+        notebook->setCurrentWidget(Control<QWidget>("NextTurnPage"));
+        EXPECT_EQ(Grid("NextTurnNational"), Rows(expected, Scope::National));
+        EXPECT_EQ(Control<QTableView>("WhatIf")->model()->rowCount(), 1);
+        EXPECT_EQ(Utf8(LabelText("NextTurnTurns")).find("From turn 7"), std::string::npos);
+    }
 }
 
 TEST_F(NextTurnTest, AnEditedCellRecomputesEveryFigureAndIsMarkedAndListed) {

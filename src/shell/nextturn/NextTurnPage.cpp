@@ -127,7 +127,19 @@ NextTurnPage::~NextTurnPage() = default;
 void NextTurnPage::Show(const TurnFacts& facts) {
     Clear();
     facts_ = &facts;
-    catalogue_ = std::make_unique<FigureCatalogue>(facts);
+    // A load shows the first page: the projection waits until this one is
+    // shown, so that opening a report does not run the passes twice.
+    if (isVisible()) Prepare();
+}
+
+void NextTurnPage::showEvent(QShowEvent* event) {
+    Prepare();
+    QWidget::showEvent(event);
+}
+
+void NextTurnPage::Prepare() {
+    if (facts_ == nullptr || catalogue_ != nullptr) return;
+    catalogue_ = std::make_unique<FigureCatalogue>(*facts_);
     QStringList names;
     for (const std::string& name : catalogue_->NetworkLabels()) names << DisplayText(name);
     networkChoice_->blockSignals(true);
@@ -218,12 +230,14 @@ void NextTurnPage::GoToEdit(int row) {
 
 void NextTurnPage::ApplyRecommendations() {
     if (facts_ == nullptr) return;
+    Prepare();
     plan_.recommended = true;
     Recompute();
 }
 
 void NextTurnPage::Reset() {
     if (facts_ == nullptr) return;
+    Prepare();
     plan_ = {};
     skipped_.clear();
     Recompute();
@@ -231,12 +245,14 @@ void NextTurnPage::Reset() {
 
 void NextTurnPage::UsePlan(ProjectionPlan plan, std::vector<std::string> skipped) {
     if (facts_ == nullptr) return;
+    Prepare();
     plan_ = std::move(plan);
     skipped_ = std::move(skipped);
     Recompute();
 }
 
 bool NextTurnPage::SetInput(const FigureId& figure, const QString& text) {
+    Prepare();
     if (catalogue_ == nullptr) return false;
     try {
         zm::SetInput(*catalogue_, figure, text.toStdString(), plan_);

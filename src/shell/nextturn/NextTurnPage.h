@@ -25,6 +25,7 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QShowEvent;
 class QTableView;
 
 namespace zm::shell {
@@ -41,8 +42,9 @@ public:
     NextTurnPage(QWidget* parent, Dialogs& dialogs, std::function<void(const Explanation&)> showWhy);
     ~NextTurnPage() override;
 
-    // A report was loaded: its next turn without edits. `facts` lives until
-    // the next Show or Clear.
+    // A report was loaded: its next turn without edits, worked out when the
+    // page is first shown (or a command needs it). `facts` lives until the
+    // next Show or Clear.
     void Show(const TurnFacts& facts);
     // Before another load: nothing shown.
     void Clear();
@@ -60,13 +62,20 @@ public:
     // shown when the text does not fit the input.
     bool SetInput(const FigureId& figure, const QString& text);
 
-    // What is shown: null before a report (or when its season has no next one).
+    // What is shown: null before a report, before the page was shown (or
+    // when the season has no next one).
     const Projection* Shown() const { return projection_ ? &*projection_ : nullptr; }
     const ProjectionPlan& Plan() const { return plan_; }
     const FigureCatalogue* Catalogue() const { return catalogue_.get(); }
     const std::vector<std::string>& Skipped() const { return skipped_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // The catalogue, the network choice and the projection of the facts
+    // shown, once after each Show.
+    void Prepare();
     void Recompute();
     void ShowNetwork(int network);
     void FillEdits();
