@@ -118,8 +118,19 @@ TEST_F(ExplainTest, LinksOpenAnInputsExplanationAndItsReportLine) {
     EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Report line 21"));
     const QString current = viewer->Text()->textCursor().block().text();
     EXPECT_TRUE(current.startsWith(QStringLiteral("    21  xAlisfield"))) << Utf8(current);
-    ASSERT_EQ(viewer->Text()->extraSelections().size(), 1);
-    EXPECT_EQ(viewer->Text()->extraSelections().front().cursor.block().text(), current);
+    // The line highlighted, the partisans' column marked in it and in the
+    // city table's heading above the lines.
+    const QList<QTextEdit::ExtraSelection> marks = viewer->Text()->extraSelections();
+    ASSERT_EQ(marks.size(), 2);
+    EXPECT_EQ(marks.front().cursor.block().text(), current);
+    const int column = marks[1].cursor.selectionStart() - marks[1].cursor.block().position() - 8 + 1;
+    EXPECT_EQ(line.query(), QString::number(column)) << "the input's column";
+    EXPECT_TRUE(viewer->Heading()->isVisible());
+    const QString heading = viewer->Heading()->toPlainText();
+    EXPECT_TRUE(heading.startsWith(QStringLiteral("    18  City                AIC"))) << Utf8(heading);
+    ASSERT_EQ(viewer->Heading()->extraSelections().size(), 1);
+    EXPECT_EQ(viewer->Heading()->extraSelections().front().cursor.selectedText(), QStringLiteral("A"))
+        << "PAR stands over the partisans' columns 116 and 117";
     viewer->close();
 }
 
@@ -132,6 +143,41 @@ TEST_F(ExplainTest, LabelsAndPagesSayWhatTheyShow) {
     auto* notebook = Control<QTabWidget>("TabbedNotebook1");
     EXPECT_NE(Utf8(notebook->tabToolTip(0)).find("not listed"), std::string::npos);
     EXPECT_NE(Utf8(notebook->tabToolTip(4)).find("Needed = consumption - stock"), std::string::npos);
+}
+
+// Every cell and label the panel explains is explained as the figure it shows:
+// the first line of its tooltip ends in the text of the cell ("title: shown").
+// A view or a label taken for another grid or label gives other figures.
+TEST_F(ExplainTest, EveryGridAndLabelIsExplainedAsTheFigureItShows) {
+    auto* notebook = Control<QTabWidget>("TabbedNotebook1");
+    for (const GridName name : kGridNames) {
+        auto* grid = Control<QTableView>(std::string(NameOf(name)).c_str());
+        for (int page = 0; page < notebook->count(); ++page)
+            if (notebook->widget(page)->isAncestorOf(grid)) notebook->setCurrentIndex(page);
+        const QAbstractItemModel& model = *grid->model();
+        int explained = 0;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            for (int column = 0; column < model.columnCount(); ++column) {
+                const QModelIndex index = model.index(row, column);
+                const std::optional<FigureRef> figure = Panel()->FigureAt(*grid, index);
+                if (!figure) continue;
+                const QString tip = Panel()->ToolTipOf(*figure);
+                const QString cell = index.data().toString().trimmed();
+                EXPECT_TRUE(tip.section(QLatin1Char('\n'), 0, 0).endsWith(QStringLiteral(": ") + cell))
+                    << NameOf(name) << " (" << column << ", " << row << ") \"" << Utf8(cell) << "\": " << Utf8(tip);
+                ++explained;
+            }
+        }
+        EXPECT_GT(explained, 0) << NameOf(name);
+    }
+    for (const char* name : {"Label8", "Label10", "Label14", "Label15", "Label16", "Label22"}) {
+        const QString text = LabelText(name).trimmed();
+        const QString tip = Control<QLabel>(name)->toolTip();
+        ASSERT_FALSE(text.isEmpty()) << name;
+        // The employment's figure is shown with its percentage beside it.
+        EXPECT_TRUE(tip.section(QLatin1Char('\n'), 0, 0).contains(QStringLiteral(": ") + text))
+            << name << " \"" << Utf8(text) << "\": " << Utf8(tip);
+    }
 }
 
 } // namespace
