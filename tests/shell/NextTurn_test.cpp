@@ -182,6 +182,8 @@ TEST_F(NextTurnTest, AnotherReportReplacesTheNextTurnAndItsEdits) {
     options.cities = 20;
     OpenFile(WriteReport("turn12.txt", tools::GenerateReport(options)));
     ASSERT_TRUE(dialogs.Messages().isEmpty()) << Utf8(dialogs.Messages().join(QLatin1Char('\n')));
+    // A load shows the first page; the projection is made when this one shows.
+    Control<QTabWidget>("TabbedNotebook1")->setCurrentWidget(Control<QWidget>("NextTurnPage"));
     EXPECT_EQ(Utf8(LabelText("NextTurnTurns")), "From turn 12 (Autumn) to turn 13 (Winter)");
     EXPECT_EQ(EditLines(), std::vector<std::string>{"none: every figure is the report's"});
     EXPECT_EQ(Control<QTableView>("WhatIf")->model()->rowCount(), 20);
