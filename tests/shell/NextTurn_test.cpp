@@ -6,10 +6,11 @@
 #include "shell/ShellFixture.h"
 
 #include "base/Encoding.h"
-#include "national/EconomyReport.h"
 #include "projection/Messages.h"
 #include "projection/Projection.h"
+#include "projection/ProjectionText.h"
 #include "shell/explain/ExplainPanel.h"
+#include "shell/print/PrintingHandlerQt.h"
 #include "support/TestServices.h"
 #include "tools/ReportGenerator.h"
 
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -145,32 +147,6 @@ TEST_F(NextTurnTest, ShowsTheNextTurnOfTheLoadedReport) {
     EXPECT_EQ(WhatIfCell(0, "adl").data().toString().toLongLong(), facts.cities[0].adl);
 }
 
-// The projection is worked out when the page shows: a report opened on
-// another page is projected once this one is chosen, one opened while it
-// shows at once, and never the report before.
-TEST_F(NextTurnTest, AReportOpenedLaterIsProjectedWhenThePageShows) {
-    auto* notebook = Control<QTabWidget>("TabbedNotebook1");
-    const std::string text = zm::test::EconomyReportUnder(
-        zm::test::HeadingLines("Freedonia", "12"),
-        {{.city = {.name = "Home", .aicLevel = 1, .population = 4}, .stock = zm::test::Stocks(3)}});
-    const QString report = WriteReport("turn12.txt", text);
-    const TurnFacts later = zm::test::LoadFacts(text);
-    CollectingObserver observer;
-    PlentyOfMemory enough;
-    LoadServices services{observer, enough};
-    const Projection expected = Project(later, {}, services);
-    for (const bool pageShown : {false, true}) {
-        SCOPED_TRACE(pageShown ? "opened on the Next turn page" : "opened on the first page");
-        notebook->setCurrentIndex(pageShown ? notebook->indexOf(Control<QWidget>("NextTurnPage")) : 0);
-        OpenFile(report);
-        ASSERT_TRUE(dialogs.Messages().isEmpty()) << Utf8(dialogs.Messages().join(QLatin1Char('\n')));
-        notebook->setCurrentWidget(Control<QWidget>("NextTurnPage"));
-        EXPECT_EQ(Grid("NextTurnNational"), Rows(expected, Scope::National));
-        EXPECT_EQ(Control<QTableView>("WhatIf")->model()->rowCount(), 1);
-        EXPECT_EQ(Utf8(LabelText("NextTurnTurns")).find("From turn 7"), std::string::npos);
-    }
-}
-
 // Another report replaces the page's turn and its edits; one that cannot be
 // read leaves the page empty, and nothing of the report before stays behind.
 TEST_F(NextTurnTest, AnotherReportReplacesTheNextTurnAndItsEdits) {
@@ -182,8 +158,6 @@ TEST_F(NextTurnTest, AnotherReportReplacesTheNextTurnAndItsEdits) {
     options.cities = 20;
     OpenFile(WriteReport("turn12.txt", tools::GenerateReport(options)));
     ASSERT_TRUE(dialogs.Messages().isEmpty()) << Utf8(dialogs.Messages().join(QLatin1Char('\n')));
-    // A load shows the first page; the projection is made when this one shows.
-    Control<QTabWidget>("TabbedNotebook1")->setCurrentWidget(Control<QWidget>("NextTurnPage"));
     EXPECT_EQ(Utf8(LabelText("NextTurnTurns")), "From turn 12 (Autumn) to turn 13 (Winter)");
     EXPECT_EQ(EditLines(), std::vector<std::string>{"none: every figure is the report's"});
     EXPECT_EQ(Control<QTableView>("WhatIf")->model()->rowCount(), 20);
@@ -317,6 +291,59 @@ TEST_F(NextTurnTest, WhyExplainsAProjectedStockAndANextTurnFigure) {
     EXPECT_NE(text.find("turn 8 (Summer)"), std::string::npos) << text;
     EXPECT_NE(text.find("season Summer"), std::string::npos) << text;
     EXPECT_NE(text.find("2674"), std::string::npos) << text;
+}
+
+// File, Print report, "Next turn (projection)" and the preview on the page
+// print the projection shown (the edits with it); File, Export, "Projection as
+// CSV..." writes it under the same title.
+TEST_F(NextTurnTest, TheProjectionPrintsPreviewsAndExportsAsCsv) {
+    const Figure adl = facts.cities[0].adl == 5 ? 6 : 5;
+    TypeInto(WhatIfCell(0, "adl"), QString::number(adl));
+    std::vector<std::string> printed;
+    printing.during = [&](const PrintRequest& request) {
+        ASSERT_NE(request.projection, nullptr);
+        for (const ProjectionLine& line : request.projection->lines) printed.push_back(line.text);
+    };
+    QAction* print = Action("Nextturnprojection1");
+    ASSERT_TRUE(print->isEnabled());
+    print->trigger();
+    ASSERT_FALSE(printing.calls.empty());
+    EXPECT_EQ(printing.calls.back().report, ReportId::Projection);
+    ASSERT_GE(printed.size(), 5u);
+    EXPECT_EQ(printed[0], "Projection \xE2\x80\x94 not a game result");
+    EXPECT_EQ(printed[4], "  city." + Cp1252ToUtf8(facts.cities[0].name) +
+                              ".adl: " + std::to_string(facts.cities[0].adl) + " -> " + std::to_string(adl));
+    QAction* preview = Action("Printpreview1");
+    ASSERT_TRUE(preview->isEnabled()) << "the page has its report";
+    preview->trigger();
+    EXPECT_EQ(printing.previews, std::vector<ReportId>{ReportId::Projection});
+
+    const QString csv = QString::fromStdString(startupDir + "/next.csv");
+    dialogs.saveAnswers = {csv};
+    Action("ProjectionasCSV1")->trigger();
+    EXPECT_EQ(dialogs.Messages(), QStringList{"information: The projection is in the CSV file " + csv + "."});
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readLine().toStdString(), "Projection \xE2\x80\x94 not a game result\r\n");
+}
+
+class NextTurnPrintTest : public NextTurnTest {
+protected:
+    NextTurnPrintTest() { printingHandler = &handler; }
+    PrintingHandlerQt handler;
+};
+
+TEST_F(NextTurnPrintTest, TheProjectionPrintsToAPdfFile) {
+    if (handler.Printer().outputFormat() != QPrinter::PdfFormat) GTEST_SKIP() << "a system printer is installed";
+    const QString pdf = QString::fromStdString(startupDir + "/projection.pdf");
+    dialogs.saveAnswers = {pdf};
+    QAction* print = Action("Nextturnprojection1");
+    print->trigger();
+    EXPECT_TRUE(print->isChecked());
+    EXPECT_EQ(dialogs.Messages(), QStringList{"information: The Projection is in the PDF file " + pdf + "."});
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
 }
 
 } // namespace

@@ -124,22 +124,15 @@ NextTurnPage::NextTurnPage(QWidget* parent, Dialogs& dialogs, std::function<void
 
 NextTurnPage::~NextTurnPage() = default;
 
-void NextTurnPage::Show(const TurnFacts& facts) {
+void NextTurnPage::Show(const TurnFacts& facts, std::size_t checkErrors) {
     Clear();
     facts_ = &facts;
-    // A load shows the first page: the projection waits until this one is
-    // shown, so that opening a report does not run the passes twice.
-    if (isVisible()) Prepare();
-}
-
-void NextTurnPage::showEvent(QShowEvent* event) {
-    Prepare();
-    QWidget::showEvent(event);
-}
-
-void NextTurnPage::Prepare() {
-    if (facts_ == nullptr || catalogue_ != nullptr) return;
-    catalogue_ = std::make_unique<FigureCatalogue>(*facts_);
+    if (checkErrors > 0) {
+        std::string warning(kCheckFoundErrors);
+        warning.replace(warning.find("%1"), 2, std::to_string(checkErrors));
+        warnings_.push_back(warning);
+    }
+    catalogue_ = std::make_unique<FigureCatalogue>(facts);
     QStringList names;
     for (const std::string& name : catalogue_->NetworkLabels()) names << DisplayText(name);
     networkChoice_->blockSignals(true);
@@ -159,6 +152,7 @@ void NextTurnPage::Clear() {
     facts_ = nullptr;
     plan_ = {};
     skipped_.clear();
+    warnings_.clear();
     networkChoice_->clear();
     edits_->clear();
     turns_->clear();
@@ -230,14 +224,12 @@ void NextTurnPage::GoToEdit(int row) {
 
 void NextTurnPage::ApplyRecommendations() {
     if (facts_ == nullptr) return;
-    Prepare();
     plan_.recommended = true;
     Recompute();
 }
 
 void NextTurnPage::Reset() {
     if (facts_ == nullptr) return;
-    Prepare();
     plan_ = {};
     skipped_.clear();
     Recompute();
@@ -245,14 +237,12 @@ void NextTurnPage::Reset() {
 
 void NextTurnPage::UsePlan(ProjectionPlan plan, std::vector<std::string> skipped) {
     if (facts_ == nullptr) return;
-    Prepare();
     plan_ = std::move(plan);
     skipped_ = std::move(skipped);
     Recompute();
 }
 
 bool NextTurnPage::SetInput(const FigureId& figure, const QString& text) {
-    Prepare();
     if (catalogue_ == nullptr) return false;
     try {
         zm::SetInput(*catalogue_, figure, text.toStdString(), plan_);
@@ -262,6 +252,15 @@ bool NextTurnPage::SetInput(const FigureId& figure, const QString& text) {
     }
     Recompute();
     return true;
+}
+
+std::optional<ProjectionPrintout> NextTurnPage::Printout() const {
+    if (!projection_) return std::nullopt;
+    return ProjectionPrintoutOf(*facts_, *projection_, *catalogue_, warnings_, skipped_);
+}
+
+void NextTurnPage::WriteCsv(std::ostream& out) const {
+    if (projection_) WriteProjectionCsv(*projection_, *catalogue_, out);
 }
 
 void NextTurnPage::ExplainCurrentFigure() {

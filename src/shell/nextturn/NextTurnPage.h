@@ -12,10 +12,12 @@
 #include "facts/FigureCatalogue.h"
 #include "projection/Projection.h"
 #include "projection/ProjectionPlan.h"
+#include "projection/ProjectionReport.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,7 +27,6 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
-class QShowEvent;
 class QTableView;
 
 namespace zm::shell {
@@ -42,10 +43,9 @@ public:
     NextTurnPage(QWidget* parent, Dialogs& dialogs, std::function<void(const Explanation&)> showWhy);
     ~NextTurnPage() override;
 
-    // A report was loaded: its next turn without edits, worked out when the
-    // page is first shown (or a command needs it). `facts` lives until the
-    // next Show or Clear.
-    void Show(const TurnFacts& facts);
+    // A report was loaded: its next turn without edits. `facts` lives until
+    // the next Show or Clear; `checkErrors` the report check's errors in it.
+    void Show(const TurnFacts& facts, std::size_t checkErrors = 0);
     // Before another load: nothing shown.
     void Clear();
 
@@ -62,20 +62,17 @@ public:
     // shown when the text does not fit the input.
     bool SetInput(const FigureId& figure, const QString& text);
 
-    // What is shown: null before a report, before the page was shown (or
-    // when the season has no next one).
+    // What is shown: null before a report (or when its season has no next one).
     const Projection* Shown() const { return projection_ ? &*projection_ : nullptr; }
     const ProjectionPlan& Plan() const { return plan_; }
     const FigureCatalogue* Catalogue() const { return catalogue_.get(); }
     const std::vector<std::string>& Skipped() const { return skipped_; }
-
-protected:
-    void showEvent(QShowEvent* event) override;
+    // What the printed Projection report shows; none when nothing is shown.
+    std::optional<ProjectionPrintout> Printout() const;
+    // The projection shown as CSV (nothing is shown: nothing written).
+    void WriteCsv(std::ostream& out) const;
 
 private:
-    // The catalogue, the network choice and the projection of the facts
-    // shown, once after each Show.
-    void Prepare();
     void Recompute();
     void ShowNetwork(int network);
     void FillEdits();
@@ -87,6 +84,7 @@ private:
     std::unique_ptr<FigureCatalogue> catalogue_;
     ProjectionPlan plan_;
     std::vector<std::string> skipped_; // the plan's edits not made, each with its reason
+    std::vector<std::string> warnings_;
     std::optional<Projection> projection_;
 
     QLabel* title_ = nullptr;
