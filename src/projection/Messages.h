@@ -17,6 +17,10 @@ inline constexpr std::array<std::string_view, 6> kNotModelled = {
     "the game's resolution of orders",
     "MONEY: this turn's consumption and production, repeated every turn",
 };
+// A warning of the projection of a report the check found errors in; %1 how many.
+inline constexpr std::string_view kCheckFoundErrors =
+    "the report check found %1 error(s) in this report: figures the projection starts from may be wrong";
+
 // Said as well when the recommendations are applied.
 inline constexpr std::string_view kPartisansLeft =
     "the partisans after the recommended security troops: left as the report shows them";
@@ -27,6 +31,8 @@ inline constexpr std::string_view kRecommended = "recommended";
 // The refusals of an edit; %1 the figure's name, %2 its value, %3 and %4 the
 // field's limits.
 inline constexpr std::string_view kNoSuchFigure = "%1: the report has no such figure";
+// Before the inputs nearest to a name no figure has.
+inline constexpr std::string_view kClosest = "; the closest: ";
 inline constexpr std::string_view kNotAnInput =
     "%1: not an input of the projection (the IMDL, ADL, employment, population, bases, partisans and security of "
     "a city line, and the figures of its stock and factory lines)";

@@ -5,6 +5,7 @@
 #include "settings/Messages.h"
 #include "shell/common/DisplayText.h"
 #include "shell/common/Messages.h"
+#include "shell/nextturn/NextTurnMessages.h"
 #include "shell/team/TeamMessages.h"
 #include "shell/trends/TrendsMessages.h"
 #include "shell/window/Form1.h"
@@ -12,6 +13,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+
+#include <algorithm>
 
 namespace zm::shell {
 namespace {
@@ -61,11 +64,18 @@ void MainMenu::BuildFileMenu() {
     QMenu* exportMenu = NewSubmenu(file, "Export1", kExportMenu);
     PagesasCSV1 = NewAction(exportMenu, "PagesasCSV1", kPagesAsCsv);
     PagesasCSV1->setEnabled(false);
-    // The submenu is as available as its one entry.
-    exportMenu->menuAction()->setEnabled(false);
-    QObject::connect(PagesasCSV1, &QAction::changed, exportMenu,
-                     [exportMenu, item = PagesasCSV1] { exportMenu->menuAction()->setEnabled(item->isEnabled()); });
     QObject::connect(PagesasCSV1, &QAction::triggered, &form_, &TForm1::ExportPagesAsCsv);
+    ProjectionasCSV1 = NewAction(exportMenu, "ProjectionasCSV1", kProjectionAsCsv);
+    ProjectionasCSV1->setEnabled(false);
+    QObject::connect(ProjectionasCSV1, &QAction::triggered, &form_, &TForm1::ExportProjectionAsCsv);
+    // The submenu is available while one of its entries is.
+    const auto followEntries = [exportMenu] {
+        const QList<QAction*> entries = exportMenu->actions();
+        exportMenu->menuAction()->setEnabled(
+            std::any_of(entries.begin(), entries.end(), [](const QAction* entry) { return entry->isEnabled(); }));
+    };
+    for (QAction* entry : exportMenu->actions()) QObject::connect(entry, &QAction::changed, exportMenu, followEntries);
+    followEntries();
 
     QAction* printerSetup = NewAction(file, "Printersetup1", kPrinterSetup);
     QObject::connect(printerSetup, &QAction::triggered, &form_, &TForm1::Printersetup1Click);
@@ -109,6 +119,11 @@ void MainMenu::BuildPrintMenu(QMenu* file) {
     Changes1->setCheckable(true);
     Changes1->setEnabled(false);
     QObject::connect(Changes1, &QAction::triggered, &form_, [this] { form_.PrintReport(ReportId::Changes, Changes1); });
+    Nextturnprojection1 = NewAction(Printreport1, "Nextturnprojection1", kPrintProjection);
+    Nextturnprojection1->setCheckable(true);
+    Nextturnprojection1->setEnabled(false);
+    QObject::connect(Nextturnprojection1, &QAction::triggered, &form_,
+                     [this] { form_.PrintReport(ReportId::Projection, Nextturnprojection1); });
     Printreport1->addSeparator();
     QObject::connect(NewAction(Printreport1, "Allreports1", kPrintAllReports), &QAction::triggered, &form_,
                      &TForm1::PrintAllReports);
@@ -190,6 +205,11 @@ void MainMenu::FileOpened() {
 }
 
 void MainMenu::ComparisonShown(bool shown) { Changes1->setEnabled(shown); }
+
+void MainMenu::ProjectionShown(bool shown) {
+    Nextturnprojection1->setEnabled(shown);
+    ProjectionasCSV1->setEnabled(shown);
+}
 
 void MainMenu::PreviewPossible(bool possible) { Printpreview1->setEnabled(possible); }
 
