@@ -426,6 +426,9 @@ async function openReport(file) {
   const started = performance.now();
   const bytes = new Uint8Array(await file.arrayBuffer());
   state.core.FS.writeFile(REPORT, bytes);
+  // The status is drawn before the core's run, which holds the page until
+  // it ends (under 2 s for 30,000 cities).
+  await new Promise((drawn) => requestAnimationFrame(() => setTimeout(drawn, 0)));
   const run = runCore([...airArgs(), "--json", REPORT]);
   if (run.status !== 0) {
     $("message").textContent = messageOf(run).replaceAll(REPORT, file.name);
