@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
+
 namespace zm::shell {
 namespace {
 
@@ -57,20 +59,30 @@ void MainMenu::BuildFileMenu() {
     Comparewithearlierturn1 = NewAction(file, "Comparewithearlierturn1", kCompareWithEarlier);
     Comparewithearlierturn1->setEnabled(false);
     QObject::connect(Comparewithearlierturn1, &QAction::triggered, &form_, &TForm1::ChooseEarlierTurn);
+    // The Next turn page's plan, beside the report.
+    Saveplan1 = NewAction(file, "Saveplan1", kSavePlan);
+    QObject::connect(Saveplan1, &QAction::triggered, &form_, &TForm1::SavePlan);
+    Openplan1 = NewAction(file, "Openplan1", kOpenPlan);
+    QObject::connect(Openplan1, &QAction::triggered, &form_, &TForm1::OpenPlan);
 
     BuildPrintMenu(file);
     QMenu* exportMenu = NewSubmenu(file, "Export1", kExportMenu);
     PagesasCSV1 = NewAction(exportMenu, "PagesasCSV1", kPagesAsCsv);
     PagesasCSV1->setEnabled(false);
-    // The submenu is as available as its one entry.
-    exportMenu->menuAction()->setEnabled(false);
-    QObject::connect(PagesasCSV1, &QAction::changed, exportMenu,
-                     [exportMenu, item = PagesasCSV1] { exportMenu->menuAction()->setEnabled(item->isEnabled()); });
     QObject::connect(PagesasCSV1, &QAction::triggered, &form_, &TForm1::ExportPagesAsCsv);
     ProjectionasCSV1 = NewAction(exportMenu, "ProjectionasCSV1", kProjectionAsCsv);
     ProjectionasCSV1->setEnabled(false);
     QObject::connect(ProjectionasCSV1, &QAction::triggered, &form_, &TForm1::ExportProjectionAsCsv);
+    // The submenu is available while one of its entries is.
+    const auto followEntries = [exportMenu] {
+        const QList<QAction*> entries = exportMenu->actions();
+        exportMenu->menuAction()->setEnabled(
+            std::any_of(entries.begin(), entries.end(), [](const QAction* entry) { return entry->isEnabled(); }));
+    };
+    for (QAction* entry : exportMenu->actions()) QObject::connect(entry, &QAction::changed, exportMenu, followEntries);
+    followEntries();
 
+    ProjectionShown(false);
     QAction* printerSetup = NewAction(file, "Printersetup1", kPrinterSetup);
     QObject::connect(printerSetup, &QAction::triggered, &form_, &TForm1::Printersetup1Click);
     Configuration1 = NewAction(file, "Configuration1", kConfigure);
@@ -203,6 +215,8 @@ void MainMenu::ComparisonShown(bool shown) { Changes1->setEnabled(shown); }
 void MainMenu::ProjectionShown(bool shown) {
     Nextturnprojection1->setEnabled(shown);
     ProjectionasCSV1->setEnabled(shown);
+    Saveplan1->setEnabled(shown);
+    Openplan1->setEnabled(shown);
 }
 
 void MainMenu::PreviewPossible(bool possible) { Printpreview1->setEnabled(possible); }
