@@ -392,6 +392,28 @@ TEST_F(NextTurnTest, APlanIsSavedBesideTheReportAndOpenedAgain) {
     EXPECT_EQ(EditLines(), expected);
 }
 
+// A report whose season is none of the four: the page says why it has no
+// next turn, and nothing of it can be edited, printed or saved.
+TEST_F(NextTurnTest, AReportOfNoKnownSeasonHasNoNextTurn) {
+    QFile sample(SampleReport());
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    QByteArray text = sample.readAll();
+    text.replace("Spring of year", "Monsun of year");
+    OpenFile(WriteReport("monsun.txt", text.toStdString()));
+    EXPECT_EQ(Utf8(LabelText("NextTurnTurns")),
+              "the report's season \"Monsun\" is none of Spring, Summer, Autumn and Winter: the next turn's season is "
+              "not known");
+    EXPECT_EQ(Control<QTableView>("NextTurnNational")->model()->rowCount(), 0);
+    for (const char* button : {"ApplyRecommendations", "ResetWhatIf", "NextTurnWhy"})
+        EXPECT_FALSE(Control<QPushButton>(button)->isEnabled()) << button;
+    for (const char* item : {"Nextturnprojection1", "ProjectionasCSV1", "Saveplan1", "Openplan1"})
+        EXPECT_FALSE(Action(item)->isEnabled()) << item;
+    // The next report has its next turn again.
+    OpenFile(SampleReport());
+    EXPECT_EQ(Utf8(LabelText("NextTurnTurns")), "From turn 7 (Spring) to turn 8 (Summer)");
+    EXPECT_TRUE(Action("Saveplan1")->isEnabled());
+}
+
 class NextTurnPrintTest : public NextTurnTest {
 protected:
     NextTurnPrintTest() { printingHandler = &handler; }
