@@ -283,6 +283,9 @@ TEST_F(NextTurnTest, WhyExplainsAProjectedStockAndANextTurnFigure) {
     EXPECT_NE(text.find("National HVY stock at the start of turn 8 (Summer)"), std::string::npos) << text;
     EXPECT_NE(text.find("= 72528 + -5309 = 67219"), std::string::npos) << text;
     EXPECT_NE(text.find("runs out in 13 turns"), std::string::npos) << text;
+    // The short form is the figure's tooltip.
+    EXPECT_EQ(Utf8(national->model()->index(rowOf("stock.HVY"), 2).data(Qt::ToolTipRole).toString()),
+              "National HVY stock at the start of turn 8 (Summer): 67219\nstock + this turn's result: 72528 + -5309");
 
     // A next turn's figure: the pages' rule in the next season.
     national->setCurrentIndex(national->model()->index(rowOf("production.FOOD"), 2));
