@@ -9,8 +9,9 @@
 namespace zm {
 
 // The five reports of the pages, then the Changes report of a comparison of
-// two turns (printed from the comparison, not from the pages).
-enum class ReportId { PartisansSecurity, AicNetworkMap, ImdlAdl, NationalSummary, NetworkSummary, Changes };
+// two turns (printed from the comparison, not from the pages) and the Team
+// report of allies' reports of one turn (printed from the team).
+enum class ReportId { PartisansSecurity, AicNetworkMap, ImdlAdl, NationalSummary, NetworkSummary, Changes, Team };
 
 struct ReportTexts {
     ReportId Id;
@@ -52,8 +53,14 @@ inline constexpr std::string_view kChangesNameText = "Zolmark! Manager:  Changes
 inline constexpr ReportTexts kChangesTexts = {ReportId::Changes, kChangesNameText,
                                               "Please wait, the Changes report is being printed...", "changes.pdf"};
 
+inline constexpr std::string_view kTeamNameText = "Zolmark! Manager:  Team  ";
+inline constexpr ReportTexts kTeamTexts = {ReportId::Team, kTeamNameText,
+                                           "Please wait, the Team report is being printed...", "team.pdf"};
+
 constexpr const ReportTexts& TextsOf(ReportId id) {
-    return id == ReportId::Changes ? kChangesTexts : kReportTexts[static_cast<std::size_t>(id)];
+    if (id == ReportId::Changes) return kChangesTexts;
+    if (id == ReportId::Team) return kTeamTexts;
+    return kReportTexts[static_cast<std::size_t>(id)];
 }
 
 // Between the report name text and the turn in every title.
