@@ -225,9 +225,7 @@ Explanation EnergyUse(const TurnFacts& facts, std::size_t index) {
         // Each kind's weight, from the rule itself.
         CityRecord one;
         one.Factories.Present = true;
-        FieldFigure* counts[] = {&one.Factories.AIR, &one.Factories.ARM, &one.Factories.GEN, &one.Factories.HVY,
-                                 &one.Factories.MUN, &one.Factories.OIL, &one.Factories.SHIP};
-        *counts[k] = 1;
+        KindMember(one.Factories, kCityFactoryOrder[k]) = 1;
         const Figure weight = CityEnergyUse(one);
         const std::string kind(kCityFactoryNames[k]);
         b.Input(kind + " factories", Real(city.factories[k]), {city.factoryLine, at::Factories(k)},
@@ -336,14 +334,13 @@ std::optional<Explanation> Output(const TurnFacts& facts, std::size_t index, std
 
 std::optional<Explanation> FactoryOutput(const TurnFacts& facts, std::size_t index, FactoryKind which) {
     const CityFacts& city = facts.cities[index];
-    const auto at = PlaceIn(kFactoryOrder, which);
     const auto cityAt = PlaceIn(kCityFactoryOrder, which);
-    if (!at || !cityAt || !city.hasFactories) return std::nullopt;
+    if (!cityAt || !city.hasFactories) return std::nullopt;
     const std::string kind(NameOf(which));
     Builder b(CityFigure(index, FigureField::FactoryProduction, which), city.name + " " + kind + " factory production");
     const Figure count = city.factories[*cityAt], p = city.partisans;
     const FactoryFigures rates = FactoryRates(facts.airFactoryProduction);
-    const Figure rate = InPageOrder(rates)[*at];
+    const Figure rate = KindMember(rates, which);
     b.Input(kind + " factories", Real(count), {city.factoryLine, at::Factories(*cityAt)},
             CityFigure(index, FigureField::Factories, which));
     b.Input("production per factory", Real(rate));
@@ -354,7 +351,7 @@ std::optional<Explanation> FactoryOutput(const TurnFacts& facts, std::size_t ind
     b.Step(rule);
     b.Step("= (" + Num(count) + " x " + Num(rate) + ") x " + RealText(m2) + " = " + RealText(real));
     const FactoryFigures made = CityFactoryProduction(RecordOf(city), facts.airFactoryProduction);
-    const Figure value = InPageOrder(made)[*at];
+    const Figure value = KindMember(made, which);
     if (Real(value) != real) b.Step("rounded (a half to the even neighbour): " + Num(value));
     b.Summary(rule + " = " + Num(value));
     return b.Done(value);

@@ -32,13 +32,7 @@ CityRecord RecordOf(const CityFacts& city) {
     record.Security = city.security;
     FactoryPart& f = record.Factories;
     f.Present = city.hasFactories;
-    f.AIR = city.factories[0];
-    f.ARM = city.factories[1];
-    f.GEN = city.factories[2];
-    f.HVY = city.factories[3];
-    f.MUN = city.factories[4];
-    f.OIL = city.factories[5];
-    f.SHIP = city.factories[6];
+    for (std::size_t k = 0; k < kCityFactoryOrder.size(); ++k) KindMember(f, kCityFactoryOrder[k]) = city.factories[k];
     return record;
 }
 

@@ -33,11 +33,6 @@ std::string RealText(Real value);
 CityRecord RecordOf(const CityFacts& city);
 ResourceRecord ResourcesOf(const CityFacts& city);
 
-// The factory figures in the order of kFactoryNames.
-inline std::array<Figure, kFactoryNames.size()> InPageOrder(const FactoryFigures& f) {
-    return {f.AIR, f.ARM, f.HVY, f.SHIP, f.GEN, f.MUN, f.OIL};
-}
-
 // Where the fields the explanations quote stand in their report lines: the
 // first columns of the report's column table (report/ReportColumns.h).
 namespace at {

@@ -3,10 +3,13 @@
 // resources or kinds elsewhere is one of these orders.
 #pragma once
 
+#include "base/Figure.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 
 namespace zm {
@@ -59,12 +62,16 @@ inline constexpr std::array<Resource, 6> kNationalBalanceOrder = {Resource::MONE
 inline constexpr std::array<FactoryKind, 7> kFactoryOrder = {FactoryKind::AIR,  FactoryKind::ARM, FactoryKind::HVY,
                                                              FactoryKind::SHIP, FactoryKind::GEN, FactoryKind::MUN,
                                                              FactoryKind::OIL};
+// An order without its first id (MONEY, which the heading gives).
+template <typename Id, std::size_t N>
+constexpr std::array<Id, N - 1> WithoutFirst(const std::array<Id, N>& order) {
+    std::array<Id, N - 1> rest{};
+    for (std::size_t i = 1; i < N; ++i) rest[i - 1] = order[i];
+    return rest;
+}
 // The network page: the National page's rows without MONEY.
-inline constexpr std::array<Resource, 14> kNetworkStockOrder = {
-    Resource::HVY, Resource::LGT, Resource::PET,  Resource::COAL, Resource::FUEL, Resource::MUN, Resource::GEN,
-    Resource::AIR, Resource::ARM, Resource::SHIP, Resource::CP,   Resource::FOOD, Resource::AR,  Resource::IR};
-inline constexpr std::array<Resource, 5> kNetworkBalanceOrder = {Resource::HVY, Resource::LGT, Resource::PET,
-                                                                 Resource::ENERGY, Resource::FOOD};
+inline constexpr std::array<Resource, 14> kNetworkStockOrder = WithoutFirst(kNationalStockOrder);
+inline constexpr std::array<Resource, 5> kNetworkBalanceOrder = WithoutFirst(kNationalBalanceOrder);
 // What a city's resource line makes (its alternative energy is a field of its own).
 inline constexpr std::array<Resource, 5> kCityProductionOrder = kNetworkBalanceOrder;
 
@@ -82,6 +89,71 @@ constexpr std::optional<std::size_t> PlaceIn(const std::array<Id, N>& order, Id 
     for (std::size_t i = 0; i < N; ++i)
         if (order[i] == id) return i;
     return std::nullopt;
+}
+
+// The figures of a record in one of the orders above: `of(id)` for each id.
+template <typename Id, std::size_t N, typename Of>
+constexpr std::array<Figure, N> InOrder(const std::array<Id, N>& order, Of of) {
+    std::array<Figure, N> figures{};
+    for (std::size_t i = 0; i < N; ++i) figures[i] = of(order[i]);
+    return figures;
+}
+
+// The member of a record that holds one factory kind, for every record whose
+// members are named after the kinds (the factory line, the sums of factory
+// figures): the one place that turns a typed kind into a record's member.
+template <typename Record>
+constexpr auto& KindMember(Record& r, FactoryKind kind) {
+    switch (kind) {
+    case FactoryKind::AIR: return r.AIR;
+    case FactoryKind::ARM: return r.ARM;
+    case FactoryKind::HVY: return r.HVY;
+    case FactoryKind::SHIP: return r.SHIP;
+    case FactoryKind::GEN: return r.GEN;
+    case FactoryKind::MUN: return r.MUN;
+    case FactoryKind::OIL: return r.OIL;
+    }
+    throw std::out_of_range("not a factory kind");
+}
+
+// The member that holds one stocked resource (the fourteen of a city's stock
+// line) of a record named after them; MONEY and ENERGY are no city's stock.
+template <typename Record>
+constexpr auto& StockMember(Record& r, Resource resource) {
+    switch (resource) {
+    case Resource::AIR: return r.AIR;
+    case Resource::ARM: return r.ARM;
+    case Resource::CP: return r.CP;
+    case Resource::FUEL: return r.FUEL;
+    case Resource::MUN: return r.MUN;
+    case Resource::GEN: return r.GEN;
+    case Resource::SHIP: return r.SHIP;
+    case Resource::COAL: return r.COAL;
+    case Resource::FOOD: return r.FOOD;
+    case Resource::HVY: return r.HVY;
+    case Resource::LGT: return r.LGT;
+    case Resource::PET: return r.PET;
+    case Resource::AR: return r.AR;
+    case Resource::IR: return r.IR;
+    case Resource::MONEY:
+    case Resource::ENERGY: break;
+    }
+    throw std::out_of_range("not a stocked resource");
+}
+
+// The member that holds one resource a city's resource line makes (HVY, LGT,
+// PET, ENERGY, FOOD) of a record named after them.
+template <typename Record>
+constexpr auto& MadeMember(Record& r, Resource resource) {
+    switch (resource) {
+    case Resource::HVY: return r.HVY;
+    case Resource::LGT: return r.LGT;
+    case Resource::PET: return r.PET;
+    case Resource::ENERGY: return r.ENERGY;
+    case Resource::FOOD: return r.FOOD;
+    default: break;
+    }
+    throw std::out_of_range("not a resource a city makes");
 }
 
 } // namespace zm

@@ -19,9 +19,7 @@ StockPart StockOf(const CityFacts& city) {
     if (!city.hasStock) return s;
     s.Present = true;
     s.Line = static_cast<std::uint32_t>(city.stockLine);
-    const auto& v = city.stock;
-    s.AIR = v[0], s.ARM = v[1], s.CP = v[2], s.FUEL = v[3], s.MUN = v[4], s.GEN = v[5], s.SHIP = v[6];
-    s.COAL = v[7], s.FOOD = v[8], s.HVY = v[9], s.LGT = v[10], s.PET = v[11], s.AR = v[12], s.IR = v[13];
+    for (std::size_t k = 0; k < kCityStockOrder.size(); ++k) StockMember(s, kCityStockOrder[k]) = city.stock[k];
     return s;
 }
 
@@ -30,8 +28,7 @@ FactoryPart FactoriesOf(const CityFacts& city) {
     if (!city.hasFactories) return f;
     f.Present = true;
     f.Line = static_cast<std::uint32_t>(city.factoryLine);
-    const auto& v = city.factories;
-    f.AIR = v[0], f.ARM = v[1], f.GEN = v[2], f.HVY = v[3], f.MUN = v[4], f.OIL = v[5], f.SHIP = v[6];
+    for (std::size_t k = 0; k < kCityFactoryOrder.size(); ++k) KindMember(f, kCityFactoryOrder[k]) = city.factories[k];
     return f;
 }
 

@@ -8,11 +8,11 @@ namespace zm {
 namespace {
 
 std::array<Figure, kStockNames.size()> StockFigures(const StockPart& s) {
-    return {s.AIR, s.ARM, s.CP, s.FUEL, s.MUN, s.GEN, s.SHIP, s.COAL, s.FOOD, s.HVY, s.LGT, s.PET, s.AR, s.IR};
+    return InOrder(kCityStockOrder, [&](Resource r) { return StockMember(s, r); });
 }
 
 std::array<Figure, kCityFactoryNames.size()> FactoryCounts(const FactoryPart& f) {
-    return {f.AIR, f.ARM, f.GEN, f.HVY, f.MUN, f.OIL, f.SHIP};
+    return InOrder(kCityFactoryOrder, [&](FactoryKind k) { return KindMember(f, k); });
 }
 
 CityFacts CityFactsOf(const CityRecord& city, const CityIndexEntry& entry, std::size_t network, std::size_t networks) {

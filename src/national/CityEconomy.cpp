@@ -4,23 +4,21 @@
 namespace zm {
 
 FactoryFigures& FactoryFigures::operator+=(const FactoryFigures& o) {
-    AIR += o.AIR;
-    ARM += o.ARM;
-    HVY += o.HVY;
-    SHIP += o.SHIP;
-    GEN += o.GEN;
-    MUN += o.MUN;
-    OIL += o.OIL;
+    for (const FactoryKind k : kFactoryOrder) KindMember(*this, k) += KindMember(o, k);
     return *this;
 }
 
 FactoryFigures CityFactoryCounts(const CityRecord& city) {
     const FactoryPart& f = city.Factories;
-    if (!f.Present) return {};
-    return {f.AIR, f.ARM, f.HVY, f.SHIP, f.GEN, f.MUN, f.OIL};
+    FactoryFigures counts;
+    if (!f.Present) return counts;
+    for (const FactoryKind k : kFactoryOrder) KindMember(counts, k) = KindMember(f, k);
+    return counts;
 }
 
-FactoryFigures FactoryRates(Figure airFactoryProduction) { return {airFactoryProduction, 25, 10, 200, 50, 50, 50}; }
+FactoryFigures FactoryRates(Figure airFactoryProduction) {
+    return {.AIR = airFactoryProduction, .ARM = 25, .HVY = 10, .SHIP = 200, .GEN = 50, .MUN = 50, .OIL = 50};
+}
 
 namespace {
 
@@ -33,10 +31,10 @@ FactoryFigures CityFactoryProduction(const CityRecord& city, Figure airFactoryPr
     const FactoryFigures n = CityFactoryCounts(city);
     const FactoryFigures rate = FactoryRates(airFactoryProduction);
     const Real m2 = FactoryPartisanFactor(city.Partisans);
-    return {FactoryProduction(n.AIR, rate.AIR, m2), FactoryProduction(n.ARM, rate.ARM, m2),
-            FactoryProduction(n.HVY, rate.HVY, m2), FactoryProduction(n.SHIP, rate.SHIP, m2),
-            FactoryProduction(n.GEN, rate.GEN, m2), FactoryProduction(n.MUN, rate.MUN, m2),
-            FactoryProduction(n.OIL, rate.OIL, m2)};
+    FactoryFigures made;
+    for (const FactoryKind k : kFactoryOrder)
+        KindMember(made, k) = FactoryProduction(KindMember(n, k), KindMember(rate, k), m2);
+    return made;
 }
 
 Figure EnergyUse(const FactoryFigures& q) {
@@ -71,24 +69,25 @@ FactoryConsumption ConsumptionOf(const FactoryFigures& q) {
     return c;
 }
 
+Figure ConsumptionOf(const FactoryConsumption& c, Figure populationFoodNeed, Resource resource) {
+    switch (resource) {
+    case Resource::HVY: return c.HVY;
+    case Resource::LGT: return c.LGT;
+    case Resource::PET: return c.PET;
+    case Resource::ENERGY: return c.ENERGY;
+    default: return populationFoodNeed + c.FoodGen; // FOOD
+    }
+}
+
+Figure ProductionOf(const ResourceProduction& p, Resource resource) {
+    return resource == Resource::ENERGY ? p.ENERGY + p.AltEnergy : MadeMember(p, resource);
+}
+
 Figure PopulationFoodNeed(const CityRecord& city) { return 5 * city.Population; }
 
 void StockTotals::Add(const StockPart& s) {
     if (!s.Present) return;
-    AIR += s.AIR;
-    ARM += s.ARM;
-    CP += s.CP;
-    FUEL += s.FUEL;
-    MUN += s.MUN;
-    GEN += s.GEN;
-    SHIP += s.SHIP;
-    COAL += s.COAL;
-    FOOD += s.FOOD;
-    HVY += s.HVY;
-    LGT += s.LGT;
-    PET += s.PET;
-    AR += s.AR;
-    IR += s.IR;
+    for (const Resource r : kCityStockOrder) StockMember(*this, r) += StockMember(s, r);
 }
 
 } // namespace zm

@@ -11,6 +11,7 @@
 
 #include "base/Real.h"
 #include "cities/CityRecord.h"
+#include "facts/Resources.h"
 #include "national/ResourceRecord.h"
 
 #include <string_view>
@@ -102,6 +103,11 @@ struct FactoryConsumption {
     Figure HVY = 0, LGT = 0, PET = 0, ENERGY = 0, FoodGen = 0;
 };
 FactoryConsumption ConsumptionOf(const FactoryFigures& quantities);
+// One balance resource of it (HVY, LGT, PET, ENERGY, FOOD), FOOD with the
+// people's need added.
+Figure ConsumptionOf(const FactoryConsumption& consumption, Figure populationFoodNeed, Resource resource);
+// One balance resource of a production; ENERGY takes the alternative energy with it.
+Figure ProductionOf(const ResourceProduction& production, Resource resource);
 
 // The population's FOOD need: 5 per head.
 Figure PopulationFoodNeed(const CityRecord& city);

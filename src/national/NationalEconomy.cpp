@@ -4,10 +4,8 @@
 #include "national/CityEconomy.h"
 #include "report/TextRules.h"
 
-#include <initializer_list>
-
 #include <algorithm>
-#include <initializer_list>
+#include <cstddef>
 
 namespace zm {
 namespace {
@@ -17,6 +15,10 @@ constexpr std::size_t kConsumptionWidth = 11;
 constexpr std::size_t kProductionWidth = 11;
 constexpr std::size_t kResultWidth = 10;
 constexpr std::size_t kFactoryWidth = 9;
+
+// The rows after MONEY, which the header scan gives.
+constexpr auto kStockRows = WithoutFirst(kNationalStockOrder);
+constexpr auto kBalanceRows = WithoutFirst(kNationalBalanceOrder);
 
 } // namespace
 
@@ -32,11 +34,7 @@ NationalProduction SeasonAndStockPass(const CityIndex& index, const CityOutputLi
         stocks.Add(city->Stock);
         if (entry.Resources != nullptr) {
             const ResourceProduction& r = outputs[c].Resources;
-            p.HVY += r.HVY;
-            p.LGT += r.LGT;
-            p.PET += r.PET;
-            p.ENERGY += r.ENERGY;
-            p.FOOD += r.FOOD;
+            for (const Resource made : kBalanceRows) MadeMember(p, made) += MadeMember(r, made);
             altEnergy += r.AltEnergy;
         }
         airBases += city->AirBase;
@@ -49,17 +47,14 @@ NationalProduction SeasonAndStockPass(const CityIndex& index, const CityOutputLi
     pages.Label16 = NumberText(subsBases);
     p.ENERGY += altEnergy;
 
-    const std::initializer_list<Figure> stockFigures = {stocks.HVY, stocks.LGT,  stocks.PET, stocks.COAL, stocks.FUEL,
-                                                        stocks.MUN, stocks.GEN,  stocks.AIR, stocks.ARM,  stocks.SHIP,
-                                                        stocks.CP,  stocks.FOOD, stocks.AR,  stocks.IR};
-    const std::initializer_list<Figure> productionFigures = {p.HVY, p.LGT, p.PET, p.ENERGY, p.FOOD};
+    const auto stockFigures = InOrder(kStockRows, [&](Resource r) { return StockMember(stocks, r); });
+    const auto productionFigures = InOrder(kBalanceRows, [&](Resource r) { return MadeMember(p, r); });
     pages.StringGrid4.WriteNumbers(1, 2, stockFigures, kStockWidth);
     pages.StringGrid5.WriteNumbers(2, 2, productionFigures, kProductionWidth);
 
-    // The rows after MONEY, which the header scan gives.
     std::copy(stockFigures.begin(), stockFigures.end(), facts.stock.begin() + 1);
-    std::size_t row = 1;
-    for (const Figure value : productionFigures) facts.balance[row++].production = value;
+    for (std::size_t row = 1; row < kNationalBalanceOrder.size(); ++row)
+        facts.balance[row].production = productionFigures[row - 1];
     facts.airBases = airBases;
     facts.navalBases = navalBases;
     facts.subBases = subsBases;
@@ -89,30 +84,26 @@ void ProductionAndEmploymentPass(const CityIndex& index, const CityOutputList& o
     }
 
     const FactoryConsumption c = ConsumptionOf(quantities);
-    const Figure foodConsumption = populationFoodNeed + c.FoodGen;
 
     pages.Label8 = NumberText(cities.TotalEmployment) + "/" + NumberText(cities.TotalPopulation);
     pages.Label10 = EmploymentPercentText(cities.TotalEmployment, cities.TotalPopulation);
 
-    const FactoryFigures& q = quantities;
-    const FactoryFigures& f = production;
-    const std::initializer_list<Figure> quantityFigures = {q.AIR, q.ARM, q.HVY, q.SHIP, q.GEN, q.MUN, q.OIL};
-    const std::initializer_list<Figure> factoryFigures = {f.AIR, f.ARM, f.HVY, f.SHIP, f.GEN, f.MUN, f.OIL};
-    const std::initializer_list<Figure> consumption = {c.HVY, c.LGT, c.PET, c.ENERGY, foodConsumption};
-    const std::initializer_list<Figure> results = {p.HVY - c.HVY, p.LGT - c.LGT, p.PET - c.PET, p.ENERGY - c.ENERGY,
-                                                   p.FOOD - foodConsumption};
+    const auto consumed = [&](Resource r) { return ConsumptionOf(c, populationFoodNeed, r); };
+    const auto quantityFigures = InOrder(kFactoryOrder, [&](FactoryKind k) { return KindMember(quantities, k); });
+    const auto factoryFigures = InOrder(kFactoryOrder, [&](FactoryKind k) { return KindMember(production, k); });
+    const auto consumption = InOrder(kBalanceRows, consumed);
+    const auto results = InOrder(kBalanceRows, [&](Resource r) { return MadeMember(p, r) - consumed(r); });
     pages.StringGrid3.WriteNumbers(1, 1, quantityFigures, kFactoryWidth);
     pages.StringGrid3.WriteNumbers(2, 1, factoryFigures, kFactoryWidth);
     pages.StringGrid5.WriteNumbers(1, 2, consumption, kConsumptionWidth);
     pages.StringGrid5.WriteNumbers(3, 2, results, kResultWidth);
 
-    std::copy(quantityFigures.begin(), quantityFigures.end(), facts.factories.begin());
-    std::copy(factoryFigures.begin(), factoryFigures.end(), facts.factoryProduction.begin());
-    // The rows after MONEY, which the header scan gives.
-    std::size_t row = 1;
-    for (const Figure value : consumption) facts.balance[row++].consumption = value;
-    row = 1;
-    for (const Figure value : results) facts.balance[row++].result = value;
+    facts.factories = quantityFigures;
+    facts.factoryProduction = factoryFigures;
+    for (std::size_t row = 1; row < kNationalBalanceOrder.size(); ++row) {
+        facts.balance[row].consumption = consumption[row - 1];
+        facts.balance[row].result = results[row - 1];
+    }
     facts.employment = cities.TotalEmployment;
     facts.population = cities.TotalPopulation;
 }

@@ -1,6 +1,8 @@
 // The network page fill.
 #include "networks/NetworkPageFill.h"
 
+#include "facts/Resources.h"
+
 namespace zm {
 namespace {
 
@@ -9,28 +11,49 @@ constexpr std::size_t kFactoryWidth = 9;
 // Consumption, production, result and need.
 constexpr std::size_t kBalanceWidths[] = {8, 8, 7, 7};
 
+// What the network's factories and people use of a balance resource; FOOD is
+// the population's and the GEN factories' together.
+Figure ConsumedBy(const NetworkRecord& n, Resource r) {
+    switch (r) {
+    case Resource::HVY: return n.ConsHvy;
+    case Resource::LGT: return n.ConsLgt;
+    case Resource::PET: return n.ConsPet;
+    case Resource::ENERGY: return n.ConsEnergy;
+    default: return n.ConsFoodPop + n.ConsFoodGen;
+    }
+}
+
+// What the network's cities make of a balance resource; ENERGY takes the
+// capped alternative energy with it.
+Figure MadeBy(const NetworkRecord& n, Resource r) {
+    switch (r) {
+    case Resource::HVY: return n.ProdHvy;
+    case Resource::LGT: return n.ProdLgt;
+    case Resource::PET: return n.ProdPet;
+    case Resource::ENERGY: return n.ProdEnergy + n.ProdAltEnergy;
+    default: return n.ProdFood;
+    }
+}
+
+// Need compares consumption with stock only; ENERGY is made from PET and COAL.
+Figure NeededBy(const NetworkRecord& n, Resource r) {
+    const StockTotals& s = n.Stocks;
+    if (r == Resource::ENERGY) return n.ConsEnergy + n.ConsPet - s.PET - s.COAL;
+    return ConsumedBy(n, r) - StockMember(s, r);
+}
+
 } // namespace
 
 NetworkPage NetworkPageOf(const NetworkRecord& n) {
     NetworkPage page;
     page.name = n.Name;
-    const StockTotals& s = n.Stocks;
-    page.Stocks = {s.HVY, s.LGT, s.PET, s.COAL, s.FUEL, s.MUN, s.GEN, s.AIR, s.ARM, s.SHIP, s.CP, s.FOOD, s.AR, s.IR};
-
-    const Figure energy = n.ProdEnergy + n.ProdAltEnergy;
-    const Figure foodCons = n.ConsFoodPop + n.ConsFoodGen;
-    page.Balance[0] = {n.ConsHvy, n.ConsLgt, n.ConsPet, n.ConsEnergy, foodCons};
-    page.Balance[1] = {n.ProdHvy, n.ProdLgt, n.ProdPet, energy, n.ProdFood};
-    page.Balance[2] = {n.ProdHvy - n.ConsHvy, n.ProdLgt - n.ConsLgt, n.ProdPet - n.ConsPet, energy - n.ConsEnergy,
-                       n.ProdFood - n.ConsFoodGen - n.ConsFoodPop};
-    // Need compares consumption with stock only; ENERGY is made from PET and COAL.
-    page.Balance[3] = {n.ConsHvy - s.HVY, n.ConsLgt - s.LGT, n.ConsPet - s.PET,
-                       n.ConsEnergy + n.ConsPet - s.PET - s.COAL, foodCons - s.FOOD};
-
-    const FactoryFigures& q = n.Quantity;
-    page.Factories[0] = {q.AIR, q.ARM, q.HVY, q.SHIP, q.GEN, q.MUN, q.OIL};
-    const FactoryFigures& f = n.FactoryProd;
-    page.Factories[1] = {f.AIR, f.ARM, f.HVY, f.SHIP, f.GEN, f.MUN, f.OIL};
+    page.Stocks = InOrder(kNetworkStockOrder, [&](Resource r) { return StockMember(n.Stocks, r); });
+    page.Balance[0] = InOrder(kNetworkBalanceOrder, [&](Resource r) { return ConsumedBy(n, r); });
+    page.Balance[1] = InOrder(kNetworkBalanceOrder, [&](Resource r) { return MadeBy(n, r); });
+    page.Balance[2] = InOrder(kNetworkBalanceOrder, [&](Resource r) { return MadeBy(n, r) - ConsumedBy(n, r); });
+    page.Balance[3] = InOrder(kNetworkBalanceOrder, [&](Resource r) { return NeededBy(n, r); });
+    page.Factories[0] = InOrder(kFactoryOrder, [&](FactoryKind k) { return KindMember(n.Quantity, k); });
+    page.Factories[1] = InOrder(kFactoryOrder, [&](FactoryKind k) { return KindMember(n.FactoryProd, k); });
     return page;
 }
 
