@@ -29,11 +29,10 @@ void WriteNames(JsonWriter& json, std::string_view key, const std::vector<std::s
 }
 
 // One side of a change: a text decoded, or a figure.
-void WriteSide(JsonWriter& json, std::string_view key, const FieldChange& change, const std::string& text,
-               Figure figure) {
+void WriteSide(JsonWriter& json, std::string_view key, const std::string* text, Figure figure) {
     json.Key(key);
-    if (change.isText) {
-        json.String(Cp1252ToUtf8(text));
+    if (text != nullptr) {
+        json.String(Cp1252ToUtf8(*text));
     } else {
         json.Number(figure);
     }
@@ -44,8 +43,8 @@ void WriteFields(JsonWriter& json, const std::vector<FieldChange>& changes) {
     for (const FieldChange& change : changes) {
         json.Key(change.field);
         json.BeginObject();
-        WriteSide(json, "from", change, change.fromText, change.from);
-        WriteSide(json, "to", change, change.toText, change.to);
+        WriteSide(json, "from", change.text ? &change.text->from : nullptr, change.from);
+        WriteSide(json, "to", change.text ? &change.text->to : nullptr, change.to);
         json.EndObject();
     }
     json.EndObject();

@@ -34,12 +34,6 @@ std::vector<std::string> WarningsOf(const std::vector<std::string>& loadWarnings
     return warnings;
 }
 
-const StockRunningOut* RunningOut(const Projection& projection, const FigureId& figure) {
-    const auto at = std::find_if(projection.runsOut.begin(), projection.runsOut.end(),
-                                 [&](const StockRunningOut& r) { return r.figure == figure; });
-    return at == projection.runsOut.end() ? nullptr : &*at;
-}
-
 std::string TurnText(const ProjectedTurn& turn) {
     const std::string season = Cp1252ToUtf8(turn.season);
     return turn.turn ? "turn " + std::to_string(*turn.turn) + " (" + season + ")" : season;

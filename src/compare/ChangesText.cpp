@@ -85,7 +85,7 @@ void TableSection(const Lines& lines, std::string_view heading, const Table& tab
 
 // Earlier, later and difference of one field; a text field has no difference.
 std::vector<std::string> ChangeCells(const FieldChange& change) {
-    if (change.isText) return {change.fromText, change.toText, ""};
+    if (change.IsText()) return {change.text->from, change.text->to, ""};
     return {std::to_string(change.from), std::to_string(change.to), SignedText(change.Difference())};
 }
 

@@ -80,8 +80,9 @@ public:
     void Number(std::string_view field, Figure from, Figure to) {
         if (from != to) out_.push_back({field, from, to});
     }
-    void Text(std::string_view field, const std::string& from, const std::string& to) {
-        if (from != to) out_.push_back({field, 0, 0, true, from, to});
+    void Text(std::string_view field, std::string_view from, std::string_view to) {
+        if (from != to)
+            out_.push_back({field, 0, 0, std::make_shared<const TextChange>(std::string(from), std::string(to))});
     }
     template <std::size_t N>
     void Numbers(const std::array<std::string, N>& fields, const std::array<Figure, N>& from,
@@ -98,9 +99,15 @@ private:
     std::vector<FieldChange>& out_;
 };
 
-std::string NetworkOf(const TurnFacts& facts, const CityFacts& city) {
+// The changes of one city or network, taken out of the list they were
+// collected in (which is used again for the next) at their own size.
+std::vector<FieldChange> Kept(std::vector<FieldChange>& collected) {
+    return {std::make_move_iterator(collected.begin()), std::make_move_iterator(collected.end())};
+}
+
+std::string_view NetworkOf(const TurnFacts& facts, const CityFacts& city) {
     const bool placed = city.network >= 0 && static_cast<std::size_t>(city.network) < facts.networks.size();
-    return placed ? facts.networks[static_cast<std::size_t>(city.network)].name : std::string();
+    return placed ? std::string_view(facts.networks[static_cast<std::size_t>(city.network)].name) : std::string_view();
 }
 
 void CompareCity(const TurnFacts& earlierTurn, const CityFacts& earlier, const TurnFacts& laterTurn,
@@ -142,25 +149,28 @@ void CheckRecommendations(const CityFacts& earlier, const CityFacts& later, std:
 }
 
 // Matches items by key, among equal keys by order: the n-th item of a key in
-// the later list is the n-th of that key in the earlier list.
+// the later list is the n-th of that key in the earlier list. The table holds
+// each key's first earlier place not yet matched; `next` links the earlier
+// places of one key in order.
 template <typename Item, typename KeyOf, typename OnPair>
 std::vector<bool> MatchByKey(const std::vector<Item>& earlier, const std::vector<Item>& later, KeyOf keyOf,
                              OnPair onPair, std::vector<std::string>& gained) {
-    struct Places {
-        std::vector<std::size_t> earlier;
-        std::size_t used = 0;
-    };
-    std::unordered_map<std::string_view, Places> byKey;
-    byKey.reserve(earlier.size());
-    for (std::size_t i = 0; i < earlier.size(); ++i) byKey[keyOf(earlier[i])].earlier.push_back(i);
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::unordered_map<std::string_view, std::size_t> firstOf;
+    firstOf.reserve(earlier.size());
+    std::vector<std::size_t> next(earlier.size(), kNone);
+    for (std::size_t i = earlier.size(); i-- > 0;) {
+        const auto [at, isNew] = firstOf.try_emplace(keyOf(earlier[i]), i);
+        if (!isNew) next[i] = std::exchange(at->second, i);
+    }
     std::vector<bool> matched(earlier.size(), false);
     for (const Item& item : later) {
-        const auto found = byKey.find(keyOf(item));
-        if (found == byKey.end() || found->second.used == found->second.earlier.size()) {
+        const auto found = firstOf.find(keyOf(item));
+        if (found == firstOf.end() || found->second == kNone) {
             gained.push_back(item.name);
             continue;
         }
-        const std::size_t place = found->second.earlier[found->second.used++];
+        const std::size_t place = std::exchange(found->second, next[found->second]);
         matched[place] = true;
         onPair(earlier[place], item);
     }
@@ -180,7 +190,7 @@ void CompareCities(const TurnFacts& earlier, const TurnFacts& later, bool checkR
     const auto onPair = [&](const CityFacts& from, const CityFacts& to) {
         fields.clear();
         CompareCity(earlier, from, later, to, fields);
-        if (!fields.empty()) comparison.citiesChanged.push_back({to.name, fields});
+        if (!fields.empty()) comparison.citiesChanged.push_back({to.name, Kept(fields)});
         if (checkRecommendations) CheckRecommendations(from, to, comparison.recommendations);
     };
     const auto keyOf = [](const CityFacts& city) { return std::string_view(city.key); };
@@ -217,10 +227,11 @@ void CompareNetwork(const NetworkFacts& from, const NetworkFacts& to, std::vecto
 }
 
 void CompareNetworks(const TurnFacts& earlier, const TurnFacts& later, TurnComparison& comparison) {
+    std::vector<FieldChange> fields;
     const auto onPair = [&](const NetworkFacts& from, const NetworkFacts& to) {
-        std::vector<FieldChange> fields;
+        fields.clear();
         CompareNetwork(from, to, fields);
-        if (!fields.empty()) comparison.networksChanged.push_back({to.name, std::move(fields)});
+        if (!fields.empty()) comparison.networksChanged.push_back({to.name, Kept(fields)});
     };
     const auto nameOf = [](const NetworkFacts& network) { return std::string_view(network.name); };
     const std::vector<bool> matched =
@@ -240,16 +251,25 @@ void ProjectStocks(const std::array<Resource, M>& stockOrder, const std::array<R
     }
 }
 
+// The later turn's names of the stocks, as the figure catalogue gives them:
+// only the networks' labels are needed, not the catalogue of every city.
 void CompareProjection(const TurnFacts& earlier, const TurnFacts& later, std::vector<ProjectedStock>& out) {
-    const FigureCatalogue names(later);
+    const std::string nationalScope(ScopeName(Scope::National));
     ProjectStocks(
         kNationalStockOrder, kNationalBalanceOrder, earlier.national.stock, earlier.national.balance,
-        later.national.stock, [&](Resource r) { return names.Name(NationalFigure(FigureField::Stock, r)); }, out);
+        later.national.stock,
+        [&](Resource r) { return nationalScope + "." + FieldPart(NationalFigure(FigureField::Stock, r)); }, out);
+    const std::string networkScope(ScopeName(Scope::Network));
+    const std::vector<std::string> labels = NumberedNames(
+        later.networks.size(), [&](std::size_t n) -> const std::string& { return later.networks[n].name; });
     const auto onPair = [&](const NetworkFacts& from, const NetworkFacts& to) {
-        const std::size_t n = static_cast<std::size_t>(&to - later.networks.data());
+        const std::string& label = labels[static_cast<std::size_t>(&to - later.networks.data())];
         ProjectStocks(
             kNetworkStockOrder, kNetworkBalanceOrder, from.stock, from.balance, to.stock,
-            [&](Resource r) { return names.Name(NetworkFigure(n, FigureField::Stock, r)); }, out);
+            [&](Resource r) {
+                return networkScope + "." + label + "." + FieldPart(NetworkFigure(0, FigureField::Stock, r));
+            },
+            out);
     };
     const auto nameOf = [](const NetworkFacts& network) { return std::string_view(network.name); };
     std::vector<std::string> gained;

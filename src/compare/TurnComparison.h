@@ -7,6 +7,7 @@
 #include "base/Figure.h"
 #include "facts/TurnFacts.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,12 +20,19 @@ namespace zm {
 // city.NAME.FIELD, a network's of network.NAME.FIELD, a national one of
 // national.FIELD. A few fields are texts (the AIC link, the name of the
 // network a city belongs to): they have no difference.
+struct TextChange {
+    std::string from, to;
+};
+
 struct FieldChange {
     std::string_view field; // one of the names below, which live for the whole run
     Figure from = 0, to = 0;
-    bool isText = false;
-    std::string fromText, toText;
+    // A text field's two texts; none for a figure. Two large turns differ in
+    // hundreds of thousands of figures and a few texts, so the texts stand
+    // apart, shared by the copies of a change and never changed.
+    std::shared_ptr<const TextChange> text;
 
+    bool IsText() const { return text != nullptr; }
     Figure Difference() const { return to - from; }
 };
 

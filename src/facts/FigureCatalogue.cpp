@@ -63,10 +63,17 @@ constexpr std::array<FieldEntry, 39> kFields = {{
     {FigureField::Networks, "networks", Items::None, false, true, false},
 }};
 
+constexpr bool InFieldOrder() {
+    for (std::size_t i = 0; i < kFields.size(); ++i)
+        if (static_cast<std::size_t>(kFields[i].field) != i) return false;
+    return true;
+}
+static_assert(InFieldOrder(),
+              "the table lists the fields in the order of FigureField, so that a field finds its entry");
+
 const FieldEntry& EntryOf(FigureField field) {
-    for (const FieldEntry& entry : kFields)
-        if (entry.field == field) return entry;
-    return kFields.front();
+    const auto place = static_cast<std::size_t>(field);
+    return place < kFields.size() ? kFields[place] : kFields.front();
 }
 
 bool InScope(const FieldEntry& entry, Scope scope) {

@@ -3,8 +3,11 @@
 
 #include "base/UserError.h"
 #include "load/Reanalysis.h"
+#include "national/CityEconomy.h"
 #include "projection/CityInputs.h"
 #include "projection/Messages.h"
+
+#include <algorithm>
 
 namespace zm {
 namespace {
@@ -43,6 +46,7 @@ void ProjectScope(const std::array<Resource, M>& stockOrder, const std::array<Re
         projection.figures.push_back({figure, now.stock[s], next});
         SeasonResults results{};
         for (std::size_t k = 0; k < results.size(); ++k) results[k] = runs[k].balance[b].result;
+        projection.figures.back().results = results;
         if (const auto turns = TurnsBeforeRunningOut(next, results)) projection.runsOut.push_back({figure, *turns});
     }
     const std::array<std::pair<FigureField, Figure Balance::*>, 3> parts = {
@@ -89,9 +93,10 @@ std::optional<int> TurnsBeforeRunningOut(Figure startOfNext, const SeasonResults
     return std::nullopt;
 }
 
-Projection Project(const TurnFacts& now, const ProjectionPlan& plan, LoadServices& services) {
-    Projection projection;
-    const std::string& season = now.heading.season;
+namespace {
+
+// The four coming seasons, the next turn's first.
+std::array<std::string, 4> ComingSeasons(const std::string& season) {
     std::array<std::string, 4> seasons;
     for (std::size_t k = 0; k < seasons.size(); ++k) {
         const std::optional<std::string> next = NextSeason(k == 0 ? season : seasons[k - 1]);
@@ -102,6 +107,31 @@ Projection Project(const TurnFacts& now, const ProjectionPlan& plan, LoadService
         }
         seasons[k] = *next;
     }
+    return seasons;
+}
+
+} // namespace
+
+const StockRunningOut* RunningOut(const Projection& projection, const FigureId& figure) {
+    const auto at = std::find_if(projection.runsOut.begin(), projection.runsOut.end(),
+                                 [&](const StockRunningOut& r) { return r.figure == figure; });
+    return at == projection.runsOut.end() ? nullptr : &*at;
+}
+
+TurnFacts NextTurnFacts(const TurnFacts& now, const ProjectionPlan& plan) {
+    const std::string season = ComingSeasons(now.heading.season)[0];
+    TurnFacts next = now;
+    MakeEdits(next, EditsOfPlan(now, plan));
+    next.heading.season = season;
+    next.seasonFactor = SeasonFactor(season);
+    return next;
+}
+
+Projection Project(const TurnFacts& now, const ProjectionPlan& plan, LoadServices& services) {
+    Projection projection;
+    const std::string& season = now.heading.season;
+    const std::array<std::string, 4> seasons = ComingSeasons(season);
+    projection.seasons = seasons;
     projection.from = {now.heading.turn, season};
     projection.to = {now.heading.turn ? std::optional<Figure>(*now.heading.turn + 1) : std::nullopt, seasons[0]};
 

@@ -48,6 +48,9 @@ struct EditMade {
 struct ProjectedFigure {
     FigureId figure;
     Figure now = 0, next = 0;
+    // A stock's results in the coming seasons, from the next turn's on (what
+    // its running out was counted from); all 0 for any other figure.
+    SeasonResults results{};
 };
 
 struct StockRunningOut {
@@ -57,6 +60,7 @@ struct StockRunningOut {
 
 struct Projection {
     ProjectedTurn from, to;
+    std::array<std::string, 4> seasons; // the coming seasons, the next turn's first
     std::vector<EditMade> edits;
     // Every national and network stock with a result row, and every
     // consumption, production and result: the nation's, then each network's,
@@ -66,8 +70,16 @@ struct Projection {
     std::vector<std::string> notModelled;
 };
 
+// When the stock runs out; null for one that lasts past kProjectionTurns.
+const StockRunningOut* RunningOut(const Projection& projection, const FigureId& figure);
+
 // The projection of the turn `now` with the plan's edits. Throws UserError
 // when the report's season has no next one.
 Projection Project(const TurnFacts& now, const ProjectionPlan& plan, LoadServices& services);
+
+// The turn the next turn's consumption, production and result are the pages'
+// figures of: the report's with the plan's edits made, under the next
+// season's word and its factor. Throws UserError as Project does.
+TurnFacts NextTurnFacts(const TurnFacts& now, const ProjectionPlan& plan);
 
 } // namespace zm

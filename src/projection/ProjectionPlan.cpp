@@ -1,6 +1,7 @@
 // The projection's plan: settings read and the recommendations as edits.
 #include "projection/ProjectionPlan.h"
 
+#include "base/Encoding.h"
 #include "projection/CityInputs.h"
 #include "projection/Messages.h"
 
@@ -46,7 +47,29 @@ Figure ValueFor(const FigureId& figure, const std::string& name, const std::stri
     return value;
 }
 
+const CityEdit* EditOf(const std::vector<CityEdit>& edits, const FigureId& figure) {
+    const auto at = std::find_if(edits.begin(), edits.end(), [&](const CityEdit& e) { return e.figure == figure; });
+    return at == edits.end() ? nullptr : &*at;
+}
+
 } // namespace
+
+Figure PlannedValue(const TurnFacts& facts, const ProjectionPlan& plan, const FigureId& figure) {
+    if (const CityEdit* edit = EditOf(plan.edits, figure)) return edit->to;
+    if (plan.recommended) {
+        if (const CityEdit* edit = EditOf(RecommendedEdits(facts.cities[figure.subject], figure.subject), figure))
+            return edit->to;
+    }
+    return InputOf(facts.cities[figure.subject], figure);
+}
+
+void SetInput(const FigureCatalogue& catalogue, const FigureId& figure, std::string_view text, ProjectionPlan& plan) {
+    const std::string name = Cp1252ToUtf8(catalogue.Name(figure));
+    if (!InputWidth(figure) || !HasValue(catalogue.Facts(), figure)) throw EditError(Filled(kNotAnInput, {name}));
+    const Figure value = ValueFor(figure, name, std::string(text));
+    std::erase_if(plan.edits, [&](const CityEdit& e) { return e.figure == figure; });
+    if (value != PlannedValue(catalogue.Facts(), plan, figure)) plan.edits.push_back({figure, value});
+}
 
 void AddSetting(const FigureCatalogue& catalogue, std::string_view setting, ProjectionPlan& plan) {
     const std::string text(setting);
@@ -64,15 +87,20 @@ void AddSetting(const FigureCatalogue& catalogue, std::string_view setting, Proj
     plan.edits.push_back({figure, value});
 }
 
+std::vector<CityEdit> RecommendedEdits(const CityFacts& city, std::size_t c) {
+    std::vector<CityEdit> edits;
+    if (city.canRaiseImdl) edits.push_back({CityFigure(c, FigureField::Imdl), city.imdl + 1});
+    if (city.canRaiseAdl) edits.push_back({CityFigure(c, FigureField::Adl), city.adl + 1});
+    if (city.onPartisansPage && city.build != 0) {
+        edits.push_back({CityFigure(c, FigureField::Security), city.security + city.build});
+    }
+    return edits;
+}
+
 std::vector<CityEdit> RecommendedEdits(const TurnFacts& facts) {
     std::vector<CityEdit> edits;
     for (std::size_t c = 0; c < facts.cities.size(); ++c) {
-        const CityFacts& city = facts.cities[c];
-        if (city.canRaiseImdl) edits.push_back({CityFigure(c, FigureField::Imdl), city.imdl + 1});
-        if (city.canRaiseAdl) edits.push_back({CityFigure(c, FigureField::Adl), city.adl + 1});
-        if (city.onPartisansPage && city.build != 0) {
-            edits.push_back({CityFigure(c, FigureField::Security), city.security + city.build});
-        }
+        for (const CityEdit& edit : RecommendedEdits(facts.cities[c], c)) edits.push_back(edit);
     }
     return edits;
 }

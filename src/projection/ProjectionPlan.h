@@ -41,6 +41,17 @@ void AddSetting(const FigureCatalogue& catalogue, std::string_view setting, Proj
 // IMDL and ADL page says the city can raise it, and the security troops
 // plus the BUILD of the Partisans page where it is not 0.
 std::vector<CityEdit> RecommendedEdits(const TurnFacts& facts);
+// The recommendations of one city (the `c`-th).
+std::vector<CityEdit> RecommendedEdits(const CityFacts& city, std::size_t c);
+
+// The value the plan gives a city input: its edit's, else (the
+// recommendations applied) its recommendation's, else the report's.
+Figure PlannedValue(const TurnFacts& facts, const ProjectionPlan& plan, const FigureId& figure);
+
+// One input set from the what-if table: `text` (a number its field holds)
+// replaces the input's earlier edit; a value that is what the plan gives
+// without an edit leaves none. Throws EditError as AddSetting does.
+void SetInput(const FigureCatalogue& catalogue, const FigureId& figure, std::string_view text, ProjectionPlan& plan);
 
 // The edits the plan makes, one a figure: the recommendations, each replaced
 // by an edit of the same figure, then the edits.

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace zm {
 namespace {
 
@@ -15,8 +17,9 @@ TurnComparison SmallComparison() {
     comparison.from = {"Freedonia", "11", 11};
     comparison.to = {"Freedonia", "12", 12};
     comparison.citiesGained = {"xNewport"};
-    comparison.citiesChanged = {{"xHome", {{"security", 3, 5}, {"link", 0, 0, true, "xFar", ""}}},
-                                {"xGr\xfcnstadt", {{"stock.HVY", 120, 95}}}};
+    comparison.citiesChanged = {
+        {"xHome", {{"security", 3, 5}, {"link", 0, 0, std::make_shared<const TextChange>("xFar", "")}}},
+        {"xGr\xfcnstadt", {{"stock.HVY", 120, 95}}}};
     comparison.recommendations = {{"xHome", "build", -1, 2}};
     comparison.national = {{"stock.MONEY", 1000, 1250}};
     comparison.projection = {{"national.stock.MONEY", 1200, 1250}, {"network.Home.stock.FOOD", 40, 38}};

@@ -155,13 +155,13 @@ TEST(TurnComparison, ACityMovingToAnotherNetworkSaysFromWhereToWhere) {
     EXPECT_EQ(near.name, "xNear");
     const FieldChange* link = Find(near.fields, "link");
     ASSERT_NE(link, nullptr);
-    EXPECT_TRUE(link->isText);
-    EXPECT_EQ(link->fromText, "xHome");
-    EXPECT_EQ(link->toText, "xFar");
+    EXPECT_TRUE(link->IsText());
+    EXPECT_EQ(link->text->from, "xHome");
+    EXPECT_EQ(link->text->to, "xFar");
     const FieldChange* network = Find(near.fields, "network_name");
     ASSERT_NE(network, nullptr);
-    EXPECT_EQ(network->fromText, "Home");
-    EXPECT_EQ(network->toText, "Far");
+    EXPECT_EQ(network->text->from, "Home");
+    EXPECT_EQ(network->text->to, "Far");
     // Both networks' figures moved: one city and its stocks less, one more.
     ASSERT_EQ(comparison.networksChanged.size(), 2u);
     EXPECT_EQ(comparison.networksChanged[0].name, "Home");

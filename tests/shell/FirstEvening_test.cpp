@@ -69,7 +69,7 @@ TEST_F(FirstEveningTest, TheDefaultWindowShowsEveryTabAndAReadableWhyPanel) {
     Start(SampleReport().toStdString());
     dialogs.openAnswers.push_back(SampleReport());
     Action("Comparewithearlierturn1")->trigger();
-    ASSERT_EQ(Notebook()->count(), 7);
+    ASSERT_EQ(Notebook()->count(), 8);
     EXPECT_TRUE(EveryTabShows());
 
     Notebook()->setCurrentIndex(0);

@@ -47,9 +47,9 @@ ChangeCell FigureCell(Figure value, bool withSign = false) { return {{}, value, 
 
 // Earlier, later and difference; a text field (the AIC link) has no difference.
 ChangeCell ChangeCellOf(const FieldChange& change, int column) {
-    if (change.isText) {
-        if (column == 0) return TextCell(change.fromText);
-        return TextCell(column == 1 ? std::string_view(change.toText) : std::string_view());
+    if (change.IsText()) {
+        if (column == 0) return TextCell(change.text->from);
+        return TextCell(column == 1 ? std::string_view(change.text->to) : std::string_view());
     }
     if (column == 0) return FigureCell(change.from);
     if (column == 1) return FigureCell(change.to);

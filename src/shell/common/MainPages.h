@@ -1,6 +1,6 @@
 // The pages of the main window's notebook, in their order: the five pages of
-// a report, then the Report check page and, from the first comparison on, the
-// Changes page.
+// a report, then the Report check page, the Next turn page and, from the
+// first comparison on, the Changes page.
 #pragma once
 
 namespace zm::shell {
@@ -12,6 +12,7 @@ enum class MainPage : int {
     NationalSummary,
     NetworkSummary,
     ReportCheck,
+    NextTurn,
     Changes,
 };
 

@@ -150,6 +150,13 @@ void ExplainPanel::ShowFigure(const FigureRef& figure) {
     ShowExplanation(*e);
 }
 
+void ExplainPanel::ShowWorkedOut(const Explanation& e) {
+    shown_.clear();
+    show();
+    raise();
+    ShowExplanation(e);
+}
+
 void ExplainPanel::ExplainCurrentCell() {
     // Before a load F1 has no figure to explain.
     if (pages_.ReportFileName.empty()) return;

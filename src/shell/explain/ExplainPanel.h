@@ -59,6 +59,9 @@ public:
     // Shows the panel with the explanation of the figure (a link followed
     // later is added to the way back).
     void ShowFigure(const FigureRef& figure);
+    // Shows the panel with an explanation worked out elsewhere (a projected
+    // figure's), in place of the way back.
+    void ShowWorkedOut(const Explanation& e);
     // F1: the current cell of the grid that has the focus (else the current page's first grid).
     void ExplainCurrentCell();
     // Follows a link of the explanation: "figure:NAME", "line:N" or "back:".

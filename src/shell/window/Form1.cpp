@@ -21,6 +21,8 @@
 #include "shell/dialogs/Form2.h"
 #include "shell/dialogs/Form3.h"
 #include "shell/explain/ExplainPanel.h"
+#include "shell/nextturn/NextTurnMessages.h"
+#include "shell/nextturn/NextTurnPage.h"
 #include "shell/pages/FindBar.h"
 #include "shell/pages/GridFilter.h"
 #include "shell/team/TeamWindow.h"
@@ -176,6 +178,10 @@ void TForm1::BuildPages(QWidget* client) {
             return find_->GoToCityOn(city, line, page);
         });
     TabbedNotebook1->addTab(CheckPage, Text(kReportCheckPage));
+    // The turn the report leads to; its Why? goes to the panel beside the pages.
+    nextTurn_ = new NextTurnPage(TabbedNotebook1, services_.dialogs,
+                                 [this](const Explanation& e) { Explain1->ShowWorkedOut(e); });
+    TabbedNotebook1->addTab(nextTurn_, Text(kNextTurnPage));
     map_ = std::make_unique<AicMapEditor>(*aicMap_.Memo3, pages_, facts_);
     // Only the user's choice fills the page; the program's selection does not.
     connect(network_.ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
@@ -230,6 +236,7 @@ void TForm1::PrepareLoad() {
     for (auto& [view, model] : grids_) ShowInReportOrder(*view);
     FillPages();
     CheckPage->Clear();
+    nextTurn_->Clear();
     banner_->Clear();
     statusBar()->clearMessage();
     CheckSummary1->clear();
@@ -294,6 +301,7 @@ void TForm1::LoadReportFile(const std::string& fileName) {
     }
     facts_ = std::move(loaded->facts);
     ShowLoadedPages(std::move(loaded->pages));
+    nextTurn_->Show(facts_);
     Explain1->TurnChanged();
     CheckSummary1->setText(FindingsSummary(loaded->findings));
     banner_->Show(loaded->findings);

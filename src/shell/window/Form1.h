@@ -1,6 +1,6 @@
 // TForm1, the main window: the title label shown until a report is loaded and
-// the tabbed notebook with the five pages, the Report check page and the
-// Changes page. It holds the pages of the loaded report as plain data and
+// the tabbed notebook with the five pages, the Report check page, the Next
+// turn page and the Changes page. It holds the pages of the loaded report as plain data and
 // fills the widgets from them; its commands are the menu's. The window is
 // composed of parts that each do one job: the menu, the load with its
 // progress and the recent files, the print and export commands, the AIC map
@@ -39,6 +39,7 @@ class ReportBanner;
 class FindAndGoTo;
 class GridModel;
 class MainMenu;
+class NextTurnPage;
 class PrintingHandler;
 class ReportCheckPage;
 class ReportLoad;
@@ -189,6 +190,7 @@ private:
     NetworkPage network_{};
     ChangesPage* changesPage_ = nullptr;  // in the notebook once a comparison is shown
     ReportCheckPage* CheckPage = nullptr; // the page after the five
+    NextTurnPage* nextTurn_ = nullptr;    // after the Report check page
     ExplainPanel* Explain1 = nullptr;     // the "Why?" panel beside the pages
     QList<QPair<QTableView*, GridModel*>> grids_;
 };

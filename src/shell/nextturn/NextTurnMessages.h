@@ -1,0 +1,31 @@
+// The texts of the Next turn page, spelled exactly (UTF-8).
+#pragma once
+
+namespace zm::shell {
+
+inline constexpr const char* kNextTurnPage = "&Next turn";
+inline constexpr const char* kNextTurnFromTo = "From %1 to %2";
+inline constexpr const char* kApplyRecommendations = "Apply recommendations";
+inline constexpr const char* kResetWhatIf = "Reset";
+inline constexpr const char* kWhyProjected = "Why?";
+inline constexpr const char* kNationalHeading = "National";
+inline constexpr const char* kNetworkHeading = "Network";
+inline constexpr const char* kEditsHeading = "Edits";
+inline constexpr const char* kNoEdits = "none: every figure is the report's";
+inline constexpr const char* kWhatIfHeading = "What if: each city's inputs (edit a cell; edited cells are marked)";
+inline constexpr const char* kNotModelledHeading = "Not modelled: ";
+inline constexpr const char* kRunsOutIn = "runs out in %1 turns";
+inline constexpr const char* kRunsOutInOne = "runs out in 1 turn";
+inline constexpr const char* kEditedFrom = "edited: the report has %1";
+inline constexpr const char* kEditLine = "%1: %2 -> %3";
+inline constexpr const char* kSkippedEdit = "skipped: %1";
+inline constexpr const char* kFigureColumn = "Figure";
+inline constexpr const char* kNowColumn = "Now";
+inline constexpr const char* kNextColumn = "Next";
+inline constexpr const char* kRunsOutColumn = "Runs out";
+inline constexpr const char* kCityColumn = "City";
+
+// A stock that runs out within this many turns is shown in red.
+inline constexpr int kSoonTurns = 3;
+
+} // namespace zm::shell

@@ -1,0 +1,261 @@
+// The Next turn page.
+#include "shell/nextturn/NextTurnPage.h"
+
+#include "base/Encoding.h"
+#include "base/UserError.h"
+#include "projection/Messages.h"
+#include "projection/ProjectionExplain.h"
+#include "report/LoadServices.h"
+#include "shell/common/Dialogs.h"
+#include "shell/common/DisplayText.h"
+#include "shell/common/PageWidgets.h"
+#include "shell/nextturn/NextTurnMessages.h"
+#include "shell/nextturn/ProjectedModel.h"
+#include "shell/nextturn/WhatIfModel.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace zm::shell {
+namespace {
+
+QTableView* NewTable(QWidget* parent, const char* objectName, QAbstractItemModel* model) {
+    auto* view = new QTableView(parent);
+    view->setObjectName(QString::fromLatin1(objectName));
+    view->setModel(model);
+    view->setFont(FixedFont());
+    view->setWordWrap(false);
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + Scaled(*view, 4));
+    // Widths from the first rows: the what-if table has a row a city.
+    view->horizontalHeader()->setResizeContentsPrecision(200);
+    return view;
+}
+
+QString TurnText(const ProjectedTurn& turn) {
+    const QString season = DisplayText(turn.season);
+    return turn.turn ? QStringLiteral("turn %1 (%2)").arg(*turn.turn).arg(season) : season;
+}
+
+// Titled boxes for the page's parts.
+QWidget* Titled(QWidget* parent, const char* objectName, const char* title, QWidget* body, QWidget* beside = nullptr) {
+    auto* box = new QWidget(parent);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(NewLabel(box, objectName, Text(title), Bold | Blue));
+    if (beside != nullptr) heading->addWidget(beside, 1);
+    layout->addLayout(heading);
+    layout->addWidget(body, 1);
+    return box;
+}
+
+} // namespace
+
+NextTurnPage::NextTurnPage(QWidget* parent, Dialogs& dialogs, std::function<void(const Explanation&)> showWhy)
+    : QWidget(parent), dialogs_(dialogs), showWhy_(std::move(showWhy)) {
+    setObjectName(QStringLiteral("NextTurnPage"));
+    title_ = NewLabel(this, "NextTurnTitle", Text(kProjectionTitle), Bold | Blue);
+    turns_ = NewLabel(this, "NextTurnTurns", QString(), Bold | Wrapped);
+    apply_ = NewButton(this, "ApplyRecommendations", kApplyRecommendations);
+    reset_ = NewButton(this, "ResetWhatIf", kResetWhatIf);
+    why_ = NewButton(this, "NextTurnWhy", kWhyProjected);
+    connect(apply_, &QPushButton::clicked, this, &NextTurnPage::ApplyRecommendations);
+    connect(reset_, &QPushButton::clicked, this, &NextTurnPage::Reset);
+    connect(why_, &QPushButton::clicked, this, &NextTurnPage::ExplainCurrentFigure);
+
+    nationalModel_ = new ProjectedModel(this);
+    networkModel_ = new ProjectedModel(this);
+    national_ = NewTable(this, "NextTurnNational", nationalModel_);
+    network_ = NewTable(this, "NextTurnNetwork", networkModel_);
+    for (QTableView* table : {national_, network_}) {
+        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table->setSelectionBehavior(QAbstractItemView::SelectRows);
+        connect(table, &QTableView::clicked, this, [this, table] { lastTable_ = table; });
+        connect(table, &QTableView::doubleClicked, this, [this, table] {
+            lastTable_ = table;
+            ExplainCurrentFigure();
+        });
+    }
+    networkChoice_ = new QComboBox(this);
+    networkChoice_->setObjectName(QStringLiteral("NextTurnNetworkChoice"));
+    connect(networkChoice_, &QComboBox::currentIndexChanged, this, &NextTurnPage::ShowNetwork);
+
+    edits_ = new QListWidget(this);
+    edits_->setObjectName(QStringLiteral("NextTurnEdits"));
+    connect(edits_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { GoToEdit(edits_->row(item)); });
+    whatIfModel_ = new WhatIfModel([this](const FigureId& f, const QString& text) { return SetInput(f, text); }, this);
+    whatIf_ = NewTable(this, "WhatIf", whatIfModel_);
+    whatIf_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::AnyKeyPressed);
+    notModelled_ = NewLabel(this, "NextTurnNotModelled", QString(), Wrapped);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(turns_, 1);
+    buttons->addWidget(apply_);
+    buttons->addWidget(reset_);
+    buttons->addWidget(why_);
+    auto* tables = new QSplitter(Qt::Horizontal);
+    tables->addWidget(Titled(tables, "NextTurnNationalHeading", kNationalHeading, national_));
+    tables->addWidget(Titled(tables, "NextTurnNetworkHeading", kNetworkHeading, network_, networkChoice_));
+    tables->addWidget(Titled(tables, "NextTurnEditsHeading", kEditsHeading, edits_));
+    auto* all = new QSplitter(Qt::Vertical);
+    all->addWidget(tables);
+    all->addWidget(Titled(all, "WhatIfHeading", kWhatIfHeading, whatIf_));
+    all->setStretchFactor(0, 2);
+    all->setStretchFactor(1, 3);
+    auto* layout = new QVBoxLayout(this);
+    const int margin = Scaled(*this, 8);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->addWidget(title_);
+    layout->addLayout(buttons);
+    layout->addWidget(all, 1);
+    layout->addWidget(notModelled_);
+    Clear();
+}
+
+NextTurnPage::~NextTurnPage() = default;
+
+void NextTurnPage::Show(const TurnFacts& facts) {
+    Clear();
+    facts_ = &facts;
+    catalogue_ = std::make_unique<FigureCatalogue>(facts);
+    QStringList names;
+    for (const std::string& name : catalogue_->NetworkLabels()) names << DisplayText(name);
+    networkChoice_->blockSignals(true);
+    networkChoice_->addItems(names);
+    networkChoice_->blockSignals(false);
+    Recompute();
+    whatIfModel_->Show(facts_, projection_ ? &projection_->edits : nullptr);
+    whatIf_->resizeColumnsToContents();
+}
+
+void NextTurnPage::Clear() {
+    whatIfModel_->Show(nullptr, nullptr);
+    nationalModel_->Show(nullptr, Scope::National);
+    networkModel_->Show(nullptr, Scope::Network);
+    projection_.reset();
+    catalogue_.reset();
+    facts_ = nullptr;
+    plan_ = {};
+    skipped_.clear();
+    networkChoice_->clear();
+    edits_->clear();
+    turns_->clear();
+    notModelled_->clear();
+    for (QPushButton* button : {apply_, reset_, why_}) button->setEnabled(false);
+}
+
+void NextTurnPage::Recompute() {
+    if (facts_ == nullptr) return;
+    CollectingObserver observer;
+    PlentyOfMemory memory; // one more run of the passes on figures already in memory
+    LoadServices services{observer, memory};
+    std::optional<Projection> next;
+    try {
+        next = Project(*facts_, plan_, services);
+    } catch (const UserError& e) {
+        nationalModel_->Show(nullptr, Scope::National);
+        networkModel_->Show(nullptr, Scope::Network);
+        whatIfModel_->EditsChanged(nullptr);
+        projection_.reset();
+        turns_->setText(QString::fromUtf8(e.what()));
+        for (QPushButton* button : {apply_, reset_, why_}) button->setEnabled(false);
+        return;
+    }
+    // The tables are given the new projection before anything is painted;
+    // their rows stay where they were, the current cell too.
+    projection_ = std::move(next);
+    turns_->setText(Text(kNextTurnFromTo).arg(TurnText(projection_->from), TurnText(projection_->to)));
+    nationalModel_->Show(&*projection_, Scope::National);
+    ShowNetwork(networkChoice_->currentIndex());
+    whatIfModel_->EditsChanged(&projection_->edits);
+    QStringList notModelled;
+    for (const std::string& text : projection_->notModelled) notModelled << QString::fromStdString(text);
+    notModelled_->setText(Text(kNotModelledHeading) + notModelled.join(QStringLiteral("; ")));
+    FillEdits();
+    apply_->setEnabled(!plan_.recommended);
+    reset_->setEnabled(plan_.recommended || !plan_.edits.empty() || !skipped_.empty());
+    why_->setEnabled(true);
+    national_->resizeColumnsToContents();
+}
+
+void NextTurnPage::ShowNetwork(int network) {
+    if (!projection_ || network < 0) {
+        networkModel_->Show(nullptr, Scope::Network);
+        return;
+    }
+    networkModel_->Show(&*projection_, Scope::Network, static_cast<std::size_t>(network));
+    network_->resizeColumnsToContents();
+}
+
+void NextTurnPage::FillEdits() {
+    edits_->clear();
+    for (const EditMade& edit : projection_->edits) {
+        edits_->addItem(Text(kEditLine).arg(DisplayText(catalogue_->Name(edit.figure))).arg(edit.from).arg(edit.to));
+    }
+    for (const std::string& skipped : skipped_)
+        edits_->addItem(Text(kSkippedEdit).arg(QString::fromStdString(skipped)));
+    if (edits_->count() == 0) edits_->addItem(Text(kNoEdits));
+}
+
+void NextTurnPage::GoToEdit(int row) {
+    if (!projection_ || row < 0 || row >= static_cast<int>(projection_->edits.size())) return;
+    const QModelIndex cell = whatIfModel_->IndexOf(projection_->edits[static_cast<std::size_t>(row)].figure);
+    if (!cell.isValid()) return;
+    whatIf_->setCurrentIndex(cell);
+    whatIf_->scrollTo(cell);
+    whatIf_->setFocus();
+}
+
+void NextTurnPage::ApplyRecommendations() {
+    if (facts_ == nullptr) return;
+    plan_.recommended = true;
+    Recompute();
+}
+
+void NextTurnPage::Reset() {
+    if (facts_ == nullptr) return;
+    plan_ = {};
+    skipped_.clear();
+    Recompute();
+}
+
+void NextTurnPage::UsePlan(ProjectionPlan plan, std::vector<std::string> skipped) {
+    if (facts_ == nullptr) return;
+    plan_ = std::move(plan);
+    skipped_ = std::move(skipped);
+    Recompute();
+}
+
+bool NextTurnPage::SetInput(const FigureId& figure, const QString& text) {
+    if (catalogue_ == nullptr) return false;
+    try {
+        zm::SetInput(*catalogue_, figure, text.toStdString(), plan_);
+    } catch (const EditError& e) {
+        dialogs_.Error(this, QString::fromUtf8(e.what()));
+        return false;
+    }
+    Recompute();
+    return true;
+}
+
+void NextTurnPage::ExplainCurrentFigure() {
+    if (!projection_ || !showWhy_) return;
+    QTableView* table = lastTable_ != nullptr ? lastTable_ : national_;
+    const QModelIndex current = table->currentIndex();
+    if (!current.isValid()) return;
+    const auto* model = static_cast<const ProjectedModel*>(table->model());
+    const FigureId figure = model->FigureOfRow(current.row()).figure;
+    if (const std::optional<Explanation> e = ExplainProjected(*facts_, plan_, *projection_, figure)) showWhy_(*e);
+}
+
+} // namespace zm::shell

@@ -1,0 +1,100 @@
+// The Next turn page, after the Report check page: the turn the report leads
+// to, computed by the projection from the pages' own figures. The national
+// table and the chosen network's table with now, next and when each stock
+// runs out (red when within a few turns), the list of the edits made, the
+// what-if table where every city's inputs can be edited (every figure
+// recomputed at once), Reset and "Apply recommendations", Why? on every
+// projected figure, and once what the projection does not model. It holds
+// the plan and the projection shown; the turn facts are the window's.
+#pragma once
+
+#include "explain/Explanation.h"
+#include "facts/FigureCatalogue.h"
+#include "projection/Projection.h"
+#include "projection/ProjectionPlan.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTableView;
+
+namespace zm::shell {
+
+class Dialogs;
+class ProjectedModel;
+class WhatIfModel;
+
+class NextTurnPage final : public QWidget {
+    Q_OBJECT
+
+public:
+    // `showWhy` shows an explanation in the "Why?" panel.
+    NextTurnPage(QWidget* parent, Dialogs& dialogs, std::function<void(const Explanation&)> showWhy);
+    ~NextTurnPage() override;
+
+    // A report was loaded: its next turn without edits. `facts` lives until
+    // the next Show or Clear.
+    void Show(const TurnFacts& facts);
+    // Before another load: nothing shown.
+    void Clear();
+
+    // The buttons' commands.
+    void ApplyRecommendations();
+    void Reset();
+    // Why? on the current figure of the national or the network table.
+    void ExplainCurrentFigure();
+    // The plan made the page's (a plan opened), with the edits of it that
+    // could not be made listed as skipped.
+    void UsePlan(ProjectionPlan plan, std::vector<std::string> skipped);
+
+    // One input edited (as the what-if table does it); false with the reason
+    // shown when the text does not fit the input.
+    bool SetInput(const FigureId& figure, const QString& text);
+
+    // What is shown: null before a report (or when its season has no next one).
+    const Projection* Shown() const { return projection_ ? &*projection_ : nullptr; }
+    const ProjectionPlan& Plan() const { return plan_; }
+    const FigureCatalogue* Catalogue() const { return catalogue_.get(); }
+    const std::vector<std::string>& Skipped() const { return skipped_; }
+
+private:
+    void Recompute();
+    void ShowNetwork(int network);
+    void FillEdits();
+    void GoToEdit(int row);
+
+    Dialogs& dialogs_;
+    std::function<void(const Explanation&)> showWhy_;
+    const TurnFacts* facts_ = nullptr;
+    std::unique_ptr<FigureCatalogue> catalogue_;
+    ProjectionPlan plan_;
+    std::vector<std::string> skipped_; // the plan's edits not made, each with its reason
+    std::optional<Projection> projection_;
+
+    QLabel* title_ = nullptr;
+    QLabel* turns_ = nullptr;
+    QLabel* notModelled_ = nullptr;
+    QPushButton* apply_ = nullptr;
+    QPushButton* reset_ = nullptr;
+    QPushButton* why_ = nullptr;
+    ProjectedModel* nationalModel_ = nullptr;
+    ProjectedModel* networkModel_ = nullptr;
+    QTableView* national_ = nullptr;
+    QTableView* network_ = nullptr;
+    QTableView* lastTable_ = nullptr; // the projected table last clicked, for Why?
+    QComboBox* networkChoice_ = nullptr;
+    QListWidget* edits_ = nullptr;
+    WhatIfModel* whatIfModel_ = nullptr;
+    QTableView* whatIf_ = nullptr;
+};
+
+} // namespace zm::shell

@@ -1,0 +1,244 @@
+// The Next turn page in the real main window, on the sample: the tab after
+// the Report check page, the national and network tables against the
+// projection worked out by the core, a what-if cell edited through its editor
+// (every figure recomputed, the cell marked, the edit listed; a refused text
+// changes nothing), Apply recommendations and Reset, and Why? on projected figures.
+#include "shell/ShellFixture.h"
+
+#include "base/Encoding.h"
+#include "projection/Messages.h"
+#include "projection/Projection.h"
+#include "shell/explain/ExplainPanel.h"
+#include "support/TestServices.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTextBrowser>
+
+namespace zm::shell::test {
+namespace {
+
+constexpr const char* kTwentyNoRecent = "[AIR FACTORIES]\r\n20\r\n[FILES]\r\n(empty)\r\n(empty)\r\n";
+
+class NextTurnTest : public ShellTest {
+protected:
+    void SetUp() override {
+        WriteConfig(kTwentyNoRecent);
+        QFile file(SampleReport());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        facts = zm::test::LoadFacts(file.readAll().toStdString());
+        Start(SampleReport().toStdString());
+        auto* notebook = Control<QTabWidget>("TabbedNotebook1");
+        notebook->setCurrentWidget(Control<QWidget>("NextTurnPage"));
+    }
+
+    Projection Expected(const std::vector<std::string>& settings = {}) {
+        const FigureCatalogue catalogue(facts);
+        ProjectionPlan plan;
+        for (const std::string& setting : settings) AddSetting(catalogue, setting, plan);
+        CollectingObserver observer;
+        PlentyOfMemory enough;
+        LoadServices services{observer, enough};
+        return Project(facts, plan, services);
+    }
+
+    // The rows a table of the page should show: the scope's figures of the projection.
+    static GridTexts Rows(const Projection& projection, Scope scope, std::size_t network = 0) {
+        GridTexts rows{{"Figure", "Now", "Next", "Runs out"}};
+        for (const ProjectedFigure& f : projection.figures) {
+            if (f.figure.scope != scope || (scope == Scope::Network && f.figure.subject != network)) continue;
+            std::string runsOut;
+            for (const StockRunningOut& r : projection.runsOut) {
+                if (r.figure == f.figure) {
+                    runsOut = r.turns == 1 ? "runs out in 1 turn" : "runs out in " + std::to_string(r.turns) + " turns";
+                }
+            }
+            rows.push_back({FieldPart(f.figure), std::to_string(f.now), std::to_string(f.next), runsOut});
+        }
+        return rows;
+    }
+
+    std::vector<std::string> EditLines() {
+        std::vector<std::string> lines;
+        auto* list = Control<QListWidget>("NextTurnEdits");
+        for (int i = 0; i < list->count(); ++i) lines.push_back(Utf8(list->item(i)->text()));
+        return lines;
+    }
+
+    QModelIndex WhatIfCell(std::size_t city, const std::string& field) {
+        auto* view = Control<QTableView>("WhatIf");
+        for (int column = 0; column < view->model()->columnCount(); ++column) {
+            if (Utf8(view->model()->headerData(column, Qt::Horizontal).toString()) == field)
+                return view->model()->index(static_cast<int>(city), column);
+        }
+        ADD_FAILURE() << "no column " << field;
+        return {};
+    }
+
+    // The cell edited as the player does it: F2, the text typed over, Return.
+    void TypeInto(const QModelIndex& cell, const QString& text) {
+        auto* view = Control<QTableView>("WhatIf");
+        view->setFocus();
+        view->setCurrentIndex(cell);
+        QTest::keyClick(view, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr) << "no editor opened";
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+
+    int NetworkNamed(const std::string& name) {
+        for (std::size_t n = 0; n < facts.networks.size(); ++n) {
+            if (facts.networks[n].name == name) return static_cast<int>(n);
+        }
+        ADD_FAILURE() << "no network " << name;
+        return 0;
+    }
+
+    TurnFacts facts;
+};
+
+TEST_F(NextTurnTest, ShowsTheNextTurnOfTheLoadedReport) {
+    auto* notebook = Control<QTabWidget>("TabbedNotebook1");
+    const int tab = notebook->indexOf(Control<QWidget>("NextTurnPage"));
+    EXPECT_EQ(tab, notebook->indexOf(Control<QWidget>("ReportCheckPage")) + 1);
+    EXPECT_EQ(Utf8(notebook->tabText(tab)), "&Next turn");
+    EXPECT_EQ(Utf8(LabelText("NextTurnTitle")), "Projection \xE2\x80\x94 not a game result");
+    EXPECT_EQ(Utf8(LabelText("NextTurnTurns")), "From turn 7 (Spring) to turn 8 (Summer)");
+
+    const Projection expected = Expected();
+    EXPECT_EQ(Grid("NextTurnNational"), Rows(expected, Scope::National));
+    // The chosen network's table.
+    const int ederford = NetworkNamed("Ederford");
+    Control<QComboBox>("NextTurnNetworkChoice")->setCurrentIndex(ederford);
+    const GridTexts network = Grid("NextTurnNetwork");
+    EXPECT_EQ(network, Rows(expected, Scope::Network, static_cast<std::size_t>(ederford)));
+    EXPECT_EQ(network[1][0], "stock.HVY");
+    EXPECT_EQ(network[1][3], "runs out in 6 turns");
+    // Six turns is not soon: not red.
+    EXPECT_NE(Control<QTableView>("NextTurnNetwork")->model()->index(0, 3).data(Qt::ForegroundRole),
+              QVariant(QBrush(QColor(Qt::red))));
+
+    EXPECT_EQ(EditLines(), std::vector<std::string>{"none: every figure is the report's"});
+    const std::string notModelled = Utf8(LabelText("NextTurnNotModelled"));
+    for (std::string_view text : kNotModelled) EXPECT_NE(notModelled.find(text), std::string::npos) << text;
+    EXPECT_FALSE(Control<QPushButton>("ResetWhatIf")->isEnabled()) << "nothing to reset";
+    // A city's cells: the report's inputs, a city without a stock line has no stock cells.
+    auto* whatIf = Control<QTableView>("WhatIf");
+    ASSERT_EQ(whatIf->model()->rowCount(), static_cast<int>(facts.cities.size()));
+    EXPECT_EQ(Utf8(whatIf->model()->index(0, 0).data().toString()), Cp1252ToUtf8(facts.cities[0].name));
+    EXPECT_EQ(WhatIfCell(0, "adl").data().toString().toLongLong(), facts.cities[0].adl);
+}
+
+TEST_F(NextTurnTest, AnEditedCellRecomputesEveryFigureAndIsMarkedAndListed) {
+    const int ederford = NetworkNamed("Ederford");
+    Control<QComboBox>("NextTurnNetworkChoice")->setCurrentIndex(ederford);
+    // The member of Ederford with the largest HVY stock: without it the stock runs out soon.
+    std::size_t city = 0;
+    Figure largest = -1;
+    for (const std::size_t c : facts.networks[static_cast<std::size_t>(ederford)].members) {
+        if (facts.cities[c].hasStock && facts.cities[c].stock[9] > largest)
+            largest = facts.cities[c].stock[9], city = c;
+    }
+    const std::string name = "city." + Cp1252ToUtf8(facts.cities[city].name) + ".stock.HVY";
+    const QModelIndex cell = WhatIfCell(city, "stock.HVY");
+    TypeInto(cell, QStringLiteral("0"));
+
+    const Projection expected = Expected({name + "=0"});
+    EXPECT_EQ(Grid("NextTurnNational"), Rows(expected, Scope::National));
+    EXPECT_EQ(Grid("NextTurnNetwork"), Rows(expected, Scope::Network, static_cast<std::size_t>(ederford)));
+    EXPECT_EQ(EditLines(), std::vector<std::string>{name + ": " + std::to_string(largest) + " -> 0"});
+    EXPECT_EQ(cell.data().toString(), QStringLiteral("0"));
+    EXPECT_TRUE(cell.data(Qt::FontRole).value<QFont>().bold()) << "an edited cell is marked";
+    EXPECT_EQ(Utf8(cell.data(Qt::ToolTipRole).toString()), "edited: the report has " + std::to_string(largest));
+    // A stock that runs out within three turns is red.
+    auto* network = Control<QTableView>("NextTurnNetwork");
+    for (int row = 0; row < network->model()->rowCount(); ++row) {
+        const QString runsOut = network->model()->index(row, 3).data().toString();
+        const QStringList words = runsOut.split(QLatin1Char(' '));
+        if (words.size() < 4) continue;
+        const bool soon = words[3].toInt() <= 3;
+        EXPECT_EQ(network->model()->index(row, 3).data(Qt::ForegroundRole) == QVariant(QBrush(QColor(Qt::red))), soon)
+            << Utf8(runsOut);
+    }
+    EXPECT_NE(Grid("NextTurnNetwork")[1][3], "runs out in 6 turns");
+
+    // A text that is no number, or too wide for the field, is refused with
+    // the reason and changes nothing.
+    const QModelIndex adl = WhatIfCell(city, "adl");
+    TypeInto(adl, QStringLiteral("abc"));
+    TypeInto(adl, QStringLiteral("100"));
+    const std::string adlName = "city." + Cp1252ToUtf8(facts.cities[city].name) + ".adl";
+    EXPECT_EQ(Utf8(dialogs.Messages().join(QLatin1Char('\n'))), "error: " + adlName +
+                                                                    ": \"abc\" is no number\nerror: " + adlName +
+                                                                    ": 100 does not fit the field's width (-9 to 99)");
+    EXPECT_EQ(EditLines().size(), 1u);
+    EXPECT_FALSE(adl.data(Qt::FontRole).value<QFont>().bold());
+
+    // The report's own value again: no edit is left, nothing is marked.
+    TypeInto(cell, QString::number(largest));
+    EXPECT_EQ(EditLines(), std::vector<std::string>{"none: every figure is the report's"});
+    EXPECT_FALSE(cell.data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(Grid("NextTurnNational"), Rows(Expected(), Scope::National));
+}
+
+TEST_F(NextTurnTest, RecommendationsAreAppliedAndResetUndoesEveryEdit) {
+    auto* apply = Control<QPushButton>("ApplyRecommendations");
+    QTest::mouseClick(apply, Qt::LeftButton);
+    const Projection expected = Expected({"recommended"});
+    ASSERT_FALSE(expected.edits.empty());
+    EXPECT_EQ(EditLines().size(), expected.edits.size());
+    EXPECT_EQ(Grid("NextTurnNational"), Rows(expected, Scope::National));
+    EXPECT_FALSE(apply->isEnabled()) << "applied once";
+    EXPECT_NE(Utf8(LabelText("NextTurnNotModelled")).find(kPartisansLeft), std::string::npos);
+    const FigureId first = expected.edits[0].figure;
+    const QModelIndex cell = WhatIfCell(first.subject, FieldPart(first));
+    EXPECT_TRUE(cell.data(Qt::FontRole).value<QFont>().bold());
+
+    QTest::mouseClick(Control<QPushButton>("ResetWhatIf"), Qt::LeftButton);
+    EXPECT_EQ(EditLines(), std::vector<std::string>{"none: every figure is the report's"});
+    EXPECT_EQ(Grid("NextTurnNational"), Rows(Expected(), Scope::National));
+    EXPECT_TRUE(apply->isEnabled());
+    EXPECT_FALSE(cell.data(Qt::FontRole).value<QFont>().bold());
+}
+
+TEST_F(NextTurnTest, WhyExplainsAProjectedStockAndANextTurnFigure) {
+    auto* national = Control<QTableView>("NextTurnNational");
+    const GridTexts rows = Grid("NextTurnNational");
+    auto rowOf = [&](const std::string& field) {
+        for (std::size_t r = 1; r < rows.size(); ++r) {
+            if (rows[r][0] == field) return static_cast<int>(r) - 1;
+        }
+        return -1;
+    };
+    national->setCurrentIndex(national->model()->index(rowOf("stock.HVY"), 2));
+    QTest::mouseClick(Control<QPushButton>("NextTurnWhy"), Qt::LeftButton);
+    auto* panel = Control<ExplainPanel>("ExplainPanel");
+    EXPECT_TRUE(panel->isVisible());
+    std::string text = Utf8(Control<QTextBrowser>("ExplainText")->toPlainText());
+    EXPECT_NE(text.find("National HVY stock at the start of turn 8 (Summer)"), std::string::npos) << text;
+    EXPECT_NE(text.find("= 72528 + -5309 = 67219"), std::string::npos) << text;
+    EXPECT_NE(text.find("runs out in 13 turns"), std::string::npos) << text;
+
+    // A next turn's figure: the pages' rule in the next season.
+    national->setCurrentIndex(national->model()->index(rowOf("production.FOOD"), 2));
+    QTest::mouseClick(Control<QPushButton>("NextTurnWhy"), Qt::LeftButton);
+    text = Utf8(Control<QTextBrowser>("ExplainText")->toPlainText());
+    EXPECT_NE(text.find("turn 8 (Summer)"), std::string::npos) << text;
+    EXPECT_NE(text.find("season Summer"), std::string::npos) << text;
+    EXPECT_NE(text.find("2674"), std::string::npos) << text;
+}
+
+} // namespace
+} // namespace zm::shell::test
