@@ -72,15 +72,18 @@ struct TableKind {
     bool (*isLine)(std::string_view line);
     Misses misses;
     FindingKind unmatched; // noted for a line of the table that matches no city
+    ReportTableKind table;
 };
 
 // One table, read from the top: each of its lines matched against the cities
 // from the cursor on, the matched city's part filled and its line number
 // noted. The scan stops at the end of the file, after the last city, or once
 // kMissLimit lines have counted (as the kind says) since the last match.
+// Returns where the lines of the table's shape stood.
 template <typename PartOf, typename Fill>
-void ReadTable(ReportFile& file, CityList& cities, FindingsCollector* findings, const TableKind& kind, PartOf partOf,
-               Fill fill) {
+ReportTable ReadTable(ReportFile& file, CityList& cities, FindingsCollector* findings, const TableKind& kind,
+                      PartOf partOf, Fill fill) {
+    ReportTable table{kind.table};
     file.Rewind();
     std::size_t cursor = 0;
     bool found = false;
@@ -89,6 +92,7 @@ void ReadTable(ReportFile& file, CityList& cities, FindingsCollector* findings, 
         const std::string_view line = file.ReadLine();
         const bool tableLine = kind.isLine(line);
         if (tableLine) {
+            table.NoteRow(file.LineNumber());
             if (MatchFromCursor(line, cities, cursor, partOf, fill)) {
                 partOf(cities.records[cursor - 1]).Line = static_cast<std::uint32_t>(file.LineNumber());
                 found = true;
@@ -99,6 +103,7 @@ void ReadTable(ReportFile& file, CityList& cities, FindingsCollector* findings, 
         }
         if (!tableLine || kind.misses == Misses::EveryLine) ++miss;
     }
+    return table;
 }
 
 } // namespace
@@ -111,18 +116,20 @@ bool IsFactoryLine(std::string_view line) {
     return BeginsWith(line, "x") && DigitAtColumn(line, 92) && DigitAtColumn(line, 76) && !CharAtColumn(line, 61, '/');
 }
 
-void ReadStockTable(ReportFile& file, CityList& cities, FindingsCollector* findings) {
+ReportTable ReadStockTable(ReportFile& file, CityList& cities, FindingsCollector* findings) {
     // Nine lines that are not stock lines after the last matched one end the table.
-    ReadTable(
-        file, cities, findings, {IsStockLine, Misses::OtherLines, FindingKind::StockLineUnmatched},
+    return ReadTable(
+        file, cities, findings,
+        {IsStockLine, Misses::OtherLines, FindingKind::StockLineUnmatched, ReportTableKind::Stocks},
         [](CityRecord& c) -> StockPart& { return c.Stock; }, FillStock);
 }
 
-void ReadFactoryTable(ReportFile& file, CityList& cities, FindingsCollector* findings) {
+ReportTable ReadFactoryTable(ReportFile& file, CityList& cities, FindingsCollector* findings) {
     // Every line counts here, matched ones included: the table ends after the
     // eighth line following the last matched factory line.
-    ReadTable(
-        file, cities, findings, {IsFactoryLine, Misses::EveryLine, FindingKind::FactoryLineUnmatched},
+    return ReadTable(
+        file, cities, findings,
+        {IsFactoryLine, Misses::EveryLine, FindingKind::FactoryLineUnmatched, ReportTableKind::Factories},
         [](CityRecord& c) -> FactoryPart& { return c.Factories; }, FillFactories);
 }
 

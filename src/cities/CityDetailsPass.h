@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cities/CityRecord.h"
+#include "facts/TurnFacts.h"
 #include "findings/Finding.h"
 #include "report/ReportFile.h"
 
@@ -16,7 +17,8 @@ bool IsFactoryLine(std::string_view line);
 // Runs ReadStockTable, then ReadFactoryTable. A table line that matches no
 // city from the cursor on ends its table, and is noted in `findings`.
 void ReadCityDetails(ReportFile& file, CityList& cities, FindingsCollector* findings = nullptr);
-void ReadStockTable(ReportFile& file, CityList& cities, FindingsCollector* findings = nullptr);
-void ReadFactoryTable(ReportFile& file, CityList& cities, FindingsCollector* findings = nullptr);
+// Each returns where its table's lines stand, the matched and the unmatched.
+ReportTable ReadStockTable(ReportFile& file, CityList& cities, FindingsCollector* findings = nullptr);
+ReportTable ReadFactoryTable(ReportFile& file, CityList& cities, FindingsCollector* findings = nullptr);
 
 } // namespace zm

@@ -149,6 +149,7 @@ CityTableResult ReadCityTable(ReportFile& file, Pages& pages, LoadServices& serv
             CheckMemory(services, sizeof(CityRecord));
             CityRecord& city = result.cities.records.emplace_back(ParseCityLine(line, result.cities));
             city.Line = static_cast<std::uint32_t>(file.LineNumber());
+            result.table.NoteRow(file.LineNumber());
             city.Occupied = inOccupiedSection;
             result.cities.keys.push_back(CityKey(city.Name));
             AddSecurityRow(city, result.SecurityLevelText, occupied, pages);

@@ -5,6 +5,7 @@
 
 #include "cities/CityRecord.h"
 #include "defence/OccupiedHeading.h"
+#include "facts/TurnFacts.h"
 #include "pages/Pages.h"
 #include "report/LoadServices.h"
 #include "report/ReportFile.h"
@@ -24,6 +25,8 @@ struct CityTableResult {
     // Lines among the city lines that are none of the table's rows (neither a
     // city line nor an "Occupied" heading).
     std::vector<std::size_t> StrayLines;
+    // Where the city lines stand.
+    ReportTable table{ReportTableKind::Cities};
 };
 
 // Rewinds the report and reads the city table. Throws UserError on a field that

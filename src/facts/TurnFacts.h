@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -119,6 +120,27 @@ struct PageRows {
     std::vector<int> partisans, imdlAdl, mapLines;
 };
 
+// The report's tables, as the passes read them: where each one's rows stand
+// and the line of column headings above them, so that a view of one of its
+// lines can show what the columns are.
+enum class ReportTableKind : std::uint8_t { Cities, Stocks, Factories, Resources };
+
+struct ReportTable {
+    ReportTableKind kind{};
+    LineNumber firstRow = 0, lastRow = 0; // the first and the last line read as one of its rows; 0 for none
+    LineNumber heading = 0;               // the line right above the first row; 0 when that is blank or none
+    std::string headingText;              // as read (Windows-1252)
+
+    void NoteRow(LineNumber line) {
+        if (firstRow == 0) firstRow = line;
+        lastRow = line;
+    }
+};
+
+// The table line `line` stands in, from its heading down to its last row (of
+// two that hold it, the one that starts later); none outside every table.
+const ReportTable* TableOfLine(const std::vector<ReportTable>& tables, LineNumber line);
+
 struct TurnFacts {
     HeadingFacts heading;
     Real seasonFactor;
@@ -127,6 +149,9 @@ struct TurnFacts {
     NationalFacts national;
     std::vector<NetworkFacts> networks; // in the network list's order
     PageRows rows;
+    // In report order, at the lines of the file (as the findings are): the
+    // city, stock and factory tables and the resource lines, those found.
+    std::vector<ReportTable> tables;
 };
 
 } // namespace zm

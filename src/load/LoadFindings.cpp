@@ -217,21 +217,55 @@ void CheckPassResults(const PassResults& results, std::size_t lastLine, Findings
     CheckNetworkPopulations(results, findings);
 }
 
+namespace {
+
+// Gives each item from `next` on (in line order; `lineOf` says its line) the
+// text of its line: the lines the reader knows are at hand; past them (a
+// report too large to keep, a Ctrl-Z on a line of its own) one walk over the
+// lines fills the rest.
+template <typename Iterator, typename LineOf, typename SetText>
+void FillLineTexts(ReportFile& file, Iterator next, Iterator end, LineOf lineOf, SetText setText) {
+    for (; next != end && lineOf(*next) <= file.KnownLineCount(); ++next) setText(*next, file.KnownLine(lineOf(*next)));
+    if (next == end) return;
+    file.Rewind();
+    while (next != end && !file.AtEnd()) {
+        const std::string_view line = file.ReadLine();
+        for (; next != end && lineOf(*next) == file.LineNumber(); ++next) setText(*next, line);
+    }
+}
+
+} // namespace
+
 std::vector<Finding> FinishFindings(FindingsCollector& collector, ReportFile& file) {
     std::vector<Finding> findings = collector.Take();
-    // In line order: the lines the reader knows are at hand; past them (a
-    // report too large to keep, a Ctrl-Z on a line of its own) one walk over
-    // the lines fills the rest.
-    auto next = std::find_if(findings.begin(), findings.end(), [](const Finding& f) { return f.line != 0; });
-    for (; next != findings.end() && next->line <= file.KnownLineCount(); ++next)
-        next->lineText = file.KnownLine(next->line);
-    if (next == findings.end()) return findings;
-    file.Rewind();
-    while (next != findings.end() && !file.AtEnd()) {
-        const std::string_view line = file.ReadLine();
-        for (; next != findings.end() && next->line == file.LineNumber(); ++next) next->lineText = line;
-    }
+    const auto first = std::find_if(findings.begin(), findings.end(), [](const Finding& f) { return f.line != 0; });
+    FillLineTexts(
+        file, first, findings.end(), [](const Finding& f) { return f.line; },
+        [](Finding& f, std::string_view text) { f.lineText = text; });
     return findings;
+}
+
+std::vector<ReportTable> FinishTables(std::vector<ReportTable> found, ReportFile& file) {
+    std::vector<ReportTable> tables;
+    for (ReportTable& table : found) {
+        if (table.firstRow == 0) continue;
+        table.heading = table.firstRow - 1; // 0 for a table from line 1 on
+        tables.push_back(std::move(table));
+    }
+    std::stable_sort(tables.begin(), tables.end(),
+                     [](const ReportTable& a, const ReportTable& b) { return a.firstRow < b.firstRow; });
+    const auto first = std::find_if(tables.begin(), tables.end(), [](const ReportTable& t) { return t.heading != 0; });
+    FillLineTexts(
+        file, first, tables.end(), [](const ReportTable& t) { return t.heading; },
+        [](ReportTable& t, std::string_view text) { t.headingText = text; });
+    // A blank line above the rows is no heading.
+    for (ReportTable& table : tables) {
+        if (TrimBlanks(table.headingText).empty()) {
+            table.heading = 0;
+            table.headingText.clear();
+        }
+    }
+    return tables;
 }
 
 } // namespace zm

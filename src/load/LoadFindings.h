@@ -7,6 +7,7 @@
 #include "aicmap/AicMapPass.h"
 #include "cities/CityRecord.h"
 #include "cities/CityTablePass.h"
+#include "facts/TurnFacts.h"
 #include "findings/Finding.h"
 #include "national/CityIndexPass.h"
 #include "national/ResourceRecord.h"
@@ -46,5 +47,10 @@ void CheckPassResults(const PassResults& results, std::size_t lastLine, Findings
 // The findings in line order, at most one a line, each with its line's text
 // read from the report.
 std::vector<Finding> FinishFindings(FindingsCollector& findings, ReportFile& file);
+
+// The tables the passes found (those with rows), in report order, each with
+// its heading: the line right above its first row, with its text, unless
+// that line is blank.
+std::vector<ReportTable> FinishTables(std::vector<ReportTable> found, ReportFile& file);
 
 } // namespace zm

@@ -188,6 +188,7 @@ struct LoadRun {
     const LoadOptions& options;
     Heading heading;
     CityTableResult cityTable;
+    ReportTable stockTable, factoryTable;
     ResourceList resources;
     CityIndex cityIndex;
     CityOutputList outputs;
@@ -217,7 +218,8 @@ void RunAnalysisPasses(LoadRun& run) {
     progress.ProgressGauge(15);
     run.cityTable = ReadCityTable(run.file, run.pages, run.services);
     progress.ProgressGauge(25);
-    ReadCityDetails(run.file, run.cityTable.cities, &run.findings);
+    run.stockTable = ReadStockTable(run.file, run.cityTable.cities, &run.findings);
+    run.factoryTable = ReadFactoryTable(run.file, run.cityTable.cities, &run.findings);
     progress.ProgressGauge(40);
     run.resources = ResourcePass(run.file, run.services);
     progress.ProgressGauge(55);
@@ -255,6 +257,16 @@ HeadingFacts HeadingFactsOf(const LoadRun& run) {
     if (TryToInteger(facts.securityLevelText, number)) facts.securityLevel = number;
     facts.money = run.facts.national.stock[0];
     return facts;
+}
+
+// Where the tables stand, with their headings, at the lines of the file.
+std::vector<ReportTable> TablesOf(LoadRun& run, const RepairedReport& repair) {
+    std::vector<ReportTable> tables =
+        FinishTables({run.cityTable.table, run.stockTable, run.factoryTable, run.resources.table}, run.file);
+    for (ReportTable& table : tables) {
+        for (LineNumber* line : {&table.firstRow, &table.lastRow, &table.heading}) *line = repair.FileLine(*line);
+    }
+    return tables;
 }
 
 void ShowFirstNetwork(Pages& pages) {
@@ -331,6 +343,7 @@ LoadedTurn Load(ReportFile& file, const std::string& fileName, const LoadOptions
     run.facts.heading = HeadingFactsOf(run);
     run.facts.seasonFactor = SeasonFactor(run.heading.SeasonText);
     std::vector<Finding> findings = WithRepairFindings(FinishFindings(run.findings, file), repair);
+    if (keepCityFacts) run.facts.tables = TablesOf(run, repair);
     return {std::move(pages), std::move(run.facts), std::move(findings)};
 }
 

@@ -66,6 +66,7 @@ ResourceList ResourcePass(ReportFile& file, LoadServices& services) {
         CheckMemory(services, sizeof(ResourceRecord));
         ResourceRecord& record = resources.records.emplace_back(ParseResourceLine(line));
         record.Line = static_cast<std::uint32_t>(file.LineNumber());
+        resources.table.NoteRow(file.LineNumber());
         resources.keys.push_back(ResourceKey(record.Name));
     }
     return resources;

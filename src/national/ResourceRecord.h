@@ -5,6 +5,7 @@
 
 #include "base/FieldText.h"
 #include "base/Figure.h"
+#include "facts/TurnFacts.h"
 
 #include <string>
 #include <string_view>
@@ -33,7 +34,8 @@ NameText ResourceKey(std::string_view resourceName);
 
 struct ResourceList {
     std::vector<ResourceRecord> records;
-    std::vector<NameText> keys; // the ResourceKey of each record, noted as its line is read
+    std::vector<NameText> keys;                    // the ResourceKey of each record, noted as its line is read
+    ReportTable table{ReportTableKind::Resources}; // where the resource lines stand
 };
 
 } // namespace zm

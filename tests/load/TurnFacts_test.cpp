@@ -1,11 +1,15 @@
 // The turn facts a load leaves beside the pages: every figure a page shows
 // agrees with the facts, on the golden reports, and the sample's facts that no
-// page shows (lines, occupied cities, networks' members) are right.
+// page shows (lines, occupied cities, networks' members, where the tables and
+// their headings stand) are right.
 #include "load/ReportLoader.h"
 
 #include "networks/NetworkPageFill.h"
 #include "report/TextRules.h"
+#include "support/ReportText.h"
 #include "support/TestServices.h"
+#include "tools/ReportDamage.h"
+#include "tools/ReportGenerator.h"
 
 #include <gtest/gtest.h>
 
@@ -228,6 +232,118 @@ TEST(TurnFacts, TheSampleCities) {
     }
     EXPECT_EQ(members, static_cast<std::size_t>(std::count_if(facts.cities.begin(), facts.cities.end(),
                                                               [](const CityFacts& c) { return c.network >= 0; })));
+}
+
+LoadedTurn LoadBytes(const std::string& bytes, ReadLimits read = {}) {
+    test::RecordingObserver observer;
+    test::FixedMemory memory(std::uint64_t{1} << 40);
+    LoadServices services{observer, memory};
+    LoadOptions options;
+    options.read = read;
+    return LoadTurnBytes(bytes, "generated", options, services);
+}
+
+std::vector<std::string> LinesOf(const std::string& bytes) {
+    std::vector<std::string> lines;
+    std::istringstream text(bytes);
+    for (std::string line; std::getline(text, line);) lines.push_back(line.substr(0, line.find('\r')));
+    return lines;
+}
+
+const char* KindName(const ReportTable* table) {
+    if (table == nullptr) return "none";
+    static constexpr const char* kNames[] = {"cities", "stocks", "factories", "resources"};
+    return kNames[static_cast<int>(table->kind)];
+}
+
+// Each table of a generated report (occupied cities, cities missing from the
+// later tables) knows the line of column headings above its rows, and each
+// line of a table tells which one it is in, whichever way the report is read.
+TEST(TurnFacts, EveryTableOfAGeneratedReportKnowsItsHeading) {
+    tools::GeneratorOptions options;
+    options.cities = 200;
+    options.missingDetailPercent = 10;
+    const std::string report = tools::GenerateReport(options);
+    const std::vector<std::string> lines = LinesOf(report);
+    const TurnFacts facts = LoadBytes(report).facts;
+
+    ASSERT_EQ(facts.tables.size(), 4u);
+    const std::vector<std::string> titles = {"Cities", "City stocks", "City factories", "City resources"};
+    for (std::size_t t = 0; t < facts.tables.size(); ++t) {
+        const ReportTable& table = facts.tables[t];
+        EXPECT_EQ(static_cast<std::size_t>(table.kind), t);
+        ASSERT_GT(table.firstRow, 1u);
+        EXPECT_EQ(table.heading, table.firstRow - 1);
+        EXPECT_EQ(table.headingText, lines.at(table.heading - 1));
+        EXPECT_TRUE(table.headingText.starts_with("City ")) << table.headingText;
+        // The title above the heading is in no table, nor the blank after the rows.
+        EXPECT_TRUE(lines.at(table.heading - 2).starts_with(titles[t])) << lines.at(table.heading - 2);
+        EXPECT_EQ(TableOfLine(facts.tables, table.heading - 1), nullptr) << titles[t];
+        EXPECT_EQ(TableOfLine(facts.tables, table.lastRow + 1), nullptr) << titles[t];
+        EXPECT_EQ(TableOfLine(facts.tables, table.heading), &table);
+    }
+    EXPECT_EQ(facts.tables[0].firstRow, facts.cities.front().line);
+    EXPECT_EQ(facts.tables[0].lastRow, facts.cities.back().line);
+    for (const CityFacts& city : facts.cities) {
+        EXPECT_STREQ(KindName(TableOfLine(facts.tables, city.line)), "cities") << city.name;
+        if (city.hasStock) {
+            EXPECT_STREQ(KindName(TableOfLine(facts.tables, city.stockLine)), "stocks") << city.name;
+        }
+        if (city.hasFactories) {
+            EXPECT_STREQ(KindName(TableOfLine(facts.tables, city.factoryLine)), "factories") << city.name;
+        }
+        if (city.hasResources) {
+            EXPECT_STREQ(KindName(TableOfLine(facts.tables, city.resourceLine)), "resources") << city.name;
+        }
+    }
+    // The "Occupied" line stands inside the city table.
+    const auto occupied =
+        std::find_if(lines.begin(), lines.end(), [](const std::string& line) { return line.starts_with("Occupied"); });
+    ASSERT_NE(occupied, lines.end());
+    EXPECT_EQ(TableOfLine(facts.tables, static_cast<LineNumber>(occupied - lines.begin()) + 1), &facts.tables[0]);
+
+    // A report too large to keep, read afresh by each pass: the same tables.
+    const TurnFacts streamed = LoadBytes(report, {.keepInMemory = 1024, .buffer = 512}).facts;
+    ASSERT_EQ(streamed.tables.size(), facts.tables.size());
+    // A mailed report read without its headers: the same tables at the lines of the file.
+    const std::string mailed = tools::Damaged(report, tools::Damage::MailHeaders);
+    const std::size_t headerLines = LinesOf(mailed).size() - lines.size();
+    const TurnFacts repaired = LoadBytes(mailed).facts;
+    ASSERT_EQ(repaired.tables.size(), facts.tables.size());
+    for (std::size_t t = 0; t < facts.tables.size(); ++t) {
+        EXPECT_EQ(streamed.tables[t].heading, facts.tables[t].heading);
+        EXPECT_EQ(streamed.tables[t].headingText, facts.tables[t].headingText);
+        EXPECT_EQ(streamed.tables[t].lastRow, facts.tables[t].lastRow);
+        EXPECT_EQ(repaired.tables[t].heading, facts.tables[t].heading + headerLines);
+        EXPECT_EQ(repaired.tables[t].firstRow, facts.tables[t].firstRow + headerLines);
+        EXPECT_EQ(repaired.tables[t].lastRow, facts.tables[t].lastRow + headerLines);
+        EXPECT_EQ(repaired.tables[t].headingText, facts.tables[t].headingText);
+    }
+}
+
+// A table right under a blank line has no heading, and one the report lacks is
+// not listed; a stock line of no city is still a line of its table.
+TEST(TurnFacts, ATableUnderABlankLineHasNoHeading) {
+    std::vector<std::string> lines = test::HeadingLines();
+    lines.push_back(test::SecurityLevelLine('4'));
+    lines.push_back(test::CityLine({.name = "Alpha", .aicLevel = 1, .population = 10}));
+    const LineNumber cityLine = lines.size();
+    lines.push_back(test::CityLine({.name = "Beta", .aicLevel = 1, .population = 10}));
+    lines.insert(lines.end(), {"", "City               AIR      ARM", test::StockLine("Alpha", {1}),
+                               test::StockLine("Omega", {2}), "", test::ResourceLine({.name = "Alpha"})});
+    const LineNumber omega = lines.size() - 2, resourceLine = lines.size();
+    const TurnFacts facts = LoadBytes(test::Report(lines)).facts;
+    ASSERT_EQ(facts.tables.size(), 3u) << "no factory table";
+    EXPECT_EQ(facts.tables[0].heading, cityLine - 1) << "the security level line stands above the city";
+    EXPECT_EQ(facts.tables[1].kind, ReportTableKind::Stocks);
+    EXPECT_EQ(facts.tables[1].headingText, "City               AIR      ARM");
+    EXPECT_EQ(facts.tables[1].lastRow, omega) << "the unmatched line ends the table";
+    EXPECT_STREQ(KindName(TableOfLine(facts.tables, omega)), "stocks");
+    EXPECT_EQ(facts.tables[2].kind, ReportTableKind::Resources);
+    EXPECT_EQ(facts.tables[2].heading, 0u);
+    EXPECT_EQ(facts.tables[2].headingText, "");
+    EXPECT_EQ(TableOfLine(facts.tables, resourceLine), &facts.tables[2]);
+    EXPECT_EQ(TableOfLine(facts.tables, resourceLine - 1), nullptr);
 }
 
 } // namespace

@@ -118,8 +118,19 @@ TEST_F(ExplainTest, LinksOpenAnInputsExplanationAndItsReportLine) {
     EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Report line 21"));
     const QString current = viewer->Text()->textCursor().block().text();
     EXPECT_TRUE(current.startsWith(QStringLiteral("    21  xAlisfield"))) << Utf8(current);
-    ASSERT_EQ(viewer->Text()->extraSelections().size(), 1);
-    EXPECT_EQ(viewer->Text()->extraSelections().front().cursor.block().text(), current);
+    // The line highlighted, the partisans' column marked in it and in the
+    // city table's heading above the lines.
+    const QList<QTextEdit::ExtraSelection> marks = viewer->Text()->extraSelections();
+    ASSERT_EQ(marks.size(), 2);
+    EXPECT_EQ(marks.front().cursor.block().text(), current);
+    const int column = marks[1].cursor.selectionStart() - marks[1].cursor.block().position() - 8 + 1;
+    EXPECT_EQ(line.query(), QString::number(column)) << "the input's column";
+    EXPECT_TRUE(viewer->Heading()->isVisible());
+    const QString heading = viewer->Heading()->toPlainText();
+    EXPECT_TRUE(heading.startsWith(QStringLiteral("    18  City                AIC"))) << Utf8(heading);
+    ASSERT_EQ(viewer->Heading()->extraSelections().size(), 1);
+    EXPECT_EQ(viewer->Heading()->extraSelections().front().cursor.selectedText(), QStringLiteral("A"))
+        << "PAR stands over the partisans' columns 116 and 117";
     viewer->close();
 }
 

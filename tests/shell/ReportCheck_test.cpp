@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -189,8 +190,10 @@ TEST_F(ReportCheckTest, ADoubleClickOnALineOfNoCityShowsTheLineHighlighted) {
     const int row = RowOfLine("18");
     std::string shownLine, title;
     bool readOnly = false, fixedPitch = false;
+    bool headingShown = true;
     WhenModal([&](QWidget& viewer) {
         auto* text = viewer.findChild<QPlainTextEdit*>(QStringLiteral("ReportLineText"));
+        headingShown = viewer.findChild<QPlainTextEdit*>(QStringLiteral("ReportLineHeading"))->isVisible();
         title = Utf8(viewer.windowTitle());
         readOnly = text->isReadOnly();
         const QList<QTextEdit::ExtraSelection> highlighted = text->extraSelections();
@@ -204,6 +207,7 @@ TEST_F(ReportCheckTest, ADoubleClickOnALineOfNoCityShowsTheLineHighlighted) {
     EXPECT_EQ(title, "Report line 18");
     EXPECT_TRUE(readOnly);
     EXPECT_EQ(shownLine, "    18  " + zm::test::ResourceLine({.name = "Gamma"}));
+    EXPECT_FALSE(headingShown) << "the resource lines stand under a blank line: no heading to show";
 
     // A city's finding shows its line too, through the button.
     Table()->setCurrentIndex(Table()->model()->index(RowOfLine("8"), 0));
@@ -228,6 +232,52 @@ TEST_F(ReportCheckTest, ADoubleClickOnALineOfNoCityShowsTheLineHighlighted) {
     EXPECT_EQ(marked, shownLine.substr(8 + column - 1, 1));
     // The page's table in the fixed font too.
     EXPECT_TRUE(QFontInfo(Table()->font()).fixedPitch());
+}
+
+// A finding far down a table: the table's heading line stands above the
+// lines, its cited column marked as in the line, and it follows the lines
+// sideways.
+TEST_F(ReportCheckTest, TheLineViewerShowsTheTablesHeadingAboveTheCitedLine) {
+    OpenFile(SampleReport());
+    ShowCheckPage();
+    Table()->setCurrentIndex(Table()->model()->index(RowOfLine("49"), 0));
+    std::string heading, headingMark, lineMark, firstShown;
+    bool shown = false, fixedPitch = false, aboveTheLines = false;
+    int headingMarkAt = -1, lineMarkAt = -1, sideways = 0, headingSideways = -1;
+    WhenModal([&](QWidget& viewer) {
+        auto* text = viewer.findChild<QPlainTextEdit*>(QStringLiteral("ReportLineText"));
+        auto* top = viewer.findChild<QPlainTextEdit*>(QStringLiteral("ReportLineHeading"));
+        shown = top->isVisible();
+        aboveTheLines = top->geometry().bottom() < text->geometry().top();
+        fixedPitch = QFontInfo(top->font()).fixedPitch();
+        heading = Utf8(top->toPlainText());
+        firstShown = Utf8(text->document()->firstBlock().text());
+        const auto markOf = [](const QPlainTextEdit& view, std::string& marked, int& at) {
+            for (const QTextEdit::ExtraSelection& mark : view.extraSelections()) {
+                if (!mark.cursor.hasSelection()) continue;
+                marked = Utf8(mark.cursor.selectedText());
+                at = mark.cursor.selectionStart() - mark.cursor.block().position();
+            }
+        };
+        markOf(*top, headingMark, headingMarkAt);
+        markOf(*text, lineMark, lineMarkAt);
+        text->horizontalScrollBar()->setValue(text->horizontalScrollBar()->maximum());
+        sideways = text->horizontalScrollBar()->value();
+        headingSideways = top->horizontalScrollBar()->value();
+        viewer.close();
+    });
+    QTest::mouseClick(Control<QPushButton>("ShowReportLineButton"), Qt::LeftButton);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(aboveTheLines);
+    EXPECT_TRUE(fixedPitch);
+    EXPECT_EQ(heading.substr(0, 31), "    18  City                AIC");
+    EXPECT_EQ(firstShown.substr(0, 6), "    29") << "the heading is further up than the lines shown";
+    EXPECT_EQ(headingMarkAt, 8) << "column 1, after the line's number";
+    EXPECT_EQ(lineMarkAt, 8);
+    EXPECT_EQ(headingMark, "C");
+    EXPECT_EQ(lineMark, "x");
+    EXPECT_GT(sideways, 0) << "the viewer is narrower than a city line";
+    EXPECT_EQ(headingSideways, sideways);
 }
 
 TEST_F(ReportCheckTest, AReportWithoutFindingsSaysSoInOneLine) {

@@ -14,12 +14,15 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextBlock>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zm::shell {
 
@@ -117,6 +120,60 @@ std::vector<std::string> ReportLines(const std::string& reportFile, std::size_t 
     return lines;
 }
 
+// A line as the viewer shows it, numbered as the load numbered it: six places
+// and two blanks before the line's own text.
+constexpr int kNumberWidth = 8;
+QString NumberedLine(std::size_t number, const std::string& text) {
+    return QStringLiteral("%1  %2").arg(number, kNumberWidth - 2).arg(DisplayText(text));
+}
+
+// The mark of column `column` of a numbered line (none for 0 or past its end).
+std::optional<QTextEdit::ExtraSelection> ColumnMark(const QTextBlock& block, std::size_t column, QColor background,
+                                                    QColor foreground) {
+    if (column == 0 || static_cast<int>(column) >= block.length() - kNumberWidth) return std::nullopt;
+    QTextEdit::ExtraSelection mark;
+    mark.format.setBackground(background);
+    mark.format.setForeground(foreground);
+    mark.cursor = QTextCursor(block);
+    mark.cursor.setPosition(block.position() + kNumberWidth + static_cast<int>(column) - 1);
+    mark.cursor.setPosition(mark.cursor.position() + 1, QTextCursor::KeepAnchor);
+    return mark;
+}
+
+// The heading line above the report's lines: one line, no scroll bars of its
+// own, moved sideways with the lines below it. It keeps room for their
+// vertical scroll bar and is as long as their longest, so that both scroll
+// alike to the end.
+class HeadingView final : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+    void Show(const QString& text, std::size_t column, QPlainTextEdit& lines, qsizetype longest) {
+        setPlainText(text.leftJustified(longest));
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setFixedHeight(fontMetrics().lineSpacing() + 2 * frameWidth() +
+                       2 * static_cast<int>(document()->documentMargin()));
+        lines.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        setViewportMargins(0, 0, lines.verticalScrollBar()->sizeHint().width(), 0);
+        if (const auto mark = ColumnMark(document()->firstBlock(), column, QColor(255, 210, 170), Qt::black))
+            setExtraSelections({*mark});
+        connect(lines.horizontalScrollBar(), &QScrollBar::valueChanged, horizontalScrollBar(), &QScrollBar::setValue);
+    }
+};
+
+// A read-only view of report lines in the fixed font, so that the report's
+// columns line up as the game wrote them.
+template <typename View = QPlainTextEdit>
+View* ReportLinesView(const char* name, QWidget* parent) {
+    auto* view = new View(parent);
+    view->setObjectName(QString::fromLatin1(name));
+    view->setReadOnly(true);
+    view->setLineWrapMode(QPlainTextEdit::NoWrap);
+    view->setFont(FixedFont());
+    return view;
+}
+
 } // namespace
 
 QString FindingsSummary(const std::vector<Finding>& findings) {
@@ -191,8 +248,9 @@ ReportCheckPage::ReportCheckPage(QTabWidget& tabs, GoToCityOnPage goToCity, QWid
     Clear();
 }
 
-void ReportCheckPage::Show(std::vector<Finding> findings, std::string reportFile) {
+void ReportCheckPage::Show(std::vector<Finding> findings, std::string reportFile, std::vector<ReportTable> tables) {
     reportFile_ = std::move(reportFile);
+    tables_ = std::move(tables);
     summary_->setText(FindingsSummary(findings));
     const FindingCounts counts = CountFindings(findings);
     model_->Reset(std::move(findings));
@@ -206,6 +264,7 @@ void ReportCheckPage::Show(std::vector<Finding> findings, std::string reportFile
 
 void ReportCheckPage::Clear() {
     reportFile_.clear();
+    tables_.clear();
     summary_->clear();
     model_->Reset({});
     SelectionChanged();
@@ -240,48 +299,47 @@ bool ReportCheckPage::GoToCity(int row) {
 void ReportCheckPage::ShowReportLine(int row) {
     const Finding* finding = FindingAt(row);
     if (finding == nullptr || finding->line == 0) return;
-    ReportLineViewer viewer(reportFile_, *finding, this);
+    ReportLineViewer viewer(reportFile_, CitedLineOf(*finding, tables_), this);
     viewer.exec();
 }
 
-ReportLineViewer::ReportLineViewer(const std::string& reportFile, const Finding& finding, QWidget* parent)
-    : ReportLineViewer(reportFile, finding.line, DisplayText(FindingMessage(finding)), finding.lineText, parent,
-                       finding.column) {}
+CitedLine CitedLineOf(const Finding& finding, const std::vector<ReportTable>& tables) {
+    return {finding.line, DisplayText(FindingMessage(finding)), finding.lineText, finding.column,
+            TableOfLine(tables, finding.line)};
+}
 
-ReportLineViewer::ReportLineViewer(const std::string& reportFile, std::size_t line, const QString& messageText,
-                                   const std::string& lineText, QWidget* parent, std::size_t column)
+ReportLineViewer::ReportLineViewer(const std::string& reportFile, const CitedLine& cited, QWidget* parent)
     : QDialog(parent) {
+    const std::size_t line = cited.line;
     setObjectName(QStringLiteral("ReportLineViewer"));
     setWindowTitle(QStringLiteral("Report line %1").arg(line));
     auto* layout = new QVBoxLayout(this);
-    auto* message = new QLabel(messageText, this);
+    auto* message = new QLabel(cited.message, this);
     message->setObjectName(QStringLiteral("ReportLineMessage"));
     message->setWordWrap(true);
     layout->addWidget(message);
-    text_ = new QPlainTextEdit(this);
-    text_->setObjectName(QStringLiteral("ReportLineText"));
-    text_->setReadOnly(true);
-    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    // The report's columns line up as the game wrote them.
-    text_->setFont(FixedFont());
+    auto* heading = ReportLinesView<HeadingView>("ReportLineHeading", this);
+    heading_ = heading;
+    layout->addWidget(heading_);
+    text_ = ReportLinesView("ReportLineText", this);
     layout->addWidget(text_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 
-    // Twenty lines either side, numbered as the load numbered them: six places
-    // and two blanks before the line's own text.
+    // Twenty lines either side.
     constexpr std::size_t kAround = 20;
-    constexpr int kNumberWidth = 8;
     std::size_t first = line > kAround ? line - kAround : 1;
     std::vector<std::string> lines = ReportLines(reportFile, first, line + kAround);
     if (first + lines.size() <= line) {
-        lines = {lineText}; // the file no longer holds the line
+        lines = {cited.lineText}; // the file no longer holds the line
         first = line;
     }
     QStringList shown;
+    qsizetype longest = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        shown << QStringLiteral("%1  %2").arg(first + i, 6).arg(DisplayText(lines[i]));
+        shown << NumberedLine(first + i, lines[i]);
+        longest = std::max(longest, shown.back().size());
     }
     text_->setPlainText(shown.join(QLatin1Char('\n')));
 
@@ -291,19 +349,20 @@ ReportLineViewer::ReportLineViewer(const std::string& reportFile, std::size_t li
     highlight.format.setProperty(QTextFormat::FullWidthSelection, true);
     highlight.cursor = QTextCursor(block);
     QList<QTextEdit::ExtraSelection> marks{highlight};
-    if (column > 0 && static_cast<int>(column) < block.length() - kNumberWidth) {
-        // The cited column, after the line's number.
-        QTextEdit::ExtraSelection cited;
-        cited.format.setBackground(QColor(230, 120, 40));
-        cited.format.setForeground(Qt::white);
-        cited.cursor = QTextCursor(block);
-        cited.cursor.setPosition(block.position() + kNumberWidth + static_cast<int>(column) - 1);
-        cited.cursor.setPosition(cited.cursor.position() + 1, QTextCursor::KeepAnchor);
-        marks << cited;
-    }
+    // The cited column, after the line's number.
+    if (const auto mark = ColumnMark(block, cited.column, QColor(230, 120, 40), Qt::white)) marks << *mark;
     text_->setExtraSelections(marks);
     text_->setTextCursor(QTextCursor(block));
     text_->centerCursor();
+
+    // The table's heading stays above the lines, the cited column marked in
+    // it too; a line of no table, or the heading itself, has none.
+    const ReportTable* table = cited.table;
+    if (table != nullptr && table->heading != 0 && table->heading != line) {
+        heading->Show(NumberedLine(table->heading, table->headingText), cited.column, *text_, longest);
+    } else {
+        heading->hide();
+    }
     resize(900, 480);
 }
 

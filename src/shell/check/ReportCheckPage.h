@@ -3,6 +3,7 @@
 // finding leads: the city on its page, or the report line in a read-only viewer.
 #pragma once
 
+#include "facts/TurnFacts.h"
 #include "findings/Finding.h"
 #include "shell/pages/CityPlaces.h"
 
@@ -50,8 +51,9 @@ public:
     ReportCheckPage(QTabWidget& tabs, GoToCityOnPage goToCity, QWidget* parent = nullptr);
 
     // Shows the findings of the load of `reportFile` (the name as the file system
-    // holds it); marks the page's tab when there is an error or a warning.
-    void Show(std::vector<Finding> findings, std::string reportFile);
+    // holds it), whose tables stand where `tables` says; marks the page's tab
+    // when there is an error or a warning.
+    void Show(std::vector<Finding> findings, std::string reportFile, std::vector<ReportTable> tables);
     // No report loaded: no findings, no summary, no mark.
     void Clear();
 
@@ -75,7 +77,22 @@ private:
     QPushButton* goToCityButton_;
     QPushButton* showLine_;
     std::string reportFile_;
+    std::vector<ReportTable> tables_;
 };
+
+// What the report line viewer shows: a line, why, and where it stands.
+struct CitedLine {
+    std::size_t line = 0;
+    QString message;
+    std::string lineText;   // stands alone when the file no longer holds the line
+    std::size_t column = 0; // marked; none for 0
+    // The table the line stands in (none for nullptr): its heading is shown
+    // above the lines, so that the player sees what the columns are.
+    const ReportTable* table = nullptr;
+};
+
+// A finding's line, in the table of `tables` it stands in.
+CitedLine CitedLineOf(const Finding& finding, const std::vector<ReportTable>& tables);
 
 // A report line (a finding's, or an explanation's input's) among its neighbours,
 // highlighted, read-only.
@@ -83,14 +100,15 @@ class ReportLineViewer final : public QDialog {
     Q_OBJECT
 
 public:
-    ReportLineViewer(const std::string& reportFile, const Finding& finding, QWidget* parent);
-    // Line `line` under `message`, its column `column` marked (none for 0);
-    // `lineText` stands alone when the file no longer holds the line.
-    ReportLineViewer(const std::string& reportFile, std::size_t line, const QString& message,
-                     const std::string& lineText, QWidget* parent, std::size_t column = 0);
+    // The cited line under its message, with its table's heading above the
+    // lines (kept in view while they scroll); nothing is kept of `cited`.
+    ReportLineViewer(const std::string& reportFile, const CitedLine& cited, QWidget* parent);
     QPlainTextEdit* Text() const { return text_; }
+    // The heading line of the cited line's table; hidden when it is in none.
+    QPlainTextEdit* Heading() const { return heading_; }
 
 private:
+    QPlainTextEdit* heading_;
     QPlainTextEdit* text_;
 };
 

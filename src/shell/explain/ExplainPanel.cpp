@@ -188,7 +188,7 @@ void ExplainPanel::FollowLink(const QUrl& link) {
     if (scheme == QStringLiteral("figure") && ok && number >= 0 && static_cast<std::size_t>(number) < links_.size()) {
         ShowFigure(links_[static_cast<std::size_t>(number)]);
     } else if (scheme == QStringLiteral("line") && ok && number > 0) {
-        ShowReportLine(static_cast<LineNumber>(number), link.fragment());
+        ShowReportLine(static_cast<LineNumber>(number), link.query().toULongLong(), link.fragment());
     } else if (scheme == QStringLiteral("back") && shown_.size() > 1) {
         shown_.pop_back();
         const FigureRef previous = shown_.back();
@@ -245,8 +245,9 @@ void ExplainPanel::ShowExplanation(const Explanation& e) {
             if (input.place.line != 0) {
                 QString where = QStringLiteral("line %1").arg(input.place.line);
                 if (input.place.column != 0) where += QStringLiteral(", column %1").arg(input.place.column);
-                html += QStringLiteral(" (<a href=\"line:%1#%2\">%3</a>)")
+                html += QStringLiteral(" (<a href=\"line:%1?%2#%3\">%4</a>)")
                             .arg(input.place.line)
+                            .arg(input.place.column)
                             .arg(QString::fromLatin1(QUrl::toPercentEncoding(DisplayText(input.name))), where);
             }
             if (input.figure && Explain(facts_, *input.figure)) {
@@ -282,11 +283,12 @@ void ExplainPanel::ShowLegend() {
     text_->setHtml(html);
 }
 
-void ExplainPanel::ShowReportLine(LineNumber line, const QString& what) {
+void ExplainPanel::ShowReportLine(LineNumber line, std::size_t column, const QString& what) {
     if (pages_.ReportFileName.empty()) return;
     const QString message = what.isEmpty() ? QStringLiteral("Line %1 of the report.").arg(line)
                                            : QStringLiteral("Line %1 of the report: %2.").arg(line).arg(what);
-    auto* viewer = new ReportLineViewer(pages_.ReportFileName, line, message, {}, this);
+    const CitedLine cited{line, message, {}, column, TableOfLine(facts_.tables, line)};
+    auto* viewer = new ReportLineViewer(pages_.ReportFileName, cited, this);
     viewer->setAttribute(Qt::WA_DeleteOnClose);
     viewer->show();
 }

@@ -64,7 +64,7 @@ public:
     void ShowWorkedOut(const Explanation& e);
     // F1: the current cell of the grid that has the focus (else the current page's first grid).
     void ExplainCurrentCell();
-    // Follows a link of the explanation: "figure:NAME", "line:N" or "back:".
+    // Follows a link of the explanation: "figure:N", "line:N?COLUMN#WHAT" or "back:".
     void FollowLink(const QUrl& link);
 
     QTextBrowser* Text() const { return text_; }
@@ -80,7 +80,8 @@ private:
     void CurrentCellChanged(QTableView* grid, const QModelIndex& index);
     void ShowExplanation(const Explanation& e);
     void ShowLegend();
-    void ShowReportLine(LineNumber line, const QString& what);
+    // The line in the viewer, its column marked (none for 0), in its table.
+    void ShowReportLine(LineNumber line, std::size_t column, const QString& what);
     void UpdateLabelTips();
     const std::vector<int>& CityOfRows(const std::string& grid);
 

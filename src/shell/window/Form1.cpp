@@ -305,7 +305,7 @@ void TForm1::LoadReportFile(const std::string& fileName) {
     Explain1->TurnChanged();
     CheckSummary1->setText(FindingsSummary(loaded->findings));
     banner_->Show(loaded->findings);
-    CheckPage->Show(std::move(loaded->findings), fileName);
+    CheckPage->Show(std::move(loaded->findings), fileName, facts_.tables);
 }
 
 void TForm1::ExportPagesAsCsv() { print_->ExportPagesAsCsv(facts_, load_->DialogFolder(pages_.ReportFileName)); }
