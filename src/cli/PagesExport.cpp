@@ -42,27 +42,14 @@ void WritePagesMembers(JsonWriter& json, const Pages& pages, const std::vector<s
     WriteText(json, "caption", pages.Caption);
     json.Key("labels");
     json.BeginObject();
-    for (const auto& [name, text] : {std::pair<std::string_view, const std::string*>{"Label8", &pages.Label8},
-                                     {"Label10", &pages.Label10},
-                                     {"Label14", &pages.Label14},
-                                     {"Label15", &pages.Label15},
-                                     {"Label16", &pages.Label16},
-                                     {"Label18", &pages.Label18},
-                                     {"Label19", &pages.Label19},
-                                     {"Label22", &pages.Label22}}) {
-        WriteText(json, name, *text);
-    }
+    for (const LabelName label : kLabelNames) WriteText(json, NameOf(label), LabelOf(pages, label));
     json.EndObject();
     json.Key("grids");
     json.BeginObject();
-    WriteGrids(json, {{"StringGrid1", &pages.StringGrid1},
-                      {"StringGrid2", &pages.StringGrid2},
-                      {"StringGrid3", &pages.StringGrid3},
-                      {"StringGrid4", &pages.StringGrid4},
-                      {"StringGrid5", &pages.StringGrid5},
-                      {"StringGrid6", &pages.StringGrid6},
-                      {"StringGrid7", &pages.StringGrid7},
-                      {"StringGrid8", &pages.StringGrid8}});
+    for (const GridName grid : kGridNames) {
+        json.Key(NameOf(grid));
+        WriteGrid(json, GridOf(pages, grid));
+    }
     json.EndObject();
     json.Key("memo3");
     json.BeginArray();
@@ -75,9 +62,9 @@ void WritePagesMembers(JsonWriter& json, const Pages& pages, const std::vector<s
         const NetworkGrids grids = NetworkPageGrids(pages, i);
         json.BeginObject();
         WriteText(json, "name", pages.Networks[i].name);
-        WriteGrids(json, {{"StringGrid6", &grids.StringGrid6},
-                          {"StringGrid7", &grids.StringGrid7},
-                          {"StringGrid8", &grids.StringGrid8}});
+        WriteGrids(json, {{NameOf(GridName::StringGrid6), &grids.StringGrid6},
+                          {NameOf(GridName::StringGrid7), &grids.StringGrid7},
+                          {NameOf(GridName::StringGrid8), &grids.StringGrid8}});
         json.EndObject();
     }
     json.EndArray();

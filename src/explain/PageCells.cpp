@@ -25,66 +25,78 @@ std::optional<FigureRef> Row(Scope scope, std::size_t index, const std::array<Id
 
 } // namespace
 
-const std::vector<int>& CityOfRows(const TurnFacts& facts, std::string_view grid) {
-    return grid == "StringGrid1" ? facts.rows.partisans : facts.rows.imdlAdl;
+const std::vector<int>& CityOfRows(const TurnFacts& facts, GridName grid) {
+    static const std::vector<int> kNoRows;
+    switch (grid) {
+    case GridName::StringGrid1: return facts.rows.partisans;
+    case GridName::StringGrid2: return facts.rows.imdlAdl;
+    default: return kNoRows;
+    }
 }
 
-std::optional<FigureRef> FigureAtCell(const Pages& pages, std::string_view grid, int column, int row,
-                                      const std::vector<int>& cityOfRows, int network) {
-    if (row < 1 || column < 1) return std::nullopt;
-    if (grid == "StringGrid1" || grid == "StringGrid2") {
-        if (static_cast<std::size_t>(row) >= cityOfRows.size() || cityOfRows[static_cast<std::size_t>(row)] < 0)
-            return std::nullopt;
-        const auto city = static_cast<std::size_t>(cityOfRows[static_cast<std::size_t>(row)]);
-        const auto at = static_cast<std::size_t>(column - 1);
-        if (grid == "StringGrid1" && at < kPartisansColumns.size()) return CityFigure(city, kPartisansColumns[at]);
-        if (grid == "StringGrid2" && at < kDefenceColumns.size()) return CityFigure(city, kDefenceColumns[at]);
+namespace {
+
+// The figure of a city grid's cell: its row's city, its column's field.
+std::optional<FigureRef> CityCell(GridName grid, int column, int row, const std::vector<int>& cityOfRows) {
+    if (static_cast<std::size_t>(row) >= cityOfRows.size() || cityOfRows[static_cast<std::size_t>(row)] < 0)
         return std::nullopt;
-    }
-    // A cell the load left blank shows no figure (no MONEY line, no network).
-    const Grid* g = grid == "StringGrid3"   ? &pages.StringGrid3
-                    : grid == "StringGrid4" ? &pages.StringGrid4
-                    : grid == "StringGrid5" ? &pages.StringGrid5
-                    : grid == "StringGrid6" ? &pages.StringGrid6
-                    : grid == "StringGrid7" ? &pages.StringGrid7
-                    : grid == "StringGrid8" ? &pages.StringGrid8
-                                            : nullptr;
-    if (g == nullptr || TrimBlanks(g->Cell(column, row)).empty()) return std::nullopt;
-    static constexpr std::array<FigureField, 4> kBalance = {FigureField::Consumption, FigureField::Production,
-                                                            FigureField::Result, FigureField::Needed};
-    static constexpr std::array<FigureField, 2> kFactories = {FigureField::Factories, FigureField::FactoryProduction};
-    if (grid == "StringGrid3" && column <= 2)
-        return Row(Scope::National, 0, kFactoryOrder, row, kFactories[column - 1]);
-    if (grid == "StringGrid4" && column == 1)
-        return Row(Scope::National, 0, kNationalStockOrder, row, FigureField::Stock);
-    if (grid == "StringGrid5" && column <= 3)
-        return Row(Scope::National, 0, kNationalBalanceOrder, row, kBalance[column - 1]);
-    if (network < 0 || static_cast<std::size_t>(network) >= pages.Networks.size()) return std::nullopt;
-    const auto n = static_cast<std::size_t>(network);
-    if (grid == "StringGrid6" && column == 1)
-        return Row(Scope::Network, n, kNetworkStockOrder, row, FigureField::Stock);
-    if (grid == "StringGrid7" && column <= 4)
-        return Row(Scope::Network, n, kNetworkBalanceOrder, row, kBalance[column - 1]);
-    if (grid == "StringGrid8" && column <= 2) return Row(Scope::Network, n, kFactoryOrder, row, kFactories[column - 1]);
+    const auto city = static_cast<std::size_t>(cityOfRows[static_cast<std::size_t>(row)]);
+    const auto at = static_cast<std::size_t>(column - 1);
+    if (grid == GridName::StringGrid1 && at < kPartisansColumns.size()) return CityFigure(city, kPartisansColumns[at]);
+    if (grid == GridName::StringGrid2 && at < kDefenceColumns.size()) return CityFigure(city, kDefenceColumns[at]);
     return std::nullopt;
 }
 
-std::optional<FigureRef> FigureOfLabel(const Pages& pages, std::string_view label) {
-    static const struct {
-        std::string_view label;
-        std::string Pages::*text;
+constexpr std::array<FigureField, 4> kBalance = {FigureField::Consumption, FigureField::Production, FigureField::Result,
+                                                 FigureField::Needed};
+constexpr std::array<FigureField, 2> kFactories = {FigureField::Factories, FigureField::FactoryProduction};
+
+} // namespace
+
+std::optional<FigureRef> FigureAtCell(const Pages& pages, GridName grid, int column, int row,
+                                      const std::vector<int>& cityOfRows, int network) {
+    if (row < 1 || column < 1) return std::nullopt;
+    if (grid == GridName::StringGrid1 || grid == GridName::StringGrid2) return CityCell(grid, column, row, cityOfRows);
+    // A cell the load left blank shows no figure (no MONEY line, no network).
+    if (TrimBlanks(GridOf(pages, grid).Cell(column, row)).empty()) return std::nullopt;
+    const bool networkShown = network >= 0 && static_cast<std::size_t>(network) < pages.Networks.size();
+    const auto n = static_cast<std::size_t>(network);
+    switch (grid) {
+    case GridName::StringGrid3:
+        if (column <= 2) return Row(Scope::National, 0, kFactoryOrder, row, kFactories[column - 1]);
+        break;
+    case GridName::StringGrid4:
+        if (column == 1) return Row(Scope::National, 0, kNationalStockOrder, row, FigureField::Stock);
+        break;
+    case GridName::StringGrid5:
+        if (column <= 3) return Row(Scope::National, 0, kNationalBalanceOrder, row, kBalance[column - 1]);
+        break;
+    case GridName::StringGrid6:
+        if (networkShown && column == 1) return Row(Scope::Network, n, kNetworkStockOrder, row, FigureField::Stock);
+        break;
+    case GridName::StringGrid7:
+        if (networkShown && column <= 4) return Row(Scope::Network, n, kNetworkBalanceOrder, row, kBalance[column - 1]);
+        break;
+    case GridName::StringGrid8:
+        if (networkShown && column <= 2) return Row(Scope::Network, n, kFactoryOrder, row, kFactories[column - 1]);
+        break;
+    default: break;
+    }
+    return std::nullopt;
+}
+
+std::optional<FigureRef> FigureOfLabel(const Pages& pages, LabelName label) {
+    static constexpr struct {
+        LabelName label;
         FigureField field;
-    } kLabels[] = {{"Label8", &Pages::Label8, FigureField::Employment},
-                   {"Label10", &Pages::Label10, FigureField::EmploymentPercent},
-                   {"Label14", &Pages::Label14, FigureField::AirBases},
-                   {"Label15", &Pages::Label15, FigureField::NavalBases},
-                   {"Label16", &Pages::Label16, FigureField::SubBases},
-                   {"Label22", &Pages::Label22, FigureField::SecurityLevel}};
+    } kLabels[] = {{LabelName::Label8, FigureField::Employment}, {LabelName::Label10, FigureField::EmploymentPercent},
+                   {LabelName::Label14, FigureField::AirBases},  {LabelName::Label15, FigureField::NavalBases},
+                   {LabelName::Label16, FigureField::SubBases},  {LabelName::Label22, FigureField::SecurityLevel}};
     static const Pages design;
     for (const auto& entry : kLabels) {
         if (entry.label != label) continue;
-        const std::string& text = pages.*entry.text;
-        if (TrimBlanks(text).empty() || text == design.*entry.text) return std::nullopt; // never written by a load
+        const std::string& text = LabelOf(pages, label);
+        if (TrimBlanks(text).empty() || text == LabelOf(design, label)) return std::nullopt; // never written by a load
         return NationalFigure(entry.field);
     }
     return std::nullopt;

@@ -91,4 +91,27 @@ std::vector<std::vector<std::string>> Grid::Rows() const {
     return rows;
 }
 
+namespace {
+
+constexpr std::array<std::string_view, kGridNames.size()> kGridTexts = {"StringGrid1", "StringGrid2", "StringGrid3",
+                                                                        "StringGrid4", "StringGrid5", "StringGrid6",
+                                                                        "StringGrid7", "StringGrid8"};
+constexpr std::array<std::string_view, kLabelNames.size()> kLabelTexts = {"Label8",  "Label10", "Label14", "Label15",
+                                                                          "Label16", "Label18", "Label19", "Label22"};
+constexpr std::array<Grid Pages::*, kGridNames.size()> kGrids = {
+    &Pages::StringGrid1, &Pages::StringGrid2, &Pages::StringGrid3, &Pages::StringGrid4,
+    &Pages::StringGrid5, &Pages::StringGrid6, &Pages::StringGrid7, &Pages::StringGrid8};
+constexpr std::array<std::string Pages::*, kLabelNames.size()> kLabels = {
+    &Pages::Label8,  &Pages::Label10, &Pages::Label14, &Pages::Label15,
+    &Pages::Label16, &Pages::Label18, &Pages::Label19, &Pages::Label22};
+
+} // namespace
+
+std::string_view NameOf(GridName grid) { return kGridTexts[static_cast<std::size_t>(grid)]; }
+std::string_view NameOf(LabelName label) { return kLabelTexts[static_cast<std::size_t>(label)]; }
+const Grid& GridOf(const Pages& pages, GridName grid) { return pages.*kGrids[static_cast<std::size_t>(grid)]; }
+const std::string& LabelOf(const Pages& pages, LabelName label) {
+    return pages.*kLabels[static_cast<std::size_t>(label)];
+}
+
 } // namespace zm

@@ -124,4 +124,31 @@ struct Pages {
     std::string ReportFileName;
 };
 
+// The grids and the labels a load writes, by their design names: a view says
+// which one it shows by these ids, never by a text.
+enum class GridName : std::uint8_t {
+    StringGrid1,
+    StringGrid2,
+    StringGrid3,
+    StringGrid4,
+    StringGrid5,
+    StringGrid6,
+    StringGrid7,
+    StringGrid8
+};
+inline constexpr std::array<GridName, 8> kGridNames = {
+    GridName::StringGrid1, GridName::StringGrid2, GridName::StringGrid3, GridName::StringGrid4,
+    GridName::StringGrid5, GridName::StringGrid6, GridName::StringGrid7, GridName::StringGrid8};
+enum class LabelName : std::uint8_t { Label8, Label10, Label14, Label15, Label16, Label18, Label19, Label22 };
+inline constexpr std::array<LabelName, 8> kLabelNames = {LabelName::Label8,  LabelName::Label10, LabelName::Label14,
+                                                         LabelName::Label15, LabelName::Label16, LabelName::Label18,
+                                                         LabelName::Label19, LabelName::Label22};
+
+// The design name ("StringGrid1", "Label8"): the object name of its control
+// and its key in the exports.
+std::string_view NameOf(GridName grid);
+std::string_view NameOf(LabelName label);
+const Grid& GridOf(const Pages& pages, GridName grid);
+const std::string& LabelOf(const Pages& pages, LabelName label);
+
 } // namespace zm

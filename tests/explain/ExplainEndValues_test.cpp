@@ -45,9 +45,8 @@ LoadedTurn Load(const std::string& name) {
 
 // Checks one grid: every cell of a figure column is explained, and the
 // explanation ends in the cell's text. Returns how many were explained.
-int CheckGrid(const LoadedTurn& turn, std::string_view name, const Grid& grid, int network) {
-    const std::vector<int> cityOfRows =
-        name == "StringGrid1" || name == "StringGrid2" ? CityOfRows(turn.facts, name) : std::vector<int>{};
+int CheckGrid(const LoadedTurn& turn, GridName name, const Grid& grid, int network) {
+    const std::vector<int>& cityOfRows = CityOfRows(turn.facts, name);
     int explained = 0;
     for (int row = 1; row < grid.RowCount(); ++row) {
         const bool cityRow = !grid.Cell(1, row).empty();
@@ -55,8 +54,9 @@ int CheckGrid(const LoadedTurn& turn, std::string_view name, const Grid& grid, i
             const std::string cell = Trimmed(grid.Cell(column, row));
             const std::optional<FigureRef> figure = FigureAtCell(turn.pages, name, column, row, cityOfRows, network);
             // Every figure cell has its figure; a city row's empty BUILD (no level to raise) too.
-            const bool expected = !cell.empty() || (name == "StringGrid2" && cityRow && column == 4);
-            EXPECT_EQ(figure.has_value(), expected) << name << " (" << column << ", " << row << ") \"" << cell << "\"";
+            const bool expected = !cell.empty() || (name == GridName::StringGrid2 && cityRow && column == 4);
+            EXPECT_EQ(figure.has_value(), expected)
+                << NameOf(name) << " (" << column << ", " << row << ") \"" << cell << "\"";
             if (!figure) continue;
             const std::optional<Explanation> why = Explain(turn.facts, *figure);
             EXPECT_TRUE(why) << FigureName(turn.facts, *figure);
@@ -75,32 +75,26 @@ class EndValues : public testing::TestWithParam<std::string> {};
 TEST_P(EndValues, EveryDerivedCellEndsInItsFigure) {
     const LoadedTurn turn = Load(GetParam());
     const Pages& pages = turn.pages;
-    int explained = CheckGrid(turn, "StringGrid1", pages.StringGrid1, -1);
-    explained += CheckGrid(turn, "StringGrid2", pages.StringGrid2, -1);
-    explained += CheckGrid(turn, "StringGrid3", pages.StringGrid3, -1);
-    explained += CheckGrid(turn, "StringGrid4", pages.StringGrid4, -1);
-    explained += CheckGrid(turn, "StringGrid5", pages.StringGrid5, -1);
+    int explained = 0;
+    for (const GridName grid : {GridName::StringGrid1, GridName::StringGrid2, GridName::StringGrid3,
+                                GridName::StringGrid4, GridName::StringGrid5})
+        explained += CheckGrid(turn, grid, GridOf(pages, grid), -1);
     for (std::size_t n = 0; n < pages.Networks.size(); ++n) {
         const NetworkGrids grids = NetworkPageGrids(pages, n);
-        explained += CheckGrid(turn, "StringGrid6", grids.StringGrid6, static_cast<int>(n));
-        explained += CheckGrid(turn, "StringGrid7", grids.StringGrid7, static_cast<int>(n));
-        explained += CheckGrid(turn, "StringGrid8", grids.StringGrid8, static_cast<int>(n));
+        explained += CheckGrid(turn, GridName::StringGrid6, grids.StringGrid6, static_cast<int>(n));
+        explained += CheckGrid(turn, GridName::StringGrid7, grids.StringGrid7, static_cast<int>(n));
+        explained += CheckGrid(turn, GridName::StringGrid8, grids.StringGrid8, static_cast<int>(n));
     }
-    for (const char* label : {"Label8", "Label10", "Label14", "Label15", "Label16", "Label22"}) {
+    for (const LabelName label : kFigureLabels) {
         const std::optional<FigureRef> figure = FigureOfLabel(pages, label);
-        const std::string text = label == std::string_view("Label8")    ? pages.Label8
-                                 : label == std::string_view("Label10") ? pages.Label10
-                                 : label == std::string_view("Label14") ? pages.Label14
-                                 : label == std::string_view("Label15") ? pages.Label15
-                                 : label == std::string_view("Label16") ? pages.Label16
-                                                                        : pages.Label22;
-        ASSERT_EQ(figure.has_value(), !Trimmed(text).empty()) << label;
+        const std::string& text = LabelOf(pages, label);
+        ASSERT_EQ(figure.has_value(), !Trimmed(text).empty()) << NameOf(label);
         if (!figure) continue;
         const std::optional<Explanation> why = Explain(turn.facts, *figure);
-        ASSERT_TRUE(why) << label;
+        ASSERT_TRUE(why) << NameOf(label);
         // The employment is shown with its percentage beside it.
-        const std::string shown = label == std::string_view("Label8") ? text + " " + pages.Label10 : Trimmed(text);
-        EXPECT_EQ(why->shown, shown) << label;
+        const std::string shown = label == LabelName::Label8 ? text + " " + pages.Label10 : Trimmed(text);
+        EXPECT_EQ(why->shown, shown) << NameOf(label);
     }
     EXPECT_GT(explained, 0);
 }
@@ -112,7 +106,8 @@ TEST_P(EndValues, EveryLinkedInputIsExplainedAndNamed) {
     for (std::size_t c = 0; c < turn.facts.cities.size(); ++c) {
         for (FigureRef& f : CityPageFigures(turn.facts, c)) figures.push_back(std::move(f));
     }
-    for (const char* grid : {"StringGrid3", "StringGrid4", "StringGrid5", "StringGrid6", "StringGrid7", "StringGrid8"})
+    for (const GridName grid : {GridName::StringGrid3, GridName::StringGrid4, GridName::StringGrid5,
+                                GridName::StringGrid6, GridName::StringGrid7, GridName::StringGrid8})
         for (int row = 1; row < 16; ++row)
             for (int column = 1; column < 5; ++column)
                 if (auto f = FigureAtCell(pages, grid, column, row, {}, pages.Networks.empty() ? -1 : 0))

@@ -145,5 +145,40 @@ TEST_F(ExplainTest, LabelsAndPagesSayWhatTheyShow) {
     EXPECT_NE(Utf8(notebook->tabToolTip(4)).find("Needed = consumption - stock"), std::string::npos);
 }
 
+// Every cell and label the panel explains is explained as the figure it shows:
+// the first line of its tooltip ends in the text of the cell ("title: shown").
+// A view or a label taken for another grid or label gives other figures.
+TEST_F(ExplainTest, EveryGridAndLabelIsExplainedAsTheFigureItShows) {
+    auto* notebook = Control<QTabWidget>("TabbedNotebook1");
+    for (const GridName name : kGridNames) {
+        auto* grid = Control<QTableView>(std::string(NameOf(name)).c_str());
+        for (int page = 0; page < notebook->count(); ++page)
+            if (notebook->widget(page)->isAncestorOf(grid)) notebook->setCurrentIndex(page);
+        const QAbstractItemModel& model = *grid->model();
+        int explained = 0;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            for (int column = 0; column < model.columnCount(); ++column) {
+                const QModelIndex index = model.index(row, column);
+                const std::optional<FigureRef> figure = Panel()->FigureAt(*grid, index);
+                if (!figure) continue;
+                const QString tip = Panel()->ToolTipOf(*figure);
+                const QString cell = index.data().toString().trimmed();
+                EXPECT_TRUE(tip.section(QLatin1Char('\n'), 0, 0).endsWith(QStringLiteral(": ") + cell))
+                    << NameOf(name) << " (" << column << ", " << row << ") \"" << Utf8(cell) << "\": " << Utf8(tip);
+                ++explained;
+            }
+        }
+        EXPECT_GT(explained, 0) << NameOf(name);
+    }
+    for (const char* name : {"Label8", "Label10", "Label14", "Label15", "Label16", "Label22"}) {
+        const QString text = LabelText(name).trimmed();
+        const QString tip = Control<QLabel>(name)->toolTip();
+        ASSERT_FALSE(text.isEmpty()) << name;
+        // The employment's figure is shown with its percentage beside it.
+        EXPECT_TRUE(tip.section(QLatin1Char('\n'), 0, 0).contains(QStringLiteral(": ") + text))
+            << name << " \"" << Utf8(text) << "\": " << Utf8(tip);
+    }
+}
+
 } // namespace
 } // namespace zm::shell::test

@@ -22,6 +22,7 @@
 #include <QToolTip>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zm::shell {
@@ -86,12 +87,6 @@ ExplainPanel::ExplainPanel(QMainWindow& window, QMenu& view, QTabWidget& noteboo
             ShowLegend();
         }
     });
-    for (const char* name : kFigureLabels) {
-        if (auto* label = notebook_.findChild<QLabel*>(QString::fromLatin1(name))) {
-            labels_.push_back(label);
-            label->installEventFilter(this);
-        }
-    }
 }
 
 void ExplainPanel::showEvent(QShowEvent* event) {
@@ -101,11 +96,18 @@ void ExplainPanel::showEvent(QShowEvent* event) {
     window_.resizeDocks({this}, {ShareOf(window_.width())}, Qt::Horizontal);
 }
 
-void ExplainPanel::Watch(QTableView* grid) {
-    grids_.push_back(grid);
+void ExplainPanel::Watch(QTableView* grid, GridName name) {
+    grids_.emplace_back(grid, name);
     grid->viewport()->installEventFilter(this);
     connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this, grid](const QModelIndex& index) { CurrentCellChanged(grid, index); });
+}
+
+void ExplainPanel::Watch(QLabel* label, LabelName name) {
+    // Only the labels that show a figure are explained.
+    if (std::find(kFigureLabels.begin(), kFigureLabels.end(), name) == kFigureLabels.end()) return;
+    labels_.emplace_back(label, name);
+    label->installEventFilter(this);
 }
 
 void ExplainPanel::TurnChanged() {
@@ -115,16 +117,13 @@ void ExplainPanel::TurnChanged() {
     if (isVisible()) ShowLegend();
 }
 
-const std::vector<int>& ExplainPanel::CityOfRows(const std::string& grid) { return zm::CityOfRows(facts_, grid); }
-
 std::optional<FigureRef> ExplainPanel::FigureAt(const QTableView& grid, const QModelIndex& index) {
     const QModelIndex cell = SourceIndex(index);
-    if (!cell.isValid()) return std::nullopt;
-    const std::string name = grid.objectName().toStdString();
-    static const std::vector<int> kNoRows;
-    const std::vector<int>& rows = name == "StringGrid1" || name == "StringGrid2" ? CityOfRows(name) : kNoRows;
+    const auto watched = std::find_if(grids_.begin(), grids_.end(), [&](const auto& g) { return g.first == &grid; });
+    if (!cell.isValid() || watched == grids_.end()) return std::nullopt;
+    const GridName name = watched->second;
     // The model's row 0 is the grid's first row under the headings.
-    return FigureAtCell(pages_, name, cell.column(), cell.row() + 1, rows, shownNetwork_());
+    return FigureAtCell(pages_, name, cell.column(), cell.row() + 1, CityOfRows(facts_, name), shownNetwork_());
 }
 
 QString ExplainPanel::NumberAt(const QTableView& grid, const QModelIndex& index) {
@@ -161,11 +160,11 @@ void ExplainPanel::ExplainCurrentCell() {
     // Before a load F1 has no figure to explain.
     if (pages_.ReportFileName.empty()) return;
     QTableView* grid = nullptr;
-    for (QTableView* candidate : grids_) {
+    for (const auto& [candidate, name] : grids_) {
         if (candidate->hasFocus()) grid = candidate;
     }
     QWidget* page = notebook_.currentWidget();
-    for (QTableView* candidate : grids_) {
+    for (const auto& [candidate, name] : grids_) {
         if (grid == nullptr && page != nullptr && page->isAncestorOf(candidate) && candidate->currentIndex().isValid())
             grid = candidate;
     }
@@ -199,7 +198,7 @@ void ExplainPanel::FollowLink(const QUrl& link) {
 
 bool ExplainPanel::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
-        for (QTableView* grid : grids_) {
+        for (const auto& [grid, name] : grids_) {
             if (grid->viewport() != watched) continue;
             const auto* help = static_cast<QHelpEvent*>(event);
             const std::optional<FigureRef> figure = FigureAt(*grid, grid->indexAt(help->pos()));
@@ -213,9 +212,9 @@ bool ExplainPanel::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     if (event->type() == QEvent::MouseButtonPress) {
-        for (QLabel* label : labels_) {
+        for (const auto& [label, name] : labels_) {
             if (label != watched) continue;
-            if (const auto figure = FigureOfLabel(pages_, label->objectName().toStdString())) {
+            if (const auto figure = FigureOfLabel(pages_, name)) {
                 shown_.clear();
                 ShowFigure(*figure);
             }
@@ -294,8 +293,8 @@ void ExplainPanel::ShowReportLine(LineNumber line, std::size_t column, const QSt
 }
 
 void ExplainPanel::UpdateLabelTips() {
-    for (QLabel* label : labels_) {
-        const auto figure = FigureOfLabel(pages_, label->objectName().toStdString());
+    for (const auto& [label, name] : labels_) {
+        const auto figure = FigureOfLabel(pages_, name);
         label->setToolTip(figure ? ToolTipOf(*figure) : QString());
     }
 }

@@ -14,6 +14,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -43,9 +44,12 @@ public:
     ExplainPanel(QMainWindow& window, QMenu& view, QTabWidget& notebook, const Pages& pages, const TurnFacts& facts,
                  std::function<int()> shownNetwork);
 
-    // A page's grid: its cells get tooltips, and its current cell is explained
-    // while the panel is shown.
-    void Watch(QTableView* grid);
+    // A page's grid, the view of `name`: its cells get tooltips, and its
+    // current cell is explained while the panel is shown.
+    void Watch(QTableView* grid, GridName name);
+    // A page's label, the control of `name`: when it shows a figure it gets
+    // its tooltip, and a click explains it.
+    void Watch(QLabel* label, LabelName name);
     // A new load (or none): the rows and the labels are looked at afresh.
     void TurnChanged();
 
@@ -83,7 +87,6 @@ private:
     // The line in the viewer, its column marked (none for 0), in its table.
     void ShowReportLine(LineNumber line, std::size_t column, const QString& what);
     void UpdateLabelTips();
-    const std::vector<int>& CityOfRows(const std::string& grid);
 
     QMainWindow& window_;
     QTabWidget& notebook_;
@@ -93,8 +96,8 @@ private:
     std::function<int()> shownNetwork_;
     QTextBrowser* text_;
     QAction* explainCell_;
-    std::vector<QTableView*> grids_;
-    std::vector<QLabel*> labels_;
+    std::vector<std::pair<QTableView*, GridName>> grids_;
+    std::vector<std::pair<QLabel*, LabelName>> labels_;
     std::vector<FigureRef> shown_; // the figure shown last, and the way back to the first
     std::vector<FigureRef> links_; // the figures the shown explanation links to, by their number
 };

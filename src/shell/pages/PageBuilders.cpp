@@ -54,7 +54,7 @@ void LayOutGridAndInstructions(const QWidget& window, QWidget* page, GridFilterB
 PartisansPage BuildPartisansPage(const PageContext& context) {
     QWidget& window = context.window;
     QWidget* page = NewPage(&window);
-    QTableView* grid = context.addGrid(page, "StringGrid1", context.pages.StringGrid1, {139, 52, 54, 52}, false);
+    QTableView* grid = context.addGrid(page, GridName::StringGrid1, {139, 52, 54, 52}, false);
     auto* filter = new GridFilterBar(
         page, 1, *grid, [&pages = context.pages, &facts = context.facts] { return PartisansPresets(pages, facts); });
     QLabel* levelCaption = NewLabel(page, "Label20", Text(kSecurityTrainingLevel), Bold);
@@ -117,7 +117,7 @@ AicMapPage BuildAicMapPage(const PageContext& context) {
 ImdlAdlPage BuildImdlAdlPage(const PageContext& context) {
     QWidget& window = context.window;
     QWidget* page = NewPage(&window);
-    QTableView* grid = context.addGrid(page, "StringGrid2", context.pages.StringGrid2, {140, 39, 39, 38, 75}, false);
+    QTableView* grid = context.addGrid(page, GridName::StringGrid2, {140, 39, 39, 38, 75}, false);
     auto* filter = new GridFilterBar(
         page, 2, *grid, [&pages = context.pages, &facts = context.facts] { return ImdlAdlPresets(pages, facts); });
     QFrame* bevel = NewBevel(page, "Bevel3");
@@ -144,9 +144,9 @@ ImdlAdlPage BuildImdlAdlPage(const PageContext& context) {
 NationalPage BuildNationalPage(const PageContext& context) {
     QWidget& window = context.window;
     QWidget* page = NewPage(&window);
-    QTableView* stocks = context.addGrid(page, "StringGrid4", context.pages.StringGrid4, {90, 74}, true);
-    QTableView* balance = context.addGrid(page, "StringGrid5", context.pages.StringGrid5, {94, 100, 101, 91}, true);
-    QTableView* factories = context.addGrid(page, "StringGrid3", context.pages.StringGrid3, {94, 83, 83}, true);
+    QTableView* stocks = context.addGrid(page, GridName::StringGrid4, {90, 74}, true);
+    QTableView* balance = context.addGrid(page, GridName::StringGrid5, {94, 100, 101, 91}, true);
+    QTableView* factories = context.addGrid(page, GridName::StringGrid3, {94, 83, 83}, true);
 
     QFrame* employment = NewBevel(page, "Bevel4", Text(kEmploymentHint));
     auto* employmentLayout = new QVBoxLayout(employment);
@@ -202,9 +202,9 @@ NationalPage BuildNationalPage(const PageContext& context) {
 NetworkPage BuildNetworkPage(const PageContext& context) {
     QWidget& window = context.window;
     QWidget* page = NewPage(&window);
-    QTableView* stocks = context.addGrid(page, "StringGrid6", context.pages.StringGrid6, {90, 81}, true);
-    QTableView* balance = context.addGrid(page, "StringGrid7", context.pages.StringGrid7, {94, 75, 74, 69, 66}, true);
-    QTableView* factories = context.addGrid(page, "StringGrid8", context.pages.StringGrid8, {94, 83, 83}, true);
+    QTableView* stocks = context.addGrid(page, GridName::StringGrid6, {90, 81}, true);
+    QTableView* balance = context.addGrid(page, GridName::StringGrid7, {94, 75, 74, 69, 66}, true);
+    QTableView* factories = context.addGrid(page, GridName::StringGrid8, {94, 83, 83}, true);
 
     QFrame* chooser = NewBevel(page, "Bevel1", Text(kNetworkHint));
     auto* comboBox1 = new QComboBox(chooser);

@@ -19,9 +19,9 @@ class QWidget;
 
 namespace zm::shell {
 
-// Makes one string grid on `page` over `grid` and keeps it refreshed.
-using AddGridFunction = std::function<QTableView*(QWidget* page, const char* objectName, const Grid& grid,
-                                                  QList<int> designWidths, bool showAllRows)>;
+// Makes the view of one of the pages' grids on `page` and keeps it refreshed.
+using AddGridFunction =
+    std::function<QTableView*(QWidget* page, GridName grid, QList<int> designWidths, bool showAllRows)>;
 
 struct PageContext {
     // The parent of the pages; its font scales the design's sizes.

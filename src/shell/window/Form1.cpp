@@ -120,7 +120,8 @@ TForm1::TForm1(ShellServices services)
     FillPages();
     Explain1 = new ExplainPanel(*this, menu_->View(), *TabbedNotebook1, pages_, facts_,
                                 [this] { return network_.ComboBox1->currentIndex(); });
-    for (const auto& grid : grids_) Explain1->Watch(grid.first);
+    for (const PageGrid& grid : grids_) Explain1->Watch(grid.view, grid.name);
+    for (const auto& [label, name] : PageLabels()) Explain1->Watch(label, name);
     CheckSummary1 = new QLabel(statusBar());
     CheckSummary1->setObjectName(QStringLiteral("CheckSummary1"));
     // Permanent: a menu's status tips and the finder's notes do not take it away.
@@ -158,11 +159,10 @@ TForm1::~TForm1() {
 void TForm1::BuildPages(QWidget* client) {
     TabbedNotebook1 = new QTabWidget(client);
     TabbedNotebook1->setObjectName(QStringLiteral("TabbedNotebook1"));
-    const PageContext context{
-        *this, pages_, facts_,
-        [this](QWidget* page, const char* name, const Grid& grid, QList<int> designWidths, bool showAllRows) {
-            return AddGrid(page, name, grid, std::move(designWidths), showAllRows);
-        }};
+    const PageContext context{*this, pages_, facts_,
+                              [this](QWidget* page, GridName grid, QList<int> designWidths, bool showAllRows) {
+                                  return AddGrid(page, grid, std::move(designWidths), showAllRows);
+                              }};
     partisans_ = BuildPartisansPage(context);
     aicMap_ = BuildAicMapPage(context);
     imdlAdl_ = BuildImdlAdlPage(context);
@@ -200,11 +200,11 @@ void TForm1::SetWindows(TForm2* form2, TAboutBox* aboutBox, TConfigureForm* conf
     load_->SetProgressWindow(form2);
 }
 
-QTableView* TForm1::AddGrid(QWidget* page, const char* name, const Grid& grid, QList<int> designWidths,
-                            bool showAllRows) {
-    auto* model = new GridModel(grid, this);
-    QTableView* view = NewGrid(page, name, model, std::move(designWidths), showAllRows);
-    grids_.append({view, model});
+QTableView* TForm1::AddGrid(QWidget* page, GridName grid, QList<int> designWidths, bool showAllRows) {
+    auto* model = new GridModel(GridOf(pages_, grid), this);
+    const std::string name(NameOf(grid));
+    QTableView* view = NewGrid(page, name.c_str(), model, std::move(designWidths), showAllRows);
+    grids_.append({view, model, grid});
     return view;
 }
 
@@ -233,7 +233,7 @@ void TForm1::PrepareLoad() {
     // Every load starts from the design pages with their fixed headings, shown
     // in report order.
     pages_ = PreparedPages();
-    for (auto& [view, model] : grids_) ShowInReportOrder(*view);
+    for (const PageGrid& grid : grids_) ShowInReportOrder(*grid.view);
     FillPages();
     CheckPage->Clear();
     nextTurn_->Clear();
@@ -353,25 +353,24 @@ void TForm1::ShowLoadedPages(Pages loaded) {
 }
 
 void TForm1::RefreshGrids() {
-    for (auto& [view, model] : grids_) {
-        model->Refresh();
-        FitGrid(*view);
+    for (const PageGrid& grid : grids_) {
+        grid.model->Refresh();
+        FitGrid(*grid.view);
     }
 }
 
+std::vector<std::pair<QLabel*, LabelName>> TForm1::PageLabels() const {
+    return {{national_.Label8, LabelName::Label8},   {national_.Label10, LabelName::Label10},
+            {national_.Label14, LabelName::Label14}, {national_.Label15, LabelName::Label15},
+            {national_.Label16, LabelName::Label16}, {national_.Label18, LabelName::Label18},
+            {national_.Label19, LabelName::Label19}, {partisans_.Label22, LabelName::Label22}};
+}
+
 void TForm1::FillLabels() {
-    const struct {
-        QLabel* label;
-        const char* name;
-        const std::string& text;
-    } labels[] = {{partisans_.Label22, "Label22", pages_.Label22}, {national_.Label8, "Label8", pages_.Label8},
-                  {national_.Label10, "Label10", pages_.Label10},  {national_.Label14, "Label14", pages_.Label14},
-                  {national_.Label15, "Label15", pages_.Label15},  {national_.Label16, "Label16", pages_.Label16},
-                  {national_.Label18, "Label18", pages_.Label18},  {national_.Label19, "Label19", pages_.Label19}};
-    for (const auto& label : labels) {
+    for (const auto& [label, name] : PageLabels()) {
         // A heading the report lacks shows empty, not the label's design name.
-        const bool designName = label.text == label.name;
-        label.label->setText(designName ? QString() : DisplayText(label.text));
+        const std::string& text = LabelOf(pages_, name);
+        label->setText(text == NameOf(name) ? QString() : DisplayText(text));
     }
 }
 

@@ -22,6 +22,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -147,7 +149,9 @@ private:
     // start-up directory and ReadSettings.
     void FormShow();
     void BuildPages(QWidget* client);
-    QTableView* AddGrid(QWidget* page, const char* name, const Grid& grid, QList<int> designWidths, bool showAllRows);
+    QTableView* AddGrid(QWidget* page, GridName grid, QList<int> designWidths, bool showAllRows);
+    // The labels a load writes, each with its name.
+    std::vector<std::pair<QLabel*, LabelName>> PageLabels() const;
 
     void PrepareLoad();
     void FileOpened();
@@ -192,7 +196,13 @@ private:
     ReportCheckPage* CheckPage = nullptr; // the page after the five
     NextTurnPage* nextTurn_ = nullptr;    // after the Report check page
     ExplainPanel* Explain1 = nullptr;     // the "Why?" panel beside the pages
-    QList<QPair<QTableView*, GridModel*>> grids_;
+    // The pages' grids: each view, its model and the grid it shows.
+    struct PageGrid {
+        QTableView* view;
+        GridModel* model;
+        GridName name;
+    };
+    QList<PageGrid> grids_;
 };
 
 } // namespace zm::shell
