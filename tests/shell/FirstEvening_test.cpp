@@ -165,12 +165,12 @@ TEST_F(FirstEveningTest, TheFileDialogsStartInTheLoadedReportsFolder) {
     OpenFile(QString::fromStdString(report));
     ASSERT_TRUE(PagesVisible());
     dialogs.shown.clear();
-    for (const char* item : {"Open1", "Comparewithearlierturn1", "Openhistory1", "PagesasCSV1"})
+    for (const char* item : {"Open1", "Comparewithearlierturn1", "Openhistory1", "Openteam1", "PagesasCSV1"})
         Action(item)->trigger();
-    ASSERT_EQ(dialogs.shown.size(), 4u);
+    ASSERT_EQ(dialogs.shown.size(), 5u);
     for (const ScriptedDialogs::Shown& shown : dialogs.shown) {
         EXPECT_EQ(Utf8(shown.place), startupDir + "/reports") << Utf8(shown.text);
-        if (shown.kind == ScriptedDialogs::Kind::OpenFile) {
+        if (shown.kind == ScriptedDialogs::Kind::OpenFile || shown.kind == ScriptedDialogs::Kind::OpenFiles) {
             EXPECT_EQ(shown.filter, QStringLiteral("Zolmark! reports (*. *.txt);;All files (*)"));
         }
     }

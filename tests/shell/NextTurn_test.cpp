@@ -10,9 +10,12 @@
 #include "projection/Projection.h"
 #include "shell/explain/ExplainPanel.h"
 #include "support/TestServices.h"
+#include "tools/ReportGenerator.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -139,6 +142,53 @@ TEST_F(NextTurnTest, ShowsTheNextTurnOfTheLoadedReport) {
     ASSERT_EQ(whatIf->model()->rowCount(), static_cast<int>(facts.cities.size()));
     EXPECT_EQ(Utf8(whatIf->model()->index(0, 0).data().toString()), Cp1252ToUtf8(facts.cities[0].name));
     EXPECT_EQ(WhatIfCell(0, "adl").data().toString().toLongLong(), facts.cities[0].adl);
+}
+
+// Another report replaces the page's turn and its edits; one that cannot be
+// read leaves the page empty, and nothing of the report before stays behind.
+TEST_F(NextTurnTest, AnotherReportReplacesTheNextTurnAndItsEdits) {
+    TypeInto(WhatIfCell(0, "adl"), QStringLiteral("9"));
+    ASSERT_EQ(EditLines().size(), 1u);
+    tools::GeneratorOptions options;
+    options.turn = 12;
+    options.season = tools::Season::Autumn;
+    options.cities = 20;
+    OpenFile(WriteReport("turn12.txt", tools::GenerateReport(options)));
+    ASSERT_TRUE(dialogs.Messages().isEmpty()) << Utf8(dialogs.Messages().join(QLatin1Char('\n')));
+    EXPECT_EQ(Utf8(LabelText("NextTurnTurns")), "From turn 12 (Autumn) to turn 13 (Winter)");
+    EXPECT_EQ(EditLines(), std::vector<std::string>{"none: every figure is the report's"});
+    EXPECT_EQ(Control<QTableView>("WhatIf")->model()->rowCount(), 20);
+
+    OpenFile(WriteReport("notes", "Dear player,\r\n"));
+    EXPECT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_FALSE(PagesVisible());
+    EXPECT_EQ(LabelText("NextTurnTurns"), QString());
+    EXPECT_EQ(Control<QTableView>("WhatIf")->model()->rowCount(), 0);
+    EXPECT_EQ(Control<QLineEdit>("FindText1")->completer()->model()->rowCount(), 0)
+        << "the finder offers none of the cities of before";
+}
+
+// Copy page gives the page as it reads: each table under its title, the
+// network chosen beside its table's title, the edits, and what is not modelled.
+TEST_F(NextTurnTest, CopyPageGivesEveryPartWithTheNetworkChosenAndTheEdits) {
+    const int ederford = NetworkNamed("Ederford");
+    Control<QComboBox>("NextTurnNetworkChoice")->setCurrentIndex(ederford);
+    TypeInto(WhatIfCell(0, "adl"), QStringLiteral("9"));
+    Action("Copypage1")->trigger();
+    const QString page = QApplication::clipboard()->text();
+    const QStringList parts = {"Projection \u2014 not a game result\nFrom turn 7 (Spring) to turn 8 (Summer)\n",
+                               "\nNational\nFigure\tNow\tNext\tRuns out\nstock.MONEY\t",
+                               "\nNetwork\tEderford\nFigure\tNow\tNext\tRuns out\nstock.HVY\t",
+                               "\nEdits\n" + QString::fromStdString(EditLines().at(0)) + "\n",
+                               "\nWhat if: ",
+                               "\nxAbingfield\t4\t9\t",
+                               "\nNot modelled: "};
+    qsizetype at = 0;
+    for (const QString& part : parts) {
+        const qsizetype next = page.indexOf(part, at);
+        EXPECT_GE(next, at) << Utf8(part) << " in\n" << Utf8(page.left(2000));
+        if (next >= 0) at = next;
+    }
 }
 
 TEST_F(NextTurnTest, AnEditedCellRecomputesEveryFigureAndIsMarkedAndListed) {

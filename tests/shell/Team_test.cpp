@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProgressBar>
@@ -160,6 +161,27 @@ TEST_F(TeamTest, ADoubleClickExplainsACountrysFigureFromItsReport) {
     // The team's column has no report to explain.
     window.ExplainCell(table.model()->index(0, 0));
     EXPECT_EQ(In<QTextBrowser>(window, "TeamExplanation")->toPlainText(), text);
+}
+
+// Closing the window frees the countries' facts and asks the allocator to
+// give the memory back; the next opening builds the window afresh.
+TEST_F(TeamTest, ClosingTheWindowGivesItsMemoryBack) {
+    QPointer<TeamWindow> window = &OpenTeam({ostmark, varlandia});
+    EXPECT_EQ(memoryGivenBack, 0);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull()) << "the window and its countries are gone";
+    EXPECT_EQ(memoryGivenBack, 1);
+
+    dialogs.filesAnswers = {{tellmark}};
+    Action("Openteam1")->trigger();
+    window = Form1().findChild<TeamWindow*>(QStringLiteral("TeamWindow"));
+    ASSERT_FALSE(window.isNull());
+    ASSERT_TRUE(LoadEnds(*window));
+    EXPECT_EQ(window->Shown().countries.size(), 1u);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(memoryGivenBack, 2);
 }
 
 TEST_F(TeamTest, NoReportLeftAndCancelledDialogs) {

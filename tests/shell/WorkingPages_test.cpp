@@ -394,6 +394,20 @@ TEST_F(WorkingPagesTest, CopyPutsTheSelectionOnTheClipboardAsATable) {
               static_cast<int>(stock.size() + balance.size() + factories.size()) + 2 + frames.count(QLatin1Char('\n')));
 }
 
+// The Network page's copy says which network it shows, beside its caption.
+TEST_F(WorkingPagesTest, CopyPageOfTheNetworkPageNamesTheNetworkShown) {
+    auto* notebook = Control<QTabWidget>("TabbedNotebook1");
+    notebook->setCurrentIndex(4);
+    auto* networks = Control<QComboBox>("ComboBox1");
+    ASSERT_GT(networks->count(), 1);
+    networks->setCurrentIndex(1);
+    QApplication::processEvents();
+    Action("Copypage1")->trigger();
+    const QString page = QApplication::clipboard()->text();
+    const QString chosen = QStringLiteral("Select network:\t") + networks->currentText().trimmed() + '\n';
+    EXPECT_TRUE(page.contains(chosen)) << Utf8(page);
+}
+
 TEST_F(WorkingPagesTest, TheWholeWindowWorksFromTheKeyboard) {
     auto* notebook = Control<QTabWidget>("TabbedNotebook1");
     // After the load the first page's grid has the focus.

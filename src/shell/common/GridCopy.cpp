@@ -1,10 +1,12 @@
 // The grids and pages as tab-separated text.
 #include "shell/common/GridCopy.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QTableView>
@@ -45,30 +47,51 @@ struct PagePart {
     QString text;
 };
 
-// The labels of one frame as lines: a line each, side by side in a row of a
-// grid or a horizontal layout.
-QString LabelLines(const QWidget& frame, const std::vector<const QLabel*>& labels) {
+// What a label shows, or the choice a box shows.
+QString ShownText(const QWidget& widget) {
+    if (const auto* box = qobject_cast<const QComboBox*>(&widget)) return box->currentText().trimmed();
+    return static_cast<const QLabel&>(widget).text().trimmed();
+}
+
+// The lines of a list, one an entry.
+QString ListLines(const QListView& list) {
+    const QAbstractItemModel& model = *list.model();
+    QString text;
+    for (int r = 0; r < model.rowCount(); ++r) text += model.index(r, list.modelColumn()).data().toString() + '\n';
+    return text;
+}
+
+// Whether two widgets stand side by side: their heights overlap.
+bool Beside(const QWidget& a, const QWidget& b) {
+    return std::max(a.y(), b.y()) <= std::min(a.geometry().bottom(), b.geometry().bottom());
+}
+
+// The labels (and choices) of one frame as lines: a line each, side by side
+// in a row of a grid or side by side in the frame.
+QString LabelLines(const QWidget& frame, const std::vector<const QWidget*>& labels) {
     std::map<int, QStringList> rows;
-    const QLayout* layout = frame.layout();
-    const auto* grid = qobject_cast<const QGridLayout*>(layout);
-    const bool sideBySide = qobject_cast<const QHBoxLayout*>(layout) != nullptr;
-    int next = 0;
-    for (const QLabel* label : labels) {
-        int row = sideBySide ? 0 : next++;
+    const auto* grid = qobject_cast<const QGridLayout*>(frame.layout());
+    int next = -1;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const QWidget* label = labels[i];
+        if (i == 0 || !Beside(*label, *labels[i - 1])) ++next;
+        int row = next;
         if (grid != nullptr) {
             int column = 0, rowSpan = 0, columnSpan = 0;
             const int at = grid->indexOf(label);
             if (at >= 0) grid->getItemPosition(at, &row, &column, &rowSpan, &columnSpan);
         }
-        rows[row] << label->text().trimmed();
+        rows[row] << ShownText(*label);
     }
     QString text;
     for (const auto& [row, cells] : rows) text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
     return text;
 }
 
-// The widgets shown inside `parent` in reading order: top to bottom, left to
-// right (in the order they were made where they share a place).
+// The widgets shown inside `parent` in reading order: row by row from the
+// top, each row left to right (in the order they were made where they share
+// a place). A row is the widgets beside its first one: a label centred
+// beside a taller box reads before the box.
 std::vector<const QWidget*> InReadingOrder(const QWidget& page, const QWidget& parent) {
     std::vector<const QWidget*> shown;
     for (const QObject* child : parent.children()) {
@@ -78,14 +101,28 @@ std::vector<const QWidget*> InReadingOrder(const QWidget& page, const QWidget& p
     std::stable_sort(shown.begin(), shown.end(), [](const QWidget* a, const QWidget* b) {
         return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
     });
+    for (auto row = shown.begin(); row != shown.end();) {
+        const auto end = std::find_if(row, shown.end(), [&](const QWidget* w) { return !Beside(*w, **row); });
+        std::stable_sort(row, end, [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+        row = end;
+    }
     return shown;
 }
 
-// What the page shows inside `parent`, in reading order: each grid, and each
-// frame's labels that show a text of their own (not the caption of a control
-// beside them).
+// Whether a label names the control beside it (its caption, not a text of its own).
+bool IsCaption(const QWidget& widget) {
+    for (const QLabel* label : widget.parentWidget()->findChildren<const QLabel*>()) {
+        if (label->buddy() == &widget) return true;
+    }
+    return false;
+}
+
+// What the page shows inside `parent`, in reading order: each grid and list,
+// each frame's labels that show a text of their own (not the caption of a
+// control beside them) and the choice of a box that has no caption (the
+// network a page shows).
 void AddParts(const QWidget& page, const QWidget& parent, std::vector<PagePart>& parts) {
-    std::vector<const QLabel*> labels;
+    std::vector<const QWidget*> labels;
     const auto flushLabels = [&] {
         if (!labels.empty()) parts.push_back({false, LabelLines(parent, labels)});
         labels.clear();
@@ -94,8 +131,13 @@ void AddParts(const QWidget& page, const QWidget& parent, std::vector<PagePart>&
         if (const auto* grid = qobject_cast<const QTableView*>(widget)) {
             flushLabels();
             parts.push_back({true, GridAsTsv(*grid)});
+        } else if (const auto* list = qobject_cast<const QListView*>(widget)) {
+            flushLabels();
+            parts.push_back({true, ListLines(*list)});
         } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
             if (label->buddy() == nullptr && !label->text().trimmed().isEmpty()) labels.push_back(label);
+        } else if (const auto* box = qobject_cast<const QComboBox*>(widget)) {
+            if (!IsCaption(*box) && !box->currentText().trimmed().isEmpty()) labels.push_back(box);
         } else {
             flushLabels();
             AddParts(page, *widget, parts);

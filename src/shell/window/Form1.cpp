@@ -231,12 +231,14 @@ const SettingsSession* TForm1::Settings() const { return load_->Settings(); }
 
 void TForm1::PrepareLoad() {
     // Every load starts from the design pages with their fixed headings, shown
-    // in report order.
+    // in report order, and no facts of the report before: two large reports
+    // are never held at once, and one that cannot be read leaves nothing of it.
+    CheckPage->Clear();
+    nextTurn_->Clear();
+    facts_ = {};
     pages_ = PreparedPages();
     for (const PageGrid& grid : grids_) ShowInReportOrder(*grid.view);
     FillPages();
-    CheckPage->Clear();
-    nextTurn_->Clear();
     banner_->Clear();
     statusBar()->clearMessage();
     CheckSummary1->clear();
