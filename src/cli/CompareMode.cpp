@@ -105,7 +105,7 @@ TurnFacts LoadSide(CliLoader& loader, const std::string& fileName, const char* s
     try {
         LoadedTurn turn = loader.LoadTurn(fileName);
         const std::string errors = ErrorsSummary(turn.findings, "The " + std::string(side) + " report");
-        if (!errors.empty()) warnings.push_back(Cp1252ToUtf8(errors));
+        if (!errors.empty()) warnings.push_back(errors);
         facts = std::move(turn.facts);
     } catch (const MemoryExhaustedError&) {
         throw; // the one message every command ends with
@@ -126,7 +126,7 @@ void WriteComparisonJson(JsonWriter& json, const TurnComparison& comparison) {
     WriteTurn(json, "to", comparison.to);
     json.Key("warnings");
     json.BeginArray();
-    for (const std::string& warning : comparison.warnings) json.String(warning);
+    for (const std::string& warning : comparison.warnings) json.String(Cp1252ToUtf8(warning));
     json.EndArray();
     WriteSection(json, "cities", comparison.citiesGained, comparison.citiesLost, comparison.citiesChanged);
     WriteRecommendations(json, comparison.recommendations);

@@ -303,8 +303,7 @@ TurnComparison CompareTurns(const TurnFacts& earlier, const TurnFacts& later) {
     }
     for (const auto& [facts, whose] : {std::pair{&earlier, "earlier"}, std::pair{&later, "later"}}) {
         if (facts->heading.turn || facts->heading.turnText.empty()) continue;
-        comparison.warnings.push_back("The " + std::string(whose) + " report's turn \"" +
-                                      Cp1252ToUtf8(facts->heading.turnText) +
+        comparison.warnings.push_back("The " + std::string(whose) + " report's turn \"" + facts->heading.turnText +
                                       "\" is not a number: the recommendations are not checked.");
     }
     // Last turn's advice is for the turn after it only.

@@ -75,7 +75,7 @@ struct ComparedTurn {
 
 struct TurnComparison {
     ComparedTurn from, to;
-    std::vector<std::string> warnings;
+    std::vector<std::string> warnings;                 // in the report's code page, as the names
     std::vector<std::string> citiesGained, citiesLost; // in their report's order
     std::vector<CityChange> citiesChanged;             // in the later report's order
     std::vector<MissedRecommendation> recommendations; // in the later report's order

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -122,6 +123,22 @@ TEST(CompareMode, TextTablesUnderTheirHeadings) {
                            "  xAlpha  imdl         0      2          +2\n"),
               std::string::npos)
         << run.out;
+}
+
+// A turn the report writes as letters is named in the warning as written, in
+// UTF-8 once, in the text as in the JSON.
+TEST(CompareMode, AWarningNamesTheTurnAsTheReportWroteIt) {
+    const std::string earlier = Turn("zm-compare-w1.txt", "Freedonia", "\xe9t", {{.city = City("Alpha")}});
+    const std::string later = Turn("zm-compare-w2.txt", "Freedonia", "4", {{.city = City("Alpha")}});
+    const std::string warning =
+        "The earlier report's turn \"\xc3\xa9t\" is not a number: the recommendations are not checked.";
+    const CliRun text = RunCli({"--compare", earlier, "--text", later});
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("\nWarning: " + warning + "\n"), std::string::npos) << text.out;
+    const CliRun json = RunCli({"--compare", earlier, "--json", later});
+    ASSERT_EQ(json.status, 0) << json.err;
+    const auto warnings = nlohmann::ordered_json::parse(json.out)["warnings"];
+    EXPECT_NE(std::find(warnings.begin(), warnings.end(), warning), warnings.end()) << warnings.dump();
 }
 
 TEST(CompareMode, RefusalsGiveStatusOneAndOneLine) {

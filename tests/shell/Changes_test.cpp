@@ -36,8 +36,14 @@ class ChangesTest : public ShellTest {
 protected:
     void SetUp() override { WriteConfig(kTwentyNoRecent); }
 
-    QString Turn(const char* file, const char* country, const char* turn,
-                 const std::vector<zm::test::EconomyCity>& cities) {
+    // A whole report: every city has its factory and resource lines (of
+    // nothing, unless given), as the game prints them, so the report loads
+    // without an error and the comparison has no warning of its own.
+    QString Turn(const char* file, const char* country, const char* turn, std::vector<zm::test::EconomyCity> cities) {
+        for (zm::test::EconomyCity& city : cities) {
+            if (!city.factories) city.factories = std::vector<std::int64_t>(7, 0);
+            if (!city.resources) city.resources = zm::test::ResourceFields{};
+        }
         return WriteReport(file, zm::test::EconomyReportUnder(zm::test::HeadingLines(country, turn), cities));
     }
 
@@ -213,6 +219,28 @@ TEST_F(ChangesTest, CopyPageGivesEveryPartUnderItsTitleInThePagesOrder) {
     EXPECT_TRUE(page.contains("\nstock.HVY\t20\t30\t+10\n")) << Utf8(page);
 }
 
+// An earlier report cut short has an error: the page's banner says it, with
+// the comparison's first warning's text; a whole report shows no banner.
+TEST_F(ChangesTest, AComparisonAgainstACutReportShowsTheBanner) {
+    Start();
+    LoadTurnTwelve();
+    auto* banner = Control<QLabel>("ChangesTurns")->parentWidget()->findChild<QLabel*>(QStringLiteral("ReportBanner"));
+    ASSERT_NE(banner, nullptr);
+    CompareWith(TurnEleven());
+    EXPECT_TRUE(banner->isHidden());
+
+    QFile whole(TurnEleven());
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray text = whole.readAll();
+    const QString cut = WriteReport("turn11cut.txt", text.left(text.size() * 3 / 4).toStdString());
+    CompareWith(cut);
+    ASSERT_FALSE(banner->isHidden());
+    const QStringList lines = LabelText("ChangesTurns").split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Warning: The earlier report"))) << Utf8(lines[1]);
+    EXPECT_EQ(QStringLiteral("Warning: ") + banner->text(), lines[1]);
+}
+
 // A report compared with itself says so over the (empty) changes.
 TEST_F(ChangesTest, AReportComparedWithItselfGetsANote) {
     Start();
@@ -295,7 +323,7 @@ TEST_F(ChangesTest, ASecondComparisonReplacesTheFirst) {
     const int pages = Notebook()->count();
     // A later turn than the loaded one: compared all the same, with a warning,
     // and no recommendation is checked.
-    CompareWith(Turn("turn13.txt", "Freedonia", "13", {{.city = City("Home", 6)}}));
+    CompareWith(Turn("turn13.txt", "Freedonia", "13", {{.city = City("Home", 6), .stock = zm::test::Stocks(1)}}));
     ASSERT_TRUE(dialogs.Messages().isEmpty()) << Utf8(dialogs.Messages().join(QLatin1Char('\n')));
     EXPECT_EQ(Notebook()->count(), pages);
     EXPECT_EQ(ChangesTab(), pages - 1);

@@ -7,6 +7,7 @@
 #include "shell/common/DisplayText.h"
 #include "shell/common/Messages.h"
 #include "shell/common/PageWidgets.h"
+#include "shell/common/ReportBanner.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -105,6 +106,7 @@ ChangesPage::ChangesPage(QWidget* parent, std::function<void(const std::string&)
     AddSection(kProjection, "ProjectedAgainstActual", "Projected against actual",
                {Text("Stock"), Text("Projected"), Text("Actual"), Text("Difference")});
 
+    banner_ = new ReportBanner(this);
     turns_ = NewLabel(this, "ChangesTurns", QString(), Bold | Blue | Wrapped);
     // Narrows the changed cities to those whose name holds the text typed.
     find_ = new QLineEdit(sections_[kChangedCities].box);
@@ -149,6 +151,7 @@ ChangesPage::ChangesPage(QWidget* parent, std::function<void(const std::string&)
     auto* layout = new QVBoxLayout(this);
     const int margin = Scaled(*this, 8);
     layout->setContentsMargins(margin, margin, margin, margin);
+    layout->addWidget(banner_);
     layout->addWidget(turns_);
     layout->addWidget(all, 1);
 }
@@ -167,10 +170,14 @@ void ChangesPage::AddSection(SectionId id, const char* objectName, const char* t
     layout->addWidget(section.view, 1);
 }
 
-void ChangesPage::Show(TurnComparison comparison, QTabWidget& notebook, const QString& caption) {
+void ChangesPage::Show(TurnComparison comparison, QTabWidget& notebook, const QString& caption,
+                       std::size_t errorWarnings) {
     // The tables read the comparison: they let go of the old one first.
     for (Section& section : sections_) section.model->BeginChange();
     comparison_ = std::move(comparison);
+    const auto& warnings = comparison_->warnings;
+    banner_->ShowErrors(
+        {warnings.begin(), warnings.begin() + static_cast<std::ptrdiff_t>(std::min(errorWarnings, warnings.size()))});
     Fill(*comparison_);
     // The name typed and the kind chosen keep narrowing the changed cities.
     Find(find_->text());
@@ -265,7 +272,7 @@ void ChangesPage::ShowCount(SectionId id, const QString& count) {
 
 void ChangesPage::Fill(const TurnComparison& shown) {
     QStringList turns{DisplayText(ComparedTurnsText(shown))};
-    for (const std::string& warning : shown.warnings) turns << Text("Warning: ") + QString::fromStdString(warning);
+    for (const std::string& warning : shown.warnings) turns << Text("Warning: ") + DisplayText(warning);
     // The same report twice (or two copies of one turn): nothing is a change.
     if (shown.from.turn && shown.to.turn && *shown.from.turn == *shown.to.turn) {
         turns << Text(shown.Empty() ? kSameTurnNothingChanged : kSameTurn);

@@ -30,6 +30,7 @@ class QTableView;
 namespace zm::shell {
 
 class ChangesModel;
+class ReportBanner;
 
 class ChangesPage final : public QWidget {
     Q_OBJECT
@@ -40,7 +41,9 @@ public:
 
     // Shows this comparison in place of the one before, the page added to the
     // notebook after the five the first time, and brought to the front.
-    void Show(TurnComparison comparison, QTabWidget& notebook, const QString& caption);
+    // The first `errorWarnings` of its warnings are the compared reports'
+    // errors: a banner above the page says them too.
+    void Show(TurnComparison comparison, QTabWidget& notebook, const QString& caption, std::size_t errorWarnings = 0);
     const TurnComparison* Comparison() const { return comparison_ ? &*comparison_ : nullptr; }
     // Another report was opened: the comparison is let go and the page leaves the notebook.
     void Clear(QTabWidget& notebook);
@@ -84,6 +87,7 @@ private:
     // The changed cities' and networks' rows: the item, then its field.
     std::vector<std::pair<int, int>> cityRows_, networkRows_;
     std::vector<bool> cityFound_; // each changed city: its name holds the text to find
+    ReportBanner* banner_ = nullptr;
     QLabel* turns_ = nullptr;
     QLineEdit* find_ = nullptr;
     QComboBox* kind_ = nullptr;

@@ -2,11 +2,11 @@
 // behind the menu, each carried out by the part of the window that does it.
 #include "shell/window/Form1.h"
 
+#include "findings/Finding.h"
 #include "load/ReportLoader.h"
 #include "networks/NetworkPageFill.h"
 #include "report/Messages.h"
 #include "shell/changes/ChangesPage.h"
-#include "shell/check/ReportBanner.h"
 #include "shell/check/ReportCheckPage.h"
 #include "shell/common/Dialogs.h"
 #include "shell/common/DisplayText.h"
@@ -16,6 +16,7 @@
 #include "shell/common/Messages.h"
 #include "shell/common/PageWidgets.h"
 #include "shell/common/ProgramIcon.h"
+#include "shell/common/ReportBanner.h"
 #include "shell/dialogs/AboutBox.h"
 #include "shell/dialogs/ConfigureForm.h"
 #include "shell/dialogs/Form2.h"
@@ -240,6 +241,7 @@ void TForm1::PrepareLoad() {
     for (const PageGrid& grid : grids_) ShowInReportOrder(*grid.view);
     FillPages();
     banner_->Clear();
+    errorsSummary_.clear();
     statusBar()->clearMessage();
     CheckSummary1->clear();
     // A comparison was of the report before.
@@ -307,6 +309,7 @@ void TForm1::LoadReportFile(const std::string& fileName) {
     Explain1->TurnChanged();
     CheckSummary1->setText(FindingsSummary(loaded->findings));
     banner_->Show(loaded->findings);
+    errorsSummary_ = ErrorsSummary(loaded->findings, "The later report");
     CheckPage->Show(std::move(loaded->findings), fileName, facts_.tables);
 }
 
@@ -329,7 +332,14 @@ void TForm1::CompareWithEarlierTurn(const std::string& fileName) {
         services_.dialogs.Error(this, QString::fromUtf8(e.what()));
         return;
     }
-    changesPage_->Show(std::move(*comparison), *TabbedNotebook1, Text(kChangesPage));
+    // The reports' errors head the warnings: no figures of a damaged report
+    // are compared without saying so.
+    std::vector<std::string> errors;
+    for (const std::string& summary : {ErrorsSummary(earlier->findings, "The earlier report"), errorsSummary_}) {
+        if (!summary.empty()) errors.push_back(summary);
+    }
+    comparison->warnings.insert(comparison->warnings.begin(), errors.begin(), errors.end());
+    changesPage_->Show(std::move(*comparison), *TabbedNotebook1, Text(kChangesPage), errors.size());
     menu_->ComparisonShown(true);
 }
 

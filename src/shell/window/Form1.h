@@ -186,6 +186,7 @@ private:
     QLabel* Label21 = nullptr;
     QLabel* CheckSummary1 = nullptr; // the report check's count, in the status bar
     ReportBanner* banner_ = nullptr; // above the pages: an error or a repair of the report
+    std::string errorsSummary_;      // the loaded report's errors, for a comparison's warnings
     QTabWidget* TabbedNotebook1 = nullptr;
     PartisansPage partisans_{};
     AicMapPage aicMap_{};

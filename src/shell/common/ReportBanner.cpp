@@ -1,5 +1,5 @@
 // The banner above the pages.
-#include "shell/check/ReportBanner.h"
+#include "shell/common/ReportBanner.h"
 
 #include "shell/common/DisplayText.h"
 
@@ -22,10 +22,24 @@ void ReportBanner::Show(const std::vector<Finding>& findings) {
     }
     QString text = DisplayText(errors);
     if (!repairs.empty()) text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + DisplayText(repairs) + '.';
-    setText(text + QStringLiteral(" See Report check."));
+    ShowText(text + QStringLiteral(" See Report check."), !errors.empty());
+}
+
+void ReportBanner::ShowErrors(const std::vector<std::string>& errors) {
+    if (errors.empty()) {
+        Clear();
+        return;
+    }
+    QStringList lines;
+    for (const std::string& error : errors) lines << DisplayText(error);
+    ShowText(lines.join(QLatin1Char('\n')), true);
+}
+
+void ReportBanner::ShowText(const QString& text, bool error) {
+    setText(text);
     // An error is red, a repair alone yellow: the pages are right after a repair.
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, errors.empty() ? QColor(255, 244, 200) : QColor(255, 215, 215));
+    colours.setColor(QPalette::Window, error ? QColor(255, 215, 215) : QColor(255, 244, 200));
     colours.setColor(QPalette::WindowText, Qt::black);
     setPalette(colours);
     show();

@@ -1,12 +1,14 @@
 // The line above the pages that says the loaded report is not as the game
 // wrote it: its first error, or what the repair step read it back from, with
-// a pointer to the Report check page. Hidden for a report read as it is.
+// a pointer to the Report check page. Hidden for a report read as it is. The
+// Changes page has one too, for the errors of the two reports it compares.
 #pragma once
 
 #include "findings/Finding.h"
 
 #include <QLabel>
 
+#include <string>
 #include <vector>
 
 namespace zm::shell {
@@ -19,7 +21,13 @@ public:
 
     // Shown for a report with an error or a repair; hidden otherwise.
     void Show(const std::vector<Finding>& findings);
+    // Shown, as for an error, with these lines (in the report's code page, as a
+    // comparison's warnings).
+    void ShowErrors(const std::vector<std::string>& errors);
     void Clear();
+
+private:
+    void ShowText(const QString& text, bool error);
 };
 
 } // namespace zm::shell
