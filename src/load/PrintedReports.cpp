@@ -33,6 +33,7 @@ void PrintReport(ReportId report, ReportLayout& layout, Pages& pages, const std:
     case ReportId::NationalSummary: PrintNationalSummary(layout, pages); break;
     case ReportId::NetworkSummary: PrintNetworkSummary(layout, pages, networks, showNetwork); break;
     case ReportId::Changes:     // printed from its comparison, not from the pages
+    case ReportId::Projection:  // printed from the projection
     case ReportId::Team: break; // printed from the team
     }
 }

@@ -7,6 +7,7 @@
 #include "compare/TurnComparison.h"
 #include "pages/Pages.h"
 #include "printing/ReportTexts.h"
+#include "projection/ProjectionReport.h"
 #include "team/Team.h"
 
 #include <functional>
@@ -32,6 +33,8 @@ struct PrintRequest {
     std::function<void(int)> showNetwork;
     // The comparison the Changes report prints; null before one is shown.
     const TurnComparison* comparison = nullptr;
+    // What the Projection report prints; null when no projection is shown.
+    const ProjectionPrintout* projection = nullptr;
     // The team the Team report prints (from the Team window); the pages are null then.
     const Team* team = nullptr;
 };

@@ -83,10 +83,14 @@ public:
     std::string error;
 };
 
-// The Changes report is of the comparison, the Team report of the team: neither is of the pages.
-bool OfItsOwn(ReportId report) { return report == ReportId::Changes || report == ReportId::Team; }
+// The Changes report is of the comparison, the Projection of the projection,
+// the Team report of the team: none is of the pages.
+bool OfItsOwn(ReportId report) {
+    return report == ReportId::Changes || report == ReportId::Projection || report == ReportId::Team;
+}
 bool HasItsSource(ReportId report, const PrintRequest& request) {
     if (report == ReportId::Changes) return request.comparison != nullptr;
+    if (report == ReportId::Projection) return request.projection != nullptr && request.pages != nullptr;
     if (report == ReportId::Team) return request.team != nullptr;
     return request.pages != nullptr;
 }
@@ -97,6 +101,9 @@ bool PrintOwnReport(ReportId report, Canvas& canvas, ReportHost& host, const Pri
         if (report == ReportId::Team) {
             ReportLayout layout = TeamReportLayout(canvas, host, *request.team);
             PrintTeamReport(layout, *request.team);
+        } else if (report == ReportId::Projection) {
+            ReportLayout layout = ProjectionReportLayout(canvas, host, *request.projection);
+            PrintProjectionReport(layout, *request.projection);
         } else {
             ReportLayout layout = ChangesReportLayout(canvas, host, *request.comparison);
             PrintChangesReport(layout, *request.comparison);
