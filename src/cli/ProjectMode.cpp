@@ -4,6 +4,7 @@
 #include "base/Encoding.h"
 #include "cli/CheckMode.h"
 #include "projection/Messages.h"
+#include "projection/ProjectionText.h"
 
 #include <algorithm>
 #include <ostream>
@@ -32,57 +33,6 @@ std::vector<std::string> WarningsOf(const std::vector<std::string>& loadWarnings
         if (SeverityOf(finding.kind) == Severity::Error) warnings.push_back(FindingLine(finding));
     }
     return warnings;
-}
-
-std::string TurnText(const ProjectedTurn& turn) {
-    const std::string season = Cp1252ToUtf8(turn.season);
-    return turn.turn ? "turn " + std::to_string(*turn.turn) + " (" + season + ")" : season;
-}
-
-std::string Padded(std::string text, std::size_t width, bool right) {
-    // The names' UTF-8 takes more bytes than it shows columns.
-    std::size_t columns = 0;
-    for (const unsigned char c : text) columns += (c & 0xC0) != 0x80 ? 1 : 0;
-    const std::string fill(width > columns ? width - columns : 0, ' ');
-    return right ? fill + text : text + fill;
-}
-
-// The table: the stocks that run out first (soonest first), then every other
-// figure in its order.
-void WriteProjectionText(const Projection& projection, const FigureCatalogue& catalogue,
-                         const std::vector<std::string>& warnings, std::ostream& out) {
-    out << kProjectionTitle << "\n";
-    out << "From " << TurnText(projection.from) << " to " << TurnText(projection.to) << "\n\n";
-    out << "Edits:" << (projection.edits.empty() ? " none" : "") << "\n";
-    for (const EditMade& edit : projection.edits) {
-        out << "  " << NameOf(catalogue, edit.figure) << ": " << edit.from << " -> " << edit.to << "\n";
-    }
-    std::vector<const ProjectedFigure*> rows;
-    for (const ProjectedFigure& f : projection.figures) rows.push_back(&f);
-    auto turnsOf = [&](const ProjectedFigure* f) {
-        const StockRunningOut* runsOut = RunningOut(projection, f->figure);
-        return runsOut != nullptr ? runsOut->turns : kProjectionTurns + 1;
-    };
-    std::stable_sort(rows.begin(), rows.end(), [&](auto* a, auto* b) { return turnsOf(a) < turnsOf(b); });
-    std::size_t nameWidth = std::string_view("Figure").size();
-    for (const ProjectedFigure* f : rows) nameWidth = std::max(nameWidth, NameOf(catalogue, f->figure).size());
-    out << "\n"
-        << Padded("Figure", nameWidth, false) << "  " << Padded("Now", 12, true) << "  " << Padded("Next", 12, true)
-        << "  Runs out\n";
-    for (const ProjectedFigure* f : rows) {
-        out << Padded(NameOf(catalogue, f->figure), nameWidth, false) << "  "
-            << Padded(std::to_string(f->now), 12, true) << "  " << Padded(std::to_string(f->next), 12, true);
-        if (const StockRunningOut* runsOut = RunningOut(projection, f->figure)) {
-            out << "  after " << runsOut->turns << (runsOut->turns == 1 ? " turn" : " turns");
-        }
-        out << "\n";
-    }
-    out << "\nNot modelled:\n";
-    for (const std::string& text : projection.notModelled) out << "  " << text << "\n";
-    if (!warnings.empty()) {
-        out << "\nWarnings:\n";
-        for (const std::string& warning : warnings) out << "  " << warning << "\n";
-    }
 }
 
 } // namespace
@@ -163,7 +113,7 @@ int RunProjectMode(const CliRequest& request, std::ostream& out, std::ostream& e
         WriteProjectionJson(json, projection, catalogue, warnings);
         out << "\n";
     } else {
-        WriteProjectionText(projection, catalogue, warnings, out);
+        for (const ProjectionLine& line : ProjectionLines(projection, catalogue, warnings)) out << line.text << "\n";
     }
     return 0;
 }

@@ -32,7 +32,8 @@ void PrintReport(ReportId report, ReportLayout& layout, Pages& pages, const std:
     case ReportId::ImdlAdl: PrintImdlAdlReport(layout, pages); break;
     case ReportId::NationalSummary: PrintNationalSummary(layout, pages); break;
     case ReportId::NetworkSummary: PrintNetworkSummary(layout, pages, networks, showNetwork); break;
-    case ReportId::Changes: break; // printed from its comparison, not from the pages
+    case ReportId::Changes: break;    // printed from its comparison, not from the pages
+    case ReportId::Projection: break; // printed from the projection
     }
 }
 

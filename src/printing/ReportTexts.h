@@ -9,8 +9,9 @@
 namespace zm {
 
 // The five reports of the pages, then the Changes report of a comparison of
-// two turns (printed from the comparison, not from the pages).
-enum class ReportId { PartisansSecurity, AicNetworkMap, ImdlAdl, NationalSummary, NetworkSummary, Changes };
+// two turns (printed from the comparison, not from the pages) and the
+// projection of the next turn (printed from the projection).
+enum class ReportId { PartisansSecurity, AicNetworkMap, ImdlAdl, NationalSummary, NetworkSummary, Changes, Projection };
 
 struct ReportTexts {
     ReportId Id;
@@ -52,8 +53,15 @@ inline constexpr std::string_view kChangesNameText = "Zolmark! Manager:  Changes
 inline constexpr ReportTexts kChangesTexts = {ReportId::Changes, kChangesNameText,
                                               "Please wait, the Changes report is being printed...", "changes.pdf"};
 
+// The title says what the report is not (Windows-1252: 0x97 is the dash).
+inline constexpr std::string_view kProjectionNameText = "Zolmark! Manager:  Projection \x97 not a game result  ";
+inline constexpr ReportTexts kProjectionTexts = {ReportId::Projection, kProjectionNameText,
+                                                 "Please wait, the Projection is being printed...", "projection.pdf"};
+
 constexpr const ReportTexts& TextsOf(ReportId id) {
-    return id == ReportId::Changes ? kChangesTexts : kReportTexts[static_cast<std::size_t>(id)];
+    if (id == ReportId::Changes) return kChangesTexts;
+    if (id == ReportId::Projection) return kProjectionTexts;
+    return kReportTexts[static_cast<std::size_t>(id)];
 }
 
 // Between the report name text and the turn in every title.

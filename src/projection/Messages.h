@@ -17,6 +17,10 @@ inline constexpr std::array<std::string_view, 6> kNotModelled = {
     "the game's resolution of orders",
     "MONEY: this turn's consumption and production, repeated every turn",
 };
+// A warning of the projection of a report the check found errors in; %1 how many.
+inline constexpr std::string_view kCheckFoundErrors =
+    "the report check found %1 error(s) in this report: figures the projection starts from may be wrong";
+
 // Said as well when the recommendations are applied.
 inline constexpr std::string_view kPartisansLeft =
     "the partisans after the recommended security troops: left as the report shows them";

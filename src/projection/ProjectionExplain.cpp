@@ -2,6 +2,7 @@
 #include "projection/ProjectionExplain.h"
 
 #include "explain/Explain.h"
+#include "projection/ProjectionText.h"
 
 #include <algorithm>
 #include <string>
@@ -10,10 +11,6 @@ namespace zm {
 namespace {
 
 std::string Num(Figure value) { return std::to_string(value); }
-
-std::string TurnText(const ProjectedTurn& turn) {
-    return turn.turn ? "turn " + Num(*turn.turn) + " (" + turn.season + ")" : turn.season;
-}
 
 // The figure as the report has it, for its title.
 std::string TitleOf(const TurnFacts& now, const FigureId& figure) {
@@ -34,7 +31,7 @@ Explanation StockAtNextTurn(const TurnFacts& now, const Projection& projection, 
     const Figure start = stock.next - result; // the stock with the stock edits made
     Explanation e;
     e.figure = stock.figure;
-    e.title = TitleOf(now, stock.figure) + " at the start of " + TurnText(projection.to);
+    e.title = TitleOf(now, stock.figure) + " at the start of " + ProjectedTurnText(projection.to);
     e.value = stock.next;
     e.shown = Num(stock.next);
     e.summary = "stock + this turn's result: " + Num(start) + " + " + Num(result);
@@ -72,7 +69,7 @@ std::optional<Explanation> ExplainProjected(const TurnFacts& now, const Projecti
     // The next turn's figure is the pages' figure of the edited turn under the next season.
     std::optional<Explanation> e = Explain(NextTurnFacts(now, plan), figure);
     if (!e) return std::nullopt;
-    e->title += ", " + TurnText(projection.to);
+    e->title += ", " + ProjectedTurnText(projection.to);
     for (ExplainedInput& input : e->inputs) input.figure.reset();
     const std::size_t edits = projection.edits.size();
     e->steps.insert(e->steps.begin(),

@@ -8,7 +8,9 @@
 #include "base/Encoding.h"
 #include "projection/Messages.h"
 #include "projection/Projection.h"
+#include "projection/ProjectionText.h"
 #include "shell/explain/ExplainPanel.h"
+#include "shell/print/PrintingHandlerQt.h"
 #include "support/TestServices.h"
 #include "tools/ReportGenerator.h"
 
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -288,6 +291,59 @@ TEST_F(NextTurnTest, WhyExplainsAProjectedStockAndANextTurnFigure) {
     EXPECT_NE(text.find("turn 8 (Summer)"), std::string::npos) << text;
     EXPECT_NE(text.find("season Summer"), std::string::npos) << text;
     EXPECT_NE(text.find("2674"), std::string::npos) << text;
+}
+
+// File, Print report, "Next turn (projection)" and the preview on the page
+// print the projection shown (the edits with it); File, Export, "Projection as
+// CSV..." writes it under the same title.
+TEST_F(NextTurnTest, TheProjectionPrintsPreviewsAndExportsAsCsv) {
+    const Figure adl = facts.cities[0].adl == 5 ? 6 : 5;
+    TypeInto(WhatIfCell(0, "adl"), QString::number(adl));
+    std::vector<std::string> printed;
+    printing.during = [&](const PrintRequest& request) {
+        ASSERT_NE(request.projection, nullptr);
+        for (const ProjectionLine& line : request.projection->lines) printed.push_back(line.text);
+    };
+    QAction* print = Action("Nextturnprojection1");
+    ASSERT_TRUE(print->isEnabled());
+    print->trigger();
+    ASSERT_FALSE(printing.calls.empty());
+    EXPECT_EQ(printing.calls.back().report, ReportId::Projection);
+    ASSERT_GE(printed.size(), 5u);
+    EXPECT_EQ(printed[0], "Projection \xE2\x80\x94 not a game result");
+    EXPECT_EQ(printed[4], "  city." + Cp1252ToUtf8(facts.cities[0].name) +
+                              ".adl: " + std::to_string(facts.cities[0].adl) + " -> " + std::to_string(adl));
+    QAction* preview = Action("Printpreview1");
+    ASSERT_TRUE(preview->isEnabled()) << "the page has its report";
+    preview->trigger();
+    EXPECT_EQ(printing.previews, std::vector<ReportId>{ReportId::Projection});
+
+    const QString csv = QString::fromStdString(startupDir + "/next.csv");
+    dialogs.saveAnswers = {csv};
+    Action("ProjectionasCSV1")->trigger();
+    EXPECT_EQ(dialogs.Messages(), QStringList{"information: The projection is in the CSV file " + csv + "."});
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readLine().toStdString(), "Projection \xE2\x80\x94 not a game result\r\n");
+}
+
+class NextTurnPrintTest : public NextTurnTest {
+protected:
+    NextTurnPrintTest() { printingHandler = &handler; }
+    PrintingHandlerQt handler;
+};
+
+TEST_F(NextTurnPrintTest, TheProjectionPrintsToAPdfFile) {
+    if (handler.Printer().outputFormat() != QPrinter::PdfFormat) GTEST_SKIP() << "a system printer is installed";
+    const QString pdf = QString::fromStdString(startupDir + "/projection.pdf");
+    dialogs.saveAnswers = {pdf};
+    QAction* print = Action("Nextturnprojection1");
+    print->trigger();
+    EXPECT_TRUE(print->isChecked());
+    EXPECT_EQ(dialogs.Messages(), QStringList{"information: The Projection is in the PDF file " + pdf + "."});
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
 }
 
 } // namespace

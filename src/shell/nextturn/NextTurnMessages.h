@@ -25,6 +25,13 @@ inline constexpr const char* kNextColumn = "Next";
 inline constexpr const char* kRunsOutColumn = "Runs out";
 inline constexpr const char* kCityColumn = "City";
 
+// The menus' entries of the page: its printed report, its CSV file and its plan.
+inline constexpr const char* kPrintProjection = "&Next turn (projection)";
+inline constexpr const char* kProjectionAsCsv = "&Projection as CSV...";
+inline constexpr const char* kProjectionCsvCaption = "Save the projection as a CSV file";
+inline constexpr const char* kProjectionCsvName = "projection.csv";
+inline constexpr const char* kProjectionCsvWritten = "The projection is in the CSV file %1.";
+
 // A stock that runs out within this many turns is shown in red.
 inline constexpr int kSoonTurns = 3;
 

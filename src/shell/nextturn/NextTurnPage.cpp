@@ -124,9 +124,14 @@ NextTurnPage::NextTurnPage(QWidget* parent, Dialogs& dialogs, std::function<void
 
 NextTurnPage::~NextTurnPage() = default;
 
-void NextTurnPage::Show(const TurnFacts& facts) {
+void NextTurnPage::Show(const TurnFacts& facts, std::size_t checkErrors) {
     Clear();
     facts_ = &facts;
+    if (checkErrors > 0) {
+        std::string warning(kCheckFoundErrors);
+        warning.replace(warning.find("%1"), 2, std::to_string(checkErrors));
+        warnings_.push_back(warning);
+    }
     catalogue_ = std::make_unique<FigureCatalogue>(facts);
     QStringList names;
     for (const std::string& name : catalogue_->NetworkLabels()) names << DisplayText(name);
@@ -147,6 +152,7 @@ void NextTurnPage::Clear() {
     facts_ = nullptr;
     plan_ = {};
     skipped_.clear();
+    warnings_.clear();
     networkChoice_->clear();
     edits_->clear();
     turns_->clear();
@@ -246,6 +252,15 @@ bool NextTurnPage::SetInput(const FigureId& figure, const QString& text) {
     }
     Recompute();
     return true;
+}
+
+std::optional<ProjectionPrintout> NextTurnPage::Printout() const {
+    if (!projection_) return std::nullopt;
+    return ProjectionPrintoutOf(*facts_, *projection_, *catalogue_, warnings_, skipped_);
+}
+
+void NextTurnPage::WriteCsv(std::ostream& out) const {
+    if (projection_) WriteProjectionCsv(*projection_, *catalogue_, out);
 }
 
 void NextTurnPage::ExplainCurrentFigure() {

@@ -12,10 +12,12 @@
 #include "facts/FigureCatalogue.h"
 #include "projection/Projection.h"
 #include "projection/ProjectionPlan.h"
+#include "projection/ProjectionReport.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,8 +44,8 @@ public:
     ~NextTurnPage() override;
 
     // A report was loaded: its next turn without edits. `facts` lives until
-    // the next Show or Clear.
-    void Show(const TurnFacts& facts);
+    // the next Show or Clear; `checkErrors` the report check's errors in it.
+    void Show(const TurnFacts& facts, std::size_t checkErrors = 0);
     // Before another load: nothing shown.
     void Clear();
 
@@ -65,6 +67,10 @@ public:
     const ProjectionPlan& Plan() const { return plan_; }
     const FigureCatalogue* Catalogue() const { return catalogue_.get(); }
     const std::vector<std::string>& Skipped() const { return skipped_; }
+    // What the printed Projection report shows; none when nothing is shown.
+    std::optional<ProjectionPrintout> Printout() const;
+    // The projection shown as CSV (nothing is shown: nothing written).
+    void WriteCsv(std::ostream& out) const;
 
 private:
     void Recompute();
@@ -78,6 +84,7 @@ private:
     std::unique_ptr<FigureCatalogue> catalogue_;
     ProjectionPlan plan_;
     std::vector<std::string> skipped_; // the plan's edits not made, each with its reason
+    std::vector<std::string> warnings_;
     std::optional<Projection> projection_;
 
     QLabel* title_ = nullptr;

@@ -20,7 +20,8 @@ inline constexpr const char* kReportNames[] = {"The Partisans & Security overvie
                                                "The IMDL & ADL overview",
                                                "The National summary",
                                                "The Network summary",
-                                               "The Changes report"};
+                                               "The Changes report",
+                                               "The Projection"};
 
 // Printer setup on a system without a printer.
 inline constexpr const char* kNoPrinterInstalled =

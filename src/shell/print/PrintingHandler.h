@@ -6,6 +6,7 @@
 #include "compare/TurnComparison.h"
 #include "pages/Pages.h"
 #include "printing/ReportTexts.h"
+#include "projection/ProjectionReport.h"
 
 #include <functional>
 
@@ -30,6 +31,8 @@ struct PrintRequest {
     std::function<void(int)> showNetwork;
     // The comparison the Changes report prints; null before one is shown.
     const TurnComparison* comparison = nullptr;
+    // What the Projection report prints; null when no projection is shown.
+    const ProjectionPrintout* projection = nullptr;
 };
 
 class PrintingHandler {

@@ -82,16 +82,27 @@ public:
     std::string error;
 };
 
-// The Changes report is of the comparison, not of the pages.
-std::string PreviewOn(ReportId report, Canvas& canvas, Pages& pages, const TurnComparison* comparison) {
-    if (report != ReportId::Changes) return PrintReportOn(report, canvas, pages);
-    if (comparison == nullptr) return {};
+// The Changes report is of the comparison, the Projection of the projection,
+// not of the pages.
+std::string PreviewOn(ReportId report, Canvas& canvas, Pages& pages, const PrintRequest& request) {
     PreviewHost host;
-    RunReportCommand(host, [&] {
-        ReportLayout layout = ChangesReportLayout(canvas, host, *comparison);
-        PrintChangesReport(layout, *comparison);
-    });
-    return host.error;
+    if (report == ReportId::Changes) {
+        if (request.comparison == nullptr) return {};
+        RunReportCommand(host, [&] {
+            ReportLayout layout = ChangesReportLayout(canvas, host, *request.comparison);
+            PrintChangesReport(layout, *request.comparison);
+        });
+        return host.error;
+    }
+    if (report == ReportId::Projection) {
+        if (request.projection == nullptr) return {};
+        RunReportCommand(host, [&] {
+            ReportLayout layout = ProjectionReportLayout(canvas, host, *request.projection);
+            PrintProjectionReport(layout, *request.projection);
+        });
+        return host.error;
+    }
+    return PrintReportOn(report, canvas, pages);
 }
 
 // Several reports as one job: the first opens it, each later one begins on a
@@ -204,7 +215,7 @@ QString PrintingHandlerQt::SuggestedPdfPath(ReportId report, const Pages& pages)
 }
 
 void PrintingHandlerQt::SayPdfWritten(ReportId report, const PrintRequest& request, const QString& file) {
-    static_assert(std::size(kReportNames) == static_cast<std::size_t>(ReportId::Changes) + 1);
+    static_assert(std::size(kReportNames) == static_cast<std::size_t>(ReportId::Projection) + 1);
     request.dialogs->Information(
         request.parent,
         QString::fromUtf8(kPdfWritten).arg(QString::fromUtf8(kReportNames[static_cast<int>(report)]), Native(file)));
@@ -253,6 +264,9 @@ void PrintingHandlerQt::PrintOnPrinter(ReportId report, const PrintRequest& requ
     if (report == ReportId::Changes) {
         ReportLayout layout = ChangesReportLayout(canvas, host, *request.comparison);
         printed = RunReportCommand(host, [&] { PrintChangesReport(layout, *request.comparison); });
+    } else if (report == ReportId::Projection) {
+        ReportLayout layout = ProjectionReportLayout(canvas, host, *request.projection);
+        printed = RunReportCommand(host, [&] { PrintProjectionReport(layout, *request.projection); });
     } else {
         ReportLayout layout(canvas, host, pages);
         printed =
@@ -358,13 +372,13 @@ void PrintingHandlerQt::PreviewReport(ReportId report, const PrintRequest& reque
         if (printer->paintEngine()->type() != QPaintEngine::Picture && printer->outputFormat() == QPrinter::PdfFormat &&
             !printer->outputFileName().isEmpty()) {
             const std::unique_ptr<PdfFileCanvas> pdf = PdfFile(printer->outputFileName(), printer);
-            error = PreviewOn(report, *pdf, pages, request.comparison);
+            error = PreviewOn(report, *pdf, pages, request);
             if (error.empty()) error = ErrorOf([&] { pdf->Commit(); });
             if (error.empty()) written = printer->outputFileName();
             return;
         }
         QtCanvas canvas(*printer, PrinterOpenFailure(printer->printerName()));
-        error = PreviewOn(report, canvas, pages, request.comparison);
+        error = PreviewOn(report, canvas, pages, request);
     });
     preview.exec();
     if (request.showNetwork && pages.ComboBox1Index >= 0) request.showNetwork(pages.ComboBox1Index);
@@ -379,6 +393,7 @@ void PrintingHandlerQt::PreviewReport(ReportId report, const PrintRequest& reque
 void PrintingHandlerQt::PrintReport(ReportId report, const PrintRequest& request) {
     if (request.pages == nullptr || request.dialogs == nullptr) return;
     if (report == ReportId::Changes && request.comparison == nullptr) return;
+    if (report == ReportId::Projection && request.projection == nullptr) return;
     if (report != ReportId::NetworkSummary) {
         PrintOnPrinter(report, request, {});
         return;

@@ -7,7 +7,9 @@
 #include "shell/common/DisplayText.h"
 #include "shell/common/MainPages.h"
 #include "shell/common/Messages.h"
+#include "shell/nextturn/NextTurnMessages.h"
 #include "shell/print/PrintingHandler.h"
+#include "shell/trends/TrendsMessages.h"
 #include "shell/window/BusyPointer.h"
 
 #include <QAction>
@@ -26,6 +28,8 @@ PrintRequest ExportAndPrint::MakePrintRequest(QAction* item) {
     request.selectedNetwork = sources_.shownNetwork();
     request.showNetwork = sources_.showNetwork;
     request.comparison = sources_.comparison();
+    printout_ = sources_.projection ? sources_.projection() : std::nullopt;
+    request.projection = printout_ ? &*printout_ : nullptr;
     return request;
 }
 
@@ -42,6 +46,10 @@ void ExportAndPrint::PrintAllReports() {
 
 void ExportAndPrint::PreviewReport(int page) {
     if (sources_.printing == nullptr) return;
+    if (page == static_cast<int>(MainPage::NextTurn)) {
+        sources_.printing->PreviewReport(ReportId::Projection, MakePrintRequest(nullptr));
+        return;
+    }
     if (page == static_cast<int>(MainPage::Changes)) {
         // Only shown with a comparison, which the request carries.
         sources_.printing->PreviewReport(ReportId::Changes, MakePrintRequest(nullptr));
@@ -69,6 +77,19 @@ void ExportAndPrint::ExportPagesAsCsv(const TurnFacts& facts, const std::string&
         return;
     }
     sources_.dialogs.Information(&sources_.window, Text(kCsvWritten).arg(QDir::toNativeSeparators(folder)));
+}
+
+void ExportAndPrint::ExportProjectionAsCsv(const StreamProducer& write, const std::string& suggestedPath) {
+    const QString file = sources_.dialogs.SaveFileName(&sources_.window, Text(kProjectionCsvCaption),
+                                                       FileNameText(suggestedPath), Text(kCsvFilter));
+    if (file.isEmpty()) return;
+    try {
+        WriteFileAtomically(FileNameBytes(file), write);
+    } catch (const UserError& e) {
+        sources_.dialogs.Error(&sources_.window, QString::fromUtf8(e.what()));
+        return;
+    }
+    sources_.dialogs.Information(&sources_.window, Text(kProjectionCsvWritten).arg(QDir::toNativeSeparators(file)));
 }
 
 } // namespace zm::shell

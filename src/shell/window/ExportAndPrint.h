@@ -3,12 +3,15 @@
 // CSV files written into a chosen folder.
 #pragma once
 
+#include "base/AtomicFile.h"
 #include "compare/TurnComparison.h"
 #include "facts/TurnFacts.h"
 #include "pages/Pages.h"
 #include "printing/ReportTexts.h"
+#include "projection/ProjectionReport.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class QAction;
@@ -35,6 +38,8 @@ public:
         std::function<void(int)> showNetwork;
         // The comparison the Changes page shows; null before one is.
         std::function<const TurnComparison*()> comparison;
+        // What the Projection report prints; none while no projection is shown.
+        std::function<std::optional<ProjectionPrintout>()> projection;
     };
 
     explicit ExportAndPrint(Sources sources);
@@ -48,11 +53,15 @@ public:
     // The CSV files of `facts` into a folder chosen in the dialog, which opens
     // on `startFolder`; a message says where they went.
     void ExportPagesAsCsv(const TurnFacts& facts, const std::string& startFolder);
+    // The projection's CSV file (what `write` writes), written whole or not
+    // at all where the save dialog says; it opens on `suggestedPath`.
+    void ExportProjectionAsCsv(const StreamProducer& write, const std::string& suggestedPath);
 
 private:
     PrintRequest MakePrintRequest(QAction* item);
 
     Sources sources_;
+    std::optional<ProjectionPrintout> printout_; // of the last print request
 };
 
 } // namespace zm::shell

@@ -26,6 +26,7 @@
 #include "shell/nextturn/NextTurnPage.h"
 #include "shell/pages/FindBar.h"
 #include "shell/pages/GridFilter.h"
+#include "shell/print/PrintingHandlerQt.h"
 #include "shell/team/TeamWindow.h"
 #include "shell/trends/TrendsWindow.h"
 #include "shell/window/AicMapEditor.h"
@@ -83,7 +84,7 @@ TForm1::TForm1(ShellServices services)
     print_ = std::make_unique<ExportAndPrint>(ExportAndPrint::Sources{
         *this, services_.dialogs, services_.printing, [this]() -> Pages& { return ShownPages(); },
         [this] { return network_.ComboBox1->currentIndex(); }, [this](int index) { ShowNetwork(index); },
-        [this] { return changesPage_->Comparison(); }});
+        [this] { return changesPage_->Comparison(); }, [this] { return nextTurn_->Printout(); }});
 
     auto* client = new QWidget(this);
     auto* clientLayout = new QGridLayout(client);
@@ -115,7 +116,8 @@ TForm1::TForm1(ShellServices services)
     clientLayout->setRowStretch(1, 1);
     connect(TabbedNotebook1, &QTabWidget::currentChanged, this, [this](int index) {
         menu_->PreviewPossible(index < static_cast<int>(kReportTexts.size()) ||
-                               TabbedNotebook1->widget(index) == changesPage_);
+                               TabbedNotebook1->widget(index) == changesPage_ ||
+                               TabbedNotebook1->widget(index) == nextTurn_);
     });
     setCentralWidget(client);
     FillPages();
@@ -236,6 +238,7 @@ void TForm1::PrepareLoad() {
     // are never held at once, and one that cannot be read leaves nothing of it.
     CheckPage->Clear();
     nextTurn_->Clear();
+    menu_->ProjectionShown(false);
     facts_ = {};
     pages_ = PreparedPages();
     for (const PageGrid& grid : grids_) ShowInReportOrder(*grid.view);
@@ -304,7 +307,10 @@ void TForm1::LoadReportFile(const std::string& fileName) {
     }
     facts_ = std::move(loaded->facts);
     ShowLoadedPages(std::move(loaded->pages));
-    nextTurn_->Show(facts_);
+    nextTurn_->Show(facts_, static_cast<std::size_t>(
+                                std::count_if(loaded->findings.begin(), loaded->findings.end(),
+                                              [](const Finding& f) { return SeverityOf(f.kind) == Severity::Error; })));
+    menu_->ProjectionShown(nextTurn_->Shown() != nullptr);
     Explain1->TurnChanged();
     CheckSummary1->setText(FindingsSummary(loaded->findings));
     banner_->Show(loaded->findings);
@@ -313,6 +319,13 @@ void TForm1::LoadReportFile(const std::string& fileName) {
 }
 
 void TForm1::ExportPagesAsCsv() { print_->ExportPagesAsCsv(facts_, load_->DialogFolder(pages_.ReportFileName)); }
+
+void TForm1::ExportProjectionAsCsv() {
+    const std::string folder = load_->DialogFolder(pages_.ReportFileName);
+    const std::string name = FileNameBytes(SuggestedPdfName(pages_, Text(kProjectionCsvName)));
+    print_->ExportProjectionAsCsv([this](std::ostream& out) { nextTurn_->WriteCsv(out); },
+                                  folder.empty() ? name : folder + "/" + name);
+}
 
 void TForm1::ChooseEarlierTurn() {
     const QString chosen = services_.dialogs.OpenFileName(this, Text(kCompareDialogCaption),
@@ -428,7 +441,10 @@ void TForm1::PrintAllReports() { print_->PrintAllReports(); }
 void TForm1::PreviewReport() {
     // The Changes tab's place follows the tabs before it; the page itself says it is shown.
     const bool changes = changesPage_ != nullptr && TabbedNotebook1->currentWidget() == changesPage_;
-    print_->PreviewReport(changes ? static_cast<int>(MainPage::Changes) : TabbedNotebook1->currentIndex());
+    const bool nextTurn = TabbedNotebook1->currentWidget() == nextTurn_;
+    print_->PreviewReport(changes    ? static_cast<int>(MainPage::Changes)
+                          : nextTurn ? static_cast<int>(MainPage::NextTurn)
+                                     : TabbedNotebook1->currentIndex());
 }
 
 void TForm1::Printersetup1Click() { print_->PrinterSetup(); }

@@ -103,6 +103,8 @@ public:
     // File, Export, "Pages as CSV...": the loaded turn's CSV files (cities.csv,
     // national.csv, networks.csv, network-members.csv) into a chosen folder.
     void ExportPagesAsCsv();
+    // File, Export, "Projection as CSV...": the Next turn page's projection as a CSV file.
+    void ExportProjectionAsCsv();
     // File, Print report: one report (`item` its menu entry), all of them, or
     // the current page's report in the preview.
     void PrintReport(ReportId report, QAction* item);

@@ -5,6 +5,7 @@
 #include "settings/Messages.h"
 #include "shell/common/DisplayText.h"
 #include "shell/common/Messages.h"
+#include "shell/nextturn/NextTurnMessages.h"
 #include "shell/team/TeamMessages.h"
 #include "shell/trends/TrendsMessages.h"
 #include "shell/window/Form1.h"
@@ -66,6 +67,9 @@ void MainMenu::BuildFileMenu() {
     QObject::connect(PagesasCSV1, &QAction::changed, exportMenu,
                      [exportMenu, item = PagesasCSV1] { exportMenu->menuAction()->setEnabled(item->isEnabled()); });
     QObject::connect(PagesasCSV1, &QAction::triggered, &form_, &TForm1::ExportPagesAsCsv);
+    ProjectionasCSV1 = NewAction(exportMenu, "ProjectionasCSV1", kProjectionAsCsv);
+    ProjectionasCSV1->setEnabled(false);
+    QObject::connect(ProjectionasCSV1, &QAction::triggered, &form_, &TForm1::ExportProjectionAsCsv);
 
     QAction* printerSetup = NewAction(file, "Printersetup1", kPrinterSetup);
     QObject::connect(printerSetup, &QAction::triggered, &form_, &TForm1::Printersetup1Click);
@@ -109,6 +113,11 @@ void MainMenu::BuildPrintMenu(QMenu* file) {
     Changes1->setCheckable(true);
     Changes1->setEnabled(false);
     QObject::connect(Changes1, &QAction::triggered, &form_, [this] { form_.PrintReport(ReportId::Changes, Changes1); });
+    Nextturnprojection1 = NewAction(Printreport1, "Nextturnprojection1", kPrintProjection);
+    Nextturnprojection1->setCheckable(true);
+    Nextturnprojection1->setEnabled(false);
+    QObject::connect(Nextturnprojection1, &QAction::triggered, &form_,
+                     [this] { form_.PrintReport(ReportId::Projection, Nextturnprojection1); });
     Printreport1->addSeparator();
     QObject::connect(NewAction(Printreport1, "Allreports1", kPrintAllReports), &QAction::triggered, &form_,
                      &TForm1::PrintAllReports);
@@ -190,6 +199,11 @@ void MainMenu::FileOpened() {
 }
 
 void MainMenu::ComparisonShown(bool shown) { Changes1->setEnabled(shown); }
+
+void MainMenu::ProjectionShown(bool shown) {
+    Nextturnprojection1->setEnabled(shown);
+    ProjectionasCSV1->setEnabled(shown);
+}
 
 void MainMenu::PreviewPossible(bool possible) { Printpreview1->setEnabled(possible); }
 

@@ -33,6 +33,8 @@ public:
     void FileOpened();
     // A comparison is shown (or let go with its report): its report can be printed.
     void ComparisonShown(bool shown);
+    // A projection is shown (or let go with its report): its report and CSV file can be had.
+    void ProjectionShown(bool shown);
     // The print preview is for the five pages, whose reports it shows.
     void PreviewPossible(bool possible);
 
@@ -48,6 +50,8 @@ private:
     QAction* PagesasCSV1 = nullptr;
     QAction* Comparewithearlierturn1 = nullptr;
     QAction* Changes1 = nullptr;
+    QAction* Nextturnprojection1 = nullptr;
+    QAction* ProjectionasCSV1 = nullptr;
     QMenu* Printreport1 = nullptr;
     QAction* Printpreview1 = nullptr;
     QAction* Configuration1 = nullptr;
