@@ -24,12 +24,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <set>
 #include <sstream>
 #include <string_view>
 #include <thread>
@@ -85,9 +85,14 @@ struct ProgramOptions {
     std::function<void(pid_t)> whileRunning;
 };
 
+// Thrown by RunProgram for a run that asks for PDF files where zolmark-report
+// was built without Qt and writes none: the row then skips, whichever it is.
+struct NoPdfInThisBuild {};
+
 // Runs zolmark-report in `dir` with a time limit: a run that hangs is killed
 // and shows as status -1.
 Run RunProgram(const fs::path& dir, const std::vector<std::string>& args, const ProgramOptions& options = {}) {
+    if (!PdfExportBuiltIn() && std::find(args.begin(), args.end(), "--pdf") != args.end()) throw NoPdfInThisBuild{};
     const fs::path errPath = dir / ".stderr";
     const pid_t child = ::fork();
     if (child == 0) {
@@ -516,10 +521,6 @@ const FaultCase kFaults[] = {
 
 // The rows that need zolmark-report to write PDF files, which a build without
 // Qt does not.
-const std::set<std::string_view> kPdfRows = {"PdfFilesOnAFullDisk", "PdfNameIsALinkToAnotherFile",
-                                             "AReportThatFailsWhilePrinting", "PdfFilesWhenARenameFailsAfterOthers",
-                                             "PdfFilesWhenTerminatedWhileWriting"};
-
 class WriteAndMemoryFaults : public testing::TestWithParam<FaultCase> {
 protected:
     void SetUp() override {
@@ -541,13 +542,15 @@ TEST_P(WriteAndMemoryFaults, EndsAsItShould) {
         (name == "MemoryRunsShortOutsideThePasses" || name == "TrendsOfLargeReportsInLittleAddressSpace")) {
         GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
     }
-    if (!PdfExportBuiltIn() && kPdfRows.contains(fault.name)) {
-        GTEST_SKIP() << "built without Qt: zolmark-report writes no PDF files";
-    }
     if (::geteuid() != 0 && name.ends_with("WhenARenameFailsAfterOthers")) {
         GTEST_SKIP() << "a file of another user's is made only by the superuser";
     }
-    Outcome outcome = fault.run(dir_);
+    Outcome outcome{};
+    try {
+        outcome = fault.run(dir_);
+    } catch (const NoPdfInThisBuild&) {
+        GTEST_SKIP() << "built without Qt: zolmark-report writes no PDF files";
+    }
     // The temporary folder's name varies from run to run.
     for (std::string& line : outcome.left) {
         if (const std::size_t at = line.find(dir_.string()); at != std::string::npos) {
