@@ -78,8 +78,15 @@ NextTurnPage::NextTurnPage(QWidget* parent, Dialogs& dialogs, std::function<void
     connect(reset_, &QPushButton::clicked, this, &NextTurnPage::Reset);
     connect(why_, &QPushButton::clicked, this, &NextTurnPage::ExplainCurrentFigure);
 
-    nationalModel_ = new ProjectedModel(this);
-    networkModel_ = new ProjectedModel(this);
+    // The tooltip of a projected figure: its rule and terms in a line or two.
+    const auto tipOf = [this](const FigureId& figure) {
+        if (!projection_) return QString();
+        const std::optional<Explanation> e = ExplainProjected(*facts_, plan_, *projection_, figure);
+        // Explanations are in the report's code page, as the panel shows them.
+        return e ? DisplayText(e->title + ": " + e->shown + "\n" + e->summary) : QString();
+    };
+    nationalModel_ = new ProjectedModel(tipOf, this);
+    networkModel_ = new ProjectedModel(tipOf, this);
     national_ = NewTable(this, "NextTurnNational", nationalModel_);
     network_ = NewTable(this, "NextTurnNetwork", networkModel_);
     for (QTableView* table : {national_, network_}) {
