@@ -327,6 +327,71 @@ TEST_F(NextTurnTest, TheProjectionPrintsPreviewsAndExportsAsCsv) {
     EXPECT_EQ(file.readLine().toStdString(), "Projection \xE2\x80\x94 not a game result\r\n");
 }
 
+// File, "Save plan..." writes the page's plan beside the report (never over
+// it); "Open plan..." brings it back on a fresh load, an edit of a city the
+// report lacks listed as skipped.
+TEST_F(NextTurnTest, APlanIsSavedBesideTheReportAndOpenedAgain) {
+    QFile sample(SampleReport());
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    const QByteArray reportBytes = sample.readAll();
+    const QString report = WriteReport("turn-7.txt", reportBytes.toStdString());
+    OpenFile(report);
+    Control<QTabWidget>("TabbedNotebook1")->setCurrentWidget(Control<QWidget>("NextTurnPage"));
+    const Figure adl = facts.cities[0].adl == 5 ? 6 : 5;
+    TypeInto(WhatIfCell(0, "adl"), QString::number(adl));
+    QTest::mouseClick(Control<QPushButton>("ApplyRecommendations"), Qt::LeftButton);
+    const std::vector<std::string> edits = EditLines();
+
+    // Over the report itself: refused, the report as it was.
+    dialogs.saveAnswers = {report};
+    Action("Saveplan1")->trigger();
+    EXPECT_EQ(dialogs.Messages(),
+              QStringList{"error: The plan is not saved over the report it is made on: choose another file name."});
+    const QString plan = QString::fromStdString(startupDir + "/turn-7.plan.json");
+    dialogs.shown.clear();
+    dialogs.saveAnswers = {plan};
+    Action("Saveplan1")->trigger();
+    EXPECT_EQ(dialogs.Messages(), QStringList{"information: The plan is in the file " + plan + "."});
+    QFile written(report);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll() == reportBytes) << "the report file is never changed";
+
+    // A city the report lacks, written into the plan by hand.
+    QFile file(plan);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    text.replace("\"edits\": [", "\"edits\": [{\"figure\": \"city.xNowhere.adl\", \"to\": 4}, ");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    file.close();
+
+    OpenFile(report); // a fresh load: no edits
+    EXPECT_EQ(EditLines(), std::vector<std::string>{"none: every figure is the report's"});
+    dialogs.shown.clear();
+    dialogs.openAnswers.push_back(plan);
+    Action("Openplan1")->trigger();
+    EXPECT_EQ(Control<QTabWidget>("TabbedNotebook1")->currentWidget(), Control<QWidget>("NextTurnPage"));
+    std::vector<std::string> expected = edits;
+    expected.push_back("skipped: city.xNowhere.adl=4: the report has no such city");
+    EXPECT_EQ(EditLines(), expected);
+    EXPECT_EQ(dialogs.Messages(), QStringList{"information: The plan " + plan +
+                                              " is open; 1 of its edits could not be made on this report and "
+                                              "are listed as skipped."});
+    EXPECT_FALSE(Control<QPushButton>("ApplyRecommendations")->isEnabled()) << "the plan's recommendations are on";
+
+    // A file that is no plan changes nothing and says where.
+    const QString broken = WriteReport("broken.plan.json", "{\"edits\": [\n  x]}");
+    dialogs.shown.clear();
+    dialogs.openAnswers.push_back(broken);
+    Action("Openplan1")->trigger();
+    ASSERT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_TRUE(
+        dialogs.Messages()[0].startsWith("error: The file " + broken + " is no plan: line 2, column 3: not JSON"))
+        << Utf8(dialogs.Messages()[0]);
+    EXPECT_EQ(EditLines(), expected);
+}
+
 class NextTurnPrintTest : public NextTurnTest {
 protected:
     NextTurnPrintTest() { printingHandler = &handler; }

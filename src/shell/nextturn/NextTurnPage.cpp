@@ -1,9 +1,11 @@
 // The Next turn page.
 #include "shell/nextturn/NextTurnPage.h"
 
+#include "base/AtomicFile.h"
 #include "base/Encoding.h"
 #include "base/UserError.h"
 #include "projection/Messages.h"
+#include "projection/PlanFile.h"
 #include "projection/ProjectionExplain.h"
 #include "report/LoadServices.h"
 #include "shell/common/Dialogs.h"
@@ -14,6 +16,9 @@
 #include "shell/nextturn/WhatIfModel.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,6 +27,8 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <filesystem>
 
 namespace zm::shell {
 namespace {
@@ -261,6 +268,72 @@ std::optional<ProjectionPrintout> NextTurnPage::Printout() const {
 
 void NextTurnPage::WriteCsv(std::ostream& out) const {
     if (projection_) WriteProjectionCsv(*projection_, *catalogue_, out);
+}
+
+namespace {
+
+// Where a plan is first suggested: beside the report, under its name.
+QString SuggestedPlanPath(const std::string& reportFileName) {
+    const QFileInfo report(FileNameText(reportFileName));
+    return report.dir().filePath(report.completeBaseName() + Text(kPlanSuffix));
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error) && !error;
+}
+
+// A plan is a few kilobytes; a file far larger is none.
+constexpr qint64 kLargestPlan = 16 * 1024 * 1024;
+
+} // namespace
+
+void NextTurnPage::SavePlan(const std::string& reportFileName) {
+    if (catalogue_ == nullptr) return;
+    const QString file =
+        dialogs_.SaveFileName(this, Text(kSavePlanCaption), SuggestedPlanPath(reportFileName), Text(kPlanFilter));
+    if (file.isEmpty()) return;
+    const std::string path = FileNameBytes(file);
+    if (SameFile(path, reportFileName)) {
+        dialogs_.Error(this, Text(kPlanOverReport));
+        return;
+    }
+    const std::string reportName = FileNameBytes(QFileInfo(FileNameText(reportFileName)).fileName());
+    try {
+        WriteFileAtomically(path, PlanJson(*catalogue_, plan_, reportName));
+    } catch (const UserError& e) {
+        dialogs_.Error(this, QString::fromUtf8(e.what()));
+        return;
+    }
+    dialogs_.Information(this, Text(kPlanSaved).arg(QDir::toNativeSeparators(file)));
+}
+
+void NextTurnPage::OpenPlan(const std::string& reportFileName) {
+    if (catalogue_ == nullptr) return;
+    const QString file = dialogs_.OpenFileName(
+        this, Text(kOpenPlanCaption), QFileInfo(FileNameText(reportFileName)).absolutePath(), Text(kPlanFilter));
+    if (file.isEmpty()) return;
+    const QString shown = QDir::toNativeSeparators(file);
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) {
+        dialogs_.Error(this, Text(kCannotReadPlan).arg(shown, in.errorString()));
+        return;
+    }
+    if (in.size() > kLargestPlan) {
+        dialogs_.Error(this, Text(kNotAPlan).arg(shown, Text(kPlanTooLarge)));
+        return;
+    }
+    const QByteArray bytes = in.readAll();
+    OpenedPlan opened;
+    try {
+        opened = ReadPlan(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), *catalogue_);
+    } catch (const PlanError& e) {
+        dialogs_.Error(this, Text(kNotAPlan).arg(shown, QString::fromUtf8(e.what())));
+        return;
+    }
+    const std::size_t skipped = opened.skipped.size();
+    UsePlan(std::move(opened.plan), std::move(opened.skipped));
+    if (skipped > 0) dialogs_.Information(this, Text(kPlanEditsSkipped).arg(shown).arg(skipped));
 }
 
 void NextTurnPage::ExplainCurrentFigure() {

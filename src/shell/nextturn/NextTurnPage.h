@@ -58,6 +58,13 @@ public:
     // could not be made listed as skipped.
     void UsePlan(ProjectionPlan plan, std::vector<std::string> skipped);
 
+    // File, "Save plan...": the plan into a file chosen beside the report
+    // (written whole or not at all; never over the report). File, "Open
+    // plan...": a plan file made the page's, its edits of cities the report
+    // lacks listed as skipped. `reportFileName` is the loaded report's.
+    void SavePlan(const std::string& reportFileName);
+    void OpenPlan(const std::string& reportFileName);
+
     // One input edited (as the what-if table does it); false with the reason
     // shown when the text does not fit the input.
     bool SetInput(const FigureId& figure, const QString& text);

@@ -327,6 +327,13 @@ void TForm1::ExportProjectionAsCsv() {
                                   folder.empty() ? name : folder + "/" + name);
 }
 
+void TForm1::SavePlan() { nextTurn_->SavePlan(pages_.ReportFileName); }
+
+void TForm1::OpenPlan() {
+    nextTurn_->OpenPlan(pages_.ReportFileName);
+    TabbedNotebook1->setCurrentWidget(nextTurn_);
+}
+
 void TForm1::ChooseEarlierTurn() {
     const QString chosen = services_.dialogs.OpenFileName(this, Text(kCompareDialogCaption),
                                                           FileNameText(load_->DialogFolder(pages_.ReportFileName)),
