@@ -283,6 +283,9 @@ TEST_F(NextTurnTest, WhyExplainsAProjectedStockAndANextTurnFigure) {
     EXPECT_NE(text.find("National HVY stock at the start of turn 8 (Summer)"), std::string::npos) << text;
     EXPECT_NE(text.find("= 72528 + -5309 = 67219"), std::string::npos) << text;
     EXPECT_NE(text.find("runs out in 13 turns"), std::string::npos) << text;
+    // The short form is the figure's tooltip.
+    EXPECT_EQ(Utf8(national->model()->index(rowOf("stock.HVY"), 2).data(Qt::ToolTipRole).toString()),
+              "National HVY stock at the start of turn 8 (Summer): 67219\nstock + this turn's result: 72528 + -5309");
 
     // A next turn's figure: the pages' rule in the next season.
     national->setCurrentIndex(national->model()->index(rowOf("production.FOOD"), 2));
@@ -390,6 +393,28 @@ TEST_F(NextTurnTest, APlanIsSavedBesideTheReportAndOpenedAgain) {
         dialogs.Messages()[0].startsWith("error: The file " + broken + " is no plan: line 2, column 3: not JSON"))
         << Utf8(dialogs.Messages()[0]);
     EXPECT_EQ(EditLines(), expected);
+}
+
+// A report whose season is none of the four: the page says why it has no
+// next turn, and nothing of it can be edited, printed or saved.
+TEST_F(NextTurnTest, AReportOfNoKnownSeasonHasNoNextTurn) {
+    QFile sample(SampleReport());
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    QByteArray text = sample.readAll();
+    text.replace("Spring of year", "Monsun of year");
+    OpenFile(WriteReport("monsun.txt", text.toStdString()));
+    EXPECT_EQ(Utf8(LabelText("NextTurnTurns")),
+              "the report's season \"Monsun\" is none of Spring, Summer, Autumn and Winter: the next turn's season is "
+              "not known");
+    EXPECT_EQ(Control<QTableView>("NextTurnNational")->model()->rowCount(), 0);
+    for (const char* button : {"ApplyRecommendations", "ResetWhatIf", "NextTurnWhy"})
+        EXPECT_FALSE(Control<QPushButton>(button)->isEnabled()) << button;
+    for (const char* item : {"Nextturnprojection1", "ProjectionasCSV1", "Saveplan1", "Openplan1"})
+        EXPECT_FALSE(Action(item)->isEnabled()) << item;
+    // The next report has its next turn again.
+    OpenFile(SampleReport());
+    EXPECT_EQ(Utf8(LabelText("NextTurnTurns")), "From turn 7 (Spring) to turn 8 (Summer)");
+    EXPECT_TRUE(Action("Saveplan1")->isEnabled());
 }
 
 class NextTurnPrintTest : public NextTurnTest {

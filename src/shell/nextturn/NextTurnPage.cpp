@@ -78,8 +78,15 @@ NextTurnPage::NextTurnPage(QWidget* parent, Dialogs& dialogs, std::function<void
     connect(reset_, &QPushButton::clicked, this, &NextTurnPage::Reset);
     connect(why_, &QPushButton::clicked, this, &NextTurnPage::ExplainCurrentFigure);
 
-    nationalModel_ = new ProjectedModel(this);
-    networkModel_ = new ProjectedModel(this);
+    // The tooltip of a projected figure: its rule and terms in a line or two.
+    const auto tipOf = [this](const FigureId& figure) {
+        if (!projection_) return QString();
+        const std::optional<Explanation> e = ExplainProjected(*facts_, plan_, *projection_, figure);
+        // Explanations are in the report's code page, as the panel shows them.
+        return e ? DisplayText(e->title + ": " + e->shown + "\n" + e->summary) : QString();
+    };
+    nationalModel_ = new ProjectedModel(tipOf, this);
+    networkModel_ = new ProjectedModel(tipOf, this);
     national_ = NewTable(this, "NextTurnNational", nationalModel_);
     network_ = NewTable(this, "NextTurnNetwork", networkModel_);
     for (QTableView* table : {national_, network_}) {
@@ -147,7 +154,11 @@ void NextTurnPage::Show(const TurnFacts& facts, std::size_t checkErrors) {
     networkChoice_->blockSignals(false);
     Recompute();
     whatIfModel_->Show(facts_, projection_ ? &projection_->edits : nullptr);
-    whatIf_->resizeColumnsToContents();
+    // The what-if table's widths are measured when the page shows: a load
+    // shows the first page, and measuring a city's every input is much of
+    // what a large report's projection costs the desktop.
+    whatIfWidthsPending_ = true;
+    if (isVisible()) FitWhatIfColumns();
 }
 
 void NextTurnPage::Clear() {
@@ -199,6 +210,17 @@ void NextTurnPage::Recompute() {
     reset_->setEnabled(plan_.recommended || !plan_.edits.empty() || !skipped_.empty());
     why_->setEnabled(true);
     national_->resizeColumnsToContents();
+}
+
+void NextTurnPage::showEvent(QShowEvent* event) {
+    FitWhatIfColumns();
+    QWidget::showEvent(event);
+}
+
+void NextTurnPage::FitWhatIfColumns() {
+    if (!whatIfWidthsPending_) return;
+    whatIfWidthsPending_ = false;
+    whatIf_->resizeColumnsToContents();
 }
 
 void NextTurnPage::ShowNetwork(int network) {
