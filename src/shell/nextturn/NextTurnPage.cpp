@@ -151,7 +151,11 @@ void NextTurnPage::Show(const TurnFacts& facts, std::size_t checkErrors) {
     networkChoice_->blockSignals(false);
     Recompute();
     whatIfModel_->Show(facts_, projection_ ? &projection_->edits : nullptr);
-    whatIf_->resizeColumnsToContents();
+    // The what-if table's widths are measured when the page shows: a load
+    // shows the first page, and measuring a city's every input is much of
+    // what a large report's projection costs the desktop.
+    whatIfWidthsPending_ = true;
+    if (isVisible()) FitWhatIfColumns();
 }
 
 void NextTurnPage::Clear() {
@@ -203,6 +207,17 @@ void NextTurnPage::Recompute() {
     reset_->setEnabled(plan_.recommended || !plan_.edits.empty() || !skipped_.empty());
     why_->setEnabled(true);
     national_->resizeColumnsToContents();
+}
+
+void NextTurnPage::showEvent(QShowEvent* event) {
+    FitWhatIfColumns();
+    QWidget::showEvent(event);
+}
+
+void NextTurnPage::FitWhatIfColumns() {
+    if (!whatIfWidthsPending_) return;
+    whatIfWidthsPending_ = false;
+    whatIf_->resizeColumnsToContents();
 }
 
 void NextTurnPage::ShowNetwork(int network) {

@@ -27,6 +27,7 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QShowEvent;
 class QTableView;
 
 namespace zm::shell {
@@ -79,7 +80,12 @@ public:
     // The projection shown as CSV (nothing is shown: nothing written).
     void WriteCsv(std::ostream& out) const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // The what-if table's column widths, once after each Show, when shown.
+    void FitWhatIfColumns();
     void Recompute();
     void ShowNetwork(int network);
     void FillEdits();
@@ -109,6 +115,7 @@ private:
     QListWidget* edits_ = nullptr;
     WhatIfModel* whatIfModel_ = nullptr;
     QTableView* whatIf_ = nullptr;
+    bool whatIfWidthsPending_ = false;
 };
 
 } // namespace zm::shell

@@ -279,8 +279,9 @@ void TForm1::OpenHistory() {
 void TForm1::OpenTeam() {
     if (team_ == nullptr) {
         const auto options = [this] { return load_->Options(); };
-        team_ = new TeamWindow({services_.dialogs, options, FileNameText(load_->DialogFolder(pages_.ReportFileName))},
-                               this);
+        team_ = new TeamWindow(
+            {services_.dialogs, services_.printing, options, FileNameText(load_->DialogFolder(pages_.ReportFileName))},
+            this);
         // Closing the window gives the countries' facts back.
         team_->setAttribute(Qt::WA_DeleteOnClose);
         connect(team_, &QObject::destroyed, this, [this] { services_.giveFreedMemoryBack(); });
