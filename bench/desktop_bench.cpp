@@ -1,7 +1,8 @@
 // The desktop load of a report, offscreen: from the file chosen in File, "&Open
-// file" to the pages shown with every grid filled, beside the core load of the
-// same report in the same run. Also counts the progress window's repaints, and
-// times a heading click that sorts the IMDL & ADL grid and its filter presets.
+// file" to the pages shown with every grid filled, beside the core loads of the
+// same report in the same run, round by round: the pages alone, and the pages
+// with the turn facts and the findings, which is what the desktop opens. Also counts the progress window's repaints,
+// and times a heading click that sorts the IMDL & ADL grid and its filter presets.
 //   zm_desktop_bench REPORT [REPETITIONS]
 #include "load/ReportLoader.h"
 #include "report/LoadMemory.h"
@@ -40,11 +41,16 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-double CoreLoad(const std::string& report) {
+// The core load of the pages alone, or of the whole turn (`LoadTurnFile`).
+double CoreLoad(const std::string& report, bool wholeTurn) {
     zm::LoadObserver observer;
     zm::SystemMemoryProbe memory;
     zm::LoadServices services{observer, memory};
     const auto start = Clock::now();
+    if (wholeTurn) {
+        const zm::LoadedTurn turn = zm::LoadTurnFile(report, {}, services);
+        return Milliseconds(start, Clock::now());
+    }
     const zm::Pages pages = zm::LoadReportFile(report, {}, services);
     return Milliseconds(start, Clock::now());
 }
@@ -115,12 +121,15 @@ int main(int argc, char** argv) {
     }
     const std::string report = argv[1];
     const int repetitions = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-    std::vector<double> core, desktop, sorts, filters, names;
+    std::vector<double> core, turn, desktop, ratios, turnRatios, sorts, filters, names;
     int paints = 0;
     for (int i = 0; i < repetitions; ++i) {
-        core.push_back(CoreLoad(report));
+        core.push_back(CoreLoad(report, false));
+        turn.push_back(CoreLoad(report, true));
         const DesktopRun run = DesktopLoad(report);
         desktop.push_back(run.milliseconds);
+        ratios.push_back(run.milliseconds / core.back());
+        turnRatios.push_back(run.milliseconds / turn.back());
         paints = run.paints;
         sorts.push_back(run.sort);
         filters.push_back(run.filter);
@@ -128,9 +137,12 @@ int main(int argc, char** argv) {
     }
     const double coreMedian = Median(core), desktopMedian = Median(desktop);
     std::printf("core load    %10.1f ms (median of %d)\n", coreMedian, repetitions);
+    std::printf("core load of the turn (pages, turn facts, findings) %.1f ms (median of %d)\n", Median(turn),
+                repetitions);
     std::printf("desktop load %10.1f ms (median of %d), progress gauge painted %d times\n", desktopMedian, repetitions,
                 paints);
-    std::printf("desktop : core = %.2f\n", desktopMedian / coreMedian);
+    std::printf("desktop : core = %.2f; round by round %.2f, against the core load of the turn %.2f\n",
+                desktopMedian / coreMedian, Median(ratios), Median(turnRatios));
     std::printf("IMDL & ADL grid: sorted by POP %.1f ms, \"Can raise IMDL\" %.1f ms, name part \"1\" %.1f ms "
                 "(medians of %d)\n",
                 Median(sorts), Median(filters), Median(names), repetitions);

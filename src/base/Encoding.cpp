@@ -61,7 +61,32 @@ std::optional<char> Cp1252Byte(std::uint32_t cp) {
     return std::nullopt;
 }
 
+// The four bytes of a code point past U+FFFF at `at`, which no Windows-1252
+// name holds but a terminal may send.
+bool IsFourByteUtf8(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0xF0 || lead > 0xF4 || at + 4 > text.size()) return false;
+    for (std::size_t i = 1; i < 4; ++i)
+        if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return false;
+    return true;
+}
+
+bool IsUtf8(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        if (const auto decoded = DecodeUtf8(text, at)) {
+            at += decoded->second;
+        } else if (IsFourByteUtf8(text, at)) {
+            at += 4;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
+
+std::string TypedAsUtf8(std::string_view typed) { return IsUtf8(typed) ? std::string(typed) : Cp1252ToUtf8(typed); }
 
 std::optional<std::string> Utf8ToCp1252(std::string_view text) {
     std::string out;

@@ -105,7 +105,7 @@ int RunExplainMode(const CliRequest& request, std::ostream& out, std::ostream& e
             if (!why.empty()) notes += why + "\n";
         }
         if (explanations.empty() && notes.empty()) {
-            err << kToolName << ": no city or figure \"" << request.value << "\" in " << request.Report();
+            err << kToolName << ": no city or figure \"" << TypedAsUtf8(request.value) << "\" in " << request.Report();
             const std::vector<std::string> closest = ClosestNames(names, request.value);
             if (!closest.empty()) {
                 err << "; the closest:";

@@ -132,9 +132,17 @@ std::vector<std::string> ClosestInScope(const FigureCatalogue& catalogue, Scope 
     const std::vector<std::string>& labels = scope == Scope::City ? catalogue.CityLabels() : catalogue.NetworkLabels();
     Nearest subjects(subject, count);
     for (const std::string& label : labels) subjects.Offer(label, prefix + label + "." + field);
-    // The subject is right and only its field is not: the subject's nearest fields.
+    // The subject is right and only its field is not: the subject's nearest
+    // fields, under the subject as the catalogue spells it (its letter case).
     if (subjects.BestDistance() == 0) {
-        const std::string label(subject);
+        const std::string typed = Lower(subject.substr(0, kComparedLength));
+        auto same = std::find(labels.begin(), labels.end(), subject);
+        if (same == labels.end()) {
+            same = std::find_if(labels.begin(), labels.end(), [&](const std::string& l) {
+                return Lower(std::string_view(l).substr(0, kComparedLength)) == typed;
+            });
+        }
+        const std::string label = same != labels.end() ? *same : std::string(subject);
         Nearest fields(field, count);
         for (const std::string& part : parts) fields.Offer(part, prefix + label + "." + part);
         return fields.Best();

@@ -37,7 +37,9 @@ std::optional<std::size_t> IndexOfName(const std::array<std::string_view, N>& na
     return static_cast<std::size_t>(at - names.begin());
 }
 
-// A report line number, counted from 1; 0 where the figure has no line.
+// A report line number, counted from 1; 0 where the figure has no line. It is
+// the line of the file, as the findings give it, also where the repair step
+// left out or joined lines (mail headers, a wrap).
 using LineNumber = std::size_t;
 
 // The figures of a city's resource line, before its levels, the season and
@@ -149,8 +151,8 @@ struct TurnFacts {
     NationalFacts national;
     std::vector<NetworkFacts> networks; // in the network list's order
     PageRows rows;
-    // In report order, at the lines of the file (as the findings are): the
-    // city, stock and factory tables and the resource lines, those found.
+    // In report order: the city, stock and factory tables and the resource
+    // lines, those found.
     std::vector<ReportTable> tables;
 };
 

@@ -259,14 +259,18 @@ HeadingFacts HeadingFactsOf(const LoadRun& run) {
     return facts;
 }
 
-// Where the tables stand, with their headings, at the lines of the file.
-std::vector<ReportTable> TablesOf(LoadRun& run, const RepairedReport& repair) {
-    std::vector<ReportTable> tables =
-        FinishTables({run.cityTable.table, run.stockTable, run.factoryTable, run.resources.table}, run.file);
-    for (ReportTable& table : tables) {
-        for (LineNumber* line : {&table.firstRow, &table.lastRow, &table.heading}) *line = repair.FileLine(*line);
-    }
-    return tables;
+// The facts' lines at the lines of the file, as the findings give them, where
+// the repair step left out or joined lines: an explanation's line, the
+// viewer's and a finding's are then the same line of the same file.
+void AtFileLines(TurnFacts& facts, const RepairedReport& repair) {
+    if (repair.fileLines.empty()) return;
+    const auto map = [&repair](std::initializer_list<LineNumber*> lines) {
+        for (LineNumber* line : lines) *line = repair.FileLine(*line);
+    };
+    HeadingFacts& h = facts.heading;
+    map({&h.countryLine, &h.turnLine, &h.seasonLine, &h.securityLine, &h.moneyLine, &h.moneyStockLine});
+    for (CityFacts& c : facts.cities) map({&c.line, &c.stockLine, &c.factoryLine, &c.resourceLine});
+    for (ReportTable& t : facts.tables) map({&t.firstRow, &t.lastRow, &t.heading});
 }
 
 void ShowFirstNetwork(Pages& pages) {
@@ -343,7 +347,11 @@ LoadedTurn Load(ReportFile& file, const std::string& fileName, const LoadOptions
     run.facts.heading = HeadingFactsOf(run);
     run.facts.seasonFactor = SeasonFactor(run.heading.SeasonText);
     std::vector<Finding> findings = WithRepairFindings(FinishFindings(run.findings, file), repair);
-    if (keepCityFacts) run.facts.tables = TablesOf(run, repair);
+    if (keepCityFacts) {
+        run.facts.tables =
+            FinishTables({run.cityTable.table, run.stockTable, run.factoryTable, run.resources.table}, file);
+    }
+    AtFileLines(run.facts, repair);
     return {std::move(pages), std::move(run.facts), std::move(findings)};
 }
 

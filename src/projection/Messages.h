@@ -31,6 +31,8 @@ inline constexpr std::string_view kRecommended = "recommended";
 // The refusals of an edit; %1 the figure's name, %2 its value, %3 and %4 the
 // field's limits.
 inline constexpr std::string_view kNoSuchFigure = "%1: the report has no such figure";
+// Before the inputs nearest to a name no figure has.
+inline constexpr std::string_view kClosest = "; the closest: ";
 inline constexpr std::string_view kNotAnInput =
     "%1: not an input of the projection (the IMDL, ADL, employment, population, bases, partisans and security of "
     "a city line, and the figures of its stock and factory lines)";

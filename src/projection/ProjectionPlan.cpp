@@ -2,6 +2,7 @@
 #include "projection/ProjectionPlan.h"
 
 #include "base/Encoding.h"
+#include "explain/FigureNames.h"
 #include "projection/CityInputs.h"
 #include "projection/Messages.h"
 
@@ -27,10 +28,35 @@ bool HasEditOf(const std::vector<CityEdit>& edits, const FigureId& figure) {
     return std::any_of(edits.begin(), edits.end(), [&](const CityEdit& e) { return e.figure == figure; });
 }
 
+bool IsInput(const FigureCatalogue& catalogue, const FigureId& figure) {
+    return InputWidth(figure) && HasValue(catalogue.Facts(), figure);
+}
+
+// The inputs nearest to a name no figure has, in UTF-8: the nearest names of
+// every figure, those that can be set.
+std::vector<std::string> ClosestInputs(const FigureCatalogue& catalogue, std::string_view name) {
+    // A city's figures, every one of them, are fewer than this.
+    constexpr std::size_t kCandidates = 64, kShown = 5;
+    std::vector<std::string> inputs;
+    for (const std::string& candidate : ClosestNames(catalogue, name, kCandidates)) {
+        const std::optional<FigureId> figure = catalogue.Find(candidate);
+        if (figure && IsInput(catalogue, *figure)) inputs.push_back(Cp1252ToUtf8(candidate));
+        if (inputs.size() == kShown) break;
+    }
+    return inputs;
+}
+
 FigureId InputNamed(const FigureCatalogue& catalogue, const std::string& name) {
+    const std::string shown = TypedAsUtf8(name);
     const std::optional<FigureId> figure = catalogue.Find(name);
-    if (!figure || !HasValue(catalogue.Facts(), *figure)) throw EditError(Filled(kNoSuchFigure, {name}));
-    if (!InputWidth(*figure)) throw EditError(Filled(kNotAnInput, {name}));
+    if (!figure) {
+        std::string message = Filled(kNoSuchFigure, {shown});
+        const std::vector<std::string> closest = ClosestInputs(catalogue, name);
+        for (std::size_t i = 0; i < closest.size(); ++i) message.append(i == 0 ? kClosest : ", ").append(closest[i]);
+        throw EditError(message);
+    }
+    if (!HasValue(catalogue.Facts(), *figure)) throw EditError(Filled(kNoSuchFigure, {shown}));
+    if (!InputWidth(*figure)) throw EditError(Filled(kNotAnInput, {shown}));
     return *figure;
 }
 
@@ -72,7 +98,7 @@ void SetInput(const FigureCatalogue& catalogue, const FigureId& figure, std::str
 }
 
 void AddSetting(const FigureCatalogue& catalogue, std::string_view setting, ProjectionPlan& plan) {
-    const std::string text(setting);
+    const std::string text = TypedAsUtf8(setting);
     if (setting == kRecommended) {
         if (plan.recommended) throw EditError(Filled(kGivenTwice, {text}));
         plan.recommended = true;
@@ -82,8 +108,9 @@ void AddSetting(const FigureCatalogue& catalogue, std::string_view setting, Proj
     if (equals == std::string_view::npos) throw EditError(Filled(kNoEquals, {text}));
     const std::string name(setting.substr(0, equals));
     const FigureId figure = InputNamed(catalogue, name);
-    const Figure value = ValueFor(figure, name, text.substr(equals + 1));
-    if (HasEditOf(plan.edits, figure)) throw EditError(Filled(kGivenTwice, {name}));
+    const std::string shown = TypedAsUtf8(name);
+    const Figure value = ValueFor(figure, shown, TypedAsUtf8(setting.substr(equals + 1)));
+    if (HasEditOf(plan.edits, figure)) throw EditError(Filled(kGivenTwice, {shown}));
     plan.edits.push_back({figure, value});
 }
 

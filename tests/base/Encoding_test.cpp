@@ -45,5 +45,19 @@ TEST(Encoding, ANameTypedInUtf8ComesBackAsItsBytesOrNotAtAll) {
         EXPECT_EQ(Utf8ToCp1252(text), std::nullopt) << text;
 }
 
+// A message echoes a typed name in UTF-8 whichever way it came: UTF-8 as it
+// is (also past the code page), the report's own bytes turned into UTF-8.
+TEST(Encoding, ATypedNameIsEchoedInUtf8) {
+    const struct {
+        std::string typed, shown;
+    } cases[] = {{"xEl\xc3\xa5s", "xEl\xc3\xa5s"},
+                 {"xEl\xe5s", "xEl\xc3\xa5s"},
+                 {"\xd0\x96 \xf0\x9f\x98\x80", "\xd0\x96 \xf0\x9f\x98\x80"},
+                 {"\xc3", "\xc3\x83"},
+                 {"\xf0\x9f\x98", "\xc3\xb0\xc5\xb8\xcb\x9c"},
+                 {"plain", "plain"}};
+    for (const auto& c : cases) EXPECT_EQ(TypedAsUtf8(c.typed), c.shown) << c.typed;
+}
+
 } // namespace
 } // namespace zm

@@ -128,7 +128,9 @@ TEST(ProjectMode, RefusesABadSetWithOneLine) {
         std::vector<std::string> sets;
         std::string line;
     } cases[] = {
-        {{"city.xNowhere.adl=5"}, "city.xNowhere.adl: the report has no such figure"},
+        {{"city.xNowhere.adl=5"},
+         "city.xNowhere.adl: the report has no such figure; the closest: city.xCalmore.adl, city.xDoraora.adl, "
+         "city.xM\xc3\xbcnomore.adl, city.xNorenby.adl, city.xAbowick.adl"},
         {{"city.xAbingfield.adl=x"}, "city.xAbingfield.adl: \"x\" is no number"},
         {{"city.xAbingfield.adl=100"}, "city.xAbingfield.adl: 100 does not fit the field's width (-9 to 99)"},
         {{"city.xAbingfield.adl=5", "city.xAbingfield.adl=6"}, "city.xAbingfield.adl is set twice"},
@@ -144,6 +146,61 @@ TEST(ProjectMode, RefusesABadSetWithOneLine) {
         EXPECT_EQ(run.status, 2) << refused.line;
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, "zolmark-report: --set " + refused.line + "\n");
+    }
+}
+
+// --set takes a name as a UTF-8 terminal types it ("xEl\xc3\xa5s") or in the
+// report's own bytes, and every refusal gives the names in UTF-8. The sample's
+// network Ederford is renamed Ederf\xc3\xb6rd (one byte in the report, as the
+// game writes it).
+TEST(ProjectMode, SetMatchesNamesTypedInUtf8AndAnswersInUtf8) {
+    std::ifstream in(kSample, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string report = text.str();
+    for (std::size_t at = report.find("Ederford"); at != std::string::npos; at = report.find("Ederford", at))
+        report.replace(at, 8, "Ederf\xf6rd");
+    const std::string path = test::WriteReport("zm-project-utf8-names.txt", report);
+    const std::string notAnInput = ": not an input of the projection (the IMDL, ADL, employment, population, bases, "
+                                   "partisans and security of a city line, and the figures of its stock and factory "
+                                   "lines)";
+    const struct {
+        std::string set, figure, refusal;
+    } cases[] = {
+        {"city.xEl\xc3\xa5s.imdl=5", "city.xEl\xc3\xa5s.imdl", ""},
+        {"city.xEl\xe5s.imdl=5", "city.xEl\xc3\xa5s.imdl", ""},
+        {"city.xM\xc3\xbcnomore.stock.HVY=7", "city.xM\xc3\xbcnomore.stock.HVY", ""},
+        {"city.xm\xc3\xbcnomore.stock.HVY=7", "",
+         "city.xm\xc3\xbcnomore.stock.HVY: the report has no such figure; the closest: "
+         "city.xM\xc3\xbcnomore.stock.HVY"},
+        {"city.xEl\xc3\xa5s.idml=5", "",
+         "city.xEl\xc3\xa5s.idml: the report has no such figure; the closest: city.xEl\xc3\xa5s.adl, "
+         "city.xEl\xc3\xa5s.imdl, city.xEl\xc3\xa5s.emp, city.xEl\xc3\xa5s.pop, city.xEl\xc3\xa5s.air_base"},
+        {"city.xEl\xe5s.idml=5", "",
+         "city.xEl\xc3\xa5s.idml: the report has no such figure; the closest: city.xEl\xc3\xa5s.adl, "
+         "city.xEl\xc3\xa5s.imdl, city.xEl\xc3\xa5s.emp, city.xEl\xc3\xa5s.pop, city.xEl\xc3\xa5s.air_base"},
+        {"city.xElas.imdl=5", "",
+         "city.xElas.imdl: the report has no such figure; the closest: city.xEl\xc3\xa5s.imdl"},
+        {"city.xEl\xe5s.imdl=f\xfcnf", "", "city.xEl\xc3\xa5s.imdl: \"f\xc3\xbcnf\" is no number"},
+        // Found, in UTF-8 or in the report's bytes; a network's figures are not inputs.
+        {"network.Ederf\xc3\xb6rd.stock.HVY=5", "", "network.Ederf\xc3\xb6rd.stock.HVY" + notAnInput},
+        {"network.Ederf\xf6rd.stock.HVY=5", "", "network.Ederf\xc3\xb6rd.stock.HVY" + notAnInput},
+        {"network.Ederford.stock.HVY=5", "", "network.Ederford.stock.HVY: the report has no such figure"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCli({"--project", "--set", c.set, "--json", path});
+        if (c.refusal.empty()) {
+            ASSERT_EQ(run.status, 0) << c.set << ": " << run.err;
+            const auto json = nlohmann::ordered_json::parse(run.out);
+            ASSERT_EQ(json["edits"].size(), 1u) << c.set;
+            EXPECT_EQ(json["edits"][0]["figure"], c.figure) << c.set;
+        } else {
+            EXPECT_EQ(run.status, 2) << c.set;
+            EXPECT_EQ(run.out, "");
+            // The line as given, or with more of the closest names after those given.
+            const std::string line = "zolmark-report: --set " + c.refusal;
+            EXPECT_TRUE(run.err == line + "\n" || run.err.starts_with(line + ", ")) << c.set << ": " << run.err;
+        }
     }
 }
 

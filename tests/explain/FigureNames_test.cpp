@@ -47,6 +47,8 @@ TEST(FigureNames, ClosestNamesNearestFirst) {
         {"city.xCalmroe.build", {"city.xCalmore.build"}},
         // A UTF-8 name the report has, with a field it lacks: its own fields.
         {"city.xEl\xC3\xA5s.secruity", {"city.xEl\xE5s.security"}},
+        // In another letter case: under the name as the report spells it.
+        {"city.xcalMORE.bulid", {"city.xCalmore.build"}},
         // A name past any real one is compared by its first characters.
         {"network.Ederford.needed.PET" + std::string(100000, 'x'), {"network.Ederford.needed.PET"}},
     };

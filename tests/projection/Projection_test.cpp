@@ -7,6 +7,7 @@
 #include "base/UserError.h"
 #include "load/Reanalysis.h"
 #include "projection/CityInputs.h"
+#include "projection/Messages.h"
 #include "support/TestServices.h"
 
 #include <gtest/gtest.h>
@@ -353,7 +354,9 @@ TEST(Settings, AreRefusedWithTheReason) {
             AddSetting(catalogue, refused.setting, plan);
             ADD_FAILURE() << refused.setting << " taken";
         } catch (const EditError& e) {
-            EXPECT_EQ(e.what(), refused.message);
+            // The closest inputs after a name of no figure: the command line's tests.
+            const std::string what = e.what();
+            EXPECT_EQ(what.substr(0, what.find(kClosest)), refused.message);
         }
         EXPECT_TRUE(plan.edits.empty());
     }

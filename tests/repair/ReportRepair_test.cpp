@@ -207,6 +207,46 @@ TEST(DamagedSample, FindingsKeepTheLinesOfTheFile) {
     EXPECT_TRUE(text.starts_with("xMarenburg")) << line << ": " << text;
 }
 
+// The turn facts name the same lines as the findings: an explanation's line
+// is the line of the file the player opens.
+TEST(DamagedSample, TurnFactsKeepTheLinesOfTheFile) {
+    const auto factsOf = [](const std::string& bytes) {
+        test::RecordingObserver observer;
+        PlentyOfMemory memory;
+        LoadServices services{observer, memory};
+        return LoadTurnBytes(bytes, "r", {}, services).facts;
+    };
+    const std::string sample = Sample();
+    const TurnFacts clean = factsOf(sample);
+    for (Damage damage : {Damage::MailHeaders, Damage::WrappedAt72, Damage::Quoted}) {
+        SCOPED_TRACE(tools::DamageName(damage));
+        const std::string damaged = tools::Damaged(sample, damage);
+        const TurnFacts facts = factsOf(damaged);
+        std::vector<std::string> lines;
+        std::istringstream text(damaged);
+        for (std::string line; std::getline(text, line);) lines.push_back(line);
+        // The line of the file holds what the fact was read from.
+        const auto fileLine = [&lines](LineNumber line) { return line == 0 ? std::string() : lines.at(line - 1); };
+        ASSERT_EQ(facts.cities.size(), clean.cities.size());
+        for (std::size_t c = 0; c < facts.cities.size(); ++c) {
+            const CityFacts& city = facts.cities[c];
+            EXPECT_NE(fileLine(city.line).find(city.name), std::string::npos) << city.name;
+            if (city.hasStock) {
+                EXPECT_NE(fileLine(city.stockLine).find(city.name), std::string::npos) << city.name;
+            }
+            if (city.hasResources) {
+                EXPECT_NE(fileLine(city.resourceLine).find(city.key), std::string::npos) << city.name;
+            }
+        }
+        EXPECT_NE(fileLine(facts.heading.turnLine).find("Tech"), std::string::npos);
+        EXPECT_NE(fileLine(facts.heading.securityLine).find("Security"), std::string::npos);
+        ASSERT_EQ(facts.tables.size(), clean.tables.size());
+        for (const ReportTable& table : facts.tables) {
+            EXPECT_NE(fileLine(table.heading).find("City "), std::string::npos) << table.headingText;
+        }
+    }
+}
+
 // A report as the game writes it passes untouched: the golden reports, the
 // sample, generated reports of every size, with and without letters above 127.
 TEST(CleanReports, PassUntouched) {

@@ -190,14 +190,21 @@ TEST_F(FirstEveningTest, TheChecksCountStaysInTheStatusBarAfterAComparisonAndAMe
     EXPECT_TRUE(count->isVisible());
 }
 
-TEST_F(FirstEveningTest, TheExportSubmenuIsAvailableAsItsEntryIs) {
+TEST_F(FirstEveningTest, TheExportSubmenuIsAvailableWhileOneOfItsEntriesIs) {
     Start();
     QAction* exportMenu = Action("Export1");
     EXPECT_FALSE(Action("PagesasCSV1")->isEnabled());
+    EXPECT_FALSE(Action("ProjectionasCSV1")->isEnabled());
     EXPECT_FALSE(exportMenu->isEnabled());
     OpenFile(SampleReport());
     EXPECT_TRUE(Action("PagesasCSV1")->isEnabled());
     EXPECT_TRUE(exportMenu->isEnabled());
+    // Any one entry keeps it available.
+    Action("PagesasCSV1")->setEnabled(false);
+    Action("ProjectionasCSV1")->setEnabled(true);
+    EXPECT_TRUE(exportMenu->isEnabled());
+    Action("ProjectionasCSV1")->setEnabled(false);
+    EXPECT_FALSE(exportMenu->isEnabled());
 }
 
 // Before a load there is no figure and no page's marks to explain.

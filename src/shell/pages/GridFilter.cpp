@@ -90,7 +90,10 @@ void GridFilterBar::Reset() {
     const QSignalBlocker presetBlocker(preset_);
     const QSignalBlocker textBlocker(text_);
     preset_->clear();
-    for (const FilterPreset& preset : presets_) preset_->addItem(preset.caption);
+    QStringList captions;
+    captions.reserve(static_cast<qsizetype>(presets_.size()));
+    for (const FilterPreset& preset : presets_) captions << preset.caption;
+    preset_->addItems(captions); // in one go: a preset a network, thousands in a large report
     preset_->setCurrentIndex(0);
     text_->clear();
     Apply();

@@ -212,7 +212,10 @@ NetworkPage BuildNetworkPage(const PageContext& context) {
     comboBox1->setEditable(false);
     comboBox1->setFont(FixedFont());
     comboBox1->setMinimumWidth(Scaled(window, 185));
-    comboBox1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // As wide as its longest name, counted in characters of its fixed font
+    // when the main window fills in the names: measuring each of
+    // thousands of names would cost a large report's load more than its grids.
+    comboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     auto* chooserLayout = new QHBoxLayout(chooser);
     chooserLayout->setContentsMargins(Scaled(window, 40), Scaled(window, 14), Scaled(window, 40), Scaled(window, 14));
     chooserLayout->addWidget(NewLabel(chooser, "Label9", Text(kSelectNetwork), Bold | Blue));

@@ -38,18 +38,29 @@ FindAndGoTo::FindAndGoTo(QWidget& client, PageControls pages) : pages_(std::move
     FindBar1 = new FindBar(&client, [this](const QString& name) { FindCity(name); });
 }
 
-void FindAndGoTo::PagesFilled(const QStringList& cities) {
-    FindBar1->SetNames(cities);
-    cities_ = cities;
+void FindAndGoTo::PagesFilled() {
+    cities_.clear();
+    FindBar1->SetNames(cities_);
+    citiesOffered_ = false;
     places_.clear();
     place_ = -1;
 }
 
+void FindAndGoTo::OfferCities() {
+    if (citiesOffered_) return;
+    for (const std::string& name : CityNames(pages_.facts)) cities_ << DisplayText(name);
+    FindBar1->SetNames(cities_);
+    citiesOffered_ = true;
+}
+
 void FindAndGoTo::Open() {
-    if (pages_.notebook.isVisible()) FindBar1->Open();
+    if (!pages_.notebook.isVisible()) return;
+    OfferCities();
+    FindBar1->Open();
 }
 
 void FindAndGoTo::FindCity(const QString& name) {
+    OfferCities();
     places_.clear();
     place_ = -1;
     const QStringList meant = CitiesMeant(cities_, name);

@@ -42,9 +42,9 @@ public:
     FindAndGoTo(QWidget& client, PageControls pages);
 
     FindBar& Bar() const { return *FindBar1; }
-    // The pages were filled afresh: the finder offers their cities and forgets
-    // the last one looked for.
-    void PagesFilled(const QStringList& cities);
+    // The pages were filled afresh: the finder offers their cities (listed
+    // when the find bar first opens) and forgets the last one looked for.
+    void PagesFilled();
 
     // Edit, "Find city...": the find bar, while the pages show.
     void Open();
@@ -63,12 +63,15 @@ private:
         QString city;
     };
 
+    // The pages' cities in the find bar's completion, once after each fill.
+    void OfferCities();
     void FindCity(const QString& name);
     bool GoToPlace(const FoundPlace& place);
 
     PageControls pages_;
     FindBar* FindBar1 = nullptr;
     QStringList cities_; // every city of the pages, as the completion offers them
+    bool citiesOffered_ = false;
     // The places of the cities last looked for, and the one shown.
     std::vector<CityPlace> places_;
     int place_ = -1;

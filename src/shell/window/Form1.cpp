@@ -408,14 +408,15 @@ void TForm1::FillPages() {
     names.reserve(static_cast<qsizetype>(pages_.ComboBox1.size()));
     for (const std::string& name : pages_.ComboBox1) names << DisplayText(name);
     comboBox1->addItems(names);
+    qsizetype longest = 0;
+    for (const QString& name : names) longest = std::max(longest, name.size());
+    comboBox1->setMinimumContentsLength(static_cast<int>(longest));
     comboBox1->setCurrentIndex(pages_.ComboBox1Index);
     // The caption's fields keep the report's blanks ("turn  8"); the title shows one.
     setWindowTitle(DisplayText(pages_.Caption).simplified());
     partisans_.FilterBar1->Reset();
     imdlAdl_.FilterBar2->Reset();
-    QStringList cities;
-    for (const std::string& name : CityNames(facts_)) cities << DisplayText(name);
-    find_->PagesFilled(cities);
+    find_->PagesFilled();
 }
 
 void TForm1::ComboBox1Change() { ShowNetwork(network_.ComboBox1->currentIndex()); }

@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
+
 namespace zm::shell {
 namespace {
 
@@ -62,14 +64,18 @@ void MainMenu::BuildFileMenu() {
     QMenu* exportMenu = NewSubmenu(file, "Export1", kExportMenu);
     PagesasCSV1 = NewAction(exportMenu, "PagesasCSV1", kPagesAsCsv);
     PagesasCSV1->setEnabled(false);
-    // The submenu is as available as its one entry.
-    exportMenu->menuAction()->setEnabled(false);
-    QObject::connect(PagesasCSV1, &QAction::changed, exportMenu,
-                     [exportMenu, item = PagesasCSV1] { exportMenu->menuAction()->setEnabled(item->isEnabled()); });
     QObject::connect(PagesasCSV1, &QAction::triggered, &form_, &TForm1::ExportPagesAsCsv);
     ProjectionasCSV1 = NewAction(exportMenu, "ProjectionasCSV1", kProjectionAsCsv);
     ProjectionasCSV1->setEnabled(false);
     QObject::connect(ProjectionasCSV1, &QAction::triggered, &form_, &TForm1::ExportProjectionAsCsv);
+    // The submenu is available while one of its entries is.
+    const auto followEntries = [exportMenu] {
+        const QList<QAction*> entries = exportMenu->actions();
+        exportMenu->menuAction()->setEnabled(
+            std::any_of(entries.begin(), entries.end(), [](const QAction* entry) { return entry->isEnabled(); }));
+    };
+    for (QAction* entry : exportMenu->actions()) QObject::connect(entry, &QAction::changed, exportMenu, followEntries);
+    followEntries();
 
     QAction* printerSetup = NewAction(file, "Printersetup1", kPrinterSetup);
     QObject::connect(printerSetup, &QAction::triggered, &form_, &TForm1::Printersetup1Click);
