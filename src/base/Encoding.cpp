@@ -102,6 +102,23 @@ std::optional<std::string> Utf8ToCp1252(std::string_view text) {
     return out;
 }
 
+std::string Utf8ToPrintableCp1252(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const auto decoded = DecodeUtf8(text, at);
+        const std::optional<char> byte = decoded ? Cp1252Byte(decoded->first) : std::nullopt;
+        out.push_back(byte.value_or('?'));
+        if (decoded) {
+            at += decoded->second;
+            continue;
+        }
+        // One mark for what takes one column: the lead byte and what continues it.
+        for (++at; at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;) ++at;
+    }
+    return out;
+}
+
 std::string Cp1252ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());

@@ -17,6 +17,9 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // UTF-8 text (a name as a terminal or a text box gives it) as Windows-1252;
 // empty when it is not UTF-8 or holds a character the code page lacks.
 std::optional<std::string> Utf8ToCp1252(std::string_view text);
+// The same for a printed report, which prints what it can: a character the
+// code page lacks, or bytes that are not UTF-8, become one "?".
+std::string Utf8ToPrintableCp1252(std::string_view text);
 // A name as typed, for a message: itself when it is UTF-8; otherwise it is
 // taken for the report's own Windows-1252 bytes and given in UTF-8.
 std::string TypedAsUtf8(std::string_view typed);

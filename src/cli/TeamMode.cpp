@@ -6,6 +6,7 @@
 #include "base/Encoding.h"
 #include "export/JsonWriter.h"
 #include "team/TeamFigures.h"
+#include "team/TeamText.h"
 
 #include <algorithm>
 #include <ostream>
@@ -13,60 +14,10 @@
 namespace zm {
 namespace {
 
-using Row = std::vector<std::string>;
-
 std::string Utf8(const std::string& reportText) { return Cp1252ToUtf8(reportText); }
 
-// Characters as a terminal shows them: UTF-8 continuation bytes take no column.
-std::size_t Width(const std::string& text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-// Rows with every column as wide as its widest entry, two blanks between
-// columns: texts to the left, figures to the right.
-void WriteAligned(const std::vector<Row>& rows, const std::vector<bool>& leftAligned, std::ostream& out) {
-    std::vector<std::size_t> widths;
-    for (const Row& row : rows) {
-        widths.resize(std::max(widths.size(), row.size()), 0);
-        for (std::size_t c = 0; c < row.size(); ++c) widths[c] = std::max(widths[c], Width(row[c]));
-    }
-    for (const Row& row : rows) {
-        std::string line;
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            const std::string pad(widths[c] - Width(row[c]), ' ');
-            if (c > 0) line += "  ";
-            line += c < leftAligned.size() && leftAligned[c] ? row[c] + pad : pad + row[c];
-        }
-        line.erase(line.find_last_not_of(' ') + 1);
-        out << line << "\n";
-    }
-}
-
-std::string ErrorsText(std::size_t errors) { return std::to_string(errors) + (errors == 1 ? " error" : " errors"); }
-
-// A country's column heading: its name, and its errors when the check found any.
-std::string ColumnHeading(const TeamCountry& country) {
-    const std::string name = Utf8(country.Country());
-    return country.errors == 0 ? name : name + " (" + ErrorsText(country.errors) + ")";
-}
-
-void WriteFiguresText(const Team& team, std::ostream& out) {
-    std::vector<Row> rows;
-    Row heading{"figure"};
-    for (const TeamCountry& country : team.countries) heading.push_back(ColumnHeading(country));
-    heading.emplace_back("Team");
-    rows.push_back(std::move(heading));
-    std::vector<std::string> notSummed;
-    for (const TeamFigure& figure : TeamFiguresOf(team.countries)) {
-        Row row{figure.name};
-        for (const Figure value : figure.countries) row.push_back(std::to_string(value));
-        row.push_back(figure.team ? std::to_string(*figure.team) : "");
-        rows.push_back(std::move(row));
-        if (!figure.team) notSummed.push_back(figure.name + ": " + std::string(figure.whyNoSum));
-    }
-    WriteAligned(rows, {true}, out);
-    for (const std::string& line : notSummed) out << "Team: no sum of " << line << "\n";
+void WriteLines(const std::vector<std::string>& lines, std::ostream& out) {
+    for (const std::string& line : lines) out << line << "\n";
 }
 
 // A country's networks: their cities and results, one line a network.
@@ -82,39 +33,35 @@ void WriteNetworksText(const TeamCountry& country, std::ostream& out) {
     std::vector<std::size_t> shown;
     for (std::size_t f = 0; f < names.size(); ++f)
         if (names[f] == "cities" || names[f].starts_with("result.")) shown.push_back(f);
-    std::vector<Row> rows;
-    Row heading{"network"};
+    std::vector<TextRow> rows;
+    TextRow heading{"network"};
     for (const std::size_t f : shown) heading.push_back(names[f]);
     rows.push_back(std::move(heading));
     for (const CountryNetwork& network : networks) {
-        Row row{Utf8(network.name)};
+        TextRow row{Utf8(network.name)};
         for (const std::size_t f : shown) row.push_back(std::to_string(network.figures[f]));
         rows.push_back(std::move(row));
     }
-    WriteAligned(rows, {true}, out);
+    WriteLines(AlignedLines(rows, {true}), out);
 }
 
 void WriteTeamText(const Team& team, std::ostream& out) {
     out << "Team of turn " << team.turn << "\n";
     for (const std::string& warning : team.warnings) out << "Warning: " << warning << "\n";
     out << "\n";
-    std::vector<Row> countries{{"country", "season", "errors", "file"}};
+    WriteLines(AlignedLines(TeamCountryRows(team), kCountryColumnsLeft), out);
     for (const TeamCountry& country : team.countries) {
-        countries.push_back({Utf8(country.Country()), Utf8(country.facts.heading.season),
-                             std::to_string(country.errors), country.file});
-    }
-    WriteAligned(countries, {true, true, false, true}, out);
-    for (const TeamCountry& country : team.countries) {
-        if (country.errors == 0) continue;
-        out << Utf8(ErrorsSummary(country.findings, country.Country() + "'s report")) << " (" << kToolName
-            << " --check " << country.file << ")\n";
+        if (country.errors > 0)
+            out << TeamErrorLine(country) << " (" << kToolName << " --check " << country.file << ")\n";
     }
     out << "\n";
-    WriteFiguresText(team, out);
+    const TeamTable table = TeamTableOf(team);
+    WriteLines(AlignedLines(table.rows, {true}), out);
+    WriteLines(table.notSummed, out);
     for (const TeamCountry& country : team.countries) WriteNetworksText(country, out);
     if (!team.skipped.empty()) {
         out << "\nLeft out:\n";
-        for (const SkippedFile& skipped : team.skipped) out << "  " << skipped.file << ": " << skipped.reason << "\n";
+        WriteLines(LeftOutLines(team), out);
     }
 }
 

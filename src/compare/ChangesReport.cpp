@@ -2,6 +2,7 @@
 #include "compare/ChangesReport.h"
 
 #include "compare/ChangesText.h"
+#include "printing/TextReport.h"
 
 namespace zm {
 namespace {
@@ -9,7 +10,17 @@ namespace {
 // Smaller than the other reports' body text, so that a table of name, field
 // and three figures fits across the page.
 constexpr int kChangesFontSize = 10;
-constexpr int kLeft = 20;
+
+TextReportLine::Kind ReportKind(ChangesLine::Kind kind) {
+    switch (kind) {
+    case ChangesLine::Kind::Heading: return TextReportLine::Kind::Heading;
+    case ChangesLine::Kind::ColumnHeadings: return TextReportLine::Kind::ColumnHeadings;
+    case ChangesLine::Kind::Blank: return TextReportLine::Kind::Blank;
+    case ChangesLine::Kind::Title:
+    case ChangesLine::Kind::Row: break;
+    }
+    return TextReportLine::Kind::Row;
+}
 
 } // namespace
 
@@ -19,36 +30,12 @@ ReportLayout ChangesReportLayout(Canvas& canvas, ReportHost& host, const TurnCom
 }
 
 void PrintChangesReport(ReportLayout& layout, const TurnComparison& comparison) {
-    const std::vector<ChangesLine> lines = ChangesLines(comparison);
-    RunReport(layout, ReportId::Changes, [&] {
-        layout.DrawPageHeader();
-        layout.SetFont(kBodyFont, kChangesFontSize);
-        const std::string* columnHeadings = nullptr;
-        const auto drawLine = [&](const std::string& text, bool bold) {
-            layout.SetBold(bold);
-            layout.TextOut(kLeft, layout.RowY, text);
-            layout.SetBold(false);
-        };
-        // A page the report goes on to repeats the column headings of the
-        // table it goes on with.
-        const auto repeatHeadings = [&] {
-            layout.SetFont(kBodyFont, kChangesFontSize);
-            if (columnHeadings == nullptr) return;
-            drawLine(*columnHeadings, true);
-            layout.RowY += kRowPitch;
-        };
-        // The title line already names both turns.
-        for (std::size_t i = 1; i < lines.size(); ++i) {
-            const ChangesLine& line = lines[i];
-            if (line.kind == ChangesLine::Kind::Heading) columnHeadings = nullptr;
-            if (line.kind == ChangesLine::Kind::ColumnHeadings) columnHeadings = &line.text;
-            if (line.kind != ChangesLine::Kind::Blank) {
-                drawLine(line.text,
-                         line.kind == ChangesLine::Kind::Heading || line.kind == ChangesLine::Kind::ColumnHeadings);
-            }
-            layout.AdvanceRow(repeatHeadings);
-        }
-    });
+    std::vector<TextReportLine> lines;
+    // The title line already names both turns.
+    for (ChangesLine& line : ChangesLines(comparison)) {
+        if (line.kind != ChangesLine::Kind::Title) lines.push_back({ReportKind(line.kind), std::move(line.text)});
+    }
+    PrintTextReport(layout, ReportId::Changes, kChangesFontSize, lines);
 }
 
 } // namespace zm

@@ -25,14 +25,14 @@ Totals SumOf(const Cities& cities) {
             for (std::size_t k = 0; k < t.stock.size(); ++k) t.stock[k] += city.stock[k];
         const bool produces = cities.Produces(city);
         if (!city.hasFactories && !produces) return;
-        const CityRecord record = RecordOf(city);
+        const CityRecord record = CityRecordOf(city);
         if (city.hasFactories) {
             t.quantities += CityFactoryCounts(record);
             t.populationFood += PopulationFoodNeed(record);
             t.factoryPopulation += city.population;
         }
         if (produces) {
-            const ResourceProduction p = CityResourceProduction(record, ResourcesOf(city), facts.seasonFactor);
+            const ResourceProduction p = CityResourceProduction(record, ResourceRecordOf(city), facts.seasonFactor);
             for (const Resource made : kCityProductionOrder) MadeMember(t.production, made) += MadeMember(p, made);
             t.production.AltEnergy += p.AltEnergy;
         }
@@ -119,8 +119,8 @@ std::optional<Explanation> Production(const Cities& cities, Resource resource) {
         cities,
         [&](const CityFacts& c) -> std::optional<Figure> {
             if (!cities.Produces(c)) return std::nullopt;
-            CityRecord record = RecordOf(c);
-            const ResourceRecord bases = ResourcesOf(c);
+            CityRecord record = CityRecordOf(c);
+            const ResourceRecord bases = ResourceRecordOf(c);
             const ResourceProduction p = CityResourceProduction(record, bases, facts.seasonFactor);
             const Figure made = figureOf(p);
             // What the city would make without its partisans (and, for the

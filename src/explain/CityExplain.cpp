@@ -219,7 +219,7 @@ std::optional<Explanation> FactoryCount(const TurnFacts& facts, std::size_t inde
 Explanation EnergyUse(const TurnFacts& facts, std::size_t index) {
     const CityFacts& city = facts.cities[index];
     Builder b(CityFigure(index, FigureField::EnergyUse), city.name + " energy use");
-    const CityRecord record = RecordOf(city);
+    const CityRecord record = CityRecordOf(city);
     std::string rule = "the energy its factories use:", sum;
     for (std::size_t k = 0; k < kCityFactoryNames.size(); ++k) {
         // Each kind's weight, from the rule itself.
@@ -301,8 +301,8 @@ std::optional<Explanation> Output(const TurnFacts& facts, std::size_t index, std
         b.Step(CountOf(static_cast<std::size_t>(std::max<Figure>(p, 0)), "partisan", "partisans") + " cost " +
                Num(free - cut) + " (" + Num(free) + " without them)");
     }
-    const CityRecord record = RecordOf(city);
-    const ResourceProduction made = CityResourceProduction(record, ResourcesOf(city), facts.seasonFactor);
+    const CityRecord record = CityRecordOf(city);
+    const ResourceProduction made = CityResourceProduction(record, ResourceRecordOf(city), facts.seasonFactor);
     const Figure value = made.*(at->output);
     std::string summary = rule + " = " + Num(cut);
     if (alt) {
@@ -350,7 +350,7 @@ std::optional<Explanation> FactoryOutput(const TurnFacts& facts, std::size_t ind
     const std::string rule = "round((factories x production per factory) x (1 - partisans x 0.02))";
     b.Step(rule);
     b.Step("= (" + Num(count) + " x " + Num(rate) + ") x " + RealText(m2) + " = " + RealText(real));
-    const FactoryFigures made = CityFactoryProduction(RecordOf(city), facts.airFactoryProduction);
+    const FactoryFigures made = CityFactoryProduction(CityRecordOf(city), facts.airFactoryProduction);
     const Figure value = KindMember(made, which);
     if (Real(value) != real) b.Step("rounded (a half to the even neighbour): " + Num(value));
     b.Summary(rule + " = " + Num(value));

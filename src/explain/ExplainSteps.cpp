@@ -19,34 +19,6 @@ std::string RealText(Real value) {
     return s == "-0" ? "0" : s;
 }
 
-CityRecord RecordOf(const CityFacts& city) {
-    CityRecord record;
-    record.Imdl = city.imdl;
-    record.Adl = city.adl;
-    record.Employment = city.employment;
-    record.Population = city.population;
-    record.AirBase = city.airBase;
-    record.NavalBase = city.navalBase;
-    record.SubsBase = city.subBase;
-    record.Partisans = city.partisans;
-    record.Security = city.security;
-    FactoryPart& f = record.Factories;
-    f.Present = city.hasFactories;
-    for (std::size_t k = 0; k < kCityFactoryOrder.size(); ++k) KindMember(f, kCityFactoryOrder[k]) = city.factories[k];
-    return record;
-}
-
-ResourceRecord ResourcesOf(const CityFacts& city) {
-    ResourceRecord r;
-    r.FoodBase = city.bases.food;
-    r.AltEnergyBase = city.bases.altEnergy;
-    r.EnergyBase = city.bases.energy;
-    r.HvyBase = city.bases.hvy;
-    r.LgtBase = city.bases.lgt;
-    r.PetBase = city.bases.pet;
-    return r;
-}
-
 Explanation CopiedFigure(FigureRef figure, std::string title, Figure value, ReportPlace place) {
     Builder b(std::move(figure), title);
     b.Input(title, Real(value), place);

@@ -1,11 +1,13 @@
 // What the explanations of the cities, the nation and the networks share: the
-// texts of figures, the city record the formula functions take, rebuilt from
-// a city's facts, and a builder that collects inputs and steps.
+// texts of figures, the report columns they quote, and a builder that
+// collects inputs and steps. The formula functions take the city's records
+// made again from its facts (national/RecordsOfFacts).
 #pragma once
 
 #include "cities/CityRecord.h"
 #include "explain/Explanation.h"
 #include "national/CityEconomy.h"
+#include "national/RecordsOfFacts.h"
 #include "national/ResourceRecord.h"
 #include "report/ReportColumns.h"
 
@@ -28,10 +30,6 @@ std::string Minus(Figure a, Figure b);
 std::string Unpadded(std::string_view text);
 // A real figure with as many decimals as it needs, at most four.
 std::string RealText(Real value);
-
-// The city's figures as the passes' records hold them, for the formula functions.
-CityRecord RecordOf(const CityFacts& city);
-ResourceRecord ResourcesOf(const CityFacts& city);
 
 // Where the fields the explanations quote stand in their report lines: the
 // first columns of the report's column table (report/ReportColumns.h).

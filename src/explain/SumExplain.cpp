@@ -69,7 +69,7 @@ std::optional<Explanation> FactoryProductionSum(const Cities& cities, FactoryKin
         cities,
         [&](const CityFacts& c) -> std::optional<Figure> {
             if (!c.hasFactories) return std::nullopt;
-            CityRecord record = RecordOf(c);
+            CityRecord record = CityRecordOf(c);
             const FactoryFigures withPartisans = CityFactoryProduction(record, facts.airFactoryProduction);
             record.Partisans = 0;
             const FactoryFigures without = CityFactoryProduction(record, facts.airFactoryProduction);

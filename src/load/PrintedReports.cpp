@@ -32,8 +32,9 @@ void PrintReport(ReportId report, ReportLayout& layout, Pages& pages, const std:
     case ReportId::ImdlAdl: PrintImdlAdlReport(layout, pages); break;
     case ReportId::NationalSummary: PrintNationalSummary(layout, pages); break;
     case ReportId::NetworkSummary: PrintNetworkSummary(layout, pages, networks, showNetwork); break;
-    case ReportId::Changes: break;    // printed from its comparison, not from the pages
-    case ReportId::Projection: break; // printed from the projection
+    case ReportId::Changes:     // printed from its comparison, not from the pages
+    case ReportId::Projection:  // printed from the projection
+    case ReportId::Team: break; // printed from the team
     }
 }
 

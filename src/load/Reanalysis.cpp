@@ -5,6 +5,7 @@
 #include "load/TurnFactsOf.h"
 #include "national/CityOutputs.h"
 #include "national/NationalEconomy.h"
+#include "national/RecordsOfFacts.h"
 #include "networks/NetworkAccounting.h"
 #include "networks/NetworkPageFill.h"
 
@@ -12,59 +13,6 @@
 
 namespace zm {
 namespace {
-
-// The inverse of the load's stock and factory figures (load/TurnFactsOf).
-StockPart StockOf(const CityFacts& city) {
-    StockPart s;
-    if (!city.hasStock) return s;
-    s.Present = true;
-    s.Line = static_cast<std::uint32_t>(city.stockLine);
-    for (std::size_t k = 0; k < kCityStockOrder.size(); ++k) StockMember(s, kCityStockOrder[k]) = city.stock[k];
-    return s;
-}
-
-FactoryPart FactoriesOf(const CityFacts& city) {
-    FactoryPart f;
-    if (!city.hasFactories) return f;
-    f.Present = true;
-    f.Line = static_cast<std::uint32_t>(city.factoryLine);
-    for (std::size_t k = 0; k < kCityFactoryOrder.size(); ++k) KindMember(f, kCityFactoryOrder[k]) = city.factories[k];
-    return f;
-}
-
-CityRecord RecordOf(const CityFacts& c) {
-    CityRecord r;
-    r.Name = c.name;
-    r.AicLevel = c.aic;
-    r.AicLink = c.link;
-    r.Imdl = c.imdl;
-    r.Adl = c.adl;
-    r.Employment = c.employment;
-    r.Population = c.population;
-    r.AirBase = c.airBase;
-    r.NavalBase = c.navalBase;
-    r.SubsBase = c.subBase;
-    r.Partisans = c.partisans;
-    r.Security = c.security;
-    r.Line = static_cast<std::uint32_t>(c.line);
-    r.Occupied = c.occupied;
-    r.Stock = StockOf(c);
-    r.Factories = FactoriesOf(c);
-    return r;
-}
-
-ResourceRecord ResourcesOf(const CityFacts& c) {
-    ResourceRecord r;
-    r.Name = c.name;
-    r.FoodBase = c.bases.food;
-    r.AltEnergyBase = c.bases.altEnergy;
-    r.EnergyBase = c.bases.energy;
-    r.HvyBase = c.bases.hvy;
-    r.LgtBase = c.bases.lgt;
-    r.PetBase = c.bases.pet;
-    r.Line = static_cast<std::uint32_t>(c.resourceLine);
-    return r;
-}
 
 // The cities go into the networks the load placed them in, in the calls the
 // AIC map pass makes: each network started by its AIC1 city, its other
@@ -89,10 +37,10 @@ TurnRecords::TurnRecords(const TurnFacts& facts) : facts_(facts) {
     index_.entries.reserve(count);
     index_.entryOfCity.reserve(count);
     for (const CityFacts& city : facts.cities) {
-        cities_.records.push_back(RecordOf(city));
+        cities_.records.push_back(CityRecordOf(city));
         cities_.TotalEmployment += city.employment;
         cities_.TotalPopulation += city.population;
-        if (city.hasResources) resources_.records.push_back(ResourcesOf(city));
+        if (city.hasResources) resources_.records.push_back(ResourceRecordOf(city));
     }
     // Every record is in place: the entries point into the lists.
     std::size_t resource = 0;

@@ -9,9 +9,19 @@
 namespace zm {
 
 // The five reports of the pages, then the Changes report of a comparison of
-// two turns (printed from the comparison, not from the pages) and the
-// projection of the next turn (printed from the projection).
-enum class ReportId { PartisansSecurity, AicNetworkMap, ImdlAdl, NationalSummary, NetworkSummary, Changes, Projection };
+// two turns (printed from the comparison, not from the pages), the
+// projection of the next turn (printed from the projection) and the Team
+// report of allies' reports of one turn (printed from the team).
+enum class ReportId {
+    PartisansSecurity,
+    AicNetworkMap,
+    ImdlAdl,
+    NationalSummary,
+    NetworkSummary,
+    Changes,
+    Projection,
+    Team
+};
 
 struct ReportTexts {
     ReportId Id;
@@ -58,9 +68,14 @@ inline constexpr std::string_view kProjectionNameText = "Zolmark! Manager:  Proj
 inline constexpr ReportTexts kProjectionTexts = {ReportId::Projection, kProjectionNameText,
                                                  "Please wait, the Projection is being printed...", "projection.pdf"};
 
+inline constexpr std::string_view kTeamNameText = "Zolmark! Manager:  Team  ";
+inline constexpr ReportTexts kTeamTexts = {ReportId::Team, kTeamNameText,
+                                           "Please wait, the Team report is being printed...", "team.pdf"};
+
 constexpr const ReportTexts& TextsOf(ReportId id) {
     if (id == ReportId::Changes) return kChangesTexts;
     if (id == ReportId::Projection) return kProjectionTexts;
+    if (id == ReportId::Team) return kTeamTexts;
     return kReportTexts[static_cast<std::size_t>(id)];
 }
 

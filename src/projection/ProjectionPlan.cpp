@@ -83,8 +83,9 @@ const CityEdit* EditOf(const std::vector<CityEdit>& edits, const FigureId& figur
 Figure PlannedValue(const TurnFacts& facts, const ProjectionPlan& plan, const FigureId& figure) {
     if (const CityEdit* edit = EditOf(plan.edits, figure)) return edit->to;
     if (plan.recommended) {
-        if (const CityEdit* edit = EditOf(RecommendedEdits(facts.cities[figure.subject], figure.subject), figure))
-            return edit->to;
+        // The recommendations are made afresh: keep them while the edit found in them is read.
+        const std::vector<CityEdit> recommended = RecommendedEdits(facts.cities[figure.subject], figure.subject);
+        if (const CityEdit* edit = EditOf(recommended, figure)) return edit->to;
     }
     return InputOf(facts.cities[figure.subject], figure);
 }

@@ -45,6 +45,21 @@ TEST(Encoding, ANameTypedInUtf8ComesBackAsItsBytesOrNotAtAll) {
         EXPECT_EQ(Utf8ToCp1252(text), std::nullopt) << text;
 }
 
+TEST(Encoding, APrintedTextMarksWhatTheCodePageLacksOnceACharacter) {
+    const struct {
+        std::string utf8;
+        std::string printed;
+    } cases[] = {
+        {"M\xc3\xbcnomore \xe2\x82\xac", "M\xfcnomore \x80"}, // what the code page has, as its bytes
+        {"\xd0\x96ukov", "?ukov"},                            // a letter it lacks
+        {"a\xf0\x9f\x98\x80"
+         "b",
+         "a?b"},            // four bytes, one character
+        {"\xff\xc3", "??"}, // bytes that are not UTF-8
+    };
+    for (const auto& c : cases) EXPECT_EQ(Utf8ToPrintableCp1252(c.utf8), c.printed) << c.utf8;
+}
+
 // A message echoes a typed name in UTF-8 whichever way it came: UTF-8 as it
 // is (also past the code page), the report's own bytes turned into UTF-8.
 TEST(Encoding, ATypedNameIsEchoedInUtf8) {

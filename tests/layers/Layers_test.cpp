@@ -74,9 +74,10 @@ const std::map<std::string, std::set<std::string>> kMayInclude = {
     {"shell/trends", {"base",    "repair",     "report",   "facts",  "findings", "pages",       "printing", "defence",
                       "cities",  "national",   "networks", "aicmap", "load",     "history",     "team",     "compare",
                       "explain", "projection", "settings", "export", "qtcanvas", "shell/common"}},
-    {"shell/team", {"base",    "repair",     "report",   "facts",  "findings", "pages",       "printing", "defence",
-                    "cities",  "national",   "networks", "aicmap", "load",     "history",     "team",     "compare",
-                    "explain", "projection", "settings", "export", "qtcanvas", "shell/common"}},
+    // The Team window prints through the printing side's seam.
+    {"shell/team", {"base",    "repair",     "report",   "facts",  "findings", "pages",        "printing",   "defence",
+                    "cities",  "national",   "networks", "aicmap", "load",     "history",      "team",       "compare",
+                    "explain", "projection", "settings", "export", "qtcanvas", "shell/common", "shell/print"}},
     {"shell/check", {"base",    "report",   "facts",    "findings", "pages",    "printing",     "defence",
                      "cities",  "national", "networks", "aicmap",   "load",     "history",      "team",
                      "compare", "explain",  "settings", "export",   "qtcanvas", "shell/common", "shell/pages"}},

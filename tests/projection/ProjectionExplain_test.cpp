@@ -18,12 +18,7 @@
 namespace zm {
 namespace {
 
-TurnFacts Sample() {
-    std::ifstream in(std::filesystem::path(ZM_TEST_DATA_DIR) / "golden" / "sample" / "report.txt", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return test::LoadFacts(text.str());
-}
+TurnFacts Sample() { return test::LoadFacts(test::GoldenReport("sample")); }
 
 Projection ProjectionOf(const TurnFacts& facts, const ProjectionPlan& plan) {
     CollectingObserver observer;

@@ -16,12 +16,7 @@
 namespace zm {
 namespace {
 
-TurnFacts Golden(const std::string& name) {
-    std::ifstream in(std::filesystem::path(ZM_TEST_DATA_DIR) / "golden" / name / "report.txt", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return test::LoadFacts(text.str());
-}
+TurnFacts Golden(const std::string& name) { return test::LoadFacts(test::GoldenReport(name)); }
 
 Projection ProjectionOf(const TurnFacts& facts, const std::vector<std::string>& settings = {}) {
     const FigureCatalogue catalogue(facts);

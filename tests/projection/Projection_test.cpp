@@ -21,12 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string GoldenText(const std::string& name) {
-    std::ifstream in(fs::path(ZM_TEST_DATA_DIR) / "golden" / name / "report.txt", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string GoldenText(const std::string& name) { return test::GoldenReport(name); }
 
 struct Services {
     test::RecordingObserver observer;

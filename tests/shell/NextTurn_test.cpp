@@ -283,6 +283,9 @@ TEST_F(NextTurnTest, WhyExplainsAProjectedStockAndANextTurnFigure) {
     EXPECT_NE(text.find("National HVY stock at the start of turn 8 (Summer)"), std::string::npos) << text;
     EXPECT_NE(text.find("= 72528 + -5309 = 67219"), std::string::npos) << text;
     EXPECT_NE(text.find("runs out in 13 turns"), std::string::npos) << text;
+    // The short form is the figure's tooltip.
+    EXPECT_EQ(Utf8(national->model()->index(rowOf("stock.HVY"), 2).data(Qt::ToolTipRole).toString()),
+              "National HVY stock at the start of turn 8 (Summer): 67219\nstock + this turn's result: 72528 + -5309");
 
     // A next turn's figure: the pages' rule in the next season.
     national->setCurrentIndex(national->model()->index(rowOf("production.FOOD"), 2));
@@ -325,6 +328,93 @@ TEST_F(NextTurnTest, TheProjectionPrintsPreviewsAndExportsAsCsv) {
     QFile file(csv);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readLine().toStdString(), "Projection \xE2\x80\x94 not a game result\r\n");
+}
+
+// File, "Save plan..." writes the page's plan beside the report (never over
+// it); "Open plan..." brings it back on a fresh load, an edit of a city the
+// report lacks listed as skipped.
+TEST_F(NextTurnTest, APlanIsSavedBesideTheReportAndOpenedAgain) {
+    QFile sample(SampleReport());
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    const QByteArray reportBytes = sample.readAll();
+    const QString report = WriteReport("turn-7.txt", reportBytes.toStdString());
+    OpenFile(report);
+    Control<QTabWidget>("TabbedNotebook1")->setCurrentWidget(Control<QWidget>("NextTurnPage"));
+    const Figure adl = facts.cities[0].adl == 5 ? 6 : 5;
+    TypeInto(WhatIfCell(0, "adl"), QString::number(adl));
+    QTest::mouseClick(Control<QPushButton>("ApplyRecommendations"), Qt::LeftButton);
+    const std::vector<std::string> edits = EditLines();
+
+    // Over the report itself: refused, the report as it was.
+    dialogs.saveAnswers = {report};
+    Action("Saveplan1")->trigger();
+    EXPECT_EQ(dialogs.Messages(),
+              QStringList{"error: The plan is not saved over the report it is made on: choose another file name."});
+    const QString plan = QString::fromStdString(startupDir + "/turn-7.plan.json");
+    dialogs.shown.clear();
+    dialogs.saveAnswers = {plan};
+    Action("Saveplan1")->trigger();
+    EXPECT_EQ(dialogs.Messages(), QStringList{"information: The plan is in the file " + plan + "."});
+    QFile written(report);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll() == reportBytes) << "the report file is never changed";
+
+    // A city the report lacks, written into the plan by hand.
+    QFile file(plan);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    text.replace("\"edits\": [", "\"edits\": [{\"figure\": \"city.xNowhere.adl\", \"to\": 4}, ");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    file.close();
+
+    OpenFile(report); // a fresh load: no edits
+    EXPECT_EQ(EditLines(), std::vector<std::string>{"none: every figure is the report's"});
+    dialogs.shown.clear();
+    dialogs.openAnswers.push_back(plan);
+    Action("Openplan1")->trigger();
+    EXPECT_EQ(Control<QTabWidget>("TabbedNotebook1")->currentWidget(), Control<QWidget>("NextTurnPage"));
+    std::vector<std::string> expected = edits;
+    expected.push_back("skipped: city.xNowhere.adl=4: the report has no such city");
+    EXPECT_EQ(EditLines(), expected);
+    EXPECT_EQ(dialogs.Messages(), QStringList{"information: The plan " + plan +
+                                              " is open; 1 of its edits could not be made on this report and "
+                                              "are listed as skipped."});
+    EXPECT_FALSE(Control<QPushButton>("ApplyRecommendations")->isEnabled()) << "the plan's recommendations are on";
+
+    // A file that is no plan changes nothing and says where.
+    const QString broken = WriteReport("broken.plan.json", "{\"edits\": [\n  x]}");
+    dialogs.shown.clear();
+    dialogs.openAnswers.push_back(broken);
+    Action("Openplan1")->trigger();
+    ASSERT_EQ(dialogs.Messages().size(), 1);
+    EXPECT_TRUE(
+        dialogs.Messages()[0].startsWith("error: The file " + broken + " is no plan: line 2, column 3: not JSON"))
+        << Utf8(dialogs.Messages()[0]);
+    EXPECT_EQ(EditLines(), expected);
+}
+
+// A report whose season is none of the four: the page says why it has no
+// next turn, and nothing of it can be edited, printed or saved.
+TEST_F(NextTurnTest, AReportOfNoKnownSeasonHasNoNextTurn) {
+    QFile sample(SampleReport());
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    QByteArray text = sample.readAll();
+    text.replace("Spring of year", "Monsun of year");
+    OpenFile(WriteReport("monsun.txt", text.toStdString()));
+    EXPECT_EQ(Utf8(LabelText("NextTurnTurns")),
+              "the report's season \"Monsun\" is none of Spring, Summer, Autumn and Winter: the next turn's season is "
+              "not known");
+    EXPECT_EQ(Control<QTableView>("NextTurnNational")->model()->rowCount(), 0);
+    for (const char* button : {"ApplyRecommendations", "ResetWhatIf", "NextTurnWhy"})
+        EXPECT_FALSE(Control<QPushButton>(button)->isEnabled()) << button;
+    for (const char* item : {"Nextturnprojection1", "ProjectionasCSV1", "Saveplan1", "Openplan1"})
+        EXPECT_FALSE(Action(item)->isEnabled()) << item;
+    // The next report has its next turn again.
+    OpenFile(SampleReport());
+    EXPECT_EQ(Utf8(LabelText("NextTurnTurns")), "From turn 7 (Spring) to turn 8 (Summer)");
+    EXPECT_TRUE(Action("Saveplan1")->isEnabled());
 }
 
 class NextTurnPrintTest : public NextTurnTest {

@@ -22,11 +22,14 @@
 namespace zm::shell::test {
 
 void RecordingPrinting::PrintReport(ReportId report, const PrintRequest& request) {
-    calls.push_back({report, request.menuItem, request.selectedNetwork, request.pages->Memo3.ToVector()});
+    calls.push_back({report, request.menuItem, request.selectedNetwork,
+                     request.pages != nullptr ? request.pages->Memo3.ToVector() : std::vector<std::string>{}});
     if (during) during(request);
 }
 
 void RecordingPrinting::PrintAllReports(const PrintRequest&) { ++allReports; }
+
+void RecordingPrinting::SaveReportAsPdf(ReportId report, const PrintRequest&) { pdfs.push_back(report); }
 
 void RecordingPrinting::PreviewReport(ReportId report, const PrintRequest&) { previews.push_back(report); }
 

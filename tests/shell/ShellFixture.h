@@ -36,10 +36,12 @@ public:
     };
     void PrintReport(ReportId report, const PrintRequest& request) override;
     void PrintAllReports(const PrintRequest& request) override;
+    void SaveReportAsPdf(ReportId report, const PrintRequest& request) override;
     void PreviewReport(ReportId report, const PrintRequest& request) override;
     void PrinterSetup(QWidget* parent, Dialogs& dialogs) override;
 
     std::vector<Call> calls;
+    std::vector<ReportId> pdfs;
     int allReports = 0;
     std::vector<ReportId> previews;
     int setups = 0;

@@ -8,6 +8,7 @@
 #include "shell/trends/TrendTableModel.h"
 #include "shell/trends/TrendsMessages.h"
 #include "shell/trends/TrendsWindow.h"
+#include "support/GatedMemory.h"
 #include "support/HistoryFolder.h"
 
 #include <QChart>
@@ -31,14 +32,14 @@
 #include <QTest>
 
 #include <cerrno>
-#include <condition_variable>
 #include <fstream>
-#include <mutex>
 #include <sstream>
 
 namespace zm::shell::test {
 namespace {
 
+using zm::test::Gate;
+using zm::test::GatedMemory;
 using zm::test::HistoryFolder;
 
 bool LoadEnds(TrendsWindow& window) {
@@ -283,37 +284,6 @@ TEST_F(TrendsTest, SavesTheChartAsPngAndSvgAndTheTableAsTheCommandLinesCsv) {
                                                  QStringLiteral(" could not be written: ")))
         << Utf8(dialogs.Messages()[0]);
 }
-
-// A memory probe that holds every load at its first record until the gate opens.
-struct Gate {
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool open = false, entered = false;
-
-    void Open() {
-        const std::lock_guard lock(mutex);
-        open = true;
-        changed.notify_all();
-    }
-    bool Entered() {
-        const std::lock_guard lock(mutex);
-        return entered;
-    }
-};
-
-class GatedMemory final : public MemoryProbe {
-public:
-    explicit GatedMemory(Gate& gate) : gate_(gate) {}
-    std::uint64_t AvailableBytes() override {
-        std::unique_lock lock(gate_.mutex);
-        gate_.entered = true;
-        gate_.changed.wait(lock, [&] { return gate_.open; });
-        return UINT64_MAX;
-    }
-
-private:
-    Gate& gate_;
-};
 
 TEST(TrendsWindowLoad, CancelledWhileTheWindowAnswersAndNothingOfItIsShown) {
     const HistoryFolder folder;

@@ -3,6 +3,10 @@
 
 #include "base/UserError.h"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 namespace zm::test {
 
 Pages LoadText(const std::string& text, Figure airFactoryProduction) {
@@ -28,6 +32,13 @@ std::string LoadFailure(const std::string& text) {
         return e.what();
     }
     return "";
+}
+
+std::string GoldenReport(const std::string& name) {
+    std::ifstream in(std::filesystem::path(ZM_TEST_DATA_DIR) / "golden" / name / "report.txt", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 } // namespace zm::test

@@ -38,6 +38,9 @@ Pages LoadText(const std::string& text, Figure airFactoryProduction = 20);
 // The turn facts of a load of this text.
 TurnFacts LoadFacts(const std::string& text);
 
+// The report text of a golden fixture (tests/data/golden/NAME/report.txt).
+std::string GoldenReport(const std::string& name);
+
 // The exact message a load of this text fails with ("" when it loads).
 std::string LoadFailure(const std::string& text);
 

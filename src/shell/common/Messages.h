@@ -137,6 +137,11 @@ inline constexpr const char* kRights = "Free to use and to pass on, without any 
 inline constexpr const char* kReadmeCaption = "README.ZOL";
 inline constexpr const char* kReadmeOk = "&OK";
 
+// A load of many reports in the background (the Trends and Team windows).
+inline constexpr const char* kCancelLoad = "Cancel";
+inline constexpr const char* kLoadStarting = "Loading the reports\u2026";
+inline constexpr const char* kLoadingFile = "Loaded %1 of %2: %3";
+
 // Command-line help.
 inline constexpr const char* kCommandLineDescription =
     "Shows the pages of a Zolmark! turn result file: security builds, IMDL and ADL, the national summary, "

@@ -32,6 +32,22 @@ inline constexpr const char* kProjectionCsvCaption = "Save the projection as a C
 inline constexpr const char* kProjectionCsvName = "projection.csv";
 inline constexpr const char* kProjectionCsvWritten = "The projection is in the CSV file %1.";
 
+// File, "Save plan..." and "Open plan...": the page's plan as a file beside the report.
+inline constexpr const char* kSavePlan = "Save p&lan...";
+inline constexpr const char* kOpenPlan = "Open pla&n...";
+inline constexpr const char* kSavePlanCaption = "Save the plan of the Next turn page";
+inline constexpr const char* kOpenPlanCaption = "Open a plan for the Next turn page";
+inline constexpr const char* kPlanFilter = "Plans (*.plan.json);;JSON files (*.json);;All files (*)";
+inline constexpr const char* kPlanSuffix = ".plan.json";
+inline constexpr const char* kPlanSaved = "The plan is in the file %1.";
+inline constexpr const char* kPlanOverReport =
+    "The plan is not saved over the report it is made on: choose another file name.";
+inline constexpr const char* kCannotReadPlan = "Cannot read the plan %1: %2";
+inline constexpr const char* kNotAPlan = "The file %1 is no plan: %2";
+inline constexpr const char* kPlanTooLarge = "it is larger than a plan can be";
+inline constexpr const char* kPlanEditsSkipped =
+    "The plan %1 is open; %2 of its edits could not be made on this report and are listed as skipped.";
+
 // A stock that runs out within this many turns is shown in red.
 inline constexpr int kSoonTurns = 3;
 

@@ -1,9 +1,11 @@
 // The Next turn page.
 #include "shell/nextturn/NextTurnPage.h"
 
+#include "base/AtomicFile.h"
 #include "base/Encoding.h"
 #include "base/UserError.h"
 #include "projection/Messages.h"
+#include "projection/PlanFile.h"
 #include "projection/ProjectionExplain.h"
 #include "report/LoadServices.h"
 #include "shell/common/Dialogs.h"
@@ -14,6 +16,9 @@
 #include "shell/nextturn/WhatIfModel.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,6 +27,8 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <filesystem>
 
 namespace zm::shell {
 namespace {
@@ -71,8 +78,15 @@ NextTurnPage::NextTurnPage(QWidget* parent, Dialogs& dialogs, std::function<void
     connect(reset_, &QPushButton::clicked, this, &NextTurnPage::Reset);
     connect(why_, &QPushButton::clicked, this, &NextTurnPage::ExplainCurrentFigure);
 
-    nationalModel_ = new ProjectedModel(this);
-    networkModel_ = new ProjectedModel(this);
+    // The tooltip of a projected figure: its rule and terms in a line or two.
+    const auto tipOf = [this](const FigureId& figure) {
+        if (!projection_) return QString();
+        const std::optional<Explanation> e = ExplainProjected(*facts_, plan_, *projection_, figure);
+        // Explanations are in the report's code page, as the panel shows them.
+        return e ? DisplayText(e->title + ": " + e->shown + "\n" + e->summary) : QString();
+    };
+    nationalModel_ = new ProjectedModel(tipOf, this);
+    networkModel_ = new ProjectedModel(tipOf, this);
     national_ = NewTable(this, "NextTurnNational", nationalModel_);
     network_ = NewTable(this, "NextTurnNetwork", networkModel_);
     for (QTableView* table : {national_, network_}) {
@@ -140,7 +154,11 @@ void NextTurnPage::Show(const TurnFacts& facts, std::size_t checkErrors) {
     networkChoice_->blockSignals(false);
     Recompute();
     whatIfModel_->Show(facts_, projection_ ? &projection_->edits : nullptr);
-    whatIf_->resizeColumnsToContents();
+    // The what-if table's widths are measured when the page shows: a load
+    // shows the first page, and measuring a city's every input is much of
+    // what a large report's projection costs the desktop.
+    whatIfWidthsPending_ = true;
+    if (isVisible()) FitWhatIfColumns();
 }
 
 void NextTurnPage::Clear() {
@@ -192,6 +210,17 @@ void NextTurnPage::Recompute() {
     reset_->setEnabled(plan_.recommended || !plan_.edits.empty() || !skipped_.empty());
     why_->setEnabled(true);
     national_->resizeColumnsToContents();
+}
+
+void NextTurnPage::showEvent(QShowEvent* event) {
+    FitWhatIfColumns();
+    QWidget::showEvent(event);
+}
+
+void NextTurnPage::FitWhatIfColumns() {
+    if (!whatIfWidthsPending_) return;
+    whatIfWidthsPending_ = false;
+    whatIf_->resizeColumnsToContents();
 }
 
 void NextTurnPage::ShowNetwork(int network) {
@@ -261,6 +290,72 @@ std::optional<ProjectionPrintout> NextTurnPage::Printout() const {
 
 void NextTurnPage::WriteCsv(std::ostream& out) const {
     if (projection_) WriteProjectionCsv(*projection_, *catalogue_, out);
+}
+
+namespace {
+
+// Where a plan is first suggested: beside the report, under its name.
+QString SuggestedPlanPath(const std::string& reportFileName) {
+    const QFileInfo report(FileNameText(reportFileName));
+    return report.dir().filePath(report.completeBaseName() + Text(kPlanSuffix));
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error) && !error;
+}
+
+// A plan is a few kilobytes; a file far larger is none.
+constexpr qint64 kLargestPlan = 16 * 1024 * 1024;
+
+} // namespace
+
+void NextTurnPage::SavePlan(const std::string& reportFileName) {
+    if (catalogue_ == nullptr) return;
+    const QString file =
+        dialogs_.SaveFileName(this, Text(kSavePlanCaption), SuggestedPlanPath(reportFileName), Text(kPlanFilter));
+    if (file.isEmpty()) return;
+    const std::string path = FileNameBytes(file);
+    if (SameFile(path, reportFileName)) {
+        dialogs_.Error(this, Text(kPlanOverReport));
+        return;
+    }
+    const std::string reportName = FileNameBytes(QFileInfo(FileNameText(reportFileName)).fileName());
+    try {
+        WriteFileAtomically(path, PlanJson(*catalogue_, plan_, reportName));
+    } catch (const UserError& e) {
+        dialogs_.Error(this, QString::fromUtf8(e.what()));
+        return;
+    }
+    dialogs_.Information(this, Text(kPlanSaved).arg(QDir::toNativeSeparators(file)));
+}
+
+void NextTurnPage::OpenPlan(const std::string& reportFileName) {
+    if (catalogue_ == nullptr) return;
+    const QString file = dialogs_.OpenFileName(
+        this, Text(kOpenPlanCaption), QFileInfo(FileNameText(reportFileName)).absolutePath(), Text(kPlanFilter));
+    if (file.isEmpty()) return;
+    const QString shown = QDir::toNativeSeparators(file);
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly)) {
+        dialogs_.Error(this, Text(kCannotReadPlan).arg(shown, in.errorString()));
+        return;
+    }
+    if (in.size() > kLargestPlan) {
+        dialogs_.Error(this, Text(kNotAPlan).arg(shown, Text(kPlanTooLarge)));
+        return;
+    }
+    const QByteArray bytes = in.readAll();
+    OpenedPlan opened;
+    try {
+        opened = ReadPlan(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), *catalogue_);
+    } catch (const PlanError& e) {
+        dialogs_.Error(this, Text(kNotAPlan).arg(shown, QString::fromUtf8(e.what())));
+        return;
+    }
+    const std::size_t skipped = opened.skipped.size();
+    UsePlan(std::move(opened.plan), std::move(opened.skipped));
+    if (skipped > 0) dialogs_.Information(this, Text(kPlanEditsSkipped).arg(shown).arg(skipped));
 }
 
 void NextTurnPage::ExplainCurrentFigure() {

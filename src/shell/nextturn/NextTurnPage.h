@@ -27,6 +27,7 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QShowEvent;
 class QTableView;
 
 namespace zm::shell {
@@ -58,6 +59,13 @@ public:
     // could not be made listed as skipped.
     void UsePlan(ProjectionPlan plan, std::vector<std::string> skipped);
 
+    // File, "Save plan...": the plan into a file chosen beside the report
+    // (written whole or not at all; never over the report). File, "Open
+    // plan...": a plan file made the page's, its edits of cities the report
+    // lacks listed as skipped. `reportFileName` is the loaded report's.
+    void SavePlan(const std::string& reportFileName);
+    void OpenPlan(const std::string& reportFileName);
+
     // One input edited (as the what-if table does it); false with the reason
     // shown when the text does not fit the input.
     bool SetInput(const FigureId& figure, const QString& text);
@@ -72,7 +80,12 @@ public:
     // The projection shown as CSV (nothing is shown: nothing written).
     void WriteCsv(std::ostream& out) const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // The what-if table's column widths, once after each Show, when shown.
+    void FitWhatIfColumns();
     void Recompute();
     void ShowNetwork(int network);
     void FillEdits();
@@ -102,6 +115,7 @@ private:
     QListWidget* edits_ = nullptr;
     WhatIfModel* whatIfModel_ = nullptr;
     QTableView* whatIf_ = nullptr;
+    bool whatIfWidthsPending_ = false;
 };
 
 } // namespace zm::shell

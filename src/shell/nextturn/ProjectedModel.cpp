@@ -18,7 +18,8 @@ QString RunsOutText(const Projection& projection, const FigureId& figure, int* t
     return at->turns == 1 ? Text(kRunsOutInOne) : Text(kRunsOutIn).arg(at->turns);
 }
 
-ProjectedModel::ProjectedModel(QObject* parent) : QAbstractTableModel(parent) {}
+ProjectedModel::ProjectedModel(std::function<QString(const FigureId&)> tipOf, QObject* parent)
+    : QAbstractTableModel(parent), tipOf_(std::move(tipOf)) {}
 
 void ProjectedModel::Show(const Projection* projection, Scope scope, std::size_t subject) {
     std::vector<const ProjectedFigure*> rows;
@@ -65,6 +66,7 @@ QVariant ProjectedModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::TextAlignmentRole && (index.column() == 1 || index.column() == 2)) {
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     }
+    if (role == Qt::ToolTipRole && tipOf_) return tipOf_(f.figure);
     // A stock that runs out soon stands out.
     if (role == Qt::ForegroundRole && index.column() == 3 && turns <= kSoonTurns) return QBrush(QColor(Qt::red));
     return {};

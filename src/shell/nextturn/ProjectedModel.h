@@ -8,13 +8,15 @@
 
 #include <QAbstractTableModel>
 
+#include <functional>
 #include <vector>
 
 namespace zm::shell {
 
 class ProjectedModel final : public QAbstractTableModel {
 public:
-    explicit ProjectedModel(QObject* parent);
+    // `tipOf` gives a figure's tooltip: the short form of why it is what it is.
+    ProjectedModel(std::function<QString(const FigureId&)> tipOf, QObject* parent);
 
     // The figures of `scope` (and of the network `subject`) of the projection,
     // which lives until the next Show; null: none. The same figures again (a
@@ -29,6 +31,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    std::function<QString(const FigureId&)> tipOf_;
     const Projection* projection_ = nullptr;
     std::vector<const ProjectedFigure*> rows_;
     std::vector<FigureId> ids_; // the rows' figures

@@ -21,7 +21,8 @@ inline constexpr const char* kReportNames[] = {"The Partisans & Security overvie
                                                "The National summary",
                                                "The Network summary",
                                                "The Changes report",
-                                               "The Projection"};
+                                               "The Projection",
+                                               "The Team report"};
 
 // Printer setup on a system without a printer.
 inline constexpr const char* kNoPrinterInstalled =

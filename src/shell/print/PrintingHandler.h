@@ -1,12 +1,14 @@
-// What the main window asks of printing: the entries of File, "&Print report"
-// and File, "Printer &setup". The main window owns the menus and the pages; the
-// printing side owns the printer, the print job and the network print dialog.
+// What the windows ask of printing: the entries of File, "&Print report" and
+// File, "Printer &setup", and the Team window's print buttons. The windows own
+// the menus, the pages and the team; the printing side owns the printer, the
+// print job and the network print dialog.
 #pragma once
 
 #include "compare/TurnComparison.h"
 #include "pages/Pages.h"
 #include "printing/ReportTexts.h"
 #include "projection/ProjectionReport.h"
+#include "team/Team.h"
 
 #include <functional>
 
@@ -33,6 +35,8 @@ struct PrintRequest {
     const TurnComparison* comparison = nullptr;
     // What the Projection report prints; null when no projection is shown.
     const ProjectionPrintout* projection = nullptr;
+    // The team the Team report prints (from the Team window); the pages are null then.
+    const Team* team = nullptr;
 };
 
 class PrintingHandler {
@@ -43,6 +47,8 @@ public:
     // File, "Print report", "All reports...": the five reports as one print
     // job, one PDF file or a folder of five PDF files; every network is printed.
     virtual void PrintAllReports(const PrintRequest& request) = 0;
+    // One report into a PDF file the user chooses, whatever the printer.
+    virtual void SaveReportAsPdf(ReportId report, const PrintRequest& request) = 0;
     // One report in the print preview, from which it can be printed.
     virtual void PreviewReport(ReportId report, const PrintRequest& request) = 0;
     // File, "Printer &setup".

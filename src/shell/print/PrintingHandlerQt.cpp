@@ -13,6 +13,7 @@
 #include "shell/print/NetworkPrintDialog.h"
 #include "shell/print/PrintAllDialog.h"
 #include "shell/print/PrintMessages.h"
+#include "team/TeamReport.h"
 
 #include <QAction>
 #include <QDir>
@@ -83,26 +84,38 @@ public:
 };
 
 // The Changes report is of the comparison, the Projection of the projection,
-// not of the pages.
-std::string PreviewOn(ReportId report, Canvas& canvas, Pages& pages, const PrintRequest& request) {
-    PreviewHost host;
-    if (report == ReportId::Changes) {
-        if (request.comparison == nullptr) return {};
-        RunReportCommand(host, [&] {
-            ReportLayout layout = ChangesReportLayout(canvas, host, *request.comparison);
-            PrintChangesReport(layout, *request.comparison);
-        });
-        return host.error;
-    }
-    if (report == ReportId::Projection) {
-        if (request.projection == nullptr) return {};
-        RunReportCommand(host, [&] {
+// the Team report of the team: none is of the pages.
+bool OfItsOwn(ReportId report) {
+    return report == ReportId::Changes || report == ReportId::Projection || report == ReportId::Team;
+}
+bool HasItsSource(ReportId report, const PrintRequest& request) {
+    if (report == ReportId::Changes) return request.comparison != nullptr;
+    if (report == ReportId::Projection) return request.projection != nullptr && request.pages != nullptr;
+    if (report == ReportId::Team) return request.team != nullptr;
+    return request.pages != nullptr;
+}
+
+// A report not of the pages as its menu command runs it; whether it ran without an error.
+bool PrintOwnReport(ReportId report, Canvas& canvas, ReportHost& host, const PrintRequest& request) {
+    return RunReportCommand(host, [&] {
+        if (report == ReportId::Team) {
+            ReportLayout layout = TeamReportLayout(canvas, host, *request.team);
+            PrintTeamReport(layout, *request.team);
+        } else if (report == ReportId::Projection) {
             ReportLayout layout = ProjectionReportLayout(canvas, host, *request.projection);
             PrintProjectionReport(layout, *request.projection);
-        });
-        return host.error;
-    }
-    return PrintReportOn(report, canvas, pages);
+        } else {
+            ReportLayout layout = ChangesReportLayout(canvas, host, *request.comparison);
+            PrintChangesReport(layout, *request.comparison);
+        }
+    });
+}
+
+std::string PreviewOn(ReportId report, Canvas& canvas, const PrintRequest& request) {
+    if (!OfItsOwn(report)) return PrintReportOn(report, canvas, *request.pages);
+    PreviewHost host;
+    PrintOwnReport(report, canvas, host, request);
+    return host.error;
 }
 
 // Several reports as one job: the first opens it, each later one begins on a
@@ -150,10 +163,18 @@ std::string ErrorOf(const std::function<void()>& step) {
     return {};
 }
 
-// Where a PDF file is first suggested: beside the report.
-QString ReportFolder(const Pages& pages) {
-    if (pages.ReportFileName.empty()) return QDir::currentPath();
-    return QFileInfo(QFile::decodeName(QByteArray::fromStdString(pages.ReportFileName))).absolutePath();
+// Where a PDF file is first suggested: beside the report (the Team report's
+// beside its first country's).
+QString FolderOf(const std::string& reportFile) {
+    if (reportFile.empty()) return QDir::currentPath();
+    return QFileInfo(QFile::decodeName(QByteArray::fromStdString(reportFile))).absolutePath();
+}
+QString ReportFolder(const Pages& pages) { return FolderOf(pages.ReportFileName); }
+QString ReportFolder(const PrintRequest& request) {
+    if (request.pages != nullptr) return ReportFolder(*request.pages);
+    if (request.team != nullptr && !request.team->countries.empty())
+        return FolderOf(request.team->countries.front().file);
+    return QDir::currentPath();
 }
 
 } // namespace
@@ -176,6 +197,11 @@ QString SuggestedPdfName(const Pages& pages, const QString& file) {
     const QString turn = Display(pages.TurnText).trimmed();
     if (country.isEmpty() && turn.isEmpty()) return file;
     return country + QString::fromUtf8(kPdfNameTurn) + turn + QLatin1Char('-') + file;
+}
+
+QString SuggestedPdfName(const Team& team) {
+    return QStringLiteral("team") + QString::fromUtf8(kPdfNameTurn) + QString::number(team.turn) +
+           QStringLiteral(".pdf");
 }
 
 PrintingHandlerQt::PrintingHandlerQt(std::function<bool()> hasPrinter, WriteFunction write)
@@ -207,15 +233,17 @@ void PrintingHandlerQt::PrinterSetup(QWidget* parent, Dialogs& dialogs) {
     dialog.exec();
 }
 
-QString PrintingHandlerQt::SuggestedPdfPath(ReportId report, const Pages& pages) {
+QString PrintingHandlerQt::SuggestedPdfPath(ReportId report, const PrintRequest& request) {
     const QString last = Printer().outputFileName();
     // Each report is suggested its own file, so that none overwrites another.
-    const QString directory = last.isEmpty() ? ReportFolder(pages) : QFileInfo(last).absolutePath();
-    return QDir(directory).filePath(SuggestedPdfName(pages, report));
+    const QString directory = last.isEmpty() ? ReportFolder(request) : QFileInfo(last).absolutePath();
+    const QString name =
+        report == ReportId::Team ? SuggestedPdfName(*request.team) : SuggestedPdfName(*request.pages, report);
+    return QDir(directory).filePath(name);
 }
 
 void PrintingHandlerQt::SayPdfWritten(ReportId report, const PrintRequest& request, const QString& file) {
-    static_assert(std::size(kReportNames) == static_cast<std::size_t>(ReportId::Projection) + 1);
+    static_assert(std::size(kReportNames) == static_cast<std::size_t>(ReportId::Team) + 1);
     request.dialogs->Information(
         request.parent,
         QString::fromUtf8(kPdfWritten).arg(QString::fromUtf8(kReportNames[static_cast<int>(report)]), Native(file)));
@@ -223,7 +251,7 @@ void PrintingHandlerQt::SayPdfWritten(ReportId report, const PrintRequest& reque
 
 QString PrintingHandlerQt::AskPdfFile(ReportId report, const PrintRequest& request) {
     QPrinter& printer = Printer();
-    const QString suggested = SuggestedPdfPath(report, *request.pages);
+    const QString suggested = SuggestedPdfPath(report, request);
     const QString file = request.dialogs->SaveFileName(request.parent, QString::fromUtf8(kSavePdfCaption), suggested,
                                                        QString::fromUtf8(kPdfFilter));
     // Kept for the next suggestion and for Printer setup; the pages never go
@@ -244,9 +272,10 @@ std::unique_ptr<PdfFileCanvas> PrintingHandlerQt::PdfFile(const QString& file, c
     return std::make_unique<PdfFileCanvas>(FileNameBytes(file), Native(file), page, write_);
 }
 
-void PrintingHandlerQt::PrintOnPrinter(ReportId report, const PrintRequest& request, const std::vector<int>& networks) {
+void PrintingHandlerQt::PrintOnPrinter(ReportId report, const PrintRequest& request, const std::vector<int>& networks,
+                                       bool toPdfFile) {
     QPrinter& printer = Printer();
-    const bool toPdf = printer.outputFormat() == QPrinter::PdfFormat;
+    const bool toPdf = toPdfFile || printer.outputFormat() == QPrinter::PdfFormat;
     const QString file = toPdf ? AskPdfFile(report, request) : QString();
     if (toPdf && file.isEmpty()) return;
     // A PDF file goes through a temporary file beside it; a printer gets the pages as they come.
@@ -254,20 +283,16 @@ void PrintingHandlerQt::PrintOnPrinter(ReportId report, const PrintRequest& requ
     std::unique_ptr<QtCanvas> onPrinter =
         toPdf ? nullptr : std::make_unique<QtCanvas>(printer, PrinterOpenFailure(printer.printerName()));
     Canvas& canvas = toPdf ? static_cast<Canvas&>(*pdf) : *onPrinter;
-    Pages& pages = *request.pages;
     // The network shown when OK was pressed is the one shown again afterwards.
     if (report == ReportId::NetworkSummary && request.selectedNetwork >= 0) {
-        pages.ComboBox1Index = request.selectedNetwork;
+        request.pages->ComboBox1Index = request.selectedNetwork;
     }
     QtReportHost host(request, !toPdf);
     bool printed = false;
-    if (report == ReportId::Changes) {
-        ReportLayout layout = ChangesReportLayout(canvas, host, *request.comparison);
-        printed = RunReportCommand(host, [&] { PrintChangesReport(layout, *request.comparison); });
-    } else if (report == ReportId::Projection) {
-        ReportLayout layout = ProjectionReportLayout(canvas, host, *request.projection);
-        printed = RunReportCommand(host, [&] { PrintProjectionReport(layout, *request.projection); });
+    if (OfItsOwn(report)) {
+        printed = PrintOwnReport(report, canvas, host, request);
     } else {
+        Pages& pages = *request.pages;
         ReportLayout layout(canvas, host, pages);
         printed =
             RunReportCommand(host, [&] { zm::PrintReport(report, layout, pages, networks, request.showNetwork); });
@@ -353,12 +378,11 @@ void PrintingHandlerQt::PrintAllReports(const PrintRequest& request) {
 }
 
 void PrintingHandlerQt::PreviewReport(ReportId report, const PrintRequest& request) {
-    if (request.pages == nullptr) return;
-    Pages& pages = *request.pages;
+    if (!HasItsSource(report, request)) return;
     QPrinter& shared = Printer();
     // Printed from the preview into a PDF file, the report goes where File,
     // "Print report" would put it, under its own name.
-    const QString suggested = SuggestedPdfPath(report, pages);
+    const QString suggested = SuggestedPdfPath(report, request);
     if (shared.outputFormat() == QPrinter::PdfFormat) shared.setOutputFileName(suggested);
     shared.setDocName(QFileInfo(suggested).completeBaseName());
     QPrintPreviewDialog preview(&shared, request.parent);
@@ -372,16 +396,18 @@ void PrintingHandlerQt::PreviewReport(ReportId report, const PrintRequest& reque
         if (printer->paintEngine()->type() != QPaintEngine::Picture && printer->outputFormat() == QPrinter::PdfFormat &&
             !printer->outputFileName().isEmpty()) {
             const std::unique_ptr<PdfFileCanvas> pdf = PdfFile(printer->outputFileName(), printer);
-            error = PreviewOn(report, *pdf, pages, request);
+            error = PreviewOn(report, *pdf, request);
             if (error.empty()) error = ErrorOf([&] { pdf->Commit(); });
             if (error.empty()) written = printer->outputFileName();
             return;
         }
         QtCanvas canvas(*printer, PrinterOpenFailure(printer->printerName()));
-        error = PreviewOn(report, canvas, pages, request);
+        error = PreviewOn(report, canvas, request);
     });
     preview.exec();
-    if (request.showNetwork && pages.ComboBox1Index >= 0) request.showNetwork(pages.ComboBox1Index);
+    if (request.pages != nullptr && request.showNetwork && request.pages->ComboBox1Index >= 0) {
+        request.showNetwork(request.pages->ComboBox1Index);
+    }
     if (request.dialogs == nullptr) return;
     if (!error.empty()) {
         request.dialogs->Error(request.parent, QString::fromStdString(error));
@@ -390,19 +416,25 @@ void PrintingHandlerQt::PreviewReport(ReportId report, const PrintRequest& reque
     }
 }
 
+void PrintingHandlerQt::SaveReportAsPdf(ReportId report, const PrintRequest& request) {
+    PrintOrSave(report, request, true);
+}
+
 void PrintingHandlerQt::PrintReport(ReportId report, const PrintRequest& request) {
-    if (request.pages == nullptr || request.dialogs == nullptr) return;
-    if (report == ReportId::Changes && request.comparison == nullptr) return;
-    if (report == ReportId::Projection && request.projection == nullptr) return;
+    PrintOrSave(report, request, false);
+}
+
+void PrintingHandlerQt::PrintOrSave(ReportId report, const PrintRequest& request, bool toPdfFile) {
+    if (!HasItsSource(report, request) || request.dialogs == nullptr) return;
     if (report != ReportId::NetworkSummary) {
-        PrintOnPrinter(report, request, {});
+        PrintOnPrinter(report, request, {}, toPdfFile);
         return;
     }
     QStringList names;
     for (const std::string& name : request.pages->ComboBox1) names << Display(name);
     // Made anew for every use, so ListBox1 starts with every network.
     TNetworkprint dialog(request.parent, names, [&](const std::vector<int>& chosen) {
-        if (!chosen.empty()) PrintOnPrinter(report, request, chosen);
+        if (!chosen.empty()) PrintOnPrinter(report, request, chosen, toPdfFile);
     });
     dialog.exec();
 }

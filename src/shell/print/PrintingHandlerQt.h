@@ -36,6 +36,7 @@ public:
 
     void PrintReport(ReportId report, const PrintRequest& request) override;
     void PrintAllReports(const PrintRequest& request) override;
+    void SaveReportAsPdf(ReportId report, const PrintRequest& request) override;
     void PreviewReport(ReportId report, const PrintRequest& request) override;
     void PrinterSetup(QWidget* parent, Dialogs& dialogs) override;
 
@@ -44,18 +45,23 @@ public:
     QPrinter& Printer();
 
 private:
+    // One report, the Network summary after its networks are chosen; into a PDF
+    // file whatever the printer with `toPdfFile`.
+    void PrintOrSave(ReportId report, const PrintRequest& request, bool toPdfFile);
     // The PDF file one report goes to, asked of the user; "" when declined.
     QString AskPdfFile(ReportId report, const PrintRequest& request);
     // Where a report's PDF file is first suggested, from File, "Print report"
     // and from the preview alike: the folder of the last PDF file written (the
     // report's at first) and the report's own name.
-    QString SuggestedPdfPath(ReportId report, const Pages& pages);
+    QString SuggestedPdfPath(ReportId report, const PrintRequest& request);
     // The message after a report went into a PDF file.
     static void SayPdfWritten(ReportId report, const PrintRequest& request, const QString& file);
     // A PDF file at `file`, written whole or not at all, with the page of `printer`
     // (A4 without one).
     std::unique_ptr<PdfFileCanvas> PdfFile(const QString& file, const QPrinter* printer = nullptr) const;
-    void PrintOnPrinter(ReportId report, const PrintRequest& request, const std::vector<int>& networks);
+    // The report on the printer, or into a PDF file when the printer is one or `toPdfFile` asks for it.
+    void PrintOnPrinter(ReportId report, const PrintRequest& request, const std::vector<int>& networks,
+                        bool toPdfFile = false);
     // The five reports on one canvas as one job; the error that stopped them, or "".
     static std::string PrintAllOn(Canvas& canvas, Pages& pages);
     void PrintAllToFolder(const PrintRequest& request);
@@ -70,5 +76,7 @@ private:
 QString SuggestedPdfName(const Pages& pages, ReportId report);
 // The same for a file of all reports: "Bravonia-turn-7-all-reports.pdf".
 QString SuggestedPdfName(const Pages& pages, const QString& file);
+// The Team report's: "team-turn-12.pdf".
+QString SuggestedPdfName(const Team& team);
 
 } // namespace zm::shell

@@ -7,19 +7,23 @@
 #include "shell/common/Dialogs.h"
 #include "shell/common/DisplayText.h"
 #include "shell/common/GridCopy.h"
+#include "shell/common/LoadJob.h"
 #include "shell/common/Messages.h"
 #include "shell/common/PageWidgets.h"
+#include "shell/print/PrintingHandler.h"
 #include "shell/team/TeamMessages.h"
 #include "shell/team/TeamTableModel.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
@@ -82,14 +86,24 @@ void TeamWindow::BuildControls() {
     addFiles_ = NewButton(this, "TeamAddFiles", kTeamAddFiles);
     removeCountry_ = NewButton(this, "TeamRemoveCountry", kTeamRemoveCountry);
     copyTable_ = NewButton(this, "TeamCopyTable", kTeamCopyTable);
+    print_ = NewButton(this, "TeamPrint", kTeamPrint);
+    preview_ = NewButton(this, "TeamPreview", kTeamPreview);
+    pdf_ = NewButton(this, "TeamPdf", kTeamPdf);
+    cancel_ = NewButton(this, "TeamCancelLoad", kCancelLoad);
     connect(openFiles_, &QPushButton::clicked, this, &TeamWindow::ChooseFiles);
     connect(openFolder_, &QPushButton::clicked, this, &TeamWindow::ChooseFolder);
     connect(addFiles_, &QPushButton::clicked, this, &TeamWindow::AddFiles);
     connect(removeCountry_, &QPushButton::clicked, this, &TeamWindow::RemoveCurrentCountry);
     connect(copyTable_, &QPushButton::clicked, this, &TeamWindow::CopyTable);
+    connect(print_, &QPushButton::clicked, this, &TeamWindow::Print);
+    connect(preview_, &QPushButton::clicked, this, &TeamWindow::Preview);
+    connect(pdf_, &QPushButton::clicked, this, &TeamWindow::SaveAsPdf);
+    connect(cancel_, &QPushButton::clicked, this, &TeamWindow::CancelLoad);
 
     status_ = new QLabel(Text(kTeamNothingOpen), this);
     status_->setObjectName(QStringLiteral("TeamStatus"));
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("TeamLoadProgress"));
 
     model_ = new TeamTableModel(this);
     sorted_ = new QSortFilterProxyModel(this);
@@ -126,10 +140,14 @@ void TeamWindow::BuildControls() {
     auto* tools = new QHBoxLayout;
     for (QPushButton* button : {openFiles_, openFolder_, addFiles_, removeCountry_}) tools->addWidget(button);
     tools->addStretch(1);
-    tools->addWidget(copyTable_);
+    for (QPushButton* button : {copyTable_, print_, preview_, pdf_}) tools->addWidget(button);
+    auto* loading = new QHBoxLayout;
+    loading->addWidget(status_, 1);
+    loading->addWidget(progress_);
+    loading->addWidget(cancel_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(tools);
-    layout->addWidget(status_);
+    layout->addLayout(loading);
     layout->addWidget(across, 1);
     layout->addWidget(new QLabel(Text(kTeamSkippedHeading), this));
     layout->addWidget(skipped_);
@@ -162,23 +180,58 @@ void TeamWindow::AddFiles() {
 }
 
 void TeamWindow::Open(const std::vector<std::string>& paths) {
+    if (job_) return;
     show();
     raise();
-    setCursor(Qt::WaitCursor);
-    try {
-        SystemMemoryProbe memory;
-        HistoryProgress quiet;
-        Team team = LoadTeam(paths, services_.loadOptions(), memory, quiet);
-        team_ = std::move(team);
-        paths_ = paths;
-    } catch (const UserError& e) {
-        unsetCursor();
-        services_.dialogs.Error(this, Text(e.what()));
-        return;
+    loadingPaths_ = paths;
+    // The probe is made here and used on the loading thread alone.
+    const std::shared_ptr<MemoryProbe> memory = services_.memoryProbe();
+    job_ = std::make_unique<LoadJobOf<Team>>(
+        [paths, options = services_.loadOptions(), memory](HistoryProgress& progress) {
+            return LoadTeam(paths, options, *memory, progress);
+        });
+    connect(job_.get(), &LoadJob::FileLoaded, this, &TeamWindow::FileLoaded);
+    connect(job_.get(), &LoadJob::Finished, this, &TeamWindow::LoadFinished);
+    status_->setText(Text(kLoadStarting));
+    progress_->setRange(0, 0);
+    job_->Start();
+    EnableButtons();
+}
+
+void TeamWindow::CancelLoad() {
+    if (!job_) return;
+    job_->Cancel();
+    cancel_->setEnabled(false);
+}
+
+void TeamWindow::closeEvent(QCloseEvent* event) {
+    CancelLoad();
+    QWidget::closeEvent(event);
+}
+
+void TeamWindow::FileLoaded(int done, int total, const QString& file) {
+    if (!job_ || job_->CancelAsked()) return;
+    status_->setText(Text(kLoadingFile).arg(done).arg(total).arg(QFileInfo(file).fileName()));
+    progress_->setRange(0, total);
+    progress_->setValue(done);
+}
+
+void TeamWindow::LoadFinished() {
+    const std::unique_ptr<LoadJobOf<Team>> job = std::move(job_);
+    // A cancelled load shows nothing of what it read: the team shown stays.
+    if (job->CancelAsked()) {
+        EnableButtons();
+        status_->setText(Text(kTeamLoadCancelled));
+    } else if (!job->Failure().isEmpty()) {
+        ShowTeam();
+        services_.dialogs.Error(this, job->Failure());
+    } else {
+        team_ = std::move(job->Result());
+        paths_ = std::move(loadingPaths_);
+        explanation_->clear();
+        ShowTeam();
     }
-    unsetCursor();
-    explanation_->clear();
-    ShowTeam();
+    emit LoadEnded();
 }
 
 void TeamWindow::RemoveCurrentCountry() {
@@ -208,6 +261,26 @@ void TeamWindow::ExplainCell(const QModelIndex& index) {
     if (e) explanation_->setHtml(ExplanationHtml(*e, shown.Country()));
 }
 
+void TeamWindow::Print() {
+    if (services_.printing != nullptr) services_.printing->PrintReport(ReportId::Team, Request());
+}
+
+void TeamWindow::Preview() {
+    if (services_.printing != nullptr) services_.printing->PreviewReport(ReportId::Team, Request());
+}
+
+void TeamWindow::SaveAsPdf() {
+    if (services_.printing != nullptr) services_.printing->SaveReportAsPdf(ReportId::Team, Request());
+}
+
+PrintRequest TeamWindow::Request() {
+    PrintRequest request;
+    request.parent = this;
+    request.dialogs = &services_.dialogs;
+    request.team = &team_;
+    return request;
+}
+
 void TeamWindow::ShowTeam() {
     model_->Show(team_.countries);
     table_->resizeColumnsToContents();
@@ -221,9 +294,20 @@ void TeamWindow::ShowTeam() {
     for (const SkippedFile& file : team_.skipped)
         lines << FileNameText(file.file) + QStringLiteral(": ") + QString::fromStdString(file.reason);
     skipped_->setPlainText(lines.isEmpty() ? Text(kTeamNothingSkipped) : lines.join(QLatin1Char('\n')));
-    addFiles_->setEnabled(!paths_.empty());
-    removeCountry_->setEnabled(any);
+    EnableButtons();
+}
+
+void TeamWindow::EnableButtons() {
+    const bool loading = job_ != nullptr;
+    progress_->setVisible(loading);
+    cancel_->setVisible(loading);
+    cancel_->setEnabled(loading);
+    for (QPushButton* open : {openFiles_, openFolder_}) open->setEnabled(!loading);
+    addFiles_->setEnabled(!loading && !paths_.empty());
+    const bool any = !team_.countries.empty();
+    removeCountry_->setEnabled(!loading && any);
     copyTable_->setEnabled(any);
+    for (QPushButton* button : {print_, preview_, pdf_}) button->setEnabled(!loading && any);
 }
 
 } // namespace zm::shell

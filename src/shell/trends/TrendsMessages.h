@@ -22,13 +22,10 @@ inline constexpr const char* kSaveTableCsv = "Save table as &CSV\u2026";
 inline constexpr const char* kPngFilter = "PNG images (*.png)";
 inline constexpr const char* kSvgFilter = "SVG images (*.svg)";
 inline constexpr const char* kCsvFilter = "CSV files (*.csv)";
-inline constexpr const char* kCancelLoad = "Cancel";
 inline constexpr const char* kTurnAxis = "Turn";
 inline constexpr const char* kTurnColumn = "turn";
 
 inline constexpr const char* kNothingOpen = "Open a folder of one country's reports to see its figures turn by turn.";
-inline constexpr const char* kLoadStarting = "Loading the reports\u2026";
-inline constexpr const char* kLoadingFile = "Loaded %1 of %2: %3";
 inline constexpr const char* kLoaded = "%1: %2 turns (%3 to %4)";
 inline constexpr const char* kLoadedOneTurn = "%1: 1 turn (%2)";
 inline constexpr const char* kLoadCancelled = "The load was cancelled; the figures shown were not changed.";

@@ -6,9 +6,9 @@
 #include "report/LoadMemory.h"
 #include "shell/common/Dialogs.h"
 #include "shell/common/DisplayText.h"
+#include "shell/common/LoadJob.h"
 #include "shell/common/Messages.h"
 #include "shell/common/PageWidgets.h"
-#include "shell/trends/HistoryLoadJob.h"
 #include "shell/trends/TrendTableModel.h"
 #include "shell/trends/TrendsMessages.h"
 
@@ -202,9 +202,11 @@ void TrendsWindow::Open(const QStringList& paths) {
     options.memoryLeft = SystemMemoryLeft;
     options.releaseMemory = ReleaseFreeLoadMemory;
     options.threads = services_.threads;
-    job_ = std::make_unique<HistoryLoadJob>(std::move(files), std::move(options));
-    connect(job_.get(), &HistoryLoadJob::FileLoaded, this, &TrendsWindow::FileLoaded);
-    connect(job_.get(), &HistoryLoadJob::Finished, this, &TrendsWindow::LoadFinished);
+    job_ =
+        std::make_unique<HistoryJob>([files = std::move(files), options = std::move(options)](
+                                         HistoryProgress& progress) { return LoadHistory(files, options, progress); });
+    connect(job_.get(), &LoadJob::FileLoaded, this, &TrendsWindow::FileLoaded);
+    connect(job_.get(), &LoadJob::Finished, this, &TrendsWindow::LoadFinished);
     status_->setText(Text(kLoadStarting));
     progress_->setRange(0, 0);
     SetLoading(true);
@@ -230,7 +232,7 @@ void TrendsWindow::FileLoaded(int done, int total, const QString& file) {
 }
 
 void TrendsWindow::LoadFinished() {
-    const std::unique_ptr<HistoryLoadJob> job = std::move(job_);
+    const std::unique_ptr<HistoryJob> job = std::move(job_);
     SetLoading(false);
     // A cancelled load shows nothing of what it read: the player asked for none of it.
     if (job->CancelAsked()) {

@@ -32,7 +32,9 @@ class QTableView;
 namespace zm::shell {
 
 class Dialogs;
-class HistoryLoadJob;
+template <typename Made>
+class LoadJobOf;
+using HistoryJob = LoadJobOf<History>;
 class TrendTableModel;
 
 struct TrendsServices {
@@ -99,7 +101,7 @@ private:
     History history_;
     TrendTable table_;
     QString lastDir_;
-    std::unique_ptr<HistoryLoadJob> job_;
+    std::unique_ptr<HistoryJob> job_;
     std::vector<ChartedFigure> charted_;
 
     QPushButton* openFolder_ = nullptr;

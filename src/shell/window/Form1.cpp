@@ -278,8 +278,9 @@ void TForm1::OpenHistory() {
 void TForm1::OpenTeam() {
     if (team_ == nullptr) {
         const auto options = [this] { return load_->Options(); };
-        team_ = new TeamWindow({services_.dialogs, options, FileNameText(load_->DialogFolder(pages_.ReportFileName))},
-                               this);
+        team_ = new TeamWindow(
+            {services_.dialogs, services_.printing, options, FileNameText(load_->DialogFolder(pages_.ReportFileName))},
+            this);
         // Closing the window gives the countries' facts back.
         team_->setAttribute(Qt::WA_DeleteOnClose);
         connect(team_, &QObject::destroyed, this, [this] { services_.giveFreedMemoryBack(); });
@@ -325,6 +326,13 @@ void TForm1::ExportProjectionAsCsv() {
     const std::string name = FileNameBytes(SuggestedPdfName(pages_, Text(kProjectionCsvName)));
     print_->ExportProjectionAsCsv([this](std::ostream& out) { nextTurn_->WriteCsv(out); },
                                   folder.empty() ? name : folder + "/" + name);
+}
+
+void TForm1::SavePlan() { nextTurn_->SavePlan(pages_.ReportFileName); }
+
+void TForm1::OpenPlan() {
+    nextTurn_->OpenPlan(pages_.ReportFileName);
+    TabbedNotebook1->setCurrentWidget(nextTurn_);
 }
 
 void TForm1::ChooseEarlierTurn() {

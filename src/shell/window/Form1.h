@@ -105,6 +105,9 @@ public:
     void ExportPagesAsCsv();
     // File, Export, "Projection as CSV...": the Next turn page's projection as a CSV file.
     void ExportProjectionAsCsv();
+    // File, "Save plan..." and "Open plan...": the Next turn page's plan.
+    void SavePlan();
+    void OpenPlan();
     // File, Print report: one report (`item` its menu entry), all of them, or
     // the current page's report in the preview.
     void PrintReport(ReportId report, QAction* item);

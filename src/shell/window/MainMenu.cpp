@@ -59,6 +59,11 @@ void MainMenu::BuildFileMenu() {
     Comparewithearlierturn1 = NewAction(file, "Comparewithearlierturn1", kCompareWithEarlier);
     Comparewithearlierturn1->setEnabled(false);
     QObject::connect(Comparewithearlierturn1, &QAction::triggered, &form_, &TForm1::ChooseEarlierTurn);
+    // The Next turn page's plan, beside the report.
+    Saveplan1 = NewAction(file, "Saveplan1", kSavePlan);
+    QObject::connect(Saveplan1, &QAction::triggered, &form_, &TForm1::SavePlan);
+    Openplan1 = NewAction(file, "Openplan1", kOpenPlan);
+    QObject::connect(Openplan1, &QAction::triggered, &form_, &TForm1::OpenPlan);
 
     BuildPrintMenu(file);
     QMenu* exportMenu = NewSubmenu(file, "Export1", kExportMenu);
@@ -77,6 +82,7 @@ void MainMenu::BuildFileMenu() {
     for (QAction* entry : exportMenu->actions()) QObject::connect(entry, &QAction::changed, exportMenu, followEntries);
     followEntries();
 
+    ProjectionShown(false);
     QAction* printerSetup = NewAction(file, "Printersetup1", kPrinterSetup);
     QObject::connect(printerSetup, &QAction::triggered, &form_, &TForm1::Printersetup1Click);
     Configuration1 = NewAction(file, "Configuration1", kConfigure);
@@ -209,6 +215,8 @@ void MainMenu::ComparisonShown(bool shown) { Changes1->setEnabled(shown); }
 void MainMenu::ProjectionShown(bool shown) {
     Nextturnprojection1->setEnabled(shown);
     ProjectionasCSV1->setEnabled(shown);
+    Saveplan1->setEnabled(shown);
+    Openplan1->setEnabled(shown);
 }
 
 void MainMenu::PreviewPossible(bool possible) { Printpreview1->setEnabled(possible); }

@@ -52,6 +52,8 @@ private:
     QAction* Changes1 = nullptr;
     QAction* Nextturnprojection1 = nullptr;
     QAction* ProjectionasCSV1 = nullptr;
+    QAction* Saveplan1 = nullptr;
+    QAction* Openplan1 = nullptr;
     QMenu* Printreport1 = nullptr;
     QAction* Printpreview1 = nullptr;
     QAction* Configuration1 = nullptr;

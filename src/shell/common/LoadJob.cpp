@@ -1,5 +1,5 @@
-// The history load on its own thread.
-#include "shell/trends/HistoryLoadJob.h"
+// A load of many reports on its own thread.
+#include "shell/common/LoadJob.h"
 
 #include "shell/common/DisplayText.h"
 
@@ -11,9 +11,9 @@ namespace zm::shell {
 
 // Hears of the files on the job's thread and posts each to the job's own
 // thread; a posted call dies with the job, so none reaches a window gone.
-class HistoryLoadJob::Progress final : public HistoryProgress {
+class LoadJob::Progress final : public HistoryProgress {
 public:
-    explicit Progress(HistoryLoadJob& job) : job_(job) {}
+    explicit Progress(LoadJob& job) : job_(job) {}
     void FileLoaded(std::size_t done, std::size_t total, const std::string& file) override {
         const QString name = FileNameText(file);
         QMetaObject::invokeMethod(
@@ -23,29 +23,31 @@ public:
     bool Cancelled() override { return job_.cancel_; }
 
 private:
-    HistoryLoadJob& job_;
+    LoadJob& job_;
 };
 
-HistoryLoadJob::HistoryLoadJob(std::vector<std::string> paths, HistoryOptions options, QObject* parent)
-    : QObject(parent), paths_(std::move(paths)), options_(std::move(options)) {}
+LoadJob::LoadJob(std::function<void(HistoryProgress&)> load, QObject* parent)
+    : QObject(parent), load_(std::move(load)) {}
 
-HistoryLoadJob::~HistoryLoadJob() {
+LoadJob::~LoadJob() { Stop(); }
+
+void LoadJob::Stop() {
     if (!thread_) return;
     cancel_ = true;
     thread_->wait();
 }
 
-void HistoryLoadJob::Start() {
+void LoadJob::Start() {
     thread_.reset(QThread::create([this] { Run(); }));
     // Emitted on the job's thread; queued to this object's.
-    connect(thread_.get(), &QThread::finished, this, &HistoryLoadJob::Finished);
+    connect(thread_.get(), &QThread::finished, this, &LoadJob::Finished);
     thread_->start();
 }
 
-void HistoryLoadJob::Run() {
+void LoadJob::Run() {
     Progress progress(*this);
     try {
-        history_ = LoadHistory(paths_, options_, progress);
+        load_(progress);
     } catch (const std::exception& e) {
         // Every file's own failure is a skipped file; this is the load as a whole
         // (no memory left to gather the facts).
