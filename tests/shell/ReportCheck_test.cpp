@@ -278,6 +278,23 @@ TEST_F(ReportCheckTest, TheLineViewerShowsTheTablesHeadingAboveTheCitedLine) {
     EXPECT_EQ(lineMark, "x");
     EXPECT_GT(sideways, 0) << "the viewer is narrower than a city line";
     EXPECT_EQ(headingSideways, sideways);
+
+    // A reply's copy, read without its quote marks: the heading as the file
+    // holds it, like the lines below it.
+    std::ifstream in(Utf8(SampleReport()), std::ios::binary);
+    const std::string sample{std::istreambuf_iterator<char>(in), {}};
+    OpenFile(WriteReport("quoted.txt", tools::Damaged(sample, tools::Damage::Quoted)));
+    ShowCheckPage();
+    Table()->setCurrentIndex(Table()->model()->index(RowOfLine("49"), 0));
+    std::string cited;
+    WhenModal([&](QWidget& viewer) {
+        heading = Utf8(viewer.findChild<QPlainTextEdit*>(QStringLiteral("ReportLineHeading"))->toPlainText());
+        cited = Utf8(viewer.findChild<QPlainTextEdit*>(QStringLiteral("ReportLineText"))->textCursor().block().text());
+        viewer.close();
+    });
+    QTest::mouseClick(Control<QPushButton>("ShowReportLineButton"), Qt::LeftButton);
+    EXPECT_EQ(heading.substr(0, 33), "    18  > City                AIC");
+    EXPECT_EQ(cited.substr(0, 20), "    49  > xMarenburg");
 }
 
 TEST_F(ReportCheckTest, AReportWithoutFindingsSaysSoInOneLine) {

@@ -105,19 +105,25 @@ QString Plural(std::size_t count, const char* one, const char* many) {
 }
 
 // The lines of the report from `first` to `last`, read as the load reads them
-// (numbered alike, cut at 255 characters). Empty when the file cannot be read.
-std::vector<std::string> ReportLines(const std::string& reportFile, std::size_t first, std::size_t last) {
+// (numbered alike, cut at 255 characters), and line `heading` above them on
+// the way. Empty when the file cannot be read.
+struct FileLines {
     std::vector<std::string> lines;
+    std::optional<std::string> heading;
+};
+FileLines ReportLines(const std::string& reportFile, std::size_t first, std::size_t last, std::size_t heading) {
+    FileLines read;
     try {
         ReportFile file = ReportFile::Open(reportFile);
         while (!file.AtEnd() && file.LineNumber() < last) {
             const std::string_view text = file.ReadLine();
-            if (file.LineNumber() >= first) lines.emplace_back(text);
+            if (file.LineNumber() == heading) read.heading.emplace(text);
+            if (file.LineNumber() >= first) read.lines.emplace_back(text);
         }
     } catch (const std::exception&) {
-        lines.clear(); // the file is gone or unreadable: the finding's own text stands alone
+        read = {}; // the file is gone or unreadable: the finding's own text stands alone
     }
-    return lines;
+    return read;
 }
 
 // A line as the viewer shows it, numbered as the load numbered it: six places
@@ -327,10 +333,14 @@ ReportLineViewer::ReportLineViewer(const std::string& reportFile, const CitedLin
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 
-    // Twenty lines either side.
+    // Twenty lines either side, and the heading of the line's table (a line
+    // of no table, or the heading itself, has none).
+    const ReportTable* table = cited.table;
+    const bool headed = table != nullptr && table->heading != 0 && table->heading != line;
     constexpr std::size_t kAround = 20;
     std::size_t first = line > kAround ? line - kAround : 1;
-    std::vector<std::string> lines = ReportLines(reportFile, first, line + kAround);
+    FileLines read = ReportLines(reportFile, first, line + kAround, headed ? table->heading : 0);
+    std::vector<std::string>& lines = read.lines;
     if (first + lines.size() <= line) {
         lines = {cited.lineText}; // the file no longer holds the line
         first = line;
@@ -356,10 +366,11 @@ ReportLineViewer::ReportLineViewer(const std::string& reportFile, const CitedLin
     text_->centerCursor();
 
     // The table's heading stays above the lines, the cited column marked in
-    // it too; a line of no table, or the heading itself, has none.
-    const ReportTable* table = cited.table;
-    if (table != nullptr && table->heading != 0 && table->heading != line) {
-        heading->Show(NumberedLine(table->heading, table->headingText), cited.column, *text_, longest);
+    // it too: as the file holds it, like the lines below (the load's text
+    // when the file no longer holds it).
+    if (headed) {
+        heading->Show(NumberedLine(table->heading, read.heading.value_or(table->headingText)), cited.column, *text_,
+                      longest);
     } else {
         heading->hide();
     }
