@@ -3,6 +3,7 @@
 
 #include "report/FieldKernels.h"
 #include "report/ReportColumns.h"
+#include "report/StrayLines.h"
 #include "report/TextRules.h"
 
 namespace zm {
@@ -73,13 +74,15 @@ struct TableKind {
     Misses misses;
     FindingKind unmatched; // noted for a line of the table that matches no city
     ReportTableKind table;
+    Table named; // the table a finding names
 };
 
 // One table, read from the top: each of its lines matched against the cities
 // from the cursor on, the matched city's part filled and its line number
 // noted. The scan stops at the end of the file, after the last city, or once
 // kMissLimit lines have counted (as the kind says) since the last match.
-// Returns where the lines of the table's shape stood.
+// Returns where the lines of the table's shape stood; the lines between them
+// of another shape are noted as stray.
 template <typename PartOf, typename Fill>
 ReportTable ReadTable(ReportFile& file, CityList& cities, FindingsCollector* findings, const TableKind& kind,
                       PartOf partOf, Fill fill) {
@@ -88,11 +91,13 @@ ReportTable ReadTable(ReportFile& file, CityList& cities, FindingsCollector* fin
     std::size_t cursor = 0;
     bool found = false;
     int miss = 0;
+    StrayLines stray;
     while (!file.AtEnd() && cursor < cities.records.size() && !(found && miss >= kMissLimit)) {
         const std::string_view line = file.ReadLine();
         const bool tableLine = kind.isLine(line);
         if (tableLine) {
             table.NoteRow(file.LineNumber());
+            stray.Row(file.LineNumber());
             if (MatchFromCursor(line, cities, cursor, partOf, fill)) {
                 partOf(cities.records[cursor - 1]).Line = static_cast<std::uint32_t>(file.LineNumber());
                 found = true;
@@ -102,6 +107,10 @@ ReportTable ReadTable(ReportFile& file, CityList& cities, FindingsCollector* fin
             }
         }
         if (!tableLine || kind.misses == Misses::EveryLine) ++miss;
+    }
+    if (findings != nullptr) {
+        for (std::size_t line : stray.Found())
+            findings->NoteAt(FindingKind::StrayTableLine, line, 1, {}, TableFigures{kind.named});
     }
     return table;
 }
@@ -120,7 +129,7 @@ ReportTable ReadStockTable(ReportFile& file, CityList& cities, FindingsCollector
     // Nine lines that are not stock lines after the last matched one end the table.
     return ReadTable(
         file, cities, findings,
-        {IsStockLine, Misses::OtherLines, FindingKind::StockLineUnmatched, ReportTableKind::Stocks},
+        {IsStockLine, Misses::OtherLines, FindingKind::StockLineUnmatched, ReportTableKind::Stocks, kStockTable},
         [](CityRecord& c) -> StockPart& { return c.Stock; }, FillStock);
 }
 
@@ -129,7 +138,8 @@ ReportTable ReadFactoryTable(ReportFile& file, CityList& cities, FindingsCollect
     // eighth line following the last matched factory line.
     return ReadTable(
         file, cities, findings,
-        {IsFactoryLine, Misses::EveryLine, FindingKind::FactoryLineUnmatched, ReportTableKind::Factories},
+        {IsFactoryLine, Misses::EveryLine, FindingKind::FactoryLineUnmatched, ReportTableKind::Factories,
+         kFactoryTable},
         [](CityRecord& c) -> FactoryPart& { return c.Factories; }, FillFactories);
 }
 

@@ -15,7 +15,8 @@ bool IsStockLine(std::string_view line);
 bool IsFactoryLine(std::string_view line);
 
 // Runs ReadStockTable, then ReadFactoryTable. A table line that matches no
-// city from the cursor on ends its table, and is noted in `findings`.
+// city from the cursor on ends its table, and is noted in `findings`, as is
+// each line between the table's lines that is none of them.
 void ReadCityDetails(ReportFile& file, CityList& cities, FindingsCollector* findings = nullptr);
 // Each returns where its table's lines stand, the matched and the unmatched.
 ReportTable ReadStockTable(ReportFile& file, CityList& cities, FindingsCollector* findings = nullptr);

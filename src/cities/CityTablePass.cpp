@@ -5,6 +5,7 @@
 #include "defence/ImdlAdlRows.h"
 #include "report/FieldKernels.h"
 #include "report/ReportColumns.h"
+#include "report/StrayLines.h"
 #include "report/TextRules.h"
 
 #include <algorithm>
@@ -120,7 +121,7 @@ CityTableResult ReadCityTable(ReportFile& file, Pages& pages, LoadServices& serv
     pages.StringGrid2.ReserveRows(pages.StringGrid2.RowCount() + rows);
     OccupiedHeading occupied;
     bool inOccupiedSection = false;
-    std::vector<std::size_t> strayAfterLast; // lines after the last city line that are no rows
+    StrayLines stray;
     file.Rewind();
     while (!file.AtEnd()) {
         const std::string_view line = file.ReadLine();
@@ -128,24 +129,20 @@ CityTableResult ReadCityTable(ReportFile& file, Pages& pages, LoadServices& serv
             occupied.Heading = OccupiedHeadingText(line);
             occupied.OccupiedPending = true;
             inOccupiedSection = true;
+            stray.Allow(file.LineNumber());
         }
         if (Contains(line, kSecurityLevelLine)) {
             result.SecurityLevelText = SecurityLevelOf(line);
             result.SecurityLevelLine = file.LineNumber();
         }
-        const bool cityLine = BeginsWith(line, "x") && CharAtColumn(line, column::kCityLineSlash, '/');
-        if (!cityLine && !result.cities.records.empty() && !BeginsWith(line, kOccupiedMarker))
-            strayAfterLast.push_back(file.LineNumber());
         if (BeginsWith(line, "x")) {
-            if (!cityLine) {
+            if (!CharAtColumn(line, column::kCityLineSlash, '/')) {
                 // The city table is over.
                 result.EndLine = file.LineNumber();
                 result.CityLinesAfterEnd = CityLinesAfter(file);
                 break;
             }
-            // What stood between two city lines is inside the table.
-            result.StrayLines.insert(result.StrayLines.end(), strayAfterLast.begin(), strayAfterLast.end());
-            strayAfterLast.clear();
+            stray.Row(file.LineNumber());
             CheckMemory(services, sizeof(CityRecord));
             CityRecord& city = result.cities.records.emplace_back(ParseCityLine(line, result.cities));
             city.Line = static_cast<std::uint32_t>(file.LineNumber());
@@ -157,6 +154,7 @@ CityTableResult ReadCityTable(ReportFile& file, Pages& pages, LoadServices& serv
                 AddImdlAdlRow({city.Name, city.Imdl, city.Adl, city.Population}, occupied, pages.StringGrid2);
         }
     }
+    result.StrayLines = stray.Take();
     pages.StringGrid1.RemoveLastRow();
     pages.StringGrid2.RemoveLastRow();
     return result;

@@ -156,6 +156,11 @@ void CheckNetworkPopulations(const PassResults& r, FindingsCollector& findings) 
     }
 }
 
+// The lines inside `named` that are none of its rows.
+void NoteStrayLines(const std::vector<std::size_t>& lines, Table named, FindingsCollector& findings) {
+    for (std::size_t line : lines) findings.NoteAt(FindingKind::StrayTableLine, line, 1, {}, TableFigures{named});
+}
+
 } // namespace
 
 void CheckHeading(const HeadingLines& heading, FindingsCollector& findings) {
@@ -202,13 +207,13 @@ void CheckCityTable(const CityTableResult& table, FindingsCollector& findings) {
         findings.NoteAt(FindingKind::CityTableEndsEarly, table.EndLine, column::kCityLineSlash, {},
                         CountFigures{static_cast<Figure>(table.CityLinesAfterEnd)});
     }
-    for (std::size_t line : table.StrayLines)
-        findings.NoteAt(FindingKind::StrayTableLine, line, 1, {}, TableFigures{kCityTable});
+    NoteStrayLines(table.StrayLines, kCityTable, findings);
 }
 
 void CheckPassResults(const PassResults& results, std::size_t lastLine, FindingsCollector& findings) {
     const Figure found = TablesFound(results);
     CheckTables(found, lastLine, findings);
+    NoteStrayLines(results.resources.strayLines, kResourceLines, findings);
     CheckCities(results, found, findings);
     if ((found & kResourceLines) != 0 && (found & kCityTable) != 0) CheckResourceLines(results, findings);
     CheckDuplicates(results, findings);

@@ -41,7 +41,8 @@ void CheckHeading(const HeadingLines& heading, FindingsCollector& findings);
 void CheckLineShapes(const LineShapes& shapes, FindingsCollector& findings);
 // Where the city table stopped early, and the lines inside it that are none of its rows.
 void CheckCityTable(const CityTableResult& table, FindingsCollector& findings);
-// `lastLine`: the number of the report's last line.
+// What needs every pass, and the lines among the resource lines that are none
+// of them. `lastLine`: the number of the report's last line.
 void CheckPassResults(const PassResults& results, std::size_t lastLine, FindingsCollector& findings);
 
 // The findings in line order, at most one a line, each with its line's text

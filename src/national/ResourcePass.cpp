@@ -3,6 +3,7 @@
 
 #include "report/FieldKernels.h"
 #include "report/ReportColumns.h"
+#include "report/StrayLines.h"
 #include "report/TextRules.h"
 
 namespace zm {
@@ -59,16 +60,19 @@ ResourceList ResourcePass(ReportFile& file, LoadServices& services) {
     const std::size_t room = ResourceListRoom(file);
     resources.records.reserve(room);
     resources.keys.reserve(room);
+    StrayLines stray;
     file.Rewind();
     while (!file.AtEnd()) {
         const std::string_view line = file.ReadLine();
         if (!IsResourceLine(line)) continue;
+        stray.Row(file.LineNumber());
         CheckMemory(services, sizeof(ResourceRecord));
         ResourceRecord& record = resources.records.emplace_back(ParseResourceLine(line));
         record.Line = static_cast<std::uint32_t>(file.LineNumber());
         resources.table.NoteRow(file.LineNumber());
         resources.keys.push_back(ResourceKey(record.Name));
     }
+    resources.strayLines = stray.Take();
     return resources;
 }
 

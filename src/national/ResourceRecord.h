@@ -36,6 +36,8 @@ struct ResourceList {
     std::vector<ResourceRecord> records;
     std::vector<NameText> keys;                    // the ResourceKey of each record, noted as its line is read
     ReportTable table{ReportTableKind::Resources}; // where the resource lines stand
+    // Lines among the resource lines that are none of them.
+    std::vector<std::size_t> strayLines;
 };
 
 } // namespace zm

@@ -80,6 +80,20 @@ struct Case {
 
 std::string Text(SmallReport& r) { return r.Text(); }
 
+// The report with `inserted` standing at line `at` (the lines from there on one further down).
+std::function<std::string(SmallReport&)> Inserted(std::size_t at, std::vector<std::string> inserted) {
+    return [at, inserted](SmallReport& r) {
+        std::vector<std::string> lines = r.Lines();
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at - 1), inserted.begin(), inserted.end());
+        return test::Report(lines);
+    };
+}
+
+std::string Stray(std::size_t line, const char* table) {
+    return std::to_string(line) + ":1: warning: This line inside " + table +
+           " is none of its rows (a mail footer, a signature or a page-break line?): it is skipped.";
+}
+
 const Case kCases[] = {
     {"whole report", Text, {}},
     {"city without stock line",
@@ -238,6 +252,16 @@ const Case kCases[] = {
      [](SmallReport& r) { return r.Text() + "\x1A" + "more\r\n"; },
      {"18:1: error: The report ends at a Ctrl-Z: the 6 bytes after it are not read."}},
     {"Ctrl-Z as the last byte", [](SmallReport& r) { return r.Text() + "\x1A"; }, {}},
+    // A line between two rows of a table, which skipping changes nothing, is named.
+    {"footer inside the city table", Inserted(8, {"--"}), {Stray(8, "the city table")}},
+    {"signature inside the stock table",
+     Inserted(11, {"-- ", "Sent from my phone"}),
+     {Stray(11, "the stock table"), Stray(12, "the stock table")}},
+    {"page break inside the factory table", Inserted(14, {"- 3 -"}), {Stray(14, "the factory table")}},
+    {"blank line inside the resource lines", Inserted(17, {""}), {Stray(17, "the resource lines")}},
+    // Before a table's first row and after its last, a line is outside it.
+    {"lines around the tables", Inserted(10, {"City stocks"}), {}},
+    {"footer after the resource lines", Inserted(18, {"-- ", "Sent from my phone"}), {}},
 };
 
 class LoadFindingsCase : public testing::TestWithParam<Case> {};

@@ -183,6 +183,35 @@ TEST(DamagedSample, IsFlaggedWhereItBroke) {
                  "looks wrapped at column 75 by a mail program, from line 22 on)");
 }
 
+// A mail footer inside any of the sample's tables changes no page, and is
+// named at each of its lines, with the table it stands in.
+TEST(DamagedSample, AFooterInsideAnyTableIsNamedAndChangesNoPage) {
+    const std::string sample = Sample();
+    const Loaded clean = Load(sample);
+    const struct {
+        std::size_t line; // the footer's first line: between two rows of the table
+        Figure table;
+    } cases[] = {{30, kCityTable}, {100, kStockTable}, {160, kFactoryTable}, {230, kResourceLines}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::string report = sample;
+        std::size_t at = 0;
+        for (std::size_t line = 1; line < c.line; ++line) at = report.find('\n', at) + 1;
+        report.insert(at, "-- \r\nSent from my phone\r\n");
+        const Loaded footer = Load(report);
+        ASSERT_FALSE(footer.refusal) << footer.refusal->what();
+        EXPECT_EQ(footer.pages, clean.pages);
+        std::vector<std::size_t> stray;
+        for (const Finding& f : footer.findings) {
+            if (f.kind != FindingKind::StrayTableLine) continue;
+            stray.push_back(f.line);
+            EXPECT_EQ(std::get<TableFigures>(f.figures).tables, c.table);
+        }
+        EXPECT_EQ(stray, (std::vector<std::size_t>{c.line, c.line + 1}));
+        EXPECT_EQ(footer.findings.size(), clean.findings.size() + 2);
+    }
+}
+
 // Where a repair left lines out, the findings give the lines of the file.
 TEST(DamagedSample, FindingsKeepTheLinesOfTheFile) {
     const std::string sample = Sample();
