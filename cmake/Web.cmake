@@ -11,16 +11,21 @@ add_compile_options(-fexceptions -msimd128 -msse2)
 # otherwise fetch it with the fetch of newer nodes, which takes no file path.
 add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1 -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0)
 
-# Debian's nlohmann-json is headers only, but its CMake package lies outside
-# emscripten's search root: the headers alone, through a folder of their own
-# (not /usr/include, whose C library headers are the host's).
-find_path(ZM_NLOHMANN_INCLUDE nlohmann/json.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-set(ZM_NLOHMANN_DIR ${CMAKE_BINARY_DIR}/nlohmann-headers)
-file(MAKE_DIRECTORY ${ZM_NLOHMANN_DIR})
-file(CREATE_LINK ${ZM_NLOHMANN_INCLUDE}/nlohmann ${ZM_NLOHMANN_DIR}/nlohmann SYMBOLIC)
-add_library(nlohmann_json INTERFACE)
-target_include_directories(nlohmann_json SYSTEM INTERFACE ${ZM_NLOHMANN_DIR})
+# Debian's nlohmann-json and CLI11 are headers only, but their CMake packages lie
+# outside emscripten's search root: the headers alone, each through a folder of
+# its own (not /usr/include, whose C library headers are the host's).
+function(zm_host_headers target header folder)
+  find_path(_include ${header} PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH NO_CACHE REQUIRED)
+  set(_dir ${CMAKE_BINARY_DIR}/${folder}-headers)
+  file(MAKE_DIRECTORY ${_dir})
+  file(CREATE_LINK ${_include}/${folder} ${_dir}/${folder} SYMBOLIC)
+  add_library(${target} INTERFACE)
+  target_include_directories(${target} SYSTEM INTERFACE ${_dir})
+endfunction()
+zm_host_headers(nlohmann_json nlohmann/json.hpp nlohmann)
 add_library(nlohmann_json::nlohmann_json ALIAS nlohmann_json)
+zm_host_headers(CLI11 CLI/CLI.hpp CLI)
+add_library(CLI11::CLI11 ALIAS CLI11)
 
 # GoogleTest from Debian's sources (googletest), built here without threads.
 if(ZM_BUILD_TESTS)

@@ -2,11 +2,16 @@
 // to a file, or a series of turns of one country into a folder.
 #include "tools/ReportGenerator.h"
 
+#include <CLI/CLI.hpp>
+
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -51,8 +56,16 @@ int WriteSeries(const zm::tools::GeneratorOptions& first, const zm::tools::Serie
     return 0;
 }
 
+// --help prints the usage above, not CLI11's text.
+class UsageText final : public CLI::FormatterBase {
+public:
+    std::string make_help(const CLI::App*, std::string, CLI::AppFormatMode) const override {
+        return std::string(Usage);
+    }
+};
+
 // Returns the exit status: 0 written, 1 the output could not be written, 2 bad usage.
-int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err) {
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     zm::tools::GeneratorOptions options;
     zm::tools::SeriesOptions series;
     bool isSeries = false;
@@ -61,58 +74,81 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
         err << "zolmark-generate: " << why << '\n' << Usage;
         return 2;
     };
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            out << Usage;
-            return 0;
-        }
-        if (arg == "--no-occupied") {
-            options.occupied = false;
-            continue;
-        }
-        if (arg == "--ctrl-z") {
-            options.endWithCtrlZ = true;
-            continue;
-        }
-        if (i + 1 == args.size()) return bad("missing value after " + std::string(arg));
-        const std::string_view value = args[++i];
-        bool ok = true;
-        if (arg == "--cities")
-            ok = ParseNumber(value, options.cities);
-        else if (arg == "--seed")
-            ok = ParseNumber(value, options.seed);
-        else if (arg == "--networks")
-            ok = ParseNumber(value, options.networks);
-        else if (arg == "--turn")
-            ok = ParseNumber(value, options.turn);
-        else if (arg == "--tech-level")
-            ok = ParseNumber(value, options.techLevel);
-        else if (arg == "--security-level")
-            ok = ParseNumber(value, options.securityLevel);
-        else if (arg == "--occupied-percent")
-            ok = ParseNumber(value, options.occupiedPercent);
-        else if (arg == "--missing-percent")
-            ok = ParseNumber(value, options.missingDetailPercent);
-        else if (arg == "--country")
-            options.country = std::string(value);
-        else if (arg == "--output")
-            output = std::string(value);
-        else if (arg == "--series") {
-            ok = ParseNumber(value, series.turns);
-            isSeries = true;
-        } else if (arg == "--city-change-percent")
-            ok = ParseNumber(value, series.cityChangePercent);
-        else if (arg == "--output-dir")
-            outputDir = std::string(value);
-        else if (arg == "--season") {
-            const auto season = zm::tools::SeasonFromWord(value);
-            ok = season.has_value();
-            if (ok) options.season = *season;
-        } else
-            return bad("unknown option " + std::string(arg));
-        if (!ok) return bad("bad value '" + std::string(value) + "' for " + std::string(arg));
+    // What each option sets from its value; false when the value is no good.
+    const std::map<std::string, std::function<bool(const std::string&)>> setters = {
+        {"--cities", [&](const std::string& v) { return ParseNumber(v, options.cities); }},
+        {"--seed", [&](const std::string& v) { return ParseNumber(v, options.seed); }},
+        {"--networks", [&](const std::string& v) { return ParseNumber(v, options.networks); }},
+        {"--turn", [&](const std::string& v) { return ParseNumber(v, options.turn); }},
+        {"--tech-level", [&](const std::string& v) { return ParseNumber(v, options.techLevel); }},
+        {"--security-level", [&](const std::string& v) { return ParseNumber(v, options.securityLevel); }},
+        {"--occupied-percent", [&](const std::string& v) { return ParseNumber(v, options.occupiedPercent); }},
+        {"--missing-percent", [&](const std::string& v) { return ParseNumber(v, options.missingDetailPercent); }},
+        {"--country",
+         [&](const std::string& v) {
+             options.country = v;
+             return true;
+         }},
+        {"--output",
+         [&](const std::string& v) {
+             output = v;
+             return true;
+         }},
+        {"--series",
+         [&](const std::string& v) {
+             isSeries = true;
+             return ParseNumber(v, series.turns);
+         }},
+        {"--city-change-percent", [&](const std::string& v) { return ParseNumber(v, series.cityChangePercent); }},
+        {"--output-dir",
+         [&](const std::string& v) {
+             outputDir = v;
+             return true;
+         }},
+        {"--season",
+         [&](const std::string& v) {
+             const auto season = zm::tools::SeasonFromWord(v);
+             if (season) options.season = *season;
+             return season.has_value();
+         }},
+        {"--no-occupied",
+         [&](const std::string&) {
+             options.occupied = false;
+             return true;
+         }},
+        {"--ctrl-z",
+         [&](const std::string&) {
+             options.endWithCtrlZ = true;
+             return true;
+         }},
+    };
+
+    // CLI11 reads the words; the values are then set in the order given, the
+    // last of an option given twice winning.
+    CLI::App app{"", "zolmark-generate"};
+    app.formatter(std::make_shared<UsageText>());
+    app.allow_extras();
+    for (const auto& [word, set] : setters) {
+        CLI::Option* option =
+            word == "--no-occupied" || word == "--ctrl-z" ? app.add_flag(word) : app.add_option(word)->expected(1);
+        option->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     }
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    bool valueMissing = false;
+    try {
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp& help) {
+        return app.exit(help, out, err);
+    } catch (const CLI::ArgumentMismatch&) {
+        valueMissing = true; // the last word, an option, has no value after it
+    }
+    if (const auto extra = app.remaining(); !extra.empty()) return bad("unknown option " + extra.front());
+    std::map<const CLI::Option*, std::size_t> taken;
+    for (const CLI::Option* option : app.parse_order()) {
+        const std::string& value = option->results()[taken[option]++];
+        if (!setters.at(option->get_name())(value)) return bad("bad value '" + value + "' for " + option->get_name());
+    }
+    if (valueMissing) return bad("missing value after " + args.back());
 
     if (isSeries != !outputDir.empty() || (isSeries && !output.empty()))
         return bad("--series and --output-dir go together, without --output");
@@ -135,6 +171,6 @@ int Run(const std::vector<std::string_view>& args, std::ostream& out, std::ostre
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const std::vector<std::string> args(argv + 1, argv + argc);
     return Run(args, std::cout, std::cerr);
 }

@@ -1,6 +1,6 @@
 // zolmark-report's command line: the table of modes, the check that a run asks
-// for one mode in one format with the options that mode takes, and the
-// dispatch to the mode.
+// for one mode in one format with the options that mode takes (CLI11 reads the
+// words, the tool's rules judge them), and the dispatch to the mode.
 #include "cli/ReportCli.h"
 #include "cli/DescriptorOutput.h"
 
@@ -18,7 +18,10 @@
 #include "cli/TrendsMode.h"
 #include "report/Messages.h"
 
-#include <algorithm>
+#include <CLI/CLI.hpp>
+
+#include <map>
+#include <memory>
 #include <new>
 #include <ostream>
 #include <set>
@@ -213,10 +216,20 @@ std::pair<const CliMode*, const ModeOption*> ModeOptionNamed(std::string_view wo
     return {nullptr, nullptr};
 }
 
+// The words that are options wherever they stand before "--": an option's value
+// is never one of them.
 bool IsOptionWord(std::string_view word) {
-    return word == "--json" || word == "--text" || word == "--air-factory-production" || ModeNamed(word) != nullptr ||
-           ModeOptionNamed(word).first != nullptr;
+    return word == "--json" || word == "--text" || word == "--air-factory-production" || word == "--help" ||
+           word == "-h" || word == "--version" || ModeNamed(word) != nullptr || ModeOptionNamed(word).first != nullptr;
 }
+
+std::string VersionLine() { return std::string(kToolName) + " " + std::string(kVersionNumber); }
+
+// --help prints the tool's own text, not CLI11's.
+class ToolHelp final : public CLI::FormatterBase {
+public:
+    std::string make_help(const CLI::App*, std::string, CLI::AppFormatMode) const override { return Help(); }
+};
 
 // Standard output is written whole or the run fails: a full disk or a closed
 // pipe is an error, never exit status 0.
@@ -236,54 +249,115 @@ const std::string kStandardInput =
 
 struct ParsedCommandLine {
     CliRequest request;
-    const CliMode* mode;
+    const CliMode* mode = nullptr;
 };
 
-// Walks the command line once, keeping the words that chose the mode and the
-// format so that a conflict names both.
+// The command line against the table of modes. CLI11 reads the words: which
+// are options, which value is whose, "--", and the REPORTs or PATHs in between.
+// The tool's own rules then go over what it read in the order given, so that
+// the first word that breaks one is named, with the word it conflicts with.
 class CommandLine {
 public:
-    explicit CommandLine(const std::vector<std::string>& args) : args_(args) {}
-
-    ParsedCommandLine Parse() {
-        for (i_ = 0; i_ < args_.size(); ++i_) {
-            const std::string& arg = args_[i_];
-            if (arg == "--") {
-                for (++i_; i_ < args_.size(); ++i_) Input(args_[i_]);
-            } else if (arg == "--json" || arg == "--text") {
-                Format(arg);
-            } else if (arg == "--air-factory-production") {
-                AirFactoryProduction(Value(arg, "N"));
-            } else if (const auto [owner, option] = OwnOptionNamed(arg); owner != nullptr) {
-                OwnOption(*owner, *option);
-            } else if (const CliMode* mode = ModeNamed(arg)) {
-                Mode(*mode);
-            } else if (arg.size() > 1 && arg[0] == '-') {
-                throw UsageError{"unknown option " + arg};
-            } else {
-                Input(arg);
-            }
+    explicit CommandLine(const std::vector<std::string>& args) : args_(args) {
+        app_.formatter(std::make_shared<ToolHelp>());
+        version_ = app_.set_version_flag("--version", VersionLine());
+        // A word it does not know is named by the tool's own message.
+        app_.allow_extras();
+        Declare("--json", "");
+        Declare("--text", "");
+        Declare("--air-factory-production", "N");
+        for (const CliMode& mode : Modes()) {
+            if (!mode.word.empty()) Declare(mode.word, mode.valueName);
+            for (const ModeOption& option : mode.options) Declare(option.word, option.valueName);
         }
+        inputs_ = app_.add_option(kInputs)->expected(0, CLI::detail::expected_max_vector_size)->allow_extra_args();
+    }
+
+    // Help and the version leave as CLI::Success, for Exit.
+    ParsedCommandLine Parse() {
+        std::vector<std::string> reversed(args_.rbegin(), args_.rend());
+        bool valueMissing = false;
+        try {
+            app_.parse(reversed);
+        } catch (const CLI::ArgumentMismatch&) {
+            valueMissing = true; // the last word, an option, has no value after it
+        }
+        if (valueMissing) {
+            // CLI11 stopped before it looked at --help and --version.
+            if (app_.get_help_ptr()->count() > 0) throw CLI::CallForHelp();
+            if (version_->count() > 0) throw CLI::CallForVersion(VersionLine(), 0);
+        }
+        FollowRules();
+        if (valueMissing) Word(args_.back(), nullptr);
         return Checked();
     }
 
+    // Writes the help or the version; the exit status.
+    int Exit(const CLI::Success& success, std::ostream& out, std::ostream& err) const {
+        return app_.exit(success, out, err);
+    }
+
 private:
+    static constexpr const char* kInputs = "REPORT";
+
+    // Every word once, whoever takes it: --csv is a mode and an option of --team.
+    // An option given again is kept each time, for the rules to judge. (The
+    // words are looked up here, not through CLI11's lookup, which may not fail
+    // when memory runs short.)
+    void Declare(std::string_view word, std::string_view valueName) {
+        if (options_.contains(word)) return;
+        const std::string name(word);
+        CLI::Option* option = valueName.empty() ? app_.add_flag(name) : app_.add_option(name)->expected(1);
+        options_.emplace(name, option->multi_option_policy(CLI::MultiOptionPolicy::TakeAll));
+    }
+
+    void FollowRules() {
+        for (const std::string& word : app_.remaining()) {
+            if (word != "--") throw UsageError{"unknown option " + word};
+        }
+        std::map<const CLI::Option*, std::size_t> taken;
+        for (const CLI::Option* option : app_.parse_order()) {
+            const std::string& value = option->results()[taken[option]++];
+            if (option == inputs_) {
+                Input(value);
+            } else {
+                Word(option->get_name(), &value);
+            }
+        }
+    }
+
+    // One option with its value (a switch's is "true"; nullptr: none was left).
+    void Word(const std::string& word, const std::string* value) {
+        const auto declared = options_.find(word);
+        if (declared == options_.end()) throw UsageError{"unknown option " + word};
+        const CLI::Option* option = declared->second;
+        // A switch written with a value (--json=yes) is no word of the tool's.
+        if (option->get_expected_max() == 0 && value != nullptr && *value != "true")
+            throw UsageError{"unknown option " + word + "=" + *value};
+        if (word == "--json" || word == "--text") {
+            Format(word);
+        } else if (word == "--air-factory-production") {
+            AirFactoryProduction(Value(word, "N", value));
+        } else if (const auto [owner, own] = OwnOptionNamed(word); owner != nullptr) {
+            OwnOption(*owner, *own, value);
+        } else if (const CliMode* mode = ModeNamed(word)) {
+            Mode(*mode, value);
+        }
+    }
+
     // The option of a mode named by `word`. A mode's word that is also another
     // mode's own option (--csv FILE of --team) is that option when the other
     // mode is on the command line.
     std::pair<const CliMode*, const ModeOption*> OwnOptionNamed(const std::string& word) const {
         const auto named = ModeOptionNamed(word);
         if (named.first == nullptr || ModeNamed(word) == nullptr) return named;
-        const auto end = std::find(args_.begin(), args_.end(), "--");
-        if (std::find(args_.begin(), end, std::string(named.first->word)) != end) return named;
+        if (options_.at(std::string(named.first->word))->count() > 0) return named;
         return {nullptr, nullptr};
     }
 
-    const std::string& Value(const std::string& word, std::string_view name) {
-        if (i_ + 1 >= args_.size() || IsOptionWord(args_[i_ + 1])) {
-            throw UsageError{word + " needs " + std::string(name)};
-        }
-        return args_[++i_];
+    static const std::string& Value(const std::string& word, std::string_view name, const std::string* value) {
+        if (value == nullptr || IsOptionWord(*value)) throw UsageError{word + " needs " + std::string(name)};
+        return *value;
     }
 
     void Once(const std::string& word) {
@@ -306,7 +380,7 @@ private:
         request_.airFactoryProduction = value == "10" ? 10 : 20;
     }
 
-    void Mode(const CliMode& mode) {
+    void Mode(const CliMode& mode, const std::string* value) {
         const std::string word(mode.word);
         if (mode_ != nullptr) {
             if (mode_ == &mode) throw UsageError{word + " is given twice"};
@@ -314,21 +388,21 @@ private:
         }
         mode_ = &mode;
         request_.mode = word;
-        if (!mode.valueName.empty()) request_.value = Value(word, mode.valueName);
+        if (!mode.valueName.empty()) request_.value = Value(word, mode.valueName, value);
         // The earlier report is read more than once too.
         if (mode.valueName == "EARLIER" && request_.value == "-") throw UsageError{kStandardInput};
     }
 
-    void OwnOption(const CliMode& owner, const ModeOption& option) {
+    void OwnOption(const CliMode& owner, const ModeOption& option, const std::string* value) {
         const std::string word(option.word);
         if (option.repeats) {
             owners_.emplace_back(word, &owner);
-            request_.repeated[word].push_back(Value(word, option.valueName));
+            request_.repeated[word].push_back(Value(word, option.valueName, value));
             return;
         }
         Once(word);
         owners_.emplace_back(word, &owner);
-        request_.options[word] = option.valueName.empty() ? "" : Value(word, option.valueName);
+        request_.options[word] = option.valueName.empty() ? "" : Value(word, option.valueName, value);
     }
 
     void Input(const std::string& arg) {
@@ -354,7 +428,10 @@ private:
     }
 
     const std::vector<std::string>& args_;
-    std::size_t i_ = 0;
+    CLI::App app_{"", kToolName};
+    std::map<std::string, CLI::Option*, std::less<>> options_;
+    CLI::Option* inputs_ = nullptr;
+    CLI::Option* version_ = nullptr;
     CliRequest request_;
     const CliMode* mode_ = nullptr;
     std::string formatWord_;
@@ -370,19 +447,15 @@ int UsageFailure(const UsageError& e, std::ostream& err) {
 } // namespace
 
 int RunReportCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    for (const auto& arg : args) {
-        if (arg == "--help" || arg == "-h") {
-            out << Help();
-            return FinishOutput(out, err, 0);
-        }
-        if (arg == "--version") {
-            out << kToolName << " " << kVersionNumber << "\n";
-            return FinishOutput(out, err, 0);
-        }
-    }
     int status = 0;
     try {
-        const ParsedCommandLine parsed = CommandLine(args).Parse();
+        CommandLine commandLine(args);
+        ParsedCommandLine parsed;
+        try {
+            parsed = commandLine.Parse();
+        } catch (const CLI::Success& helpOrVersion) {
+            return FinishOutput(out, err, commandLine.Exit(helpOrVersion, out, err));
+        }
         status = parsed.mode->run(parsed.request, out, err);
     } catch (const UsageError& e) {
         return UsageFailure(e, err);

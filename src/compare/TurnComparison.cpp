@@ -82,7 +82,8 @@ public:
     }
     void Text(std::string_view field, std::string_view from, std::string_view to) {
         if (from != to)
-            out_.push_back({field, 0, 0, std::make_shared<const TextChange>(std::string(from), std::string(to))});
+            out_.push_back(
+                {field, 0, 0, std::make_shared<const TextChange>(TextChange{std::string(from), std::string(to)})});
     }
     template <std::size_t N>
     void Numbers(const std::array<std::string, N>& fields, const std::array<Figure, N>& from,

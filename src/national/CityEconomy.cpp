@@ -3,17 +3,16 @@
 
 namespace zm {
 
+// Member by member, as StockTotals::Add: every city's figures are summed.
 FactoryFigures& FactoryFigures::operator+=(const FactoryFigures& o) {
-    for (const FactoryKind k : kFactoryOrder) KindMember(*this, k) += KindMember(o, k);
+    AIR += o.AIR, ARM += o.ARM, HVY += o.HVY, SHIP += o.SHIP, GEN += o.GEN, MUN += o.MUN, OIL += o.OIL;
     return *this;
 }
 
 FactoryFigures CityFactoryCounts(const CityRecord& city) {
     const FactoryPart& f = city.Factories;
-    FactoryFigures counts;
-    if (!f.Present) return counts;
-    for (const FactoryKind k : kFactoryOrder) KindMember(counts, k) = KindMember(f, k);
-    return counts;
+    if (!f.Present) return {};
+    return {.AIR = f.AIR, .ARM = f.ARM, .HVY = f.HVY, .SHIP = f.SHIP, .GEN = f.GEN, .MUN = f.MUN, .OIL = f.OIL};
 }
 
 FactoryFigures FactoryRates(Figure airFactoryProduction) {
@@ -85,9 +84,12 @@ Figure ProductionOf(const ResourceProduction& p, Resource resource) {
 
 Figure PopulationFoodNeed(const CityRecord& city) { return 5 * city.Population; }
 
+// Member by member: a walk over the resources through StockMember takes a
+// jump a resource, and every city's stocks are added to its nation and network.
 void StockTotals::Add(const StockPart& s) {
     if (!s.Present) return;
-    for (const Resource r : kCityStockOrder) StockMember(*this, r) += StockMember(s, r);
+    AIR += s.AIR, ARM += s.ARM, CP += s.CP, FUEL += s.FUEL, MUN += s.MUN, GEN += s.GEN, SHIP += s.SHIP;
+    COAL += s.COAL, FOOD += s.FOOD, HVY += s.HVY, LGT += s.LGT, PET += s.PET, AR += s.AR, IR += s.IR;
 }
 
 } // namespace zm

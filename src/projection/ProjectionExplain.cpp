@@ -26,8 +26,11 @@ FigureId ResultOf(const FigureId& stock) {
 }
 
 Explanation StockAtNextTurn(const TurnFacts& now, const Projection& projection, const ProjectedFigure& stock) {
-    const std::optional<Explanation> resultNow = Explain(now, ResultOf(stock.figure));
-    const Figure result = resultNow ? std::get<Figure>(resultNow->value) : 0;
+    // This turn's result is the report's, as the projection holds it beside the stock.
+    const FigureId resultId = ResultOf(stock.figure);
+    const auto resultRow = std::find_if(projection.figures.begin(), projection.figures.end(),
+                                        [&](const ProjectedFigure& f) { return f.figure == resultId; });
+    const Figure result = resultRow != projection.figures.end() ? resultRow->now : 0;
     const Figure start = stock.next - result; // the stock with the stock edits made
     Explanation e;
     e.figure = stock.figure;

@@ -56,6 +56,17 @@ TEST(ReportCli, UsageErrorsNameTheWords) {
         {{"--json", "--", "-"},
          "REPORT - (standard input) is not read: the report is read more than once, so it "
          "must be a file (./- names a file called -)"},
+        // --csv is --team's option where --team is given, otherwise the mode.
+        {{"--team", report, "--csv"}, "--csv needs FILE"},
+        {{report, "--csv"}, "--csv needs DIR"},
+        {{"--team", "--csv", "a", "--csv", "b", report}, "--csv is given twice"},
+        {{"--project", "--set", "a", "--set", "--json", report}, "--set needs FIGURE=VALUE"},
+        // An option's value is never another option; a switch takes none.
+        {{"--explain", "--help", report}, "--explain needs WHAT"},
+        {{"--json=yes", report}, "unknown option --json=yes"},
+        // A word the tool does not know is named before the others' faults.
+        {{"--json", "--text", "--bogus", report}, "unknown option --bogus"},
+        {{"-x", report}, "unknown option -x"},
     };
     for (const auto& c : cases) {
         const CliRun run = RunCli(c.args);
@@ -86,10 +97,18 @@ TEST(ReportCli, HelpAndVersion) {
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.starts_with("usage: zolmark-report [--air-factory-production N] [--json | --text] REPORT\n"));
     EXPECT_NE(help.out.find("\n  --trace NAME "), std::string::npos);
+    // Help wins over the faults of the rest of the line, a missing value too.
+    for (const auto& args : std::vector<std::vector<std::string>>{{"--json", "--text", "-h"}, {"--help", "--pdf"}}) {
+        const CliRun run = RunCli(args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, help.out);
+        EXPECT_EQ(run.err, "");
+    }
+    EXPECT_EQ(RunCli({"--version", "--pdf"}).out, "zolmark-report 1.05\n");
 }
 
 // A file called "-" is read when named so that it is not standard input, and
-// "--" ends the options.
+// "--" ends the options. An option's value may follow it after "=".
 TEST(ReportCli, ReportNamedLikeAnOption) {
     const auto folder = test::ProcessFolder() / "zm-cli-dash";
     std::filesystem::create_directories(folder);
@@ -98,7 +117,7 @@ TEST(ReportCli, ReportNamedLikeAnOption) {
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(folder);
     const CliRun dash = RunCli({"--air-factory-production", "20", "./-"});
-    const CliRun dashes = RunCli({"--air-factory-production", "20", "--json", "--", "--json"});
+    const CliRun dashes = RunCli({"--air-factory-production=20", "--json", "--", "--json"});
     std::filesystem::current_path(previous);
     EXPECT_EQ(dash.status, 0) << dash.err;
     EXPECT_EQ(dashes.status, 0) << dashes.err;

@@ -18,7 +18,7 @@ TurnComparison SmallComparison() {
     comparison.to = {"Freedonia", "12", 12};
     comparison.citiesGained = {"xNewport"};
     comparison.citiesChanged = {
-        {"xHome", {{"security", 3, 5}, {"link", 0, 0, std::make_shared<const TextChange>("xFar", "")}}},
+        {"xHome", {{"security", 3, 5}, {"link", 0, 0, std::make_shared<const TextChange>(TextChange{"xFar", ""})}}},
         {"xGr\xfcnstadt", {{"stock.HVY", 120, 95}}}};
     comparison.recommendations = {{"xHome", "build", -1, 2}};
     comparison.national = {{"stock.MONEY", 1000, 1250}};

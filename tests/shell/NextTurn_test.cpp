@@ -283,6 +283,11 @@ TEST_F(NextTurnTest, WhyExplainsAProjectedStockAndANextTurnFigure) {
     EXPECT_NE(text.find("National HVY stock at the start of turn 8 (Summer)"), std::string::npos) << text;
     EXPECT_NE(text.find("= 72528 + -5309 = 67219"), std::string::npos) << text;
     EXPECT_NE(text.find("runs out in 13 turns"), std::string::npos) << text;
+    // F1 on the page explains its current figure too.
+    national->setCurrentIndex(national->model()->index(rowOf("stock.LGT"), 2));
+    panel->ExplainCellAction()->trigger();
+    EXPECT_NE(Utf8(Control<QTextBrowser>("ExplainText")->toPlainText()).find("National LGT stock at the start"),
+              std::string::npos);
     // The short form is the figure's tooltip.
     EXPECT_EQ(Utf8(national->model()->index(rowOf("stock.HVY"), 2).data(Qt::ToolTipRole).toString()),
               "National HVY stock at the start of turn 8 (Summer): 67219\nstock + this turn's result: 72528 + -5309");

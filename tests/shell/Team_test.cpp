@@ -269,6 +269,36 @@ TEST(TeamWindowLoad, CancelledWhileTheWindowAnswersTheTeamShownStays) {
     window.reset();
 }
 
+// Memory that runs out in the middle of a load: no file's fault.
+class ExhaustedMemory final : public MemoryProbe {
+public:
+    std::uint64_t AvailableBytes() override { throw std::bad_alloc(); }
+};
+
+TEST(TeamWindowLoad, ALoadThatFailsAsAWholeSaysWhyAndTheTeamShownStays) {
+    const TeamFolder folder("team-window-failure");
+    const std::string ostmark = folder.Report("Ostmark-12.txt", "Ostmark", 12, 54);
+    const std::string varlandia = folder.Report("Varlandia-12.txt", "Varlandia", 12, 55);
+    ScriptedDialogs dialogs;
+    bool exhausted = false;
+    TeamServices services{dialogs, nullptr, [] { return LoadOptions{20}; }, {}};
+    services.memoryProbe = [&]() -> std::unique_ptr<MemoryProbe> {
+        if (exhausted) return std::make_unique<ExhaustedMemory>();
+        return std::make_unique<PlentyOfMemory>();
+    };
+    TeamWindow window(std::move(services), nullptr);
+    window.Open({ostmark});
+    ASSERT_TRUE(LoadEnds(window));
+    exhausted = true;
+    window.Open({ostmark, varlandia});
+    ASSERT_TRUE(LoadEnds(window));
+    EXPECT_EQ(dialogs.Messages(), QStringList{QStringLiteral("error: Out of memory.")});
+    ASSERT_EQ(window.Shown().countries.size(), 1u);
+    EXPECT_EQ(In<QLabel>(window, "TeamStatus")->text(),
+              QStringLiteral("Turn 12: 1 country. Double-click a country's figure to see why it is what it is."));
+    EXPECT_TRUE(In<QPushButton>(window, "TeamOpenFiles")->isEnabled());
+}
+
 class TeamPrintTest : public TeamTest {
 protected:
     TeamPrintTest() { printingHandler = &handler; }

@@ -156,9 +156,19 @@ void ExplainPanel::ShowWorkedOut(const Explanation& e) {
     ShowExplanation(e);
 }
 
+void ExplainPanel::ExplainPageWith(QWidget* page, std::function<void()> explain) {
+    pageExplainers_.emplace_back(page, std::move(explain));
+}
+
 void ExplainPanel::ExplainCurrentCell() {
     // Before a load F1 has no figure to explain.
     if (pages_.ReportFileName.empty()) return;
+    for (const auto& [page, explain] : pageExplainers_) {
+        if (notebook_.currentWidget() == page) {
+            explain();
+            return;
+        }
+    }
     QTableView* grid = nullptr;
     for (const auto& [candidate, name] : grids_) {
         if (candidate->hasFocus()) grid = candidate;

@@ -63,6 +63,9 @@ public:
     // Shows the panel with the explanation of the figure (a link followed
     // later is added to the way back).
     void ShowFigure(const FigureRef& figure);
+    // F1 on `page` (a page whose figures the panel does not know, as the Next
+    // turn page's) runs `explain`, which shows its current figure.
+    void ExplainPageWith(QWidget* page, std::function<void()> explain);
     // Shows the panel with an explanation worked out elsewhere (a projected
     // figure's), in place of the way back.
     void ShowWorkedOut(const Explanation& e);
@@ -100,6 +103,7 @@ private:
     std::vector<std::pair<QLabel*, LabelName>> labels_;
     std::vector<FigureRef> shown_; // the figure shown last, and the way back to the first
     std::vector<FigureRef> links_; // the figures the shown explanation links to, by their number
+    std::vector<std::pair<QWidget*, std::function<void()>>> pageExplainers_;
 };
 
 } // namespace zm::shell

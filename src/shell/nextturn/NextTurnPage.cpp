@@ -46,10 +46,7 @@ QTableView* NewTable(QWidget* parent, const char* objectName, QAbstractItemModel
     return view;
 }
 
-QString TurnText(const ProjectedTurn& turn) {
-    const QString season = DisplayText(turn.season);
-    return turn.turn ? QStringLiteral("turn %1 (%2)").arg(*turn.turn).arg(season) : season;
-}
+QString TurnText(const ProjectedTurn& turn) { return QString::fromStdString(ProjectedTurnText(turn)); }
 
 // Titled boxes for the page's parts.
 QWidget* Titled(QWidget* parent, const char* objectName, const char* title, QWidget* body, QWidget* beside = nullptr) {

@@ -28,6 +28,8 @@ inline constexpr const char* kTeamNothingOpen =
     "Open the allies' reports of one turn to see their National figures side by side.";
 inline constexpr const char* kTeamShown =
     "Turn %1: %2 countries. Double-click a country's figure to see why it is what it is.";
+inline constexpr const char* kTeamShownOne =
+    "Turn %1: 1 country. Double-click a country's figure to see why it is what it is.";
 inline constexpr const char* kTeamNoReportLeft = "No report is left for the team.";
 inline constexpr const char* kTeamSkippedHeading = "Left out:";
 inline constexpr const char* kTeamNothingSkipped = "Every report is in the team.";

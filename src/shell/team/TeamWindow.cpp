@@ -287,7 +287,8 @@ void TeamWindow::ShowTeam() {
     const bool any = !team_.countries.empty();
     setWindowTitle(any ? Text(kTeamCaptionOf).arg(team_.turn) : Text(kTeamCaption));
     if (any)
-        status_->setText(Text(kTeamShown).arg(team_.turn).arg(team_.countries.size()));
+        status_->setText(team_.countries.size() == 1 ? Text(kTeamShownOne).arg(team_.turn)
+                                                     : Text(kTeamShown).arg(team_.turn).arg(team_.countries.size()));
     else
         status_->setText(Text(paths_.empty() ? kTeamNothingOpen : kTeamNoReportLeft));
     QStringList lines;

@@ -125,6 +125,7 @@ TForm1::TForm1(ShellServices services)
                                 [this] { return network_.ComboBox1->currentIndex(); });
     for (const PageGrid& grid : grids_) Explain1->Watch(grid.view, grid.name);
     for (const auto& [label, name] : PageLabels()) Explain1->Watch(label, name);
+    Explain1->ExplainPageWith(nextTurn_, [this] { nextTurn_->ExplainCurrentFigure(); });
     CheckSummary1 = new QLabel(statusBar());
     CheckSummary1->setObjectName(QStringLiteral("CheckSummary1"));
     // Permanent: a menu's status tips and the finder's notes do not take it away.
