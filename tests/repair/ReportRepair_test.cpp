@@ -79,6 +79,9 @@ struct Outcome {
     FindingKind flagged{};       // flagged: an error of this kind (or a refusal, below)
     bool refused = false;        // flagged by the load's refusal at a line and column
     std::string cause;           // what the refusal's reason says (part of it)
+    // Of the finding flagged: a warning says a line was skipped that changes
+    // no figure, so the pages are the clean report's.
+    Severity severity = Severity::Error;
 };
 
 struct Row {
@@ -103,6 +106,7 @@ const Row kRows[] = {
     {Damage::WrappedAtBlanks, {{}, {}, true, "looks wrapped at column"}},
     {Damage::LineNoise, {{}, FindingKind::CityTableEndsEarly}},
     {Damage::CutShort, {{}, {}, true, "it looks cut short"}},
+    {Damage::Footer, {{}, FindingKind::StrayTableLine, false, "", Severity::Warning}},
 };
 
 class DamagedCopies : public testing::TestWithParam<Row> {};
@@ -143,7 +147,10 @@ TEST_P(DamagedCopies, AreRepairedOrFlaggedAtTheirLine) {
             const auto flagged = std::find_if(copy.findings.begin(), copy.findings.end(),
                                               [&](const Finding& f) { return f.kind == row.outcome.flagged; });
             ASSERT_NE(flagged, copy.findings.end());
-            EXPECT_EQ(SeverityOf(flagged->kind), Severity::Error);
+            EXPECT_EQ(SeverityOf(flagged->kind), row.outcome.severity);
+            if (row.outcome.severity == Severity::Warning) {
+                EXPECT_EQ(copy.pages, original.pages);
+            }
             EXPECT_GE(flagged->line, 1u);
             EXPECT_GE(flagged->column, 1u);
         }

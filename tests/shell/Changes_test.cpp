@@ -241,6 +241,19 @@ TEST_F(ChangesTest, AComparisonAgainstACutReportShowsTheBanner) {
     EXPECT_EQ(QStringLiteral("Warning: ") + banner->text(), lines[1]);
 }
 
+// A warning quotes the report as it stands: a turn written with a letter of
+// the code page shows that letter, not its bytes.
+TEST_F(ChangesTest, AWarningShowsTheReportsLettersOnce) {
+    Start();
+    LoadTurnTwelve();
+    CompareWith(Turn("turnet.txt", "Freedonia", "\xe9t", {{.city = City("Home", 6), .stock = zm::test::Stocks(1)}}));
+    ASSERT_TRUE(dialogs.Messages().isEmpty()) << Utf8(dialogs.Messages().join(QLatin1Char('\n')));
+    EXPECT_TRUE(LabelText("ChangesTurns")
+                    .endsWith(QStringLiteral("\nWarning: The earlier report's turn \"\u00e9t\" is not a number: the "
+                                             "recommendations are not checked.")))
+        << Utf8(LabelText("ChangesTurns"));
+}
+
 // A report compared with itself says so over the (empty) changes.
 TEST_F(ChangesTest, AReportComparedWithItselfGetsANote) {
     Start();

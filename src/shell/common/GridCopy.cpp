@@ -3,7 +3,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
@@ -109,8 +108,9 @@ std::vector<const QWidget*> InReadingOrder(const QWidget& page, const QWidget& p
     return shown;
 }
 
-// Whether a label names the control beside it (its caption, not a text of its own).
-bool IsCaption(const QWidget& widget) {
+// Whether a label names `widget` as its caption: a field of a form (a filter's
+// choice), not what the page shows.
+bool HasCaption(const QWidget& widget) {
     for (const QLabel* label : widget.parentWidget()->findChildren<const QLabel*>()) {
         if (label->buddy() == &widget) return true;
     }
@@ -137,7 +137,7 @@ void AddParts(const QWidget& page, const QWidget& parent, std::vector<PagePart>&
         } else if (const auto* label = qobject_cast<const QLabel*>(widget)) {
             if (label->buddy() == nullptr && !label->text().trimmed().isEmpty()) labels.push_back(label);
         } else if (const auto* box = qobject_cast<const QComboBox*>(widget)) {
-            if (!IsCaption(*box) && !box->currentText().trimmed().isEmpty()) labels.push_back(box);
+            if (!HasCaption(*box) && !box->currentText().trimmed().isEmpty()) labels.push_back(box);
         } else {
             flushLabels();
             AddParts(page, *widget, parts);
