@@ -303,6 +303,7 @@ function presets(page) {
 // A row without a city (a heading or a total) stays while only a preset
 // filters; the name filter keeps only the cities it names.
 function applyFilter(page) {
+  if (!state.views) return; // no report open yet
   const chosen = state.presets[page][Number($("filter-" + page).value) || 0];
   const part = $("name-" + page).value.trim().toLowerCase();
   state.views[page].filter((cells) => {

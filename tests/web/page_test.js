@@ -209,6 +209,7 @@ async function testFromFiles(page, sample) {
 
 async function testAsPlayer(page, url) {
   await openPage(page, url);
+  await page.type("#name-1", "x"); // before any report: nothing to filter, nothing thrown
   const sample = path.join(root, "tests/data/golden/sample/report.txt");
   await dropReport(page, sample);
   const turn = await expectPages(page, sample, "the sample dropped");
