@@ -2,7 +2,11 @@
 #include "shell/common/LoadJob.h"
 
 #include "shell/common/DisplayText.h"
+#include "shell/common/Messages.h"
 
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
 #include <QThread>
 
 #include <exception>
@@ -53,6 +57,18 @@ void LoadJob::Run() {
         // (no memory left to gather the facts).
         failure_ = QString::fromUtf8(e.what());
     }
+}
+
+void ShowLoadStarting(QLabel& status, QProgressBar& progress) {
+    status.setText(Text(kLoadStarting));
+    progress.setRange(0, 0);
+}
+
+void ShowFileLoaded(QLabel& status, QProgressBar& progress, int done, int total, const QString& file) {
+    // The status first: whoever hears the bar move reads the file it counts.
+    status.setText(Text(kLoadingFile).arg(done).arg(total).arg(QFileInfo(file).fileName()));
+    progress.setRange(0, total);
+    progress.setValue(done);
 }
 
 } // namespace zm::shell

@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+class QLabel;
+class QProgressBar;
 class QThread;
 
 namespace zm::shell {
@@ -68,5 +70,10 @@ public:
 private:
     Made made_;
 };
+
+// A window's status line and bar as its load starts ("Loading the reports…",
+// a bar without an end) and after each file ("Loaded 3 of 10: file").
+void ShowLoadStarting(QLabel& status, QProgressBar& progress);
+void ShowFileLoaded(QLabel& status, QProgressBar& progress, int done, int total, const QString& file);
 
 } // namespace zm::shell

@@ -192,8 +192,7 @@ void TeamWindow::Open(const std::vector<std::string>& paths) {
         });
     connect(job_.get(), &LoadJob::FileLoaded, this, &TeamWindow::FileLoaded);
     connect(job_.get(), &LoadJob::Finished, this, &TeamWindow::LoadFinished);
-    status_->setText(Text(kLoadStarting));
-    progress_->setRange(0, 0);
+    ShowLoadStarting(*status_, *progress_);
     job_->Start();
     EnableButtons();
 }
@@ -211,9 +210,7 @@ void TeamWindow::closeEvent(QCloseEvent* event) {
 
 void TeamWindow::FileLoaded(int done, int total, const QString& file) {
     if (!job_ || job_->CancelAsked()) return;
-    status_->setText(Text(kLoadingFile).arg(done).arg(total).arg(QFileInfo(file).fileName()));
-    progress_->setRange(0, total);
-    progress_->setValue(done);
+    ShowFileLoaded(*status_, *progress_, done, total, file);
 }
 
 void TeamWindow::LoadFinished() {

@@ -207,8 +207,7 @@ void TrendsWindow::Open(const QStringList& paths) {
                                          HistoryProgress& progress) { return LoadHistory(files, options, progress); });
     connect(job_.get(), &LoadJob::FileLoaded, this, &TrendsWindow::FileLoaded);
     connect(job_.get(), &LoadJob::Finished, this, &TrendsWindow::LoadFinished);
-    status_->setText(Text(kLoadStarting));
-    progress_->setRange(0, 0);
+    ShowLoadStarting(*status_, *progress_);
     SetLoading(true);
     job_->Start();
 }
@@ -226,9 +225,7 @@ void TrendsWindow::closeEvent(QCloseEvent* event) {
 
 void TrendsWindow::FileLoaded(int done, int total, const QString& file) {
     if (!job_ || job_->CancelAsked()) return;
-    progress_->setRange(0, total);
-    progress_->setValue(done);
-    status_->setText(Text(kLoadingFile).arg(done).arg(total).arg(QFileInfo(file).fileName()));
+    ShowFileLoaded(*status_, *progress_, done, total, file);
 }
 
 void TrendsWindow::LoadFinished() {
