@@ -118,6 +118,11 @@ const StockRunningOut* RunningOut(const Projection& projection, const FigureId& 
     return at == projection.runsOut.end() ? nullptr : &*at;
 }
 
+ProjectedTurn NextTurnOf(const TurnFacts& now) {
+    const std::optional<Figure> turn = now.heading.turn;
+    return {turn ? std::optional<Figure>(*turn + 1) : std::nullopt, ComingSeasons(now.heading.season)[0]};
+}
+
 TurnFacts NextTurnFacts(const TurnFacts& now, const ProjectionPlan& plan) {
     const std::string season = ComingSeasons(now.heading.season)[0];
     TurnFacts next = now;
@@ -133,7 +138,7 @@ Projection Project(const TurnFacts& now, const ProjectionPlan& plan, LoadService
     const std::array<std::string, 4> seasons = ComingSeasons(season);
     projection.seasons = seasons;
     projection.from = {now.heading.turn, season};
-    projection.to = {now.heading.turn ? std::optional<Figure>(*now.heading.turn + 1) : std::nullopt, seasons[0]};
+    projection.to = NextTurnOf(now);
 
     TurnFacts edited = now;
     projection.edits = MakeEdits(edited, EditsOfPlan(now, plan));

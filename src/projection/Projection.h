@@ -73,6 +73,10 @@ struct Projection {
 // When the stock runs out; null for one that lasts past kProjectionTurns.
 const StockRunningOut* RunningOut(const Projection& projection, const FigureId& figure);
 
+// The turn after `now`: the next number and season. Throws UserError when
+// the report's season has no next one, as Project does.
+ProjectedTurn NextTurnOf(const TurnFacts& now);
+
 // The projection of the turn `now` with the plan's edits. Throws UserError
 // when the report's season has no next one.
 Projection Project(const TurnFacts& now, const ProjectionPlan& plan, LoadServices& services);

@@ -335,6 +335,57 @@ TEST_F(NextTurnTest, TheProjectionPrintsPreviewsAndExportsAsCsv) {
     EXPECT_EQ(file.readLine().toStdString(), "Projection \xE2\x80\x94 not a game result\r\n");
 }
 
+// The projection is made when it is first needed, not at the load: printed
+// or exported before its page was ever shown, it is what it is after, byte
+// for byte, and its menu items are enabled from the load on.
+TEST_F(NextTurnTest, TheProjectionPrintedOrExportedBeforeItsPageIsShownIsTheSameAfter) {
+    struct Output {
+        std::string country, turnText;
+        std::vector<std::pair<ProjectionLine::Kind, std::string>> lines;
+        QByteArray csv;
+        bool operator==(const Output&) const = default;
+    };
+    const auto printAndExport = [&](const std::string& csvName) {
+        Output output;
+        printing.during = [&](const PrintRequest& request) {
+            ASSERT_NE(request.projection, nullptr);
+            output.country = request.projection->country;
+            output.turnText = request.projection->turnText;
+            for (const ProjectionLine& line : request.projection->lines)
+                output.lines.emplace_back(line.kind, line.text);
+        };
+        Action("Nextturnprojection1")->trigger();
+        const QString csv = QString::fromStdString(startupDir + "/" + csvName);
+        dialogs.saveAnswers = {csv};
+        Action("ProjectionasCSV1")->trigger();
+        QFile file(csv);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << Utf8(csv);
+        output.csv = file.readAll();
+        return output;
+    };
+    const auto expectItemsEnabled = [&](const char* when) {
+        for (const char* item : {"Nextturnprojection1", "ProjectionasCSV1", "Saveplan1", "Openplan1"})
+            EXPECT_TRUE(Action(item)->isEnabled()) << item << " " << when;
+    };
+    auto* notebook = Control<QTabWidget>("TabbedNotebook1");
+    auto* page = Control<QWidget>("NextTurnPage");
+
+    OpenFile(SampleReport()); // the load shows the first page
+    ASSERT_NE(notebook->currentWidget(), page);
+    EXPECT_EQ(Control<QTableView>("NextTurnNational")->model()->rowCount(), 0) << "nothing made at the load";
+    expectItemsEnabled("before the page is shown");
+    const Output before = printAndExport("before.csv");
+    EXPECT_NE(notebook->currentWidget(), page) << "printing and exporting do not show the page";
+    ASSERT_GE(before.lines.size(), 5u);
+    EXPECT_EQ(before.lines[0].second, "Projection \xE2\x80\x94 not a game result");
+    EXPECT_TRUE(before.csv.startsWith("Projection \xE2\x80\x94 not a game result\r\n"));
+
+    notebook->setCurrentWidget(page);
+    EXPECT_EQ(Grid("NextTurnNational"), Rows(Expected(), Scope::National));
+    expectItemsEnabled("once the page is shown");
+    EXPECT_EQ(printAndExport("after.csv"), before);
+}
+
 // File, "Save plan..." writes the page's plan beside the report (never over
 // it); "Open plan..." brings it back on a fresh load, an edit of a city the
 // report lacks listed as skipped.

@@ -48,6 +48,10 @@ QTableView* NewTable(QWidget* parent, const char* objectName, QAbstractItemModel
 
 QString TurnText(const ProjectedTurn& turn) { return QString::fromStdString(ProjectedTurnText(turn)); }
 
+QString FromToText(const ProjectedTurn& from, const ProjectedTurn& to) {
+    return Text(kNextTurnFromTo).arg(TurnText(from), TurnText(to));
+}
+
 // Titled boxes for the page's parts.
 QWidget* Titled(QWidget* parent, const char* objectName, const char* title, QWidget* body, QWidget* beside = nullptr) {
     auto* box = new QWidget(parent);
@@ -143,19 +147,24 @@ void NextTurnPage::Show(const TurnFacts& facts, std::size_t checkErrors) {
         warning.replace(warning.find("%1"), 2, std::to_string(checkErrors));
         warnings_.push_back(warning);
     }
-    catalogue_ = std::make_unique<FigureCatalogue>(facts);
-    QStringList names;
-    for (const std::string& name : catalogue_->NetworkLabels()) names << DisplayText(name);
-    networkChoice_->blockSignals(true);
-    networkChoice_->addItems(names);
-    networkChoice_->blockSignals(false);
-    Recompute();
-    whatIfModel_->Show(facts_, projection_ ? &projection_->edits : nullptr);
-    // The what-if table's widths are measured when the page shows: a load
-    // shows the first page, and measuring a city's every input is much of
-    // what a large report's projection costs the desktop.
+    // Which turns it goes from and to is known at once; the figures wait
+    // until they are needed.
+    try {
+        turns_->setText(FromToText({facts.heading.turn, facts.heading.season}, NextTurnOf(facts)));
+        hasNextTurn_ = true;
+    } catch (const UserError& e) {
+        turns_->setText(QString::fromUtf8(e.what()));
+    }
+    whatIfModel_->Show(facts_, nullptr);
+    FillEdits({});
+    // The what-if table's widths are measured when the page shows: measuring
+    // a city's every input is much of what a large report's page costs.
     whatIfWidthsPending_ = true;
-    if (isVisible()) FitWhatIfColumns();
+    emit ProjectionAvailable(hasNextTurn_);
+    if (isVisible()) {
+        MakeProjection();
+        FitWhatIfColumns();
+    }
 }
 
 void NextTurnPage::Clear() {
@@ -165,6 +174,8 @@ void NextTurnPage::Clear() {
     projection_.reset();
     catalogue_.reset();
     facts_ = nullptr;
+    hasNextTurn_ = false;
+    projected_ = false;
     plan_ = {};
     skipped_.clear();
     warnings_.clear();
@@ -173,10 +184,27 @@ void NextTurnPage::Clear() {
     turns_->clear();
     notModelled_->clear();
     for (QPushButton* button : {apply_, reset_, why_}) button->setEnabled(false);
+    emit ProjectionAvailable(false);
+}
+
+void NextTurnPage::MakeCatalogue() {
+    if (facts_ == nullptr || catalogue_ != nullptr) return;
+    catalogue_ = std::make_unique<FigureCatalogue>(*facts_);
+    QStringList names;
+    for (const std::string& name : catalogue_->NetworkLabels()) names << DisplayText(name);
+    networkChoice_->blockSignals(true);
+    networkChoice_->addItems(names);
+    networkChoice_->blockSignals(false);
+}
+
+void NextTurnPage::MakeProjection() {
+    if (!projected_) Recompute();
 }
 
 void NextTurnPage::Recompute() {
     if (facts_ == nullptr) return;
+    MakeCatalogue();
+    projected_ = true;
     CollectingObserver observer;
     PlentyOfMemory memory; // one more run of the passes on figures already in memory
     LoadServices services{observer, memory};
@@ -190,26 +218,29 @@ void NextTurnPage::Recompute() {
         projection_.reset();
         turns_->setText(QString::fromUtf8(e.what()));
         for (QPushButton* button : {apply_, reset_, why_}) button->setEnabled(false);
+        emit ProjectionAvailable(false);
         return;
     }
     // The tables are given the new projection before anything is painted;
     // their rows stay where they were, the current cell too.
     projection_ = std::move(next);
-    turns_->setText(Text(kNextTurnFromTo).arg(TurnText(projection_->from), TurnText(projection_->to)));
+    turns_->setText(FromToText(projection_->from, projection_->to));
     nationalModel_->Show(&*projection_, Scope::National);
     ShowNetwork(networkChoice_->currentIndex());
     whatIfModel_->EditsChanged(&projection_->edits);
     QStringList notModelled;
     for (const std::string& text : projection_->notModelled) notModelled << QString::fromStdString(text);
     notModelled_->setText(Text(kNotModelledHeading) + notModelled.join(QStringLiteral("; ")));
-    FillEdits();
+    FillEdits(projection_->edits);
     apply_->setEnabled(!plan_.recommended);
     reset_->setEnabled(plan_.recommended || !plan_.edits.empty() || !skipped_.empty());
     why_->setEnabled(true);
     national_->resizeColumnsToContents();
+    emit ProjectionAvailable(true);
 }
 
 void NextTurnPage::showEvent(QShowEvent* event) {
+    MakeProjection();
     FitWhatIfColumns();
     QWidget::showEvent(event);
 }
@@ -229,9 +260,9 @@ void NextTurnPage::ShowNetwork(int network) {
     network_->resizeColumnsToContents();
 }
 
-void NextTurnPage::FillEdits() {
+void NextTurnPage::FillEdits(const std::vector<EditMade>& edits) {
     edits_->clear();
-    for (const EditMade& edit : projection_->edits) {
+    for (const EditMade& edit : edits) {
         edits_->addItem(Text(kEditLine).arg(DisplayText(catalogue_->Name(edit.figure))).arg(edit.from).arg(edit.to));
     }
     for (const std::string& skipped : skipped_)
@@ -269,7 +300,8 @@ void NextTurnPage::UsePlan(ProjectionPlan plan, std::vector<std::string> skipped
 }
 
 bool NextTurnPage::SetInput(const FigureId& figure, const QString& text) {
-    if (catalogue_ == nullptr) return false;
+    if (facts_ == nullptr) return false;
+    MakeCatalogue();
     try {
         zm::SetInput(*catalogue_, figure, text.toStdString(), plan_);
     } catch (const EditError& e) {
@@ -280,13 +312,18 @@ bool NextTurnPage::SetInput(const FigureId& figure, const QString& text) {
     return true;
 }
 
-std::optional<ProjectionPrintout> NextTurnPage::Printout() const {
-    if (!projection_) return std::nullopt;
+const Projection* NextTurnPage::Shown() {
+    MakeProjection();
+    return projection_ ? &*projection_ : nullptr;
+}
+
+std::optional<ProjectionPrintout> NextTurnPage::Printout() {
+    if (Shown() == nullptr) return std::nullopt;
     return ProjectionPrintoutOf(*facts_, *projection_, *catalogue_, warnings_, skipped_);
 }
 
-void NextTurnPage::WriteCsv(std::ostream& out) const {
-    if (projection_) WriteProjectionCsv(*projection_, *catalogue_, out);
+void NextTurnPage::WriteCsv(std::ostream& out) {
+    if (Shown() != nullptr) WriteProjectionCsv(*projection_, *catalogue_, out);
 }
 
 namespace {
@@ -308,7 +345,8 @@ constexpr qint64 kLargestPlan = 16 * 1024 * 1024;
 } // namespace
 
 void NextTurnPage::SavePlan(const std::string& reportFileName) {
-    if (catalogue_ == nullptr) return;
+    if (facts_ == nullptr) return;
+    MakeCatalogue();
     const QString file =
         dialogs_.SaveFileName(this, Text(kSavePlanCaption), SuggestedPlanPath(reportFileName), Text(kPlanFilter));
     if (file.isEmpty()) return;
@@ -328,7 +366,8 @@ void NextTurnPage::SavePlan(const std::string& reportFileName) {
 }
 
 void NextTurnPage::OpenPlan(const std::string& reportFileName) {
-    if (catalogue_ == nullptr) return;
+    if (facts_ == nullptr) return;
+    MakeCatalogue();
     const QString file = dialogs_.OpenFileName(
         this, Text(kOpenPlanCaption), QFileInfo(FileNameText(reportFileName)).absolutePath(), Text(kPlanFilter));
     if (file.isEmpty()) return;
@@ -356,7 +395,7 @@ void NextTurnPage::OpenPlan(const std::string& reportFileName) {
 }
 
 void NextTurnPage::ExplainCurrentFigure() {
-    if (!projection_ || !showWhy_) return;
+    if (Shown() == nullptr || !showWhy_) return;
     QTableView* table = lastTable_ != nullptr ? lastTable_ : national_;
     const QModelIndex current = table->currentIndex();
     if (!current.isValid()) return;

@@ -5,7 +5,10 @@
 // what-if table where every city's inputs can be edited (every figure
 // recomputed at once), Reset and "Apply recommendations", Why? on every
 // projected figure, and once what the projection does not model. It holds
-// the plan and the projection shown; the turn facts are the window's.
+// the plan and the projection shown; the turn facts are the window's. The
+// projection is one more run of the passes: it is made when first needed
+// (the page shown, printed or exported, an input or a plan), never at a
+// load, which shows the first page.
 #pragma once
 
 #include "explain/Explanation.h"
@@ -47,6 +50,9 @@ public:
     // A report was loaded: its next turn without edits. `facts` lives until
     // the next Show or Clear; `checkErrors` the report check's errors in it.
     void Show(const TurnFacts& facts, std::size_t checkErrors = 0);
+    // Whether the report shown has a next turn (its season is one of the
+    // four), known without making its projection.
+    bool HasNextTurn() const { return hasNextTurn_; }
     // Before another load: nothing shown.
     void Clear();
 
@@ -70,15 +76,20 @@ public:
     // shown when the text does not fit the input.
     bool SetInput(const FigureId& figure, const QString& text);
 
-    // What is shown: null before a report (or when its season has no next one).
-    const Projection* Shown() const { return projection_ ? &*projection_ : nullptr; }
+    // What is shown, made on first need: null before a report (or when it
+    // has no next turn).
+    const Projection* Shown();
     const ProjectionPlan& Plan() const { return plan_; }
-    const FigureCatalogue* Catalogue() const { return catalogue_.get(); }
     const std::vector<std::string>& Skipped() const { return skipped_; }
     // What the printed Projection report shows; none when nothing is shown.
-    std::optional<ProjectionPrintout> Printout() const;
+    std::optional<ProjectionPrintout> Printout();
     // The projection shown as CSV (nothing is shown: nothing written).
-    void WriteCsv(std::ostream& out) const;
+    void WriteCsv(std::ostream& out);
+
+signals:
+    // Whether the projection can be printed, exported and planned: at each
+    // Show and Clear, and whenever it is made again.
+    void ProjectionAvailable(bool available);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -86,9 +97,13 @@ protected:
 private:
     // The what-if table's column widths, once after each Show, when shown.
     void FitWhatIfColumns();
+    // The catalogue with the network choice's names, and the projection of
+    // the plan: each made on first need after a Show.
+    void MakeCatalogue();
+    void MakeProjection();
     void Recompute();
     void ShowNetwork(int network);
-    void FillEdits();
+    void FillEdits(const std::vector<EditMade>& edits);
     void GoToEdit(int row);
 
     Dialogs& dialogs_;
@@ -99,6 +114,8 @@ private:
     std::vector<std::string> skipped_; // the plan's edits not made, each with its reason
     std::vector<std::string> warnings_;
     std::optional<Projection> projection_;
+    bool hasNextTurn_ = false;
+    bool projected_ = false; // Recompute ran since the Show (projection_ is none when it failed)
 
     QLabel* title_ = nullptr;
     QLabel* turns_ = nullptr;

@@ -19,7 +19,7 @@
 namespace zm::shell {
 ExportAndPrint::ExportAndPrint(Sources sources) : sources_(std::move(sources)) {}
 
-PrintRequest ExportAndPrint::MakePrintRequest(QAction* item) {
+PrintRequest ExportAndPrint::MakePrintRequest(QAction* item, bool ofProjection) {
     PrintRequest request;
     request.parent = &sources_.window;
     request.dialogs = &sources_.dialogs;
@@ -28,7 +28,8 @@ PrintRequest ExportAndPrint::MakePrintRequest(QAction* item) {
     request.selectedNetwork = sources_.shownNetwork();
     request.showNetwork = sources_.showNetwork;
     request.comparison = sources_.comparison();
-    printout_ = sources_.projection ? sources_.projection() : std::nullopt;
+    // Only the Projection report reads it: making it may mean making the projection.
+    printout_ = ofProjection && sources_.projection ? sources_.projection() : std::nullopt;
     request.projection = printout_ ? &*printout_ : nullptr;
     return request;
 }
@@ -37,7 +38,7 @@ void ExportAndPrint::PrintReport(ReportId report, QAction* item) {
     // The toolkit toggled the mark on the click; only a report that begins sets it.
     item->setChecked(!item->isChecked());
     if (sources_.printing == nullptr) return;
-    sources_.printing->PrintReport(report, MakePrintRequest(item));
+    sources_.printing->PrintReport(report, MakePrintRequest(item, report == ReportId::Projection));
 }
 
 void ExportAndPrint::PrintAllReports() {
@@ -47,7 +48,7 @@ void ExportAndPrint::PrintAllReports() {
 void ExportAndPrint::PreviewReport(int page) {
     if (sources_.printing == nullptr) return;
     if (page == static_cast<int>(MainPage::NextTurn)) {
-        sources_.printing->PreviewReport(ReportId::Projection, MakePrintRequest(nullptr));
+        sources_.printing->PreviewReport(ReportId::Projection, MakePrintRequest(nullptr, true));
         return;
     }
     if (page == static_cast<int>(MainPage::Changes)) {

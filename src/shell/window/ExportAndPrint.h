@@ -58,7 +58,8 @@ public:
     void ExportProjectionAsCsv(const StreamProducer& write, const std::string& suggestedPath);
 
 private:
-    PrintRequest MakePrintRequest(QAction* item);
+    // `ofProjection`: the request carries the Projection report's printout.
+    PrintRequest MakePrintRequest(QAction* item, bool ofProjection = false);
 
     Sources sources_;
     std::optional<ProjectionPrintout> printout_; // of the last print request

@@ -84,7 +84,7 @@ TForm1::TForm1(ShellServices services)
     print_ = std::make_unique<ExportAndPrint>(ExportAndPrint::Sources{
         *this, services_.dialogs, services_.printing, [this]() -> Pages& { return ShownPages(); },
         [this] { return network_.ComboBox1->currentIndex(); }, [this](int index) { ShowNetwork(index); },
-        [this] { return changesPage_->Comparison(); }, [this] { return nextTurn_->Printout(); }});
+        [this] { return changesPage_->Comparison(); }, [this] { return PrintedProjection(); }});
 
     auto* client = new QWidget(this);
     auto* clientLayout = new QGridLayout(client);
@@ -186,6 +186,10 @@ void TForm1::BuildPages(QWidget* client) {
     nextTurn_ = new NextTurnPage(TabbedNotebook1, services_.dialogs,
                                  [this](const Explanation& e) { Explain1->ShowWorkedOut(e); });
     TabbedNotebook1->addTab(nextTurn_, Text(kNextTurnPage));
+    // The page says when its projection can be printed, exported and planned:
+    // at a load from the report's season, before the projection is made.
+    connect(nextTurn_, &NextTurnPage::ProjectionAvailable, this,
+            [this](bool available) { menu_->ProjectionShown(available); });
     map_ = std::make_unique<AicMapEditor>(*aicMap_.Memo3, pages_, facts_);
     // Only the user's choice fills the page; the program's selection does not.
     connect(network_.ComboBox1, &QComboBox::activated, this, &TForm1::ComboBox1Change);
@@ -239,7 +243,6 @@ void TForm1::PrepareLoad() {
     // are never held at once, and one that cannot be read leaves nothing of it.
     CheckPage->Clear();
     nextTurn_->Clear();
-    menu_->ProjectionShown(false);
     facts_ = {};
     pages_ = PreparedPages();
     for (const PageGrid& grid : grids_) ShowInReportOrder(*grid.view);
@@ -312,7 +315,6 @@ void TForm1::LoadReportFile(const std::string& fileName) {
     nextTurn_->Show(facts_, static_cast<std::size_t>(
                                 std::count_if(loaded->findings.begin(), loaded->findings.end(),
                                               [](const Finding& f) { return SeverityOf(f.kind) == Severity::Error; })));
-    menu_->ProjectionShown(nextTurn_->Shown() != nullptr);
     Explain1->TurnChanged();
     CheckSummary1->setText(FindingsSummary(loaded->findings));
     banner_->Show(loaded->findings);
@@ -322,7 +324,18 @@ void TForm1::LoadReportFile(const std::string& fileName) {
 
 void TForm1::ExportPagesAsCsv() { print_->ExportPagesAsCsv(facts_, load_->DialogFolder(pages_.ReportFileName)); }
 
+std::optional<ProjectionPrintout> TForm1::PrintedProjection() {
+    // A projection that cannot be made has its reason on its page.
+    std::optional<ProjectionPrintout> printout = nextTurn_->Printout();
+    if (!printout) TabbedNotebook1->setCurrentWidget(nextTurn_);
+    return printout;
+}
+
 void TForm1::ExportProjectionAsCsv() {
+    if (nextTurn_->Shown() == nullptr) {
+        TabbedNotebook1->setCurrentWidget(nextTurn_);
+        return;
+    }
     const std::string folder = load_->DialogFolder(pages_.ReportFileName);
     const std::string name = FileNameBytes(SuggestedPdfName(pages_, Text(kProjectionCsvName)));
     print_->ExportProjectionAsCsv([this](std::ostream& out) { nextTurn_->WriteCsv(out); },

@@ -11,6 +11,7 @@
 #include "facts/TurnFacts.h"
 #include "pages/Pages.h"
 #include "printing/ReportTexts.h"
+#include "projection/ProjectionReport.h"
 #include "report/LoadServices.h"
 #include "settings/SettingsSession.h"
 #include "shell/pages/CityPlaces.h"
@@ -21,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -166,6 +168,9 @@ private:
     void RefreshGrids();
     void ShowNetwork(int index);
     void LoadFailed(const std::string& fileName);
+    // What the Projection report prints, the projection made if it was not;
+    // none (its page shown, saying why) when it cannot be made.
+    std::optional<ProjectionPrintout> PrintedProjection();
     void FocusPage(int index);
     // The grid the keyboard is in, as Copy reads it; null when none.
     QTableView* FocusedGrid() const;
