@@ -195,9 +195,9 @@ struct LoadRun {
     NationalProduction production;
     NetworkList networks;
     TurnFacts facts;
-    // The pages alone need no facts of the cities and networks, which cost a
-    // few percent of a large load.
-    bool keepCityFacts = true;
+    // The pages alone need neither the facts of the cities and networks nor
+    // the report check's findings, which together cost a tenth of a large load.
+    bool keepTurn = true;
     FindingsCollector findings;
 };
 
@@ -218,8 +218,9 @@ void RunAnalysisPasses(LoadRun& run) {
     progress.ProgressGauge(15);
     run.cityTable = ReadCityTable(run.file, run.pages, run.services);
     progress.ProgressGauge(25);
-    run.stockTable = ReadStockTable(run.file, run.cityTable.cities, &run.findings);
-    run.factoryTable = ReadFactoryTable(run.file, run.cityTable.cities, &run.findings);
+    FindingsCollector* findings = run.keepTurn ? &run.findings : nullptr;
+    run.stockTable = ReadStockTable(run.file, run.cityTable.cities, findings);
+    run.factoryTable = ReadFactoryTable(run.file, run.cityTable.cities, findings);
     progress.ProgressGauge(40);
     run.resources = ResourcePass(run.file, run.services);
     progress.ProgressGauge(55);
@@ -237,12 +238,11 @@ void RunAnalysisPasses(LoadRun& run) {
     const AicMap aicMap = AicMapPass(run.cityTable.cities, accounting, progress, run.pages.Memo3);
     run.networks = accounting.TakeNetworks();
     run.pages.Networks = NetworkPages(run.networks);
-    if (run.keepCityFacts) {
-        run.facts.cities =
-            CityFactsOf(run.cityTable.cities, run.cityIndex, accounting.NetworkOfCity(), run.networks.size());
-        run.facts.networks = NetworkFactsOf(run.pages.Networks, run.facts.cities);
-        run.facts.rows = PageRowsOf(run.facts.cities, aicMap.lineCities, run.pages);
-    }
+    if (!run.keepTurn) return;
+    run.facts.cities =
+        CityFactsOf(run.cityTable.cities, run.cityIndex, accounting.NetworkOfCity(), run.networks.size());
+    run.facts.networks = NetworkFactsOf(run.pages.Networks, run.facts.cities);
+    run.facts.rows = PageRowsOf(run.facts.cities, aicMap.lineCities, run.pages);
     CheckReport(run, aicMap, accounting.NetworkOfCity());
 }
 
@@ -316,14 +316,14 @@ std::vector<Finding> WithRepairFindings(std::vector<Finding> findings, const Rep
 }
 
 LoadedTurn Load(ReportFile& file, const std::string& fileName, const LoadOptions& options, LoadServices& services,
-                Pages pages, bool keepCityFacts, const RepairedReport& repair) {
+                Pages pages, bool keepTurn, const RepairedReport& repair) {
     LoadObserver& observer = services.observer;
     services.observer.FileOpened();
     observer.ProgressGauge(5);
 
     LoadRun run{file, pages, services, options, {}, {}};
     run.facts.airFactoryProduction = options.AirFactoryProduction;
-    run.keepCityFacts = keepCityFacts;
+    run.keepTurn = keepTurn;
     if (const NotAResultFile why = HeaderScan(file, run.heading, pages); why != NotAResultFile::No) {
         observer.ProgressShown(false);
         RefuseAsNoResultFile(why, repair);
@@ -344,13 +344,11 @@ LoadedTurn Load(ReportFile& file, const std::string& fileName, const LoadOptions
         throw;
     }
     ShowFirstNetwork(pages);
+    if (!keepTurn) return {std::move(pages), {}, {}};
     run.facts.heading = HeadingFactsOf(run);
     run.facts.seasonFactor = SeasonFactor(run.heading.SeasonText);
     std::vector<Finding> findings = WithRepairFindings(FinishFindings(run.findings, file), repair);
-    if (keepCityFacts) {
-        run.facts.tables =
-            FinishTables({run.cityTable.table, run.stockTable, run.factoryTable, run.resources.table}, file);
-    }
+    run.facts.tables = FinishTables({run.cityTable.table, run.stockTable, run.factoryTable, run.resources.table}, file);
     AtFileLines(run.facts, repair);
     return {std::move(pages), std::move(run.facts), std::move(findings)};
 }
@@ -401,15 +399,14 @@ namespace {
 // The load of the report as the repair step leaves it: the file's own bytes
 // when there was nothing to repair, otherwise the repaired ones.
 LoadedTurn LoadRepaired(ReportFile& file, std::string_view bytes, const std::string& fileName,
-                        const LoadOptions& options, LoadServices& services, Pages pages, bool keepCityFacts) {
+                        const LoadOptions& options, LoadServices& services, Pages pages, bool keepTurn) {
     const RepairedReport repair = RepairReport(bytes);
-    if (!repair.repaired) return Load(file, fileName, options, services, std::move(pages), keepCityFacts, repair);
+    if (!repair.repaired) return Load(file, fileName, options, services, std::move(pages), keepTurn, repair);
     ReportFile repaired = ReportFile::FromBytes(repair.bytes, options.read);
-    return Load(repaired, fileName, options, services, std::move(pages), keepCityFacts, repair);
+    return Load(repaired, fileName, options, services, std::move(pages), keepTurn, repair);
 }
 
-LoadedTurn LoadFile(const std::string& fileName, const LoadOptions& options, LoadServices& services,
-                    bool keepCityFacts) {
+LoadedTurn LoadFile(const std::string& fileName, const LoadOptions& options, LoadServices& services, bool keepTurn) {
     return WithMemoryExhaustionAsMessage(services.observer, [&] {
         Pages pages = PreparedPages();
         ShowProgressWindow(services.observer);
@@ -424,18 +421,18 @@ LoadedTurn LoadFile(const std::string& fileName, const LoadOptions& options, Loa
             throw;
         }
         // A report too large to keep is read as it stands.
-        if (!kept) return Load(*file, fileName, options, services, std::move(pages), keepCityFacts, {});
-        return LoadRepaired(*file, bytes, fileName, options, services, std::move(pages), keepCityFacts);
+        if (!kept) return Load(*file, fileName, options, services, std::move(pages), keepTurn, {});
+        return LoadRepaired(*file, bytes, fileName, options, services, std::move(pages), keepTurn);
     });
 }
 
 LoadedTurn LoadBytes(std::string_view bytes, const std::string& fileName, const LoadOptions& options,
-                     LoadServices& services, bool keepCityFacts) {
+                     LoadServices& services, bool keepTurn) {
     return WithMemoryExhaustionAsMessage(services.observer, [&] {
         Pages pages = PreparedPages();
         ShowProgressWindow(services.observer);
         ReportFile file = ReportFile::FromBytes(bytes, options.read);
-        return LoadRepaired(file, bytes, fileName, options, services, std::move(pages), keepCityFacts);
+        return LoadRepaired(file, bytes, fileName, options, services, std::move(pages), keepTurn);
     });
 }
 

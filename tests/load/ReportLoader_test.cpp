@@ -4,8 +4,12 @@
 #include "base/UserError.h"
 #include "support/ReportText.h"
 #include "support/TestServices.h"
+#include "tools/ReportDamage.h"
+#include "tools/ReportGenerator.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace zm {
 namespace {
@@ -176,6 +180,71 @@ TEST(ReportLoader, OpensFilesByName) {
     }
     // The menus switch only once the file is open.
     EXPECT_EQ(observer.events, (std::vector<std::string>{"caption Processing file...", "show", "close"}));
+}
+
+// What one load showed: its pages, or the message it was refused with, and
+// the progress and warnings on the way.
+struct Shown {
+    std::optional<Pages> pages;
+    std::string refusal;
+    std::vector<std::string> events, warnings;
+};
+
+template <typename LoadOf>
+Shown ShownBy(LoadOf load) {
+    test::RecordingObserver observer;
+    test::FixedMemory memory(std::uint64_t{1} << 40);
+    LoadServices services{observer, memory};
+    Shown shown;
+    try {
+        shown.pages = load(services);
+    } catch (const UserError& e) {
+        shown.refusal = e.what();
+    }
+    shown.events = observer.events;
+    shown.warnings = observer.warnings;
+    return shown;
+}
+
+void ExpectSamePages(const Pages& a, const Pages& b) {
+    EXPECT_EQ(a.Caption, b.Caption);
+    for (const GridName grid : kGridNames) EXPECT_TRUE(GridOf(a, grid) == GridOf(b, grid));
+    EXPECT_EQ(std::vector<std::string>(
+                  {a.Label22, a.Label8, a.Label10, a.Label14, a.Label15, a.Label16, a.Label18, a.Label19}),
+              std::vector<std::string>(
+                  {b.Label22, b.Label8, b.Label10, b.Label14, b.Label15, b.Label16, b.Label18, b.Label19}));
+    EXPECT_TRUE(a.Memo3 == b.Memo3);
+    EXPECT_EQ(a.ComboBox1, b.ComboBox1);
+    EXPECT_EQ(a.ComboBox1Index, b.ComboBox1Index);
+    EXPECT_TRUE(a.Networks == b.Networks);
+    EXPECT_EQ(std::vector<std::string>({a.CountryName, a.TurnText, a.ReportFileName}),
+              std::vector<std::string>({b.CountryName, b.TurnText, b.ReportFileName}));
+}
+
+// The pages alone (what --text and the printed reports load) leave out the
+// turn facts and the report check, never a cell: on a report as the game
+// writes it and on every kind of damage travelling does, they are the pages
+// of the whole turn, shown with the same progress, or refused alike.
+TEST(ReportLoader, ThePagesAloneAreThoseOfTheWholeTurn) {
+    tools::GeneratorOptions options;
+    options.cities = 300;
+    options.networks = 30;
+    options.seed = 17;
+    const std::string clean = tools::GenerateReport(options);
+    std::vector<std::pair<std::string, std::string>> reports = {{"as written", clean}};
+    for (const tools::Damage damage : tools::AllDamages())
+        reports.emplace_back(std::string(tools::DamageName(damage)), tools::Damaged(clean, damage));
+    for (const auto& [name, bytes] : reports) {
+        SCOPED_TRACE(name);
+        const Shown alone = ShownBy([&](LoadServices& services) { return LoadReportBytes(bytes, "r", {}, services); });
+        const Shown whole =
+            ShownBy([&](LoadServices& services) { return LoadTurnBytes(bytes, "r", {}, services).pages; });
+        EXPECT_EQ(alone.refusal, whole.refusal);
+        EXPECT_EQ(alone.events, whole.events);
+        EXPECT_EQ(alone.warnings, whole.warnings);
+        ASSERT_EQ(alone.pages.has_value(), whole.pages.has_value());
+        if (alone.pages) ExpectSamePages(*alone.pages, *whole.pages);
+    }
 }
 
 } // namespace
