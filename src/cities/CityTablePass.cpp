@@ -34,9 +34,8 @@ std::string SecurityLevelOf(std::string_view line) {
 
 NameText CityKey(std::string_view cityName) { return TrimmedName(cityName.empty() ? cityName : cityName.substr(1)); }
 
-CityRecord ParseCityLine(std::string_view line, CityList& totals) {
+void ParseCityLine(std::string_view line, CityList& totals, CityRecord& city) {
     // Fields are converted in the order of the line; a bad one stops the load.
-    CityRecord city;
     city.Name = Field(line, column::kCityName.first, column::kCityName.width);
     city.AicLevel = IntegerField(line, column::kAicLevel.first, column::kAicLevel.width);
     city.AicLink = Field(line, column::kAicLink.first, column::kAicLink.width);
@@ -57,7 +56,6 @@ CityRecord ParseCityLine(std::string_view line, CityList& totals) {
                      column::kPartisans.width, city.Partisans);
     FieldPair<false>(line, column::kSecurity.first, column::kSecurity.width, city.Security, column::kValue128.first,
                      column::kValue128.width, city.Value128);
-    return city;
 }
 
 void AddSecurityRow(CityRecord& city, const std::string& securityLevelText, const OccupiedHeading& occupied,
@@ -144,7 +142,8 @@ CityTableResult ReadCityTable(ReportFile& file, Pages& pages, LoadServices& serv
             }
             stray.Row(file.LineNumber());
             CheckMemory(services, sizeof(CityRecord));
-            CityRecord& city = result.cities.records.emplace_back(ParseCityLine(line, result.cities));
+            CityRecord& city = result.cities.records.emplace_back();
+            ParseCityLine(line, result.cities, city);
             city.Line = static_cast<std::uint32_t>(file.LineNumber());
             result.table.NoteRow(file.LineNumber());
             city.Occupied = inOccupiedSection;

@@ -33,8 +33,9 @@ struct CityTableResult {
 // does not convert; the rows added so far stay in the grids.
 CityTableResult ReadCityTable(ReportFile& file, Pages& pages, LoadServices& services);
 
-// Builds one city record from a city line (the "/" at column 61 already seen).
-CityRecord ParseCityLine(std::string_view line, CityList& totals);
+// Fills a new city record from a city line (the "/" at column 61 already
+// seen), in place: a record is some hundreds of bytes.
+void ParseCityLine(std::string_view line, CityList& totals, CityRecord& city);
 
 // Appends the city's row to StringGrid1 when it has partisans or security
 // troops, with the occupied heading before it when one is pending, and notes

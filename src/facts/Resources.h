@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 namespace zm {
 
@@ -92,11 +93,12 @@ constexpr std::optional<std::size_t> PlaceIn(const std::array<Id, N>& order, Id 
 }
 
 // The figures of a record in one of the orders above: `of(id)` for each id.
+// Written out id by id: for an order known when the program is built, each
+// `of(id)` is then resolved there, not chosen again for every record.
 template <typename Id, std::size_t N, typename Of>
 constexpr std::array<Figure, N> InOrder(const std::array<Id, N>& order, Of of) {
-    std::array<Figure, N> figures{};
-    for (std::size_t i = 0; i < N; ++i) figures[i] = of(order[i]);
-    return figures;
+    return [&]<std::size_t... I>(std::index_sequence<I...>) { return std::array<Figure, N>{of(order[I])...}; }
+    (std::make_index_sequence<N>{});
 }
 
 // The member of a record that holds one factory kind, for every record whose

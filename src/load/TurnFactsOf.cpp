@@ -15,10 +15,11 @@ std::array<Figure, kCityFactoryNames.size()> FactoryCounts(const FactoryPart& f)
     return InOrder(kCityFactoryOrder, [&](FactoryKind k) { return KindMember(f, k); });
 }
 
-CityFacts CityFactsOf(const CityRecord& city, const CityIndexEntry& entry, std::size_t network, std::size_t networks) {
-    CityFacts facts;
+// Fills the facts of one city in place: a CityFacts is some hundreds of bytes.
+void FillCityFacts(const CityRecord& city, const NameText& key, const CityIndexEntry& entry, std::size_t network,
+                   std::size_t networks, CityFacts& facts) {
     facts.name = TrimName(city.Name);
-    facts.key = std::string(CityKey(city.Name).view());
+    facts.key = key.view();
     facts.occupied = city.Occupied;
     facts.aic = city.AicLevel;
     facts.link = TrimName(city.AicLink);
@@ -53,18 +54,20 @@ CityFacts CityFactsOf(const CityRecord& city, const CityIndexEntry& entry, std::
     facts.stockLine = city.Stock.Present ? city.Stock.Line : 0;
     facts.factoryLine = city.Factories.Present ? city.Factories.Line : 0;
     facts.resourceLine = entry.Resources != nullptr ? entry.Resources->Line : 0;
-    return facts;
 }
 
 } // namespace
 
 std::vector<CityFacts> CityFactsOf(const CityList& cities, const CityIndex& index,
                                    const std::vector<std::size_t>& networkOfCity, std::size_t networks) {
-    std::vector<CityFacts> facts;
-    facts.reserve(cities.records.size());
+    // The keys the city table pass noted, where it noted one a city.
+    const bool keysNoted = cities.keys.size() == cities.records.size();
+    std::vector<CityFacts> facts(cities.records.size());
     for (std::size_t c = 0; c < cities.records.size(); ++c) {
+        const CityRecord& city = cities.records[c];
         const std::size_t network = c < networkOfCity.size() ? networkOfCity[c] : networks;
-        facts.push_back(CityFactsOf(cities.records[c], index.EntryOfCity(c), network, networks));
+        FillCityFacts(city, keysNoted ? cities.keys[c] : CityKey(city.Name), index.EntryOfCity(c), network, networks,
+                      facts[c]);
     }
     return facts;
 }

@@ -14,9 +14,8 @@ bool IsResourceLine(std::string_view line) {
 
 NameText ResourceKey(std::string_view resourceName) { return TrimmedName(resourceName); }
 
-ResourceRecord ParseResourceLine(std::string_view line) {
+void ParseResourceLine(std::string_view line, ResourceRecord& r) {
     // In the order of the line: a bad figure stops the load at that figure.
-    ResourceRecord r;
     r.Name = Field(line, column::kResourceName.first, column::kResourceName.width);
     // Two figures at a time.
     FieldPair<false>(line, column::kFoodBase.first, column::kFoodBase.width, r.FoodBase, column::kAltEnergyBase.first,
@@ -33,7 +32,6 @@ ResourceRecord ParseResourceLine(std::string_view line) {
     r.Text109 = Field(line, column::kResourceText109.first, column::kResourceText109.width);
     r.Text116 = Field(line, column::kResourceText116.first, column::kResourceText116.width);
     r.Text125 = Field(line, column::kResourceText125.first, column::kResourceText125.width);
-    return r;
 }
 
 namespace {
@@ -67,7 +65,8 @@ ResourceList ResourcePass(ReportFile& file, LoadServices& services) {
         if (!IsResourceLine(line)) continue;
         stray.Row(file.LineNumber());
         CheckMemory(services, sizeof(ResourceRecord));
-        ResourceRecord& record = resources.records.emplace_back(ParseResourceLine(line));
+        ResourceRecord& record = resources.records.emplace_back();
+        ParseResourceLine(line, record);
         record.Line = static_cast<std::uint32_t>(file.LineNumber());
         resources.table.NoteRow(file.LineNumber());
         resources.keys.push_back(ResourceKey(record.Name));

@@ -155,7 +155,8 @@ TEST(CityTablePass, ParsesEveryField) {
     f.navalBase = 8;
     f.subsBase = 1;
     CityList totals;
-    const CityRecord city = ParseCityLine(CityLine(f), totals);
+    CityRecord city;
+    ParseCityLine(CityLine(f), totals, city);
     EXPECT_EQ(city.Name, test::CityName("Alpha"));
     EXPECT_EQ(city.AicLevel, 2);
     EXPECT_EQ(city.AicLink, test::CityName("Beta"));
