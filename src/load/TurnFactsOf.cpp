@@ -62,12 +62,14 @@ std::vector<CityFacts> CityFactsOf(const CityList& cities, const CityIndex& inde
                                    const std::vector<std::size_t>& networkOfCity, std::size_t networks) {
     // The keys the city table pass noted, where it noted one a city.
     const bool keysNoted = cities.keys.size() == cities.records.size();
-    std::vector<CityFacts> facts(cities.records.size());
+    // Each made and filled in turn, while it is at hand.
+    std::vector<CityFacts> facts;
+    facts.reserve(cities.records.size());
     for (std::size_t c = 0; c < cities.records.size(); ++c) {
         const CityRecord& city = cities.records[c];
         const std::size_t network = c < networkOfCity.size() ? networkOfCity[c] : networks;
         FillCityFacts(city, keysNoted ? cities.keys[c] : CityKey(city.Name), index.EntryOfCity(c), network, networks,
-                      facts[c]);
+                      facts.emplace_back());
     }
     return facts;
 }
@@ -92,6 +94,14 @@ std::vector<NetworkFacts> NetworkFiguresOf(const std::vector<NetworkPage>& netwo
 std::vector<NetworkFacts> NetworkFactsOf(const std::vector<NetworkPage>& networks,
                                          const std::vector<CityFacts>& cities) {
     std::vector<NetworkFacts> facts = NetworkFiguresOf(networks);
+    // Each member list sized once: thousands of networks would otherwise grow
+    // theirs again and again.
+    std::vector<std::size_t> members(facts.size(), 0);
+    for (const CityFacts& city : cities) {
+        if (city.network >= 0 && static_cast<std::size_t>(city.network) < facts.size())
+            ++members[static_cast<std::size_t>(city.network)];
+    }
+    for (std::size_t n = 0; n < facts.size(); ++n) facts[n].members.reserve(members[n]);
     for (std::size_t c = 0; c < cities.size(); ++c) {
         const int network = cities[c].network;
         if (network >= 0 && static_cast<std::size_t>(network) < facts.size()) {

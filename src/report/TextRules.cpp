@@ -34,6 +34,13 @@ std::size_t TrimNameTo(std::string_view text, char* out) {
 }
 
 std::string TrimName(std::string_view text) {
+    // A name field is trimmed aside first: the string is then made at the
+    // trimmed length, and a short name needs no block of its own.
+    constexpr std::size_t kAside = 64;
+    if (text.size() <= kAside) {
+        char trimmed[kAside];
+        return std::string(trimmed, TrimNameTo(text, trimmed));
+    }
     std::string out(text.size(), '\0');
     out.resize(TrimNameTo(text, out.data()));
     return out;

@@ -32,9 +32,19 @@ TEST(CleanField, KeepsDigitsLettersAndMinus) {
 
 TEST(TrimName, RemovesTrailingPunctuationButKeepsHyphen) {
     const std::pair<std::string, std::string> cases[] = {
-        {"Paris   ", "Paris"}, {"St. ", "St"}, {"Saint-Denis  ", "Saint-Denis"},
-        {"New - ", "New-"},    {"   ", ""},    {"Orl\xe9", "Orl"}, // an accented letter is no letter
-        {"--", "--"},          {"A1", "A1"},   {"", ""},
+        {"Paris   ", "Paris"},
+        {"St. ", "St"},
+        {"Saint-Denis  ", "Saint-Denis"},
+        {"New - ", "New-"},
+        {"   ", ""},
+        {"Orl\xe9", "Orl"}, // an accented letter is no letter
+        {"--", "--"},
+        {"A1", "A1"},
+        {"", ""},
+        // A whole name field, and texts on either side of what is trimmed aside.
+        {"xSaint-Corowhaven", "xSaint-Corowhaven"},
+        {std::string(63, 'a') + " ", std::string(63, 'a')},
+        {std::string(60, 'b') + " - . ", std::string(60, 'b') + "-"},
     };
     for (const auto& [text, trimmed] : cases) EXPECT_EQ(TrimName(text), trimmed) << text;
 }
