@@ -19,8 +19,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <thread>
 
 namespace zm::shell::test {
 namespace {
@@ -269,24 +274,97 @@ TEST_F(LoadTest, TheProgressWindowShowsWhileTheLoadRunsAndTheMemoryWarningGoesOn
     EXPECT_EQ(program->Form2().Gauge(), 0);
 }
 
+// Counts the paints of a widget, with the gauge's value and the window's caption at each.
+class PaintRecorder final : public QObject {
+public:
+    explicit PaintRecorder(QWidget& watched, const TForm2* progress = nullptr) : progress_(progress) {
+        watched.installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            const auto* bar = qobject_cast<const QProgressBar*>(watched);
+            painted.push_back({bar ? bar->value() : -1, progress_ ? progress_->windowTitle() : QString()});
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    struct Paint {
+        int value;
+        QString caption;
+        bool operator==(const Paint&) const = default;
+    };
+    std::vector<Paint> painted;
+
+private:
+    const TForm2* progress_;
+};
+
+QProgressBar& GaugeBar(TForm2& progress) { return *progress.findChild<QProgressBar*>(QStringLiteral("Gauge1")); }
+
 // The load never returns to the event loop: the gauge must still be painted as
 // it moves, and the main window must have the keyboard again afterwards.
 TEST_F(LoadTest, TheGaugeIsPaintedAsTheLoadRunsAndTheMainWindowIsActiveAfterwards) {
-    class PaintCounter final : public QObject {
-    public:
-        bool eventFilter(QObject* watched, QEvent* event) override {
-            if (event->type() == QEvent::Paint) ++paints;
-            return QObject::eventFilter(watched, event);
-        }
-        int paints = 0;
-    } counter;
     Start();
     QApplication::setActiveWindow(&Form1());
-    program->Form2().findChild<QProgressBar*>(QStringLiteral("Gauge1"))->installEventFilter(&counter);
+    PaintRecorder recorder(GaugeBar(program->Form2()), &program->Form2());
     OpenFile(SampleReport());
     ASSERT_TRUE(PagesVisible());
-    EXPECT_GE(counter.paints, 8); // at least once a pass
+    // Shown at the start of the load, and the first phase's end always painted.
+    ASSERT_GE(recorder.painted.size(), 2u);
+    EXPECT_EQ(recorder.painted.front().caption, QStringLiteral("Processing file..."));
+    const PaintRecorder::Paint firstPhaseDone{100, QStringLiteral("Processing file...")};
+    EXPECT_NE(std::find(recorder.painted.begin(), recorder.painted.end(), firstPhaseDone), recorder.painted.end());
     EXPECT_EQ(QApplication::activeWindow(), &Form1());
+}
+
+// A shown gauge is painted at each phase's end, and otherwise once the paint
+// interval has passed since its last paint (a load moves it hundreds of times).
+TEST(GaugePaintDue, AtEachPhasesEndAndOnceTheIntervalHasPassed) {
+    struct Case {
+        int value;
+        std::optional<std::int64_t> sinceLastPaint;
+        bool due;
+    };
+    const Case cases[] = {
+        {37, std::nullopt, true},
+        {37, 0, false},
+        {37, kGaugePaintInterval - 1, false},
+        {37, kGaugePaintInterval, true},
+        {37, 10 * kGaugePaintInterval, true},
+        {0, 0, false}, // the next phase's start, right after the last one's end
+        {100, 0, true},
+        {99, 1, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GaugePaintDue(c.value, c.sinceLastPaint), c.due)
+            << c.value << " after " << c.sinceLastPaint.value_or(-1) << " ms";
+    }
+}
+
+// On a long load the shown gauge is painted as it moves, with the paints the
+// other windows wait for let through at the same time (never the user's input).
+TEST_F(LoadTest, ALongLoadPaintsItsGaugeAsItMovesAndLetsTheOtherWindowsPaint) {
+    Start();
+    TForm2& progress = program->Form2();
+    progress.SetCaption(QStringLiteral("Processing file..."));
+    progress.ShowProgress();
+    PaintRecorder gauge(GaugeBar(progress));
+    PaintRecorder mainWindow(Form1());
+    progress.SetGauge(10);
+    for (int value = 11; value <= 13; ++value) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kGaugePaintInterval + 10));
+        Form1().update();
+        progress.SetGauge(value);
+        EXPECT_EQ(GaugeBar(progress).text(), QString::number(value) + QLatin1Char('%'));
+        EXPECT_FALSE(mainWindow.painted.empty()) << "the main window's paint let through at " << value;
+        mainWindow.painted.clear();
+    }
+    EXPECT_GE(gauge.painted.size(), 3u);
+    // Shown again, it shows the value it was last given, painted or not.
+    progress.SetGauge(14);
+    progress.CloseProgress();
+    progress.ShowProgress();
+    EXPECT_EQ(GaugeBar(progress).text(), QStringLiteral("14%"));
+    progress.CloseProgress();
 }
 
 TEST_F(LoadTest, TheProgressWindowHasNoCloseButtonAndIgnoresOutOfRangeValues) {

@@ -30,19 +30,29 @@ TForm2::TForm2(QWidget* mainWindow)
     CenterForm(*this);
 }
 
+bool GaugePaintDue(int value, std::optional<std::int64_t> msSinceLastPaint) {
+    return value == 100 || !msSinceLastPaint || *msSinceLastPaint >= kGaugePaintInterval;
+}
+
 void TForm2::SetGauge(int value) {
     if (value < 0 || value > 100 || value == value_) return;
     value_ = value;
-    // Painted at every tenth of the way, at its ends and at least every 20 ms:
-    // the map pass moves the gauge once per city, and painting each step
-    // would cost more than the pass. The bar itself is given only the values
-    // painted: it repaints itself at once whenever its percentage changes.
-    const bool step = value == 0 || value == 100 || value < paintedValue_ || value - paintedValue_ >= 10;
-    if (!step && sincePaint_.isValid() && sincePaint_.elapsed() < 20) return;
-    paintedValue_ = value;
-    sincePaint_.start();
-    LetPaintsThrough();
-    Gauge1->setValue(value);
+    // The map pass moves the gauge once per city: painting each step would
+    // cost more than the pass. A hidden bar is given every value, as it paints
+    // nothing; a shown one repaints itself at once whenever its percentage
+    // changes, so it is given only the values painted.
+    if (!isVisible()) {
+        Gauge1->setValue(value);
+    } else if (GaugePaintDue(value, SinceLastPaint())) {
+        LetPaintsThrough();
+        Gauge1->setValue(value);
+        sincePaint_.start();
+    }
+}
+
+std::optional<std::int64_t> TForm2::SinceLastPaint() const {
+    if (!sincePaint_.isValid()) return std::nullopt;
+    return sincePaint_.elapsed();
 }
 
 void TForm2::LetPaintsThrough() {
@@ -54,7 +64,13 @@ void TForm2::LetPaintsThrough() {
 
 void TForm2::PaintNow() {
     LetPaintsThrough();
-    Gauge1->repaint();
+    // The bar may still hold a value painted before the last one given.
+    if (Gauge1->value() != value_) {
+        Gauge1->setValue(value_);
+    } else {
+        Gauge1->repaint();
+    }
+    sincePaint_.start();
 }
 
 int TForm2::Gauge() const { return value_; }

@@ -5,9 +5,23 @@
 #include <QElapsedTimer>
 #include <QWidget>
 
+#include <cstdint>
+#include <optional>
+
 class QProgressBar;
 
 namespace zm::shell {
+
+// How often a shown gauge is painted while it moves: 20 times a second, as
+// often as the eye follows a bar, and rarely enough that a long load spends
+// under one per cent of its time painting (a paint is about a quarter of a
+// millisecond) and a load of a few tens of milliseconds paints a few times.
+constexpr std::int64_t kGaugePaintInterval = 50; // ms
+
+// Whether the shown gauge, moved to value, is painted now: at each phase's
+// end (100) and when kGaugePaintInterval has passed since its last paint
+// (none yet: never painted).
+bool GaugePaintDue(int value, std::optional<std::int64_t> msSinceLastPaint);
 
 class TForm2 final : public QWidget {
     Q_OBJECT
@@ -16,8 +30,8 @@ public:
     explicit TForm2(QWidget* mainWindow);
 
     // The load runs on the GUI thread without returning to the event loop, so
-    // the gauge is painted at once: at each tenth of the way, at its ends and
-    // at least every 20 ms while it moves. A value outside 0 to 100 is ignored.
+    // the shown gauge is painted from here when GaugePaintDue says so, and when
+    // the window is shown. A value outside 0 to 100 is ignored.
     void SetGauge(int value);
     int Gauge() const;
     void SetCaption(const QString& caption);
@@ -31,10 +45,10 @@ protected:
 private:
     void LetPaintsThrough();
     void PaintNow();
+    std::optional<std::int64_t> SinceLastPaint() const;
 
     QProgressBar* Gauge1;
-    int value_ = 0; // the gauge's value; the bar shows the last one painted
-    int paintedValue_ = 0;
+    int value_ = 0; // the gauge's value; the shown bar has the last one painted
     QElapsedTimer sincePaint_;
 };
 

@@ -149,9 +149,10 @@ void NextTurnPage::Show(const TurnFacts& facts, std::size_t checkErrors) {
     }
     // Which turns it goes from and to is known at once; the figures wait
     // until they are needed.
+    bool hasNextTurn = false;
     try {
         turns_->setText(FromToText({facts.heading.turn, facts.heading.season}, NextTurnOf(facts)));
-        hasNextTurn_ = true;
+        hasNextTurn = true;
     } catch (const UserError& e) {
         turns_->setText(QString::fromUtf8(e.what()));
     }
@@ -160,7 +161,7 @@ void NextTurnPage::Show(const TurnFacts& facts, std::size_t checkErrors) {
     // The what-if table's widths are measured when the page shows: measuring
     // a city's every input is much of what a large report's page costs.
     whatIfWidthsPending_ = true;
-    emit ProjectionAvailable(hasNextTurn_);
+    emit ProjectionAvailable(hasNextTurn);
     if (isVisible()) {
         MakeProjection();
         FitWhatIfColumns();
@@ -174,7 +175,6 @@ void NextTurnPage::Clear() {
     projection_.reset();
     catalogue_.reset();
     facts_ = nullptr;
-    hasNextTurn_ = false;
     projected_ = false;
     plan_ = {};
     skipped_.clear();

@@ -50,9 +50,6 @@ public:
     // A report was loaded: its next turn without edits. `facts` lives until
     // the next Show or Clear; `checkErrors` the report check's errors in it.
     void Show(const TurnFacts& facts, std::size_t checkErrors = 0);
-    // Whether the report shown has a next turn (its season is one of the
-    // four), known without making its projection.
-    bool HasNextTurn() const { return hasNextTurn_; }
     // Before another load: nothing shown.
     void Clear();
 
@@ -88,7 +85,8 @@ public:
 
 signals:
     // Whether the projection can be printed, exported and planned: at each
-    // Show and Clear, and whenever it is made again.
+    // Show (from the report's season, before the projection is made) and
+    // Clear, and whenever it is made again.
     void ProjectionAvailable(bool available);
 
 protected:
@@ -114,7 +112,6 @@ private:
     std::vector<std::string> skipped_; // the plan's edits not made, each with its reason
     std::vector<std::string> warnings_;
     std::optional<Projection> projection_;
-    bool hasNextTurn_ = false;
     bool projected_ = false; // Recompute ran since the Show (projection_ is none when it failed)
 
     QLabel* title_ = nullptr;
