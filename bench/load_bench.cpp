@@ -1,6 +1,7 @@
 // The core load (report file to Pages) beside a plain line-by-line read of the
 // same file, on generated reports of 100 to 30,000 cities. After the runs it
-// prints the load : read ratio per size and the 30,000 : 1,000 scaling ratio.
+// prints the load : read ratio per size, the 30,000 : 1,000 scaling ratio and
+// the steps of a load of the largest, of the pages alone and of the whole turn.
 #include "load/ReportLoader.h"
 #include "report/LoadMemory.h"
 #include "report/LoadServices.h"
@@ -9,10 +10,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -57,42 +60,83 @@ void CoreLoad(benchmark::State& state) {
     }
 }
 
-// Notes the time of each gauge step the load reports before a pass.
+// Notes when each step of a load begins: the file opened (read, and the
+// repair step done), each gauge value the load sets before a pass, and the
+// progress window closed after the AIC map; the caller marks the start and
+// the return.
 class PassClock final : public zm::LoadObserver {
 public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr int kGauges[] = {15, 25, 40, 55, 70, 80, 100};
+    static constexpr std::size_t kOpened = 1, kFirstGauge = 2, kClosed = kFirstGauge + std::size(kGauges),
+                                 kReturned = kClosed + 1;
+
+    void FileOpened() override { Mark(kOpened); }
     void ProgressGauge(int value) override {
-        if (value == last_ || value == 0 || steps.size() >= 8) return; // the map pass's own steps
-        last_ = value;
-        steps.emplace_back(value, std::chrono::steady_clock::now());
+        // Gauge 5 right after the file opened, and the map pass's own steps, mark nothing.
+        if (next_ >= kFirstGauge && next_ < kClosed && value == kGauges[next_ - kFirstGauge]) Mark(next_);
     }
-    std::vector<std::pair<int, std::chrono::steady_clock::time_point>> steps;
+    void ProgressShown(bool shown) override {
+        if (!shown && next_ == kClosed) Mark(kClosed);
+    }
+    void Mark(std::size_t mark) {
+        at[mark] = Clock::now();
+        next_ = mark + 1;
+    }
+    double Milliseconds(std::size_t step) const {
+        return std::chrono::duration<double, std::milli>(at[step + 1] - at[step]).count();
+    }
+    std::array<Clock::time_point, kReturned + 1> at{};
 
 private:
-    int last_ = -1;
+    std::size_t next_ = 0;
 };
 
-// Where the time of a load of the largest report goes, pass by pass: the
-// shortest time of each pass over several loads.
+// Where the time of a load of the largest report goes, step by step, for the
+// pages alone (LoadReportFile, the load timed above) and for the whole turn
+// (LoadTurnFile: the pages, the turn facts and the report check, what the
+// desktop, --json and --csv load): the shortest time of each step over
+// several loads of each, taken in turns.
 void PrintPassTimes(int cities, int loads) {
-    const char* names[] = {"header scan", "city table",        "stock and factory tables",  "resource lines",
-                           "city index",  "season and stocks", "production and employment", "AIC map and networks"};
-    std::vector<double> best(8, 1e300);
-    for (int load = 0; load < loads; ++load) {
+    const char* names[] = {"read and repair step",
+                           "header scan",
+                           "city table",
+                           "stock and factory tables",
+                           "resource lines",
+                           "city index",
+                           "season and stocks",
+                           "production and employment",
+                           "AIC map",
+                           "networks (turn: facts, check)"};
+    constexpr std::size_t kSteps = PassClock::kReturned;
+    static_assert(std::size(names) == kSteps);
+    std::array<std::array<double, kSteps>, 2> best{};
+    for (auto& steps : best) steps.fill(1e300);
+    for (int load = 0; load < 2 * loads; ++load) {
+        const bool turn = load % 2 == 1;
         PassClock clock;
         zm::SystemMemoryProbe memory;
         zm::LoadServices services{clock, memory};
-        {
-            zm::Pages pages = zm::LoadReportFile(ReportPath(cities), {}, services);
-            clock.steps.emplace_back(0, std::chrono::steady_clock::now());
+        clock.Mark(0);
+        if (turn) {
+            const zm::LoadedTurn loaded = zm::LoadTurnFile(ReportPath(cities), {}, services);
+            clock.Mark(PassClock::kReturned);
+        } else {
+            const zm::Pages pages = zm::LoadReportFile(ReportPath(cities), {}, services);
+            clock.Mark(PassClock::kReturned);
         }
-        for (std::size_t i = 0; i + 1 < clock.steps.size() && i < best.size(); ++i) {
-            best[i] = std::min(
-                best[i],
-                std::chrono::duration<double, std::milli>(clock.steps[i + 1].second - clock.steps[i].second).count());
-        }
+        for (std::size_t step = 0; step < kSteps; ++step)
+            best[turn][step] = std::min(best[turn][step], clock.Milliseconds(step));
     }
-    std::printf("\npasses of a load, %d cities (shortest of %d loads):\n", cities, loads);
-    for (std::size_t i = 0; i < best.size(); ++i) std::printf("  %-28s %8.2f ms\n", names[i], best[i]);
+    std::printf("\nsteps of a load, %d cities (shortest of %d loads of each, in turns):\n", cities, loads);
+    std::printf("  %-30s %11s %11s\n", "", "pages (ms)", "turn (ms)");
+    double sums[2] = {0, 0};
+    for (std::size_t step = 0; step < kSteps; ++step) {
+        std::printf("  %-30s %11.2f %11.2f\n", names[step], best[0][step], best[1][step]);
+        sums[0] += best[0][step];
+        sums[1] += best[1][step];
+    }
+    std::printf("  %-30s %11.2f %11.2f\n", "sum", sums[0], sums[1]);
 }
 
 // Keeps the median (or the only) real time of every run by name.

@@ -234,8 +234,9 @@ TEST(ReportLoader, ThePagesAloneAreThoseOfTheWholeTurn) {
     std::vector<std::pair<std::string, std::string>> reports = {{"as written", clean}};
     for (const tools::Damage damage : tools::AllDamages())
         reports.emplace_back(std::string(tools::DamageName(damage)), tools::Damaged(clean, damage));
-    for (const auto& [name, bytes] : reports) {
-        SCOPED_TRACE(name);
+    for (const auto& report : reports) {
+        SCOPED_TRACE(report.first);
+        const std::string& bytes = report.second; // a name the loads below can take (no structured binding)
         const Shown alone = ShownBy([&](LoadServices& services) { return LoadReportBytes(bytes, "r", {}, services); });
         const Shown whole =
             ShownBy([&](LoadServices& services) { return LoadTurnBytes(bytes, "r", {}, services).pages; });
