@@ -41,6 +41,16 @@ protected:
         EXPECT_TRUE(match.hasMatch()) << Utf8(scheme) << " in " << PanelText();
         return QUrl(match.captured(1));
     }
+    // The tooltip that hovering over the label shows: its figure's short form,
+    // or the hint of its frame.
+    QString HoveredTip(const char* name) {
+        auto* label = Control<QLabel>(name);
+        QToolTip::hideText();
+        const QPoint at = label->rect().center();
+        QHelpEvent hover(QEvent::ToolTip, at, label->mapToGlobal(at));
+        QApplication::sendEvent(label, &hover);
+        return QToolTip::text();
+    }
 };
 
 // The sample's first Partisans row: xAlisfield, 3 partisans, 31 security troops, "=>  2".
@@ -136,13 +146,24 @@ TEST_F(ExplainTest, LinksOpenAnInputsExplanationAndItsReportLine) {
 
 TEST_F(ExplainTest, LabelsAndPagesSayWhatTheyShow) {
     EXPECT_TRUE(LabelText("Label22") == QStringLiteral("4"));
-    EXPECT_NE(Utf8(Control<QLabel>("Label22")->toolTip()).find("copied from the report"), std::string::npos);
-    EXPECT_NE(Utf8(Control<QLabel>("Label10")->toolTip()).find("round(employment / population x 100)"),
-              std::string::npos)
-        << Utf8(Control<QLabel>("Label10")->toolTip());
+    EXPECT_NE(Utf8(HoveredTip("Label22")).find("copied from the report"), std::string::npos);
+    EXPECT_NE(Utf8(HoveredTip("Label10")).find("round(employment / population x 100)"), std::string::npos)
+        << Utf8(HoveredTip("Label10"));
     auto* notebook = Control<QTabWidget>("TabbedNotebook1");
     EXPECT_NE(Utf8(notebook->tabToolTip(0)).find("not listed"), std::string::npos);
     EXPECT_NE(Utf8(notebook->tabToolTip(4)).find("Needed = consumption - stock"), std::string::npos);
+}
+
+// A label's tip is its figure's while a report is loaded; without one, hovering
+// over the label shows the hint of its frame.
+TEST_F(ExplainTest, ALabelWithoutAFigureShowsItsFramesHint) {
+    const QString figure = HoveredTip("Label10");
+    EXPECT_TRUE(figure.startsWith(QStringLiteral("National employment percentage: (88%)"))) << Utf8(figure);
+    OpenFile(WriteReport("not-a-report.txt", "hello\r\n"));
+    ASSERT_FALSE(PagesVisible());
+    EXPECT_EQ(Utf8(HoveredTip("Label10")), "Total employment versus population");
+    OpenFile(SampleReport());
+    EXPECT_EQ(HoveredTip("Label10"), figure);
 }
 
 // Every cell and label the panel explains is explained as the figure it shows:
@@ -172,7 +193,7 @@ TEST_F(ExplainTest, EveryGridAndLabelIsExplainedAsTheFigureItShows) {
     }
     for (const char* name : {"Label8", "Label10", "Label14", "Label15", "Label16", "Label22"}) {
         const QString text = LabelText(name).trimmed();
-        const QString tip = Control<QLabel>(name)->toolTip();
+        const QString tip = HoveredTip(name);
         ASSERT_FALSE(text.isEmpty()) << name;
         // The employment's figure is shown with its percentage beside it.
         EXPECT_TRUE(tip.section(QLatin1Char('\n'), 0, 0).contains(QStringLiteral(": ") + text))

@@ -113,7 +113,6 @@ void ExplainPanel::Watch(QLabel* label, LabelName name) {
 void ExplainPanel::TurnChanged() {
     shown_.clear();
     links_.clear();
-    UpdateLabelTips();
     if (isVisible()) ShowLegend();
 }
 
@@ -208,9 +207,9 @@ void ExplainPanel::FollowLink(const QUrl& link) {
 
 bool ExplainPanel::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
         for (const auto& [grid, name] : grids_) {
             if (grid->viewport() != watched) continue;
-            const auto* help = static_cast<QHelpEvent*>(event);
             const std::optional<FigureRef> figure = FigureAt(*grid, grid->indexAt(help->pos()));
             const QString tip = figure ? ToolTipOf(*figure) : QString();
             if (tip.isEmpty()) {
@@ -218,6 +217,17 @@ bool ExplainPanel::eventFilter(QObject* watched, QEvent* event) {
             } else {
                 QToolTip::showText(help->globalPos(), tip, grid->viewport());
             }
+            return true;
+        }
+        // A label's tip is worked out when it is hovered over, as a cell's: a
+        // national figure walks every city. A label of no figure leaves the
+        // event to its frame, which has a hint of its own.
+        for (const auto& [label, name] : labels_) {
+            if (label != watched) continue;
+            const std::optional<FigureRef> figure = FigureOfLabel(pages_, name);
+            const QString tip = figure ? ToolTipOf(*figure) : QString();
+            if (tip.isEmpty()) return false;
+            QToolTip::showText(help->globalPos(), tip, label);
             return true;
         }
     }
@@ -300,13 +310,6 @@ void ExplainPanel::ShowReportLine(LineNumber line, std::size_t column, const QSt
     auto* viewer = new ReportLineViewer(pages_.ReportFileName, cited, this);
     viewer->setAttribute(Qt::WA_DeleteOnClose);
     viewer->show();
-}
-
-void ExplainPanel::UpdateLabelTips() {
-    for (const auto& [label, name] : labels_) {
-        const auto figure = FigureOfLabel(pages_, name);
-        label->setToolTip(figure ? ToolTipOf(*figure) : QString());
-    }
 }
 
 } // namespace zm::shell

@@ -47,8 +47,8 @@ public:
     // A page's grid, the view of `name`: its cells get tooltips, and its
     // current cell is explained while the panel is shown.
     void Watch(QTableView* grid, GridName name);
-    // A page's label, the control of `name`: when it shows a figure it gets
-    // its tooltip, and a click explains it.
+    // A page's label, the control of `name`: when it shows a figure, hovering
+    // over it shows its tooltip, and a click explains it.
     void Watch(QLabel* label, LabelName name);
     // A new load (or none): the rows and the labels are looked at afresh.
     void TurnChanged();
@@ -89,7 +89,6 @@ private:
     void ShowLegend();
     // The line in the viewer, its column marked (none for 0), in its table.
     void ShowReportLine(LineNumber line, std::size_t column, const QString& what);
-    void UpdateLabelTips();
 
     QMainWindow& window_;
     QTabWidget& notebook_;
