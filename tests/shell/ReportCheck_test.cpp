@@ -5,6 +5,7 @@
 #include "shell/ShellFixture.h"
 
 #include "reliability/HostileCases.h"
+#include "shell/check/ReportCheckPage.h"
 #include "shell/common/DisplayText.h"
 #include "support/ReportText.h"
 #include "tools/ReportDamage.h"
@@ -135,6 +136,32 @@ TEST_F(ReportCheckTest, AClickOnAHeadingSortsBySeverityCityOrLine) {
     const std::vector<std::string> lines = Column(1);
     EXPECT_EQ(lines.front(), "77");
     EXPECT_EQ(lines.back(), "24");
+}
+
+// A load behind another page leaves its findings unsorted until the page is
+// shown; they then show, and a row leads, in the order the heading says.
+TEST_F(ReportCheckTest, TheFindingsOfALoadBehindAnotherPageKeepTheHeadingsOrder) {
+    OpenFile(SampleReport());
+    ShowCheckPage();
+    ClickHeading(1);
+    ClickHeading(1); // last line first
+    const std::vector<std::string> lines = Column(1);
+    ASSERT_EQ(lines.front(), "77");
+    auto* page = Control<ReportCheckPage>("ReportCheckPage");
+    for (bool shownFirst : {true, false}) {
+        Notebook()->setCurrentIndex(0);
+        OpenFile(SampleReport());
+        if (shownFirst) {
+            ShowCheckPage();
+            EXPECT_EQ(Column(1), lines);
+        }
+        // The first row as shown: line 77, xUlomouth, on the map.
+        ASSERT_TRUE(page->GoToCity(0)) << shownFirst;
+        EXPECT_EQ(Control<QPlainTextEdit>("Memo3")->textCursor().selectedText().trimmed(), QStringLiteral("xUlomouth"))
+            << shownFirst;
+        ShowCheckPage();
+        EXPECT_EQ(Column(1), lines) << shownFirst;
+    }
 }
 
 // Above the pages, a line says when the report is not as the game wrote it:

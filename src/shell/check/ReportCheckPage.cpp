@@ -259,6 +259,7 @@ void ReportCheckPage::Show(std::vector<Finding> findings, std::string reportFile
     tables_ = std::move(tables);
     summary_->setText(FindingsSummary(findings));
     const FindingCounts counts = CountFindings(findings);
+    SortWhenShown();
     model_->Reset(std::move(findings));
     table_->scrollToTop();
     SelectionChanged();
@@ -277,7 +278,30 @@ void ReportCheckPage::Clear() {
     tabs_.setTabIcon(tabs_.indexOf(this), QIcon());
 }
 
-const Finding* ReportCheckPage::FindingAt(int row) const {
+// A large report's thousands of findings are sorted when the player first
+// looks at them, not at every load: until then the table keeps them in the
+// load's order, unsorted, and the heading keeps the order chosen.
+void ReportCheckPage::SortWhenShown() {
+    if (isVisible()) return;
+    sortPending_ = true;
+    sorted_->sort(-1);
+}
+
+void ReportCheckPage::SortAsTheHeadingSays() {
+    if (!sortPending_) return;
+    sortPending_ = false;
+    const QHeaderView* heading = table_->horizontalHeader();
+    sorted_->sort(heading->sortIndicatorSection(), heading->sortIndicatorOrder());
+}
+
+void ReportCheckPage::showEvent(QShowEvent* event) {
+    SortAsTheHeadingSays();
+    QWidget::showEvent(event);
+}
+
+const Finding* ReportCheckPage::FindingAt(int row) {
+    if (row < 0) return nullptr;
+    SortAsTheHeadingSays();
     const QModelIndex index = sorted_->mapToSource(sorted_->index(row, 0));
     if (!index.isValid()) return nullptr;
     return &model_->Findings()[static_cast<std::size_t>(index.row())];

@@ -57,6 +57,7 @@ public:
     // No report loaded: no findings, no summary, no mark.
     void Clear();
 
+    // The rows below are those of the table as shown, in the heading's order.
     // What a double-click or Enter on a row does: the city on its page, else the line.
     void OpenFinding(int row);
     // Brings the finding's city up on its page; false when the city is on none.
@@ -64,8 +65,13 @@ public:
     // The finding's line among its neighbours, highlighted (a modal viewer).
     void ShowReportLine(int row);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
-    const Finding* FindingAt(int row) const;
+    void SortWhenShown();
+    void SortAsTheHeadingSays();
+    const Finding* FindingAt(int row);
     void SelectionChanged();
 
     QTabWidget& tabs_;
@@ -74,6 +80,7 @@ private:
     QTableView* table_;
     FindingsModel* model_;
     QSortFilterProxyModel* sorted_;
+    bool sortPending_ = false; // the findings held in the load's order until the page is shown
     QPushButton* goToCityButton_;
     QPushButton* showLine_;
     std::string reportFile_;
