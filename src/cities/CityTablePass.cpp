@@ -19,6 +19,11 @@ constexpr std::string_view kSecurityLevelMarker = "Security......";
 // The level stands this many columns after the "S" of its marker.
 constexpr std::size_t kSecurityLevelOffset = 18;
 
+// A new record starts as a copy of an empty one: a record of some hundred
+// bytes cleared in place is written out one word at a time, a copy of it in
+// wide moves.
+const CityRecord kEmptyCity{};
+
 std::string OccupiedHeadingText(std::string_view line) {
     std::string heading = TrimName(Left(line, 40));
     heading.erase(0, std::min<std::size_t>(9, heading.size())); // "Occupied" and the character after it
@@ -142,7 +147,7 @@ CityTableResult ReadCityTable(ReportFile& file, Pages& pages, LoadServices& serv
             }
             stray.Row(file.LineNumber());
             CheckMemory(services, sizeof(CityRecord));
-            CityRecord& city = result.cities.records.emplace_back();
+            CityRecord& city = result.cities.records.emplace_back(kEmptyCity);
             ParseCityLine(line, result.cities, city);
             city.Line = static_cast<std::uint32_t>(file.LineNumber());
             result.table.NoteRow(file.LineNumber());

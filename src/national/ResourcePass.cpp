@@ -51,6 +51,10 @@ std::size_t ResourceListRoom(ReportFile& file) {
     return count;
 }
 
+// A new record starts as a copy of an empty one: a record cleared in place
+// is written out one word at a time, a copy of it in wide moves.
+const ResourceRecord kEmptyResources{};
+
 } // namespace
 
 ResourceList ResourcePass(ReportFile& file, LoadServices& services) {
@@ -65,7 +69,7 @@ ResourceList ResourcePass(ReportFile& file, LoadServices& services) {
         if (!IsResourceLine(line)) continue;
         stray.Row(file.LineNumber());
         CheckMemory(services, sizeof(ResourceRecord));
-        ResourceRecord& record = resources.records.emplace_back();
+        ResourceRecord& record = resources.records.emplace_back(kEmptyResources);
         ParseResourceLine(line, record);
         record.Line = static_cast<std::uint32_t>(file.LineNumber());
         resources.table.NoteRow(file.LineNumber());
