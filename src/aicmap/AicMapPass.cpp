@@ -119,9 +119,12 @@ AicMap AicMapPass(const CityList& cities, NetworkCalls& networks, LoadObserver& 
     Memo3.reserve(cities.records.size() + 2, cities.records.size() * (kNameFieldWidth + kIndentPerLevel));
     std::vector<int> lineCities;
     lineCities.reserve(cities.records.size() + 2);
+    // The lines first, in a walk of their own: it reads the names in placing
+    // order, which jumps about the list, and a short walk has many of those
+    // reads under way at once.
+    for (const AicPlacement& p : placing.placed) Memo3.push_back_indented(Indent(p.level), names[p.city]);
     for (std::size_t k = 0; k < placing.placed.size(); ++k) {
         const AicPlacement& p = placing.placed[k];
-        Memo3.push_back_indented(Indent(p.level), names[p.city]);
         lineCities.push_back(static_cast<int>(p.city));
         done += step;
         progress.ProgressGauge(static_cast<int>(Round(done)));
