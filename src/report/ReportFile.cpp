@@ -71,7 +71,8 @@ private:
 // any amount): such a source is streamed, in the bounded buffer.
 ReportFile::ReportFile(std::unique_ptr<ByteSource> source, std::size_t sizeHint, ReadLimits limits)
     : source_(std::move(source)), chunk_(std::max<std::size_t>(limits.buffer, 1)),
-      keepAll_(sizeHint > 0 && sizeHint <= limits.keepInMemory), sizeHint_(sizeHint) {
+      keepAll_(sizeHint > 0 && sizeHint <= limits.keepInMemory), manyLinesAtOnce_(limits.manyLinesAtOnce),
+      sizeHint_(sizeHint) {
     Reserve(keepAll_ ? std::max(sizeHint + 1, chunk_) : chunk_);
     // Room for the lines of a kept report, at a line per 64 bytes (a report's
     // lines are longer): the index is not moved again and again as it grows.
@@ -255,7 +256,67 @@ std::size_t ReportFile::ScanLine() {
     return kept;
 }
 
+namespace {
+
+// The bytes up to Ctrl-Z among 64, a bit each (the test of FindUpToCtrlZ).
+std::uint64_t UpToCtrlZBits(const char* p) {
+    const __m128i highest = _mm_set1_epi8(ReportFile::kCtrlZ);
+    const auto bits = [&](int at) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
+        const auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(v, highest), v)));
+        return static_cast<std::uint64_t>(found) << at;
+    };
+    return bits(0) | bits(16) | bits(32) | bits(48);
+}
+
+} // namespace
+
+// Notes at once every whole line from the read position among the bytes at
+// hand, 64 bytes a step, while the lines are usual ones: of at most 255
+// characters, ending as the first line did, with no control byte but tabs and
+// form feeds. Such a line changes no shape but the count of lines shaped. What
+// is left (an unusual line, one that goes on beyond the bytes at hand, a
+// carriage return last among them, a Ctrl-Z, the last few bytes) is read line
+// by line, which notes its shape. Returns how many lines it noted.
+std::size_t ReportFile::NoteUsualLinesAhead() {
+    const char* const bytes = data_.get();
+    // Noted lines lie within the first 4 GiB.
+    const std::size_t end = std::min<std::size_t>(size_, UINT32_MAX - 1);
+    const std::size_t before = lines_.size();
+    std::size_t lineStart = pos_;
+    const auto noted = [&] {
+        shapedLines_ = std::max(shapedLines_, lines_.size());
+        return lines_.size() - before;
+    };
+    for (std::size_t block = pos_; block + 64 <= end; block += 64) {
+        for (std::uint64_t found = UpToCtrlZBits(bytes + block); found != 0; found &= found - 1) {
+            const std::size_t at = block + static_cast<std::size_t>(__builtin_ctzll(found));
+            const char c = bytes[at];
+            if (at < lineStart || c == '\t' || c == '\f') continue; // a CR LF's LF, or a printed report's own
+            if (c != '\r' && c != '\n') return noted();             // a control byte or a Ctrl-Z
+            std::size_t next = at + 1;
+            std::uint8_t lineEnd = LineShapes::kLf;
+            if (c == '\r') {
+                if (next == size_) return noted(); // whether a line feed follows is not known yet
+                lineEnd = bytes[next] == '\n' ? LineShapes::kCrLf : LineShapes::kCr;
+                if (lineEnd == LineShapes::kCrLf) ++next;
+            }
+            if (lineEnd != shapes_.firstEnd || at - lineStart > kMaxLineLength || lines_.size() >= kMaxRememberedLines)
+                return noted();
+            NoteLine(lineStart, next, at - lineStart);
+            lineStart = next;
+        }
+        if (lineStart + kMaxLineLength < block + 64) return noted(); // a long line
+    }
+    return noted();
+}
+
 std::string_view ReportFile::ReadNewLine() {
+    // At the end of the lines found so far, the usual ones among the bytes at
+    // hand are noted in one go and read from there.
+    if (keepAll_ && manyLinesAtOnce_ && lineNumber_ == lines_.size() && lines_.size() < kMaxRememberedLines &&
+        NoteUsualLinesAhead() > 0)
+        return ReadLine();
     const bool remember = keepAll_ && lineNumber_ == lines_.size() && lines_.size() < kMaxRememberedLines && !AtEnd();
     const std::size_t start = pos_;
     line_.clear();

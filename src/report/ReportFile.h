@@ -48,6 +48,9 @@ public:
 struct ReadLimits {
     std::size_t keepInMemory = std::size_t{256} << 20;
     std::size_t buffer = std::size_t{1} << 18;
+    // Whether the usual lines of a kept report are found many at once; tests
+    // turn it off to hold that way to the line-by-line one.
+    bool manyLinesAtOnce = true;
 };
 
 class ReportFile {
@@ -144,6 +147,7 @@ private:
     void NoteControlByte(std::size_t line, std::size_t column, char byte);
     void NoteCtrlZ();
     std::string_view ReadNewLine();
+    std::size_t NoteUsualLinesAhead();
     // Up to `count` bytes from the read position, reading more if need be.
     std::string_view Ahead(std::size_t count);
     // Remembers a line read (within the first 4 GiB, at most 255 characters kept).
@@ -165,6 +169,7 @@ private:
     std::unique_ptr<ByteSource> source_;
     std::size_t chunk_; // bytes asked of the source at a time
     bool keepAll_;
+    bool manyLinesAtOnce_;
     struct FreeBytes {
         void operator()(char* bytes) const;
     };

@@ -240,6 +240,94 @@ TEST(ReportFile, NotesControlBytesAsThePlainRuleOnRandomBytes) {
     }
 }
 
+// Random reports biased to what makes a line unusual (line ends of every kind,
+// control bytes, long lines, a Ctrl-Z), read by the reader that finds the usual
+// lines many at once and by the line-by-line one, both kept, in small chunks or
+// whole: the same lines, line numbers and shapes after every read, in passes
+// that stop early and with looks ahead on the way.
+std::string RandomReport(std::mt19937& random, std::size_t size) {
+    std::string bytes;
+    // Most reports keep to one line end, as a real one does; some mix them.
+    const int usualEnd = static_cast<int>(random() % 3);
+    const unsigned unusual = random() % 3 == 0 ? 40 : 4;
+    const auto lineEnd = [&](int kind) { return kind == 0 ? "\r\n" : kind == 1 ? "\n" : "\r"; };
+    while (bytes.size() < size) {
+        const auto pick = static_cast<unsigned>(random() % 1000);
+        if (pick < 12) {
+            bytes += lineEnd(usualEnd);
+        } else if (pick < 12 + unusual) {
+            bytes += lineEnd(static_cast<int>(random() % 3));
+        } else if (pick == 60 && random() % 8 == 0) {
+            bytes += ReportFile::kCtrlZ;
+        } else if (pick == 61) {
+            bytes.append(250 + random() % 12, 'L'); // about the 255 kept
+        } else if (pick == 62) {
+            bytes.append(random() % 900, 'L');
+        } else if (pick < 64 + unusual / 4) {
+            bytes += static_cast<char>(random() % ReportFile::kCtrlZ);
+        } else if (pick < 66) {
+            bytes += random() % 2 == 0 ? '\t' : '\f';
+        } else {
+            bytes += static_cast<char>(' ' + random() % 90);
+        }
+    }
+    return bytes;
+}
+
+void ExpectSameShapes(const LineShapes& got, const LineShapes& want, const std::string& where) {
+    EXPECT_EQ(got.longLines, want.longLines) << where;
+    EXPECT_EQ(got.firstLongLine, want.firstLongLine) << where;
+    EXPECT_EQ(got.firstEnd, want.firstEnd) << where;
+    EXPECT_EQ(got.otherEndLine, want.otherEndLine) << where;
+    EXPECT_EQ(got.otherEnd, want.otherEnd) << where;
+    EXPECT_EQ(got.controlLines, want.controlLines) << where;
+    EXPECT_EQ(got.firstControlLine, want.firstControlLine) << where;
+    EXPECT_EQ(got.firstControlColumn, want.firstControlColumn) << where;
+    EXPECT_EQ(got.firstControlByte, want.firstControlByte) << where;
+    EXPECT_EQ(got.ctrlZLine, want.ctrlZLine) << where;
+    EXPECT_EQ(got.ctrlZColumn, want.ctrlZColumn) << where;
+    EXPECT_EQ(got.bytesAfterCtrlZ, want.bytesAfterCtrlZ) << where;
+}
+
+TEST(ReportFile, ManyLinesAtOnceAgreeWithTheLineByLineWay) {
+    std::mt19937 random(1226);
+    for (int round = 0; round < 60; ++round) {
+        const std::string bytes = RandomReport(random, random() % 40'000);
+        const std::size_t chunk = round % 3 == 0 ? 1 + random() % 300 : round % 3 == 1 ? 4096 : std::size_t{1} << 18;
+        const bool wholeFirst = round % 2 == 0; // as the load reads it, before the repair step
+        ReportFile fast = ReportFile::FromBytes(bytes, {.buffer = chunk});
+        ReportFile plain = ReportFile::FromBytes(bytes, {.buffer = chunk, .manyLinesAtOnce = false});
+        std::string_view ignored;
+        if (wholeFirst) {
+            fast.KeptBytes(ignored);
+            plain.KeptBytes(ignored);
+        }
+        for (int pass = 0; pass < 3; ++pass) {
+            fast.Rewind();
+            plain.Rewind();
+            const std::size_t stop = pass == 0 ? random() % 400 : SIZE_MAX;
+            for (std::size_t n = 0; n < stop && !plain.AtEnd(); ++n) {
+                const std::string where = "round " + std::to_string(round) + " pass " + std::to_string(pass) +
+                                          " line " + std::to_string(n + 1);
+                ASSERT_FALSE(fast.AtEnd()) << where;
+                if (random() % 16 == 0) {
+                    const std::size_t count = random() % 300;
+                    ASSERT_EQ(fast.LineEndsWithin(count), plain.LineEndsWithin(count)) << where;
+                    ASSERT_EQ(fast.PeekLine(), plain.PeekLine()) << where;
+                }
+                ASSERT_EQ(fast.ReadLine(), plain.ReadLine()) << where;
+                ASSERT_EQ(fast.LineNumber(), plain.LineNumber()) << where;
+                ExpectSameShapes(fast.Shapes(), plain.Shapes(), where);
+                if (::testing::Test::HasFailure()) return;
+            }
+            EXPECT_EQ(fast.AtEnd(), plain.AtEnd());
+            ExpectSameShapes(fast.Shapes(), plain.Shapes(), "round " + std::to_string(round) + " end");
+        }
+        ASSERT_EQ(fast.KnownLineCount(), plain.KnownLineCount()) << round;
+        for (std::size_t n = 1; n <= fast.KnownLineCount(); ++n) ASSERT_EQ(fast.KnownLine(n), plain.KnownLine(n));
+    }
+}
+
 // A report small enough is read from its source once; a larger one again by
 // every pass. Both give the same lines on every pass.
 TEST(ReportFile, EveryPassReadsTheSameLinesWhetherKeptOrNot) {
