@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -247,26 +248,27 @@ TEST(ReportFile, NotesControlBytesAsThePlainRuleOnRandomBytes) {
 // that stop early and with looks ahead on the way.
 std::string RandomReport(std::mt19937& random, std::size_t size) {
     std::string bytes;
-    // Most reports keep to one line end, as a real one does; some mix them.
+    // Most reports keep to one line end with few unusual bytes, as a real one
+    // does; others mix everything. Rates in 100,000 bytes.
     const int usualEnd = static_cast<int>(random() % 3);
-    const unsigned unusual = random() % 3 == 0 ? 40 : 4;
+    const unsigned unusual = std::array{2U, 40U, 400U}[random() % 3];
     const auto lineEnd = [&](int kind) { return kind == 0 ? "\r\n" : kind == 1 ? "\n" : "\r"; };
     while (bytes.size() < size) {
-        const auto pick = static_cast<unsigned>(random() % 1000);
-        if (pick < 12) {
+        const auto pick = static_cast<unsigned>(random() % 100'000);
+        if (pick < 1200) {
             bytes += lineEnd(usualEnd);
-        } else if (pick < 12 + unusual) {
-            bytes += lineEnd(static_cast<int>(random() % 3));
-        } else if (pick == 60 && random() % 8 == 0) {
-            bytes += ReportFile::kCtrlZ;
-        } else if (pick == 61) {
+        } else if (pick < 1300) {
             bytes.append(250 + random() % 12, 'L'); // about the 255 kept
-        } else if (pick == 62) {
+        } else if (pick < 1350) {
             bytes.append(random() % 900, 'L');
-        } else if (pick < 64 + unusual / 4) {
-            bytes += static_cast<char>(random() % ReportFile::kCtrlZ);
-        } else if (pick < 66) {
+        } else if (pick < 1550) {
             bytes += random() % 2 == 0 ? '\t' : '\f';
+        } else if (pick < 1550 + unusual) {
+            bytes += lineEnd(static_cast<int>(random() % 3));
+        } else if (pick < 1550 + 2 * unusual) {
+            bytes += static_cast<char>(random() % ReportFile::kCtrlZ);
+        } else if (pick < 1550 + 2 * unusual + unusual / 16 + 1) {
+            bytes += ReportFile::kCtrlZ;
         } else {
             bytes += static_cast<char>(' ' + random() % 90);
         }
@@ -291,8 +293,8 @@ void ExpectSameShapes(const LineShapes& got, const LineShapes& want, const std::
 
 TEST(ReportFile, ManyLinesAtOnceAgreeWithTheLineByLineWay) {
     std::mt19937 random(1226);
-    for (int round = 0; round < 60; ++round) {
-        const std::string bytes = RandomReport(random, random() % 40'000);
+    for (int round = 0; round < 150; ++round) {
+        const std::string bytes = RandomReport(random, random() % 60'000);
         const std::size_t chunk = round % 3 == 0 ? 1 + random() % 300 : round % 3 == 1 ? 4096 : std::size_t{1} << 18;
         const bool wholeFirst = round % 2 == 0; // as the load reads it, before the repair step
         ReportFile fast = ReportFile::FromBytes(bytes, {.buffer = chunk});
@@ -326,6 +328,32 @@ TEST(ReportFile, ManyLinesAtOnceAgreeWithTheLineByLineWay) {
         ASSERT_EQ(fast.KnownLineCount(), plain.KnownLineCount()) << round;
         for (std::size_t n = 1; n <= fast.KnownLineCount(); ++n) ASSERT_EQ(fast.KnownLine(n), plain.KnownLine(n));
     }
+}
+
+// Beyond some four million lines a report is no report, and the reader stops
+// remembering where lines lie: the lines after them are read afresh by every
+// pass, their shapes noted once, alike by both ways.
+TEST(ReportFile, ManyLinesAtOnceStopAtTheRememberedLinesLimit) {
+    std::string bytes = "heading\r\n";
+    for (int n = 0; n < (1 << 22) + 20; ++n) bytes += "x\r\n";
+    bytes += "control \x01 byte\r\n" + std::string(300, 'L') + "\r\nlast\n";
+    ReportFile fast = ReportFile::FromBytes(bytes);
+    ReportFile plain = ReportFile::FromBytes(bytes, {.manyLinesAtOnce = false});
+    for (ReportFile* file : {&fast, &plain}) {
+        for (int pass = 0; pass < 2; ++pass) {
+            file->Rewind();
+            std::string_view last;
+            while (!file->AtEnd()) last = file->ReadLine();
+            EXPECT_EQ(last, "last");
+            EXPECT_EQ(file->LineNumber(), (1U << 22) + 24);
+        }
+    }
+    EXPECT_EQ(fast.KnownLineCount(), plain.KnownLineCount());
+    EXPECT_LT(fast.KnownLineCount(), fast.LineNumber());
+    ExpectSameShapes(fast.Shapes(), plain.Shapes(), "the limit");
+    EXPECT_EQ(fast.Shapes().controlLines, 1U);
+    EXPECT_EQ(fast.Shapes().longLines, 1U);
+    EXPECT_EQ(fast.Shapes().otherEndLine, (1U << 22) + 24);
 }
 
 // A report small enough is read from its source once; a larger one again by
