@@ -256,6 +256,48 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"NoMatch", "2", "StringGrid2", 2, "All cities", "zzz", 0, {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// The network choice and both filters' presets list every network of the
+// report loaded last, in the report's order, however many the report before had.
+TEST_F(WorkingPagesTest, TheNetworkChoiceAndThePresetsFollowEachReportLoaded) {
+    const auto texts = [](const QComboBox& list) {
+        std::vector<std::string> shown;
+        for (int i = 0; i < list.count(); ++i) shown.push_back(Utf8(list.itemText(i)));
+        return shown;
+    };
+    const auto expectLists = [&](const nlohmann::json& pages) {
+        std::vector<std::string> names, partisans{"All cities", "BUILD not 0"},
+            imdlAdl{"All cities", "Can raise IMDL", "Can raise ADL"};
+        for (const auto& network : pages["networks"]) names.push_back(network["name"].get<std::string>());
+        for (const std::string& name : names) {
+            partisans.push_back("In network " + name);
+            imdlAdl.push_back("In network " + name);
+        }
+        EXPECT_EQ(texts(*Control<QComboBox>("ComboBox1")), names);
+        EXPECT_EQ(texts(*Control<QComboBox>("FilterPreset1")), partisans);
+        EXPECT_EQ(texts(*Control<QComboBox>("FilterPreset2")), imdlAdl);
+        EXPECT_EQ(Control<QComboBox>("FilterPreset2")->currentIndex(), 0);
+    };
+    expectLists(expected);
+
+    QFile manyNetworks(QStringLiteral(ZM_TEST_DATA_DIR "/golden/many-networks/pages.json"));
+    ASSERT_TRUE(manyNetworks.open(QIODevice::ReadOnly));
+    const nlohmann::json many = nlohmann::json::parse(manyNetworks.readAll().toStdString());
+    OpenFile(QStringLiteral(ZM_TEST_DATA_DIR "/golden/many-networks/report.txt"));
+    ASSERT_TRUE(PagesVisible());
+    expectLists(many);
+    // The last network's preset shows that network's cities only.
+    QTableView* grid = ShowGrid("StringGrid2", 2);
+    auto* preset = Control<QComboBox>("FilterPreset2");
+    preset->setCurrentIndex(preset->count() - 1);
+    ASSERT_GT(grid->model()->rowCount(), 0);
+    EXPECT_LT(grid->model()->rowCount(), static_cast<int>(many["grids"]["StringGrid2"].size()) - 1);
+
+    OpenFile(SampleReport());
+    ASSERT_TRUE(PagesVisible());
+    expectLists(expected);
+    EXPECT_EQ(Grid("StringGrid2"), expected["grids"]["StringGrid2"].get<GridTexts>());
+}
+
 TEST_F(WorkingPagesTest, FindGoesToEachPlaceOfTheCityInTurnWithF3) {
     Action("Findcity1")->trigger();
     auto* text = Control<QLineEdit>("FindText1");

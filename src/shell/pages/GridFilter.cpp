@@ -1,6 +1,7 @@
 // The filter above a city grid and the pages' presets.
 #include "shell/pages/GridFilter.h"
 
+#include "shell/common/ChoiceList.h"
 #include "shell/common/DisplayText.h"
 #include "shell/common/Messages.h"
 #include "shell/common/PageWidgets.h"
@@ -26,41 +27,50 @@ GridView::RowRule CityIs(const TurnFacts& facts, bool partisansGrid, Rule rule) 
     };
 }
 
-void AddNetworkPresets(const Pages& pages, const TurnFacts& facts, bool partisansGrid,
-                       std::vector<FilterPreset>& presets) {
-    for (std::size_t n = 0; n < pages.ComboBox1.size(); ++n) {
-        presets.push_back(
-            {Text(kInNetwork).arg(DisplayText(pages.ComboBox1.at(n))),
-             CityIs(facts, partisansGrid, [n](const CityFacts& city) { return city.network == static_cast<int>(n); })});
-    }
-}
-
 } // namespace
 
-std::vector<FilterPreset> PartisansPresets(const Pages& pages, const TurnFacts& facts) {
-    std::vector<FilterPreset> presets{{Text(kAllCities), {}}};
-    presets.push_back(
-        {Text(kBuildNotZero), CityIs(facts, true, [](const CityFacts& city) { return city.build != 0; })});
-    AddNetworkPresets(pages, facts, true, presets);
-    return presets;
+FilterPresets::FilterPresets(std::vector<FilterPreset> own, const Pages& pages, const TurnFacts& facts,
+                             bool partisansGrid)
+    : own_(std::move(own)), pages_(pages), facts_(facts), partisansGrid_(partisansGrid) {}
+
+int FilterPresets::Count() const { return static_cast<int>(own_.size() + pages_.ComboBox1.size()); }
+
+QString FilterPresets::Caption(int index) const {
+    if (index < 0 || index >= Count()) return {};
+    const auto at = static_cast<std::size_t>(index);
+    if (at < own_.size()) return own_[at].caption;
+    return Text(kInNetwork).arg(DisplayText(pages_.ComboBox1[at - own_.size()]));
 }
 
-std::vector<FilterPreset> ImdlAdlPresets(const Pages& pages, const TurnFacts& facts) {
-    std::vector<FilterPreset> presets{{Text(kAllCities), {}}};
-    presets.push_back(
-        {Text(kCanRaiseImdl), CityIs(facts, false, [](const CityFacts& city) { return city.canRaiseImdl; })});
+GridView::RowRule FilterPresets::Rule(int index) const {
+    if (index < 0 || index >= Count()) return {};
+    const auto at = static_cast<std::size_t>(index);
+    if (at < own_.size()) return own_[at].rule;
+    const int network = static_cast<int>(at - own_.size());
+    return CityIs(facts_, partisansGrid_, [network](const CityFacts& city) { return city.network == network; });
+}
+
+FilterPresets PartisansPresets(const Pages& pages, const TurnFacts& facts) {
+    std::vector<FilterPreset> own{{Text(kAllCities), {}}};
+    own.push_back({Text(kBuildNotZero), CityIs(facts, true, [](const CityFacts& city) { return city.build != 0; })});
+    return {std::move(own), pages, facts, true};
+}
+
+FilterPresets ImdlAdlPresets(const Pages& pages, const TurnFacts& facts) {
+    std::vector<FilterPreset> own{{Text(kAllCities), {}}};
+    own.push_back({Text(kCanRaiseImdl), CityIs(facts, false, [](const CityFacts& city) { return city.canRaiseImdl; })});
     // Where IMDL can be raised, ADL can be raised instead.
-    presets.push_back({Text(kCanRaiseAdl), CityIs(facts, false, [](const CityFacts& city) {
-                           return city.canRaiseImdl || city.canRaiseAdl;
-                       })});
-    AddNetworkPresets(pages, facts, false, presets);
-    return presets;
+    own.push_back({Text(kCanRaiseAdl),
+                   CityIs(facts, false, [](const CityFacts& city) { return city.canRaiseImdl || city.canRaiseAdl; })});
+    return {std::move(own), pages, facts, false};
 }
 
 GridFilterBar::GridFilterBar(QWidget* parent, int number, QTableView& grid, MakePresets makePresets)
     : QWidget(parent), grid_(grid), makePresets_(std::move(makePresets)) {
     setObjectName(QStringLiteral("FilterBar%1").arg(number));
     preset_ = new QComboBox(this);
+    captions_ = new ChoiceList(preset_);
+    preset_->setModel(captions_);
     preset_->setObjectName(QStringLiteral("FilterPreset%1").arg(number));
     preset_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     preset_->setMinimumContentsLength(12);
@@ -86,14 +96,11 @@ GridFilterBar::GridFilterBar(QWidget* parent, int number, QTableView& grid, Make
 }
 
 void GridFilterBar::Reset() {
-    presets_ = makePresets_();
+    presets_.emplace(makePresets_());
     const QSignalBlocker presetBlocker(preset_);
     const QSignalBlocker textBlocker(text_);
-    preset_->clear();
-    QStringList captions;
-    captions.reserve(static_cast<qsizetype>(presets_.size()));
-    for (const FilterPreset& preset : presets_) captions << preset.caption;
-    preset_->addItems(captions); // in one go: a preset a network, thousands in a large report
+    // A preset a network, thousands in a large report: their captions are made as the list shows them.
+    captions_->Reset(presets_->Count(), [&presets = *presets_](int row) { return presets.Caption(row); });
     preset_->setCurrentIndex(0);
     text_->clear();
     Apply();
@@ -112,9 +119,7 @@ void GridFilterBar::ShowAll() {
 void GridFilterBar::Apply() {
     const int chosen = preset_->currentIndex();
     GridView& view = ViewOf(grid_);
-    view.SetFilter(chosen >= 0 && chosen < static_cast<int>(presets_.size()) ? presets_[chosen].rule
-                                                                             : GridView::RowRule(),
-                   text_->text());
+    view.SetFilter(presets_->Rule(chosen), text_->text());
 }
 
 } // namespace zm::shell

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -19,21 +20,40 @@ class QTableView;
 
 namespace zm::shell {
 
+class ChoiceList;
+
 struct FilterPreset {
     QString caption;
     GridView::RowRule rule; // empty: every row
 };
 
-// The Partisans page's presets and the IMDL & ADL page's, each with one
-// "In network" entry per network of the loaded report.
-std::vector<FilterPreset> PartisansPresets(const Pages& pages, const TurnFacts& facts);
-std::vector<FilterPreset> ImdlAdlPresets(const Pages& pages, const TurnFacts& facts);
+// A grid's presets: the page's own first, then "In network N" for each network
+// of the loaded report, whose caption and rule are made when asked for.
+class FilterPresets {
+public:
+    FilterPresets(std::vector<FilterPreset> own, const Pages& pages, const TurnFacts& facts, bool partisansGrid);
+
+    int Count() const;
+    // "" and an empty rule past the end.
+    QString Caption(int index) const;
+    GridView::RowRule Rule(int index) const;
+
+private:
+    std::vector<FilterPreset> own_;
+    const Pages& pages_;
+    const TurnFacts& facts_;
+    bool partisansGrid_;
+};
+
+// The Partisans page's presets and the IMDL & ADL page's.
+FilterPresets PartisansPresets(const Pages& pages, const TurnFacts& facts);
+FilterPresets ImdlAdlPresets(const Pages& pages, const TurnFacts& facts);
 
 class GridFilterBar final : public QWidget {
     Q_OBJECT
 
 public:
-    using MakePresets = std::function<std::vector<FilterPreset>()>;
+    using MakePresets = std::function<FilterPresets()>;
     // `number` names the controls: FilterPreset<number>, FilterText<number>.
     GridFilterBar(QWidget* parent, int number, QTableView& grid, MakePresets makePresets);
 
@@ -47,7 +67,8 @@ private:
 
     QTableView& grid_;
     MakePresets makePresets_;
-    std::vector<FilterPreset> presets_;
+    std::optional<FilterPresets> presets_;
+    ChoiceList* captions_;
     QComboBox* preset_;
     QLineEdit* text_;
 };

@@ -1,6 +1,7 @@
 // The five pages of the main window's notebook, built in the design's layout.
 #include "shell/pages/PageBuilders.h"
 
+#include "shell/common/ChoiceList.h"
 #include "shell/common/DisplayText.h"
 #include "shell/common/Messages.h"
 #include "shell/common/PageWidgets.h"
@@ -209,6 +210,8 @@ NetworkPage BuildNetworkPage(const PageContext& context) {
     QFrame* chooser = NewBevel(page, "Bevel1", Text(kNetworkHint));
     auto* comboBox1 = new QComboBox(chooser);
     comboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    auto* names = new ChoiceList(comboBox1);
+    comboBox1->setModel(names);
     comboBox1->setEditable(false);
     comboBox1->setFont(FixedFont());
     comboBox1->setMinimumWidth(Scaled(window, 185));
@@ -233,7 +236,7 @@ NetworkPage BuildNetworkPage(const PageContext& context) {
     layout->addWidget(factories, 1, 1, Qt::AlignLeft);
     layout->addWidget(chooser, 2, 0, 1, 2);
     layout->setColumnStretch(2, 1);
-    return {page, comboBox1};
+    return {page, comboBox1, names};
 }
 
 } // namespace zm::shell

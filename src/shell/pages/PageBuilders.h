@@ -19,6 +19,8 @@ class QWidget;
 
 namespace zm::shell {
 
+class ChoiceList;
+
 // Makes the view of one of the pages' grids on `page` and keeps it refreshed.
 using AddGridFunction =
     std::function<QTableView*(QWidget* page, GridName grid, QList<int> designWidths, bool showAllRows)>;
@@ -66,6 +68,7 @@ struct NationalPage {
 struct NetworkPage {
     QWidget* page;
     QComboBox* ComboBox1; // the network chooser
+    ChoiceList* names;    // its list, the report's network names
 };
 
 PartisansPage BuildPartisansPage(const PageContext& context);

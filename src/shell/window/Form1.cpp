@@ -8,6 +8,7 @@
 #include "report/Messages.h"
 #include "shell/changes/ChangesPage.h"
 #include "shell/check/ReportCheckPage.h"
+#include "shell/common/ChoiceList.h"
 #include "shell/common/Dialogs.h"
 #include "shell/common/DisplayText.h"
 #include "shell/common/GridCopy.h"
@@ -425,13 +426,14 @@ void TForm1::FillPages() {
     FillLabels();
     map_->PagesFilled();
     QComboBox* comboBox1 = network_.ComboBox1;
-    comboBox1->clear();
-    QStringList names;
-    names.reserve(static_cast<qsizetype>(pages_.ComboBox1.size()));
-    for (const std::string& name : pages_.ComboBox1) names << DisplayText(name);
-    comboBox1->addItems(names);
-    qsizetype longest = 0;
-    for (const QString& name : names) longest = std::max(longest, name.size());
+    // Thousands of networks in a large report: the names are made as the list shows them.
+    network_.names->Reset(static_cast<int>(pages_.ComboBox1.size()), [this](int row) {
+        const auto at = static_cast<std::size_t>(row);
+        return at < pages_.ComboBox1.size() ? DisplayText(pages_.ComboBox1[at]) : QString();
+    });
+    // One character of the report a character shown.
+    std::size_t longest = 0;
+    for (const std::string& name : pages_.ComboBox1) longest = std::max(longest, name.size());
     comboBox1->setMinimumContentsLength(static_cast<int>(longest));
     comboBox1->setCurrentIndex(pages_.ComboBox1Index);
     // The caption's fields keep the report's blanks ("turn  8"); the title shows one.
