@@ -112,7 +112,7 @@ std::size_t CityLinesAfter(ReportFile& file) {
 
 } // namespace
 
-CityTableResult ReadCityTable(ReportFile& file, Pages& pages, LoadServices& services) {
+CityTableResult ReadCityTable(ReportFile& file, Pages& pages, LoadServices& services, LinesAfterTable linesAfter) {
     CityTableResult result;
     const std::size_t cityLines = CountCityLines(file);
     result.cities.records.reserve(cityLines);
@@ -142,7 +142,7 @@ CityTableResult ReadCityTable(ReportFile& file, Pages& pages, LoadServices& serv
             if (!CharAtColumn(line, column::kCityLineSlash, '/')) {
                 // The city table is over.
                 result.EndLine = file.LineNumber();
-                result.CityLinesAfterEnd = CityLinesAfter(file);
+                if (linesAfter == LinesAfterTable::Counted) result.CityLinesAfterEnd = CityLinesAfter(file);
                 break;
             }
             stray.Row(file.LineNumber());

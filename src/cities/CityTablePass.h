@@ -20,7 +20,8 @@ struct CityTableResult {
     std::string SecurityLevelText = "0";
     std::size_t SecurityLevelLine = 0; // the line it was read from (0 for none)
     // The line that ended the table (an "x" line without its "/"), and how
-    // many city lines stand after it unread; 0 when none.
+    // many city lines stand after it unread (counted for the report check
+    // only); 0 when none.
     std::size_t EndLine = 0, CityLinesAfterEnd = 0;
     // Lines among the city lines that are none of the table's rows (neither a
     // city line nor an "Occupied" heading).
@@ -29,9 +30,14 @@ struct CityTableResult {
     ReportTable table{ReportTableKind::Cities};
 };
 
+// Whether the pass also counts the city lines after the table's end, which
+// only the report check tells: a walk over the rest of the report.
+enum class LinesAfterTable { Counted, NotCounted };
+
 // Rewinds the report and reads the city table. Throws UserError on a field that
 // does not convert; the rows added so far stay in the grids.
-CityTableResult ReadCityTable(ReportFile& file, Pages& pages, LoadServices& services);
+CityTableResult ReadCityTable(ReportFile& file, Pages& pages, LoadServices& services,
+                              LinesAfterTable linesAfter = LinesAfterTable::Counted);
 
 // Fills a new city record from a city line (the "/" at column 61 already
 // seen), in place: a record is some hundreds of bytes.

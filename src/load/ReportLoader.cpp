@@ -216,7 +216,8 @@ void CheckReport(LoadRun& run, const AicMap& aicMap, const std::vector<std::size
 void RunAnalysisPasses(LoadRun& run) {
     LoadObserver& progress = run.services.observer;
     progress.ProgressGauge(15);
-    run.cityTable = ReadCityTable(run.file, run.pages, run.services);
+    run.cityTable = ReadCityTable(run.file, run.pages, run.services,
+                                  run.keepTurn ? LinesAfterTable::Counted : LinesAfterTable::NotCounted);
     progress.ProgressGauge(25);
     FindingsCollector* findings = run.keepTurn ? &run.findings : nullptr;
     run.stockTable = ReadStockTable(run.file, run.cityTable.cities, findings);

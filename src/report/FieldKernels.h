@@ -112,6 +112,52 @@ inline void TakeOutBetweenDigits(std::uint64_t& d, unsigned digitBits) {
     for (between &= between - 1; between != 0; between &= between - 1) takeOut(__builtin_ctz(between));
 }
 
+// A cleaned field of at most this many characters holds at most this many
+// digits: each digit's weight (a power of ten) fits sixteen bits.
+inline constexpr std::size_t kWeighedWidth = 5;
+
+// By the digits of eight characters (a bit each, the first the lowest): the
+// weight of each character in the field's value, 10 to the number of digits
+// after it for a digit, 0 for any other character. Rows of more than
+// kWeighedWidth digits are never asked for.
+struct DigitWeights {
+    alignas(16) std::int16_t of[256][8];
+};
+constexpr DigitWeights MakeDigitWeights() {
+    DigitWeights table{};
+    for (unsigned digits = 0; digits < 256; ++digits) {
+        std::int16_t weight = 1;
+        int after = 0;
+        for (int at = 7; at >= 0; --at) {
+            if ((digits >> at & 1) == 0) continue;
+            table.of[digits][at] = after < static_cast<int>(kWeighedWidth) ? weight : 0;
+            if (++after < static_cast<int>(kWeighedWidth)) weight = static_cast<std::int16_t>(weight * 10);
+        }
+    }
+    return table;
+}
+inline constexpr DigitWeights kDigitWeights = MakeDigitWeights();
+
+// The values of two cleaned fields of at most kWeighedWidth characters, one
+// in each half of `chars` (their digits marked in `digitBits`): each digit
+// times its weight, summed; the characters between the digits count for
+// nothing, as the cleaning takes them out.
+inline void WeighedDigitsPair(__m128i chars, __m128i digits, unsigned digitBits, std::int64_t& first,
+                              std::int64_t& second) {
+    const __m128i d = _mm_and_si128(_mm_sub_epi8(chars, _mm_set1_epi8('0')), digits);
+    const __m128i zero = _mm_setzero_si128();
+    const auto weights = [](unsigned bits) {
+        return _mm_load_si128(reinterpret_cast<const __m128i*>(kDigitWeights.of[bits & 0xFF]));
+    };
+    const __m128i p1 = _mm_madd_epi16(_mm_unpacklo_epi8(d, zero), weights(digitBits));
+    const __m128i p2 = _mm_madd_epi16(_mm_unpackhi_epi8(d, zero), weights(digitBits >> 8));
+    // Four sums of each field to one: the two halves added, then their pairs.
+    const __m128i halves = _mm_add_epi32(_mm_unpacklo_epi64(p1, p2), _mm_unpackhi_epi64(p1, p2));
+    const __m128i sums = _mm_add_epi32(halves, _mm_shuffle_epi32(halves, _MM_SHUFFLE(2, 3, 0, 1)));
+    first = _mm_cvtsi128_si32(sums);
+    second = _mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums));
+}
+
 // The two fields of FieldPair one by one, the first first.
 template <bool Cleaned, typename Out>
 [[gnu::noinline]] void FieldsOneByOne(std::string_view line, std::size_t column1, std::size_t width1, Out& first,
@@ -152,6 +198,13 @@ template <bool Cleaned, typename Out>
         if constexpr (Cleaned) {
             const unsigned refused = Bits(RefusedByCleaning(v));
             read = Both(CleanedDigits(refused & 0xFF, low), CleanedDigits(refused >> 8, high));
+            if (read && width1 <= kWeighedWidth && width2 <= kWeighedWidth) {
+                std::int64_t value1, value2;
+                WeighedDigitsPair(v, digits, digitBits, value1, value2);
+                first = value1;
+                second = value2;
+                return;
+            }
             if (read) {
                 const __m128i d = DigitsElseZeros(v, digits);
                 auto d1 = static_cast<std::uint64_t>(_mm_cvtsi128_si64(d));

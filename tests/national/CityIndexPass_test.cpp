@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace zm {
@@ -122,6 +123,28 @@ std::vector<LiteralEntry> LiteralMerge(const CityList& cities, const ResourceLis
     return out;
 }
 
+std::vector<LiteralEntry> EntriesOf(const CityIndex& index, const CityList& cities, const ResourceList& resources) {
+    std::vector<LiteralEntry> entries;
+    for (const auto& e : index.entries) {
+        entries.push_back({e.Key.str(), e.Resources ? static_cast<int>(e.Resources - resources.records.data()) : -1,
+                           e.City ? static_cast<int>(e.City - cities.records.data()) : -1});
+    }
+    return entries;
+}
+
+// Names drawn from `pool` in `runs` runs, each in ascending order, as a report
+// lists its own cities and then each occupied territory's.
+std::vector<std::string> InRuns(std::mt19937& random, const std::vector<std::string>& pool, int count, int runs) {
+    std::vector<std::string> names;
+    for (int run = 0; run < runs; ++run) {
+        std::vector<std::string> part;
+        for (int i = 0; i < count / runs; ++i) part.push_back(pool[random() % pool.size()]);
+        std::sort(part.begin(), part.end());
+        names.insert(names.end(), part.begin(), part.end());
+    }
+    return names;
+}
+
 TEST(CityIndexPass, MatchesTheLiteralMergeOnGeneratedLists) {
     std::mt19937 random(20240601);
     const std::vector<std::string> pool = {"A", "B", "C", "D", "E", "ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOPQ", "a"};
@@ -131,22 +154,33 @@ TEST(CityIndexPass, MatchesTheLiteralMergeOnGeneratedLists) {
         return names;
     };
     for (int round = 0; round < 3000; ++round) {
-        // Short lists and long ones, their keys in any order.
+        // Short lists and long ones, their keys in any order or in a few
+        // ascending runs.
         const auto count = [&] { return static_cast<int>(round % 3 == 2 ? 40 + random() % 40 : random() % 9); };
-        CityList cities = Cities(pick(count()));
-        ResourceList resources = Resources(pick(count()));
+        const bool inRuns = round % 4 >= 2;
+        CityList cities = Cities(inRuns ? InRuns(random, pool, count(), 1 + round % 3) : pick(count()));
+        ResourceList resources = Resources(inRuns ? InRuns(random, pool, count(), 1 + round % 2) : pick(count()));
         if (round % 2 == 1) { // the keys noted with the lists, as the passes note them
             for (const auto& c : cities.records) cities.keys.push_back(CityKey(c.Name));
             for (const auto& r : resources.records) resources.keys.push_back(ResourceKey(r.Name));
         }
         const CityIndex index = Merge(cities, resources);
-        std::vector<LiteralEntry> fast;
-        for (const auto& e : index.entries) {
-            fast.push_back({e.Key.str(), e.Resources ? static_cast<int>(e.Resources - resources.records.data()) : -1,
-                            e.City ? static_cast<int>(e.City - cities.records.data()) : -1});
-        }
-        ASSERT_EQ(fast, LiteralMerge(cities, resources)) << "round " << round << ": " << Describe(index);
+        ASSERT_EQ(EntriesOf(index, cities, resources), LiteralMerge(cities, resources))
+            << "round " << round << ": " << Describe(index);
     }
+}
+
+// Lists in sixteen runs that hardly share a name: nearly every step asks where
+// both names come later, each question searches every run, and the searches
+// soon cost more than their budget; the table answers the rest alike.
+TEST(CityIndexPass, ListsThatTheRunSearchSuitsBadlyMergeAlike) {
+    std::mt19937 random(7);
+    std::vector<std::string> cityPool, resourcePool;
+    for (int i = 0; i < 400; ++i) cityPool.push_back("C" + std::to_string(i));
+    for (int i = 0; i < 400; ++i) resourcePool.push_back(i % 10 == 0 ? cityPool[i] : "R" + std::to_string(i));
+    const CityList cities = Cities(InRuns(random, cityPool, 1600, 16));
+    const ResourceList resources = Resources(InRuns(random, resourcePool, 1600, 16));
+    EXPECT_EQ(EntriesOf(Merge(cities, resources), cities, resources), LiteralMerge(cities, resources));
 }
 
 TEST(CityIndexPass, ChecksMemoryOnceAStep) {
