@@ -198,10 +198,11 @@ std::vector<std::string> NumberedNames(std::size_t count,
                                        const std::function<const std::string&(std::size_t)>& nameOf) {
     std::vector<std::string> labels;
     labels.reserve(count);
-    std::unordered_map<std::string_view, std::size_t> seen;
+    TextPositions seen(count); // by name: how many so far
     for (std::size_t i = 0; i < count; ++i) {
         const std::string& name = nameOf(i);
-        const std::size_t nth = ++seen[name];
+        std::size_t& so = seen[name];
+        const std::size_t nth = so = so == TextPositions::kNone ? 1 : so + 1;
         labels.push_back(nth == 1 ? name : name + "#" + std::to_string(nth));
     }
     return labels;
@@ -212,11 +213,18 @@ FigureCatalogue::FigureCatalogue(const TurnFacts& facts)
       cityLabels_(NumberedNames(facts.cities.size(),
                                 [&](std::size_t i) -> const std::string& { return facts.cities[i].name; })),
       networkLabels_(NumberedNames(facts.networks.size(),
-                                   [&](std::size_t i) -> const std::string& { return facts.networks[i].name; })) {
-    cityOf_.reserve(cityLabels_.size());
-    for (std::size_t i = 0; i < cityLabels_.size(); ++i) cityOf_.try_emplace(cityLabels_[i], i);
-    networkOf_.reserve(networkLabels_.size());
-    for (std::size_t i = 0; i < networkLabels_.size(); ++i) networkOf_.try_emplace(networkLabels_[i], i);
+                                   [&](std::size_t i) -> const std::string& { return facts.networks[i].name; })),
+      cityOf_(cityLabels_.size()), networkOf_(networkLabels_.size()) {
+    // A label that comes again (a name that looks like another's number)
+    // keeps its first subject.
+    const auto note = [](TextPositions& of, const std::vector<std::string>& labels) {
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            std::size_t& at = of[labels[i]];
+            if (at == TextPositions::kNone) at = i;
+        }
+    };
+    note(cityOf_, cityLabels_);
+    note(networkOf_, networkLabels_);
 }
 
 std::string FigureCatalogue::Name(const FigureId& figure) const {
@@ -250,10 +258,9 @@ std::optional<FigureId> FigureCatalogue::FindIn(std::string_view name) const {
     }
     auto subjectOf = [&](std::string_view label) -> std::optional<std::size_t> {
         if (scope == Scope::National) return label.empty() ? std::optional<std::size_t>(0) : std::nullopt;
-        const auto& map = scope == Scope::City ? cityOf_ : networkOf_;
-        const auto at = map.find(label);
-        if (at == map.end()) return std::nullopt;
-        return at->second;
+        const std::size_t at = (scope == Scope::City ? cityOf_ : networkOf_).Find(label);
+        if (at == TextPositions::kNone) return std::nullopt;
+        return at;
     };
     // "national.FIELD" has no subject: put an empty one in front.
     const std::string_view rest = name.substr(dot + 1);

@@ -8,6 +8,7 @@
 // comparison, the explanations and the desktop all take their names from here.
 #pragma once
 
+#include "base/TextPositions.h"
 #include "facts/TurnFacts.h"
 
 #include <cstddef>
@@ -17,7 +18,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -130,7 +130,7 @@ private:
 
     const TurnFacts& facts_;
     std::vector<std::string> cityLabels_, networkLabels_;
-    std::unordered_map<std::string_view, std::size_t> cityOf_, networkOf_;
+    TextPositions cityOf_, networkOf_; // by label
 };
 
 // One-off forms of the two, for a single name.
