@@ -8,8 +8,7 @@
 
 namespace zm {
 
-TextPositions::TextPositions(std::size_t expected)
-    : slots_(std::bit_ceil(std::max<std::size_t>(16, expected * 2)), 0) {
+TextPositions::TextPositions(std::size_t expected) : slots_(std::bit_ceil(std::max<std::size_t>(16, expected * 2)), 0) {
     entries_.reserve(expected);
 }
 
