@@ -2,11 +2,11 @@
 #include "compare/TurnComparison.h"
 
 #include "base/Encoding.h"
+#include "base/TextPositions.h"
 #include "base/UserError.h"
 #include "facts/FigureCatalogue.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <utility>
 
 namespace zm {
@@ -156,22 +156,23 @@ void CheckRecommendations(const CityFacts& earlier, const CityFacts& later, std:
 template <typename Item, typename KeyOf, typename OnPair>
 std::vector<bool> MatchByKey(const std::vector<Item>& earlier, const std::vector<Item>& later, KeyOf keyOf,
                              OnPair onPair, std::vector<std::string>& gained) {
-    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-    std::unordered_map<std::string_view, std::size_t> firstOf;
-    firstOf.reserve(earlier.size());
+    constexpr std::size_t kNone = TextPositions::kNone;
+    TextPositions firstOf(earlier.size());
     std::vector<std::size_t> next(earlier.size(), kNone);
     for (std::size_t i = earlier.size(); i-- > 0;) {
-        const auto [at, isNew] = firstOf.try_emplace(keyOf(earlier[i]), i);
-        if (!isNew) next[i] = std::exchange(at->second, i);
+        std::size_t& first = firstOf[keyOf(earlier[i])];
+        if (first != kNone) next[i] = first;
+        first = i;
     }
     std::vector<bool> matched(earlier.size(), false);
     for (const Item& item : later) {
-        const auto found = firstOf.find(keyOf(item));
-        if (found == firstOf.end() || found->second == kNone) {
+        // A key of no earlier item, or one whose earlier items are all matched.
+        std::size_t& first = firstOf[keyOf(item)];
+        if (first == kNone) {
             gained.push_back(item.name);
             continue;
         }
-        const std::size_t place = std::exchange(found->second, next[found->second]);
+        const std::size_t place = std::exchange(first, next[first]);
         matched[place] = true;
         onPair(earlier[place], item);
     }
