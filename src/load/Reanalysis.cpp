@@ -50,13 +50,12 @@ TurnRecords::TurnRecords(const TurnFacts& facts) : facts_(facts) {
         if (facts.cities[c].hasResources) entry.Resources = &resources_.records[resource++];
         index_.entryOfCity.push_back(c);
     }
-    factoryOutputs_ = CityFactoryOutputs(index_, facts.airFactoryProduction);
 }
 
 AnalysedFigures TurnRecords::Analyse(std::string_view seasonText, LoadServices& services) const {
     // The passes write their cells too; these pages are thrown away.
     Pages pages = PreparedPages();
-    const CityOutputList outputs = CityOutputsInSeason(index_, SeasonFactor(seasonText), factoryOutputs_);
+    const CityOutputList outputs = CityOutputs(index_, SeasonFactor(seasonText), facts_.airFactoryProduction);
     AnalysedFigures figures;
     figures.national = facts_.national; // the MONEY row, from the heading
     const NationalProduction production = SeasonAndStockPass(index_, outputs, pages, figures.national);

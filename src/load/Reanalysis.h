@@ -8,7 +8,6 @@
 #include "cities/CityRecord.h"
 #include "facts/TurnFacts.h"
 #include "national/CityIndexPass.h"
-#include "national/CityOutputs.h"
 #include "national/ResourceRecord.h"
 #include "report/LoadServices.h"
 
@@ -41,8 +40,6 @@ private:
     CityList cities_;
     ResourceList resources_;
     CityIndex index_;
-    // What the cities' factories make, worked out once for every season's run.
-    CityOutputList factoryOutputs_;
 };
 
 } // namespace zm

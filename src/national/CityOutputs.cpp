@@ -25,24 +25,4 @@ CityOutputList CityOutputs(const CityIndex& index, Real seasonFactor, Figure air
     return outputs;
 }
 
-CityOutputList CityFactoryOutputs(const CityIndex& index, Figure airFactoryProduction) {
-    CityOutputList outputs;
-    outputs.reserve(index.entryOfCity.size());
-    for (std::size_t city = 0; city < index.entryOfCity.size(); ++city) {
-        outputs.emplace_back(kEmptyOutput).Factories =
-            CityFactoryProduction(*index.EntryOfCity(city).City, airFactoryProduction);
-    }
-    return outputs;
-}
-
-CityOutputList CityOutputsInSeason(const CityIndex& index, Real seasonFactor, CityOutputList outputs) {
-    for (std::size_t city = 0; city < index.entryOfCity.size(); ++city) {
-        const CityIndexEntry& entry = index.EntryOfCity(city);
-        if (entry.Resources != nullptr) {
-            outputs[city].Resources = CityResourceProduction(*entry.City, *entry.Resources, seasonFactor);
-        }
-    }
-    return outputs;
-}
-
 } // namespace zm

@@ -19,10 +19,4 @@ using CityOutputList = std::vector<CityOutput>;
 
 CityOutputList CityOutputs(const CityIndex& index, Real seasonFactor, Figure airFactoryProduction);
 
-// What the factories make does not depend on the season: for the runs of one
-// turn's cities under several seasons, their production is worked out once
-// (the resource production left 0), and each season's outputs from it.
-CityOutputList CityFactoryOutputs(const CityIndex& index, Figure airFactoryProduction);
-CityOutputList CityOutputsInSeason(const CityIndex& index, Real seasonFactor, CityOutputList factoryOutputs);
-
 } // namespace zm
