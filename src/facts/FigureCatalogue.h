@@ -113,6 +113,11 @@ std::vector<std::string> NumberedNames(std::size_t count, const std::function<co
 class FigureCatalogue {
 public:
     explicit FigureCatalogue(const TurnFacts& facts);
+    // The label tables hold views of the labels: a copy would look into the
+    // labels of the catalogue it was copied from. Moved, the labels stay put.
+    FigureCatalogue(const FigureCatalogue&) = delete;
+    FigureCatalogue& operator=(const FigureCatalogue&) = delete;
+    FigureCatalogue(FigureCatalogue&&) = default;
 
     std::string Name(const FigureId& figure) const;
     // The figure of a name; empty for a name of no city, network or field.
