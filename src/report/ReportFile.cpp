@@ -195,15 +195,24 @@ std::string_view ReportFile::PeekLine() {
 // byte of the report. One test finds the line ends and the control bytes
 // together, as nearly every line has no control byte: the search stops once a
 // line, at its end.
+namespace {
+
+// The bytes up to Ctrl-Z among the sixteen at `p`, a bit each.
+unsigned UpToCtrlZBits16(const char* p) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    // A byte is at most Ctrl-Z exactly when the smaller of the two is the byte.
+    return static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(ReportFile::kCtrlZ)), v)));
+}
+
+} // namespace
+
 std::size_t FindUpToCtrlZ(std::string_view bytes) {
     const char* begin = bytes.data();
     const char* end = begin + bytes.size();
     const char* p = begin;
-    const __m128i highest = _mm_set1_epi8(ReportFile::kCtrlZ);
     for (; end - p >= 16; p += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        // A byte is at most the highest exactly when the smaller of the two is the byte.
-        const auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(v, highest), v)));
+        const unsigned found = UpToCtrlZBits16(p);
         if (found != 0) return static_cast<std::size_t>(p - begin) + static_cast<std::size_t>(__builtin_ctz(found));
     }
     while (p != end && static_cast<unsigned char>(*p) > ReportFile::kCtrlZ) ++p;
@@ -260,12 +269,7 @@ namespace {
 
 // The bytes up to Ctrl-Z among 64, a bit each (the test of FindUpToCtrlZ).
 std::uint64_t UpToCtrlZBits(const char* p) {
-    const __m128i highest = _mm_set1_epi8(ReportFile::kCtrlZ);
-    const auto bits = [&](int at) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
-        const auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(v, highest), v)));
-        return static_cast<std::uint64_t>(found) << at;
-    };
+    const auto bits = [p](int at) { return static_cast<std::uint64_t>(UpToCtrlZBits16(p + at)) << at; };
     return bits(0) | bits(16) | bits(32) | bits(48);
 }
 
@@ -314,10 +318,9 @@ std::size_t ReportFile::NoteUsualLinesAhead() {
 std::string_view ReportFile::ReadNewLine() {
     // At the end of the lines found so far, the usual ones among the bytes at
     // hand are noted in one go and read from there.
-    if (keepAll_ && manyLinesAtOnce_ && lineNumber_ == lines_.size() && lines_.size() < kMaxRememberedLines &&
-        NoteUsualLinesAhead() > 0)
-        return ReadLine();
-    const bool remember = keepAll_ && lineNumber_ == lines_.size() && lines_.size() < kMaxRememberedLines && !AtEnd();
+    const bool newToRemember = keepAll_ && lineNumber_ == lines_.size() && lines_.size() < kMaxRememberedLines;
+    if (newToRemember && manyLinesAtOnce_ && NoteUsualLinesAhead() > 0) return ReadLine();
+    const bool remember = newToRemember && !AtEnd();
     const std::size_t start = pos_;
     line_.clear();
     const std::size_t kept = ScanLine();
